@@ -1,89 +1,61 @@
-// The measures analysis of a built-in office with eight measures of the office package, on one and on
-// sixteen threads, and a building study of 1,000 steps on all cores: every case and step read back from
-// the project image into a document of its own and calculated twice from a fresh engine state.
-#include "analysis/total_analys_class.h"
-#include "batch/document_case_engine.h"
+// The measures analysis of the built-in office with eight measures of the office package on one and on
+// sixteen threads, with the whole package and with 25 measures on every core, and building studies of
+// 1,000 and 20,000 steps on every core: every case and step read back from the project image into a
+// document of its own and calculated twice, as the program's analysis and study windows run them.
 #include "batch/measures_analysis.h"
 #include "batch/study_steps.h"
-#include "engine/run_fixture.h"
+#include "office_case_engine.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 using namespace qel;
-
-struct Office {
-    Office() : fixture(1) {
-        document.model = std::make_unique<Project>(*fixture.project);
-        *document.GS = *fixture.schedules;
-        document.objects->HotWaterData = *fixture.hotWater;
-        document.HeatSupply = std::make_unique<heat::Primärenergi>(&fixture.heatLibrary->StdUnit());
-        document.HeatSupply->CopyOf(*fixture.heatSupply);
-        for (int u = 1; u <= document.HeatSupply->UnitNr; ++u)
-            if (heat::PrimärEnergiUnits *unit = document.HeatSupply->Unit(u))
-                unit->sort = "kWh";
-        document.outside.SolarLoadOn = vb::vbTrue;
-        start = imageOf(document.parts());
-        analysis = TotalAnalysClass::New();
-        analysis.Set_Kontor_Nybyggnation(fixture.project->Qe_Roof(0));
-        analysis.AntalÅtgärder = 8;
-        DocumentCaseServices s{libraries,
-                               [this](const ProjectDocument &) {
-                                   return RunClimate{*fixture.climate, fixture.latitude};
-                               },
-                               fixture.texts, fixture.clock,
-                               RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
-        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
-            MeasureApplyInputs in;
-            in.library = fixture.heatLibrary;
-            in.SolarArea = solarArea;
-            in.ElBehov = elBehov;
-            return ApplyMeasure(analysis, n, parts, in);
-        };
-        engine = std::make_unique<DocumentCaseEngine>(s);
-    }
-    qeltest::DefaultProjectRun fixture;
-    RunLibraries libraries{*fixture.heatLibrary, fixture.solLast};
-    ProjectDocument document;
-    WorkingCopy start;
-    TotalAnalysClass analysis;
-    std::unique_ptr<DocumentCaseEngine> engine;
-};
+using Office = qelbench::OfficeCases;
 
 Office &office() {
-    static Office o;
-    return o;
+    return qelbench::officeCases();
 }
 
-void BM_AutoAnalysisEightMeasures(benchmark::State &state) {
+// The office package, then measures of the other packages up to 25.
+TotalAnalysClass measures(int count) {
     Office &o = office();
+    TotalAnalysClass a(o.analysis);
+    a.AntalÅtgärder = static_cast<std::int16_t>(std::min<int>(count, o.analysis.AntalÅtgärder));
+    return a;
+}
+
+// Args: measures, threads (0 every core).
+void BM_AutoAnalysis(benchmark::State &state) {
+    Office &o = office();
+    const TotalAnalysClass list = measures(static_cast<int>(state.range(0)));
     const MeasureTerms terms = measureTermsOf(AreasOf(*o.document.model, LastResult{}));
-    const CaseRunner runner(*o.engine, static_cast<unsigned>(state.range(0)));
+    const CaseRunner runner(*o.engine, static_cast<unsigned>(state.range(1)));
     int cases = 0;
     for (auto _ : state) {
-        TotalAnalysClass a(o.analysis);
+        TotalAnalysClass a(list);
         AnalysisSink sink;
         CancelToken cancel;
         cases = AutoAnalys(a, terms, o.start, runner, cancel, sink).caseRuns;
     }
+    state.counters["measures"] = list.AntalÅtgärder;
     state.counters["cases"] = cases;
     state.counters["threads"] = static_cast<double>(runner.threads());
 }
-BENCHMARK(BM_AutoAnalysisEightMeasures)
-    ->Arg(1)
-    ->Arg(16)
+BENCHMARK(BM_AutoAnalysis)
+    ->Args({8, 1})
+    ->Args({8, 16})
+    ->Args({11, 0})
+    ->Args({25, 0})
+    ->ArgNames({"measures", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1);
+    ->Iterations(3);
 
-void BM_BuildingStudy1000Steps(benchmark::State &state) {
+// A building study of the U-value factor over the steps of the range, as the study window runs it.
+void buildingStudy(benchmark::State &state, float minimum, float maximum, float step) {
     Office &o = office();
-    std::vector<float> values;
-    for (int i = 0; i < 1000; ++i)
-        values.push_back(0.5f + 0.001f * static_cast<float>(i)); // UA factors 0.5 .. 1.499
+    const std::vector<float> values = studySteps(minimum, maximum, step);
     const CaseRunner runner(*o.engine, 0);
     std::size_t failed = 0;
     for (auto _ : state) {
@@ -95,7 +67,18 @@ void BM_BuildingStudy1000Steps(benchmark::State &state) {
     state.counters["steps"] = static_cast<double>(values.size());
     state.counters["failed"] = static_cast<double>(failed);
     state.counters["threads"] = static_cast<double>(runner.threads());
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations() * values.size()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_BuildingStudy1000Steps(benchmark::State &state) {
+    buildingStudy(state, 0.5f, 1.4995f, 0.001f); // UA factors 0.5 .. 1.499
 }
 BENCHMARK(BM_BuildingStudy1000Steps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_BuildingStudy20000Steps(benchmark::State &state) {
+    buildingStudy(state, 0.5f, 1.49995f, 0.00005f);
+}
+BENCHMARK(BM_BuildingStudy20000Steps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

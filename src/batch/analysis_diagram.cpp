@@ -6,6 +6,7 @@
 #include "common/format_pattern.h"
 #include "common/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
@@ -167,9 +168,19 @@ void drawMeasurePath(Canvas &c, const AnalysisDiagramData &d, bool show, double 
 
 void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show, float magnification) {
     const int N = d.positions;
-    const AxisSteps xs = AxisScaleSteps(caseAt(d, N).KostnadTot);
-    // The savings are kronor a year as the positions hold them.
-    const AxisSteps ys = AxisScaleSteps(caseAt(d, N).BesparingTot[0]);
+    // The axes reach what is drawn: the sequence's totals, and the path through the positions, whose
+    // saving may pass the end's when a later position costs more than it saves. Kronor a year, as the
+    // positions hold them.
+    float investment = caseAt(d, N).KostnadTot, saving = caseAt(d, N).BesparingTot[0];
+    float C = 0, B = 0;
+    for (int i = 1; i <= N; ++i) {
+        C += caseAt(d, i).kostnad;
+        B += caseAt(d, i).Besparing[0];
+        investment = std::max(investment, C);
+        saving = std::max(saving, B);
+    }
+    const AxisSteps xs = AxisScaleSteps(investment);
+    const AxisSteps ys = AxisScaleSteps(saving);
     const double XTop = xs.end, YTop = ys.end, M = magnification;
     c.cls();
     c.scale(-0.2 * XTop / M, 1.1 * YTop / M, 1.1 * XTop / M, -0.2 * YTop / M);

@@ -1,6 +1,7 @@
 #include "batch/analysis_file.h"
 
 #include "analysis/total_analys_class.h"
+#include "common/services.h"
 #include "platform/binary_io.h"
 
 #include <algorithm>
@@ -11,6 +12,20 @@ namespace {
 using Index = std::size_t;
 Index ix(int i) {
     return static_cast<Index>(i);
+}
+
+// The messages, whole in the user's language: the reader's own reason is in English, so a damaged file is
+// told by what the user can do about it.
+constexpr int kCannotReadText = 7670;   // "Cannot read the analysis file "
+constexpr int kDamagedText = 7671;      // ": it is damaged, cut short or not an analysis file."
+constexpr int kCannotOpenText = 7672;   // ": it cannot be opened, is not a regular file or is too large."
+constexpr int kTooManyText = 7673;      // "Too many measures for the analysis file "
+
+std::string textOf(const Services *services, int number, const char *english) {
+    if (services != nullptr)
+        if (std::string t = services->text(number); !t.empty())
+            return t;
+    return english;
 }
 
 void ensureSlots(TotalAnalysClass &a, int last) {
@@ -32,13 +47,14 @@ std::string analysisRecordBytes(const TotalAnalysClass &a, std::int32_t fileVers
 }
 
 bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, TotalAnalysClass &a,
-                        std::string &error) {
+                        std::string &error, const Services *services) {
     TotalAnalysClass read(a);
     try {
         plat::BinaryReader in(bytes, fileName);
         read.ReadRecordOfEitherLayout(in, kAnalysisWriteFormat, true);
-    } catch (const std::exception &e) {
-        error = "Kan inte läsa analysfilen " + fileName + ": " + e.what();
+    } catch (const std::exception &) {
+        error = textOf(services, kCannotReadText, "Cannot read the analysis file ") + fileName +
+                textOf(services, kDamagedText, ": it is damaged, cut short or not an analysis file.");
         return false;
     }
     a = std::move(read);
@@ -46,20 +62,23 @@ bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, T
     return true;
 }
 
-bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error) {
+bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error,
+                      const Services *services) {
     std::string bytes;
     try {
         bytes = plat::readFileBytes(file, plat::kAnalysisFileLimit);
-    } catch (const std::exception &e) {
-        error = e.what();
+    } catch (const std::exception &) {
+        error = textOf(services, kCannotReadText, "Cannot read the analysis file ") + file.string() +
+                textOf(services, kCannotOpenText, ": it cannot be opened, is not a regular file or is too large.");
         return false;
     }
-    return readAnalysisRecord(bytes, file.string(), a, error);
+    return readAnalysisRecord(bytes, file.string(), a, error, services);
 }
 
-bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass &a, std::string &error) {
+bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass &a, std::string &error,
+                      const Services *services) {
     if (a.AntalÅtgärder > TotalAnalysClass::kLastMeasure - 1) {
-        error = "För många åtgärder för analysfilen " + file.string();
+        error = textOf(services, kTooManyText, "Too many measures for the analysis file ") + file.string();
         return false;
     }
     const plat::WriteResult r = plat::replaceFileAtomically(file, analysisRecordBytes(a));

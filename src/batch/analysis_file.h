@@ -7,6 +7,7 @@
 
 namespace qel {
 
+class Services;
 class TotalAnalysClass;
 
 // The format number this program writes with; below 201400 the record holds the sub-type table.
@@ -17,13 +18,15 @@ std::string analysisRecordBytes(const TotalAnalysClass &a, std::int32_t fileVers
 
 // Reads a record: with the sub-type table first and, when that does not read, without it, then to the file's
 // end. a is changed only when one of the two reads went through; otherwise false and the reason, naming
-// the file.
+// the file, in the language of services (English without them).
 bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, TotalAnalysClass &a,
-                        std::string &error);
+                        std::string &error, const Services *services = nullptr);
 
-bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error);
+bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error,
+                      const Services *services = nullptr);
 // Replaces the file with the record (a temporary file renamed over it).
-bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass &a, std::string &error);
+bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass &a, std::string &error,
+                      const Services *services = nullptr);
 
 // Removes measure i (1..AntalÅtgärder); any other i changes nothing.
 void Deldata(TotalAnalysClass &a, int i);

@@ -1,7 +1,7 @@
 #pragma once
 // The cases of a measures analysis, a batch or a study run side by side: each case starts from the
 // building of its start case (a project file image held in memory, never a file on disk), applies its
-// measures in order on its own copy and is calculated twice from a fresh engine state. The runner hands
+// measures in order on its own copy and is calculated twice, the first run started afresh. The runner hands
 // the cases to a pool of threads and gives the outcomes back in list order, so the choice of a best case
 // and the order of the result rows are the same whatever the number of threads.
 #include <atomic>
@@ -58,8 +58,8 @@ struct CaseOutcome {
     WorkingCopy building; // the building the case ran, measures applied
 };
 
-// Calculates a case. Called from several threads at once: an engine keeps nothing of one case for the
-// next.
+// Calculates a case. Called from several threads at once: what an engine keeps of one case for the next
+// never changes the next one's figures.
 class CaseEngine {
 public:
     virtual ~CaseEngine() = default;

@@ -90,10 +90,15 @@ std::vector<WorkingCopy> zonesOf(const WorkingCopy &composite) {
 MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas> &zones) {
     MeasureAreas out;
     const int A = b.areaZones();
+    // The last results are per m² of floor: the zones' own, weighted by the floor each stands for.
+    float floor = 0, hotWater = 0, electricity = 0;
     for (int a = 1; a <= A && static_cast<std::size_t>(a) <= zones.size(); ++a) {
         const MeasureAreas &z = zones[static_cast<std::size_t>(a - 1)];
         const AreaWeight w = compositeAreaWeight(b, a, z.Totalyta);
         const float scale = z.Totalyta > 0 ? w.zoneArea / z.Totalyta : 0.0f;
+        floor += w.zoneArea;
+        hotWater += w.zoneArea * z.lastHotWater;
+        electricity += w.zoneArea * z.lastElectricity;
         for (std::size_t d = 0; d < 4; ++d) {
             out.wall[d] += scale * z.wall[d];
             out.window[d] += scale * z.window[d];
@@ -101,6 +106,10 @@ MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas
         out.roof += scale * z.roof;
         out.slab += scale * z.slab;
         out.Totalyta = A > 1 ? b.Qe_BatchFiler(0, 0).TotArea : z.Totalyta;
+    }
+    if (floor > 0) {
+        out.lastHotWater = hotWater / floor;
+        out.lastElectricity = electricity / floor;
     }
     return out;
 }

@@ -27,7 +27,8 @@ float compositeTimeWeight(const BatchLayout &b, int t, float previous);
 
 // The composite building's areas, for the measures' costs per m²: each area zone's file areas (those of
 // the first time zone, given in zones as zonesOf orders them) scaled to the floor area the zone stands
-// for and added; the floor area is the building's total area, or with one area zone its file's.
+// for and added; the floor area is the building's total area, or with one area zone its file's. The last
+// results, per m², are the zones' weighted by the floor area each stands for.
 MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas> &zones);
 
 // The composite building's working copy from the images of its zones, time zone outer.

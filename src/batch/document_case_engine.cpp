@@ -11,6 +11,7 @@
 #include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace qel {
 
@@ -143,6 +144,69 @@ MeasureTerms measureTermsOf(const MeasureAreas &areas) {
     return t;
 }
 
+struct CaseRunStates {
+    EngineState engine;
+    heat::HeatRun heat;
+    // The thread that ran the last case on these states: its caches hold them still.
+    std::thread::id lastThread;
+};
+
+DocumentCaseEngine::DocumentCaseEngine(DocumentCaseServices services) : s_(std::move(services)) {}
+
+DocumentCaseEngine::~DocumentCaseEngine() = default;
+
+std::unique_ptr<CaseRunStates> DocumentCaseEngine::takeStates() const {
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex_);
+        if (!kept_.empty()) {
+            // The states this thread ran last, else those handed back last.
+            const std::thread::id self = std::this_thread::get_id();
+            auto at =
+                std::find_if(kept_.begin(), kept_.end(), [self](const std::unique_ptr<CaseRunStates> &k) {
+                    return k->lastThread == self;
+                });
+            if (at == kept_.end())
+                at = std::prev(kept_.end());
+            std::unique_ptr<CaseRunStates> taken = std::move(*at);
+            kept_.erase(at);
+            return taken;
+        }
+    }
+    // Made outside the lock: the first cases of the workers make theirs at once.
+    return std::make_unique<CaseRunStates>();
+}
+
+std::shared_ptr<ProjectDocument> DocumentCaseEngine::startDocument(const WorkingCopy &image,
+                                                                   std::string &error) const {
+    {
+        const std::lock_guard<std::mutex> lock(startsMutex_);
+        for (const KeptStart &k : starts_)
+            if (k.image == image)
+                return k.document;
+    }
+    // Read outside the lock, so that the cases of other starts go on; two threads may read the same start
+    // at once, and the first one read is kept.
+    std::shared_ptr<ProjectDocument> read = documentOf(image, "TotalAnalys", error, s_.hotWaterClimate);
+    if (!read)
+        return nullptr;
+    const std::lock_guard<std::mutex> lock(startsMutex_);
+    for (const KeptStart &k : starts_)
+        if (k.image == image)
+            return k.document;
+    if (starts_.size() >= kKeptStarts)
+        starts_.erase(starts_.begin());
+    starts_.push_back({image, read});
+    return read;
+}
+
+void DocumentCaseEngine::keepStates(std::unique_ptr<CaseRunStates> states) const {
+    // The sun data lived with the case.
+    states->heat.in.solar = nullptr;
+    states->lastThread = std::this_thread::get_id();
+    const std::lock_guard<std::mutex> lock(keptMutex_);
+    kept_.push_back(std::move(states));
+}
+
 CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
                                     const std::function<void(RunInputs &)> &adjust,
                                     const std::function<void(ProjectParts)> &prepare,
@@ -162,10 +226,10 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
                                         const std::function<void(ProjectParts)> &prepare,
                                         const std::function<void(ProjectDocument &)> &done) const {
     CaseOutcome o;
-    std::unique_ptr<ProjectDocument> doc =
-        documentOf(request.start, "TotalAnalys", o.error, s_.hotWaterClimate);
-    if (!doc)
+    const std::shared_ptr<ProjectDocument> start = startDocument(request.start, o.error);
+    if (!start)
         return o;
+    const std::unique_ptr<ProjectDocument> doc = CopyOfProject(start->parts());
     float solarArea = request.solarArea;
     float elBehov = request.ElBehov;
     for (std::int16_t m : request.measures) {
@@ -204,24 +268,34 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
         return o;
     }
     UnattendedPrompt prompt;
-    DocumentRunContext context(*doc, s_.libraries, *climate, s_.show, s_.texts, prompt);
+    ResultStore results(s_.texts, prompt);
+    SolarDayShareTableArray dayShares{};
+    // Handed back however the case ends: what a run left, the next case's fresh start puts right.
+    const auto keep = [this](CaseRunStates *states) { keepStates(std::unique_ptr<CaseRunStates>(states)); };
+    const std::unique_ptr<CaseRunStates, decltype(keep)> states(takeStates().release(), keep);
+    EngineState &engine = states->engine;
+    const RunSunData sun(engine, doc->parts(), *climate, s_.libraries.SolLastArray);
+    const RunTargets targets{dayShares, &results, states->heat, &sun, s_.show};
     RunOptions options{s_.clock};
     options.steps = s_.steps != nullptr ? s_.steps : &standardRunSteps();
     options.CalcStartedFrom = "Totalanalys 2";
     options.recomputeSolarGains = true;
-    // Twice from a fresh state: the first run fills the run arrays, the second refines them.
+    // The last case on these states may have been given the same inputs: no run refines on it, so the
+    // first run starts afresh, as on a new state.
+    engine.driver.LastRunInputs.clear();
+    // Twice: the first run fills the run arrays, the second refines them.
     for (int run = 1; run <= 2; ++run) {
-        RunInputs in = context.inputs();
+        RunInputs in = runInputsOf(doc->parts(), s_.libraries, *climate, targets);
         if (adjust)
             adjust(in);
-        const RunOutcome out = RunCalculation(in, context.engine, options);
+        const RunOutcome out = RunCalculation(in, engine, options);
         if (out.status == RunStatus::Failed) {
             o.error = out.failedStep + ": " +
                       failureText(out, [this](std::int16_t n) { return s_.texts.Strings(n); });
             return o;
         }
     }
-    o.energy = energyPartsOf(*doc, context.results);
+    o.energy = energyPartsOf(*doc, results);
     o.calculated = true;
     if (done)
         done(*doc);

@@ -1,8 +1,9 @@
 #pragma once
 // The case engine of the program: a case's building is the project writer's image of a project, read back
-// by the reader into a document of its own; the measures are applied to that document and it is
-// calculated twice in a run context of its own, from a fresh engine state. Nothing of the open project is
-// read or changed, so cases run side by side on as many threads as the runner has.
+// by the reader (once for all the cases of the same image) into a document whose copy is the case's own;
+// the measures are applied to that copy and it is calculated twice, the first run started afresh, with a
+// result store of its own. Nothing of the open
+// project is read or changed, so cases run side by side on as many threads as the runner has.
 #include "batch/analysis_figures.h"
 #include "batch/case_runner.h"
 #include "engine/document_run.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -56,9 +58,16 @@ CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results);
 // building whose areas are given.
 MeasureTerms measureTermsOf(const MeasureAreas &areas);
 
+// The engine and heat-run states a case's runs write, kept for the next case once the case is done. A new
+// state takes its large tables from the system page by page and gives them back at its end, which with
+// many threads at once costs more than the runs; a kept one is put back to a new state's tables by the
+// fresh start of the next case's first run.
+struct CaseRunStates;
+
 class DocumentCaseEngine final : public CaseEngine {
 public:
-    explicit DocumentCaseEngine(DocumentCaseServices services) : s_(std::move(services)) {}
+    explicit DocumentCaseEngine(DocumentCaseServices services);
+    ~DocumentCaseEngine() override;
     CaseOutcome run(const CaseRequest &request) const override { return run(request, {}); }
     // The case with what a study step changes in its own runs' inputs (its factors) and, before them, in
     // its own document (prepare). done sees the document after the runs.
@@ -70,8 +79,26 @@ private:
     CaseOutcome runCase(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust,
                         const std::function<void(ProjectParts)> &prepare,
                         const std::function<void(ProjectDocument &)> &done) const;
+    // The document the reader gives for a start image, read once and kept (with the image, so that no
+    // other image takes its place) for the cases that start from it; each case calculates a copy of it.
+    std::shared_ptr<ProjectDocument> startDocument(const WorkingCopy &image, std::string &error) const;
+    struct KeptStart {
+        WorkingCopy image;
+        std::shared_ptr<ProjectDocument> document;
+    };
+    // The starts of an analysis's positions, of a batch's files.
+    static constexpr std::size_t kKeptStarts = 8;
+    mutable std::mutex startsMutex_;
+    mutable std::vector<KeptStart> starts_;
+
+    // One set of states for each case running at once, taken by a case and handed back after it.
+    std::unique_ptr<CaseRunStates> takeStates() const;
+    void keepStates(std::unique_ptr<CaseRunStates> states) const;
+
     DocumentCaseServices s_;
     mutable std::mutex alone_;
+    mutable std::mutex keptMutex_;
+    mutable std::vector<std::unique_ptr<CaseRunStates>> kept_;
 };
 
 } // namespace qel

@@ -18,12 +18,32 @@ std::vector<float> studySteps(float minimum, float maximum, float step) {
     return values;
 }
 
+StudyRangeCut studyRangeCut(float minimum, float maximum, float step) {
+    const std::vector<float> values = studySteps(minimum, maximum, step);
+    if (values.empty())
+        return {};
+    const float last = values.back();
+    const float next = last + step;
+    if (next == last && last < maximum)
+        return {StudyRangeEnd::StepLost, last};
+    if (next <= maximum)
+        return {StudyRangeEnd::AtLimit, last};
+    if (last < maximum && static_cast<double>(next) - maximum < 0.5 * static_cast<double>(step))
+        return {StudyRangeEnd::RoundedPast, last};
+    return {StudyRangeEnd::Whole, last};
+}
+
 std::vector<StudyRow> runStudy(const std::vector<float> &values, const CaseRunner &runner,
                                const CancelToken &cancel,
                                const std::function<StudyRow(std::size_t index, float x)> &step,
-                               const std::function<void()> &closingRun) {
+                               const std::function<void()> &closingRun,
+                               const std::function<void()> &stepDone) {
     std::vector<StudyRow> rows(values.size());
-    runner.forEach(values.size(), cancel, [&](std::size_t i) { rows[i] = step(i, values[i]); });
+    runner.forEach(values.size(), cancel, [&](std::size_t i) {
+        rows[i] = step(i, values[i]);
+        if (stepDone)
+            stepDone();
+    });
     if (closingRun)
         closingRun();
     return rows;
@@ -103,8 +123,9 @@ void applyStudyAngle(Project &p, const StudyFactors &f) {
 
 std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const WorkingCopy &start,
                                        StudyParameter parameter, const std::vector<float> &values,
-                                       const CaseRunner &runner, const CancelToken &cancel) {
-    return runStudy(values, runner, cancel, [&](std::size_t, float x) {
+                                       const CaseRunner &runner, const CancelToken &cancel,
+                                       const std::function<void()> &stepDone) {
+    const auto step = [&](std::size_t, float x) {
         const StudyFactors f = studyFactors(parameter, x);
         std::function<void(ProjectParts)> prepare;
         if (parameter == StudyParameter::Angle)
@@ -119,13 +140,15 @@ std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const W
             row.values = {e[0], e[1], e[2], e[3]};
         }
         return row;
-    });
+    };
+    return runStudy(values, runner, cancel, step, {}, stepDone);
 }
 
 std::vector<StudyRow> runHeatSupplyStudy(const DocumentCaseEngine &engine, const WorkingCopy &start, int unit,
                                          int parameter, const std::vector<int> &outputs,
                                          const std::vector<float> &values, const CaseRunner &runner,
-                                         const CancelToken &cancel, const std::function<void()> &closingRun) {
+                                         const CancelToken &cancel, const std::function<void()> &closingRun,
+                                         const std::function<void()> &stepDone) {
     return runStudy(
         values, runner, cancel,
         [&](std::size_t, float x) {
@@ -148,7 +171,7 @@ std::vector<StudyRow> runHeatSupplyStudy(const DocumentCaseEngine &engine, const
             row.error = found ? o.error : "unit " + std::to_string(unit);
             return row;
         },
-        closingRun);
+        closingRun, stepDone);
 }
 
 } // namespace qel

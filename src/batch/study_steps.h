@@ -17,6 +17,17 @@ constexpr int kMaxStudySteps = 32767;
 // kMaxStudySteps. Empty when step is not above 0 or maximum is below minimum.
 std::vector<float> studySteps(float minimum, float maximum, float step);
 
+// How the steps of a range end before its maximum: not at all (every step the range holds is taken, or
+// the next one lies a good part of a step beyond it), the maximum left out because the single-precision
+// sum passes it by less than half a step, the step no longer changing the single-precision value, or the
+// steps stopped at kMaxStudySteps. last is the value of the last step (0 without steps).
+enum class StudyRangeEnd { Whole, RoundedPast, StepLost, AtLimit };
+struct StudyRangeCut {
+    StudyRangeEnd end = StudyRangeEnd::Whole;
+    float last = 0;
+};
+StudyRangeCut studyRangeCut(float minimum, float maximum, float step);
+
 // The result quantities of one step (five for the building study).
 struct StudyRow {
     bool calculated = false;
@@ -25,12 +36,13 @@ struct StudyRow {
 };
 
 // Runs step(i, x) for every value on the pool, in its own context; rows in step order. A step not started
-// after cancel is left not calculated. Then the closing run (the project as it was, on screen again),
-// when one is given, once.
+// after cancel is left not calculated. stepDone, when given, is called once a step, from the thread that
+// ran it. Then the closing run (the project as it was, on screen again), when one is given, once.
 std::vector<StudyRow> runStudy(const std::vector<float> &values, const CaseRunner &runner,
                                const CancelToken &cancel,
                                const std::function<StudyRow(std::size_t index, float x)> &step,
-                               const std::function<void()> &closingRun = {});
+                               const std::function<void()> &closingRun = {},
+                               const std::function<void()> &stepDone = {});
 
 // The building study's parameters and the factors a step gives the calculation; the factors live only in
 // the step's own run.
@@ -55,7 +67,8 @@ void applyStudyAngle(Project &p, const StudyFactors &f);
 // the rows hold the energies of the case (kWh: the sum, electricity, heat, cooling).
 std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const WorkingCopy &start,
                                        StudyParameter parameter, const std::vector<float> &values,
-                                       const CaseRunner &runner, const CancelToken &cancel);
+                                       const CaseRunner &runner, const CancelToken &cancel,
+                                       const std::function<void()> &stepDone = {});
 
 // The heat-supply study: parameter `parameter` (1-based, the unit's ValueOf) of production unit `unit`
 // set to each value in the step's own document; the row holds the delivered energy (kWh) of that unit for
@@ -65,6 +78,7 @@ std::vector<StudyRow> runHeatSupplyStudy(const DocumentCaseEngine &engine, const
                                          int parameter, const std::vector<int> &outputs,
                                          const std::vector<float> &values, const CaseRunner &runner,
                                          const CancelToken &cancel,
-                                         const std::function<void()> &closingRun = {});
+                                         const std::function<void()> &closingRun = {},
+                                         const std::function<void()> &stepDone = {});
 
 } // namespace qel

@@ -217,8 +217,10 @@ void EndOfRunSums(RunContext &ctx, ResultContext *rc) {
         return;
     ResultStore &store = rc->store;
     ResultatClass &R = store.Resultat();
+    // The week's figures under the run result's own names: the week's names gain a "*" at every run, and
+    // the windows and printouts show the run result's.
     if (ctx.state.driver.WeekdayHolidaySplit)
-        R.SET_ALL(store.WeekResult().res());
+        R.SetFiguresOf(store.WeekResult().res());
     R.SumEne();
     // The weekday's months hold 5/7 of the weekday and the holiday's 2/7 of the holiday, and the year set
     // of day type 1 their sum: day type 1's months become the week's, so the year's totals add up its

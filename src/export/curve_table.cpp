@@ -48,7 +48,7 @@ std::string dateOfDay(int n) {
         n -= days[static_cast<std::size_t>(m)];
         ++m;
     }
-    char text[8];
+    char text[24];
     std::snprintf(text, sizeof text, "%02d-%02d", m + 1, n + 1);
     return text;
 }
@@ -126,6 +126,7 @@ private:
         const auto &hf = state_.hourFactor;
         switch (kindOf(q, in_.list)) {
         case CurveKind::None:
+        case CurveKind::NotCalculated:
             return {};
         case CurveKind::Unavailable:
             return "?.?";

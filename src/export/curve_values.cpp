@@ -37,8 +37,11 @@ CurveKind kindOf(int q, const CurveList &list) {
     case 6:
     case 8:
     case 12:
-    case 15:
         return CurveKind::Level;
+    case 15:
+    case 19:
+    case 20:
+        return CurveKind::NotCalculated;
     case 13:
         return CurveKind::CumHours;
     case 14:
@@ -134,17 +137,15 @@ float GetValue(int d, double p, int q, const CurveValueState &s, const CurveList
     case 14:
         return hourQuantity(s.hourFactor[static_cast<std::size_t>(d)] * r.MonthClassHours(t, d), s.week);
     case 15:
-        return both([&](int w) { return r.ClassFlowCurve(w, d, t); });
+    case 19:
+    case 20:
+        return kNoValue;
     case 16:
         return both([&](int w) { return r.ClassHeatPower(w, 0, d, t); });
     case 17:
         return both([&](int w) { return r.ClassHeatPower(w, 2, d, t); });
     case 18:
         return both([&](int w) { return r.ClassHeatPower(w, 3, d, t); });
-    case 19:
-        return both([&](int w) { return r.ClassAreaPower(w, 0, d, t); });
-    case 20:
-        return both([&](int w) { return r.ClassAreaPower(w, 1, d, t); });
     default:
         break;
     }
@@ -186,10 +187,10 @@ std::string ListEntry(int q, const CurveList &list, const TextByNumber &text) {
         return text(1005);
     if (q == 1 || q == 2)
         return text(1002 + q);
+    if (kindOf(q, list) == CurveKind::NotCalculated)
+        return (q == 15 ? text(1003 + q) : text(7476 + q)) + kNotCalculatedMark;
     if (q >= 3 && q <= 18)
         return text(1003 + q);
-    if (q == 19 || q == 20)
-        return text(7476 + q);
     if (q >= 21 && q < first) {
         const int u = (q - 21) / 6 + 1;
         const int k = (q - 21) % 6;

@@ -32,9 +32,6 @@ public:
     virtual float ClassHeatPower(int w, int k, int d, int t) const = 0;
     virtual float SolarLoadByTempClass(int w, int c, int d, int t) const = 0;
     virtual float SupplyAirByTempClass(int w, int c, int t) const = 0;
-    virtual float ClassFlowCurve(int w, int d, int t) const = 0;
-    // W/m², quantity k 0..1.
-    virtual float ClassAreaPower(int w, int k, int d, int t) const = 0;
     // kW of production unit n 1..26 for use u 1..6.
     virtual float PowerByUse(int w, int n, int u, int d, int t) const = 0;
     // Hot-water quantity of kind 0..5, day part 0..2.
@@ -69,7 +66,9 @@ struct CurveList {
     int count() const { return hotWaterFirst() + 5; }
 };
 
-enum class CurveKind { None, Outdoor, Level, CumHours, Summed, Power, Unavailable };
+// NotCalculated: the further flow curve and the two area powers, which no step of the run works out; their
+// cells stay empty and the list marks them.
+enum class CurveKind { None, Outdoor, Level, CumHours, Summed, Power, Unavailable, NotCalculated };
 CurveKind kindOf(int q, const CurveList &list);
 
 // What GetValue reads besides the tables and the list index.
@@ -84,6 +83,9 @@ float GetValue(int d, double p, int q, const CurveValueState &s, const CurveList
                const CurveRunTables &tables);
 
 using TextByNumber = std::function<std::string(int)>;
+
+// The mark behind a list entry the run does not work out (the dialog's word for what it cannot give).
+inline constexpr const char *kNotCalculatedMark = " (Ej tillgänglig)";
 
 // The list entry of index q, and its column header; energy: "[W/m²]" becomes "[kWh/m²]" for the year
 // and the days (month 0) and "[Wh/m²]" in a month.

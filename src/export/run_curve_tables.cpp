@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "results/result_inputs.h"
 
 namespace qel {
 
@@ -30,15 +31,18 @@ public:
     float ClassHeatPower(int w, int k, int d, int t) const override {
         return e_.dayTables.DayTypeHeatTables(w, k, d, t);
     }
-    // The free gains' sum of the day type (the run keeps its components 0..3; 0 is their sum).
-    float SolarLoadByTempClass(int w, int, int d, int t) const override {
-        return e_.gains.SolarLoadByTempClass[w][0][d][t];
+    // Column 4 is the day type's solar gain as the run's result step keeps it; columns 0..3 are the users'
+    // gains, 0 their sum.
+    float SolarLoadByTempClass(int w, int c, int d, int t) const override {
+        if (c == 4) {
+            const RunTableInputs *kept = e_.wiring.resultTables.get();
+            return kept ? kept->SolarLoadByTempClass.at(w).at(4).at(d).at(t) : 0.0f;
+        }
+        return e_.gains.SolarLoadByTempClass[w][c][d][t];
     }
     float SupplyAirByTempClass(int w, int c, int t) const override {
         return e_.tables.InAirTemp_Room[w][c - 2][t];
     }
-    float ClassFlowCurve(int, int, int) const override { return 0; }
-    float ClassAreaPower(int, int, int, int) const override { return 0; }
     float PowerByUse(int w, int n, int u, int d, int t) const override {
         const auto &table = e_.dayTables.PowerByUse;
         return table ? (*table)(w, n, u, d, t) : 0.0f;

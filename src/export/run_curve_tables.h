@@ -13,8 +13,8 @@ namespace qel {
 struct EngineState;
 class ClimateClass;
 
-// What the run keeps of every table the export lists. The further flow curve, the two area powers and
-// the hot water's primary need and losses are kept by no step of the run yet and read 0.
+// What the run keeps of every table the export lists. The hot water's primary need and losses are kept by
+// no step of the run yet and read 0.
 std::unique_ptr<CurveRunTables> runCurveTables(const EngineState &run, const ClimateClass *climate,
                                                float floorArea);
 

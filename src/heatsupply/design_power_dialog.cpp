@@ -246,8 +246,9 @@ AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPow
         shown.gainSum[i] = num(v.FreeEff_Qe[js], services);
         shown.buildingPower[i] = num(v.DUT_Eff[js], services);
         shown.ventPower[i] = num(v.EUT_Eff[js], services);
-        shown.recoveryPower[i] = recoveryPower(num(v.EUT_Eff[js], services), num(v.EUT_Eff[6 + js], services),
-                                               num(v.TempEUT_Qe[js], services), p.DimITemp);
+        // The exchanger's own power, from the flow and the rise the window shows.
+        shown.recoveryPower[i] =
+            recoveryPower(num(v.EUT_Eff[8 + js], services), num(v.EUT_Eff[2 + js], services), v.sort);
     }
     storeDesignPower({p.DimEffValues, p.DimEffValues2, p.DimEffValues3, p.DimEffValues4, p.DimEffValues5,
                       area, p.DimWholeBuilding},

@@ -28,11 +28,10 @@ bool GiveData(DesignPowerGroup &matrix, int index, float data, std::int16_t sort
     return true;
 }
 
-float recoveryPower(float coilPower, float tempBeforeCoil, float designVentTemp, float indoorTemp) {
-    const float dT = indoorTemp - designVentTemp;
-    if (!(std::fabs(dT) > 1e-20f))
-        return 0.0f;
-    return coilPower * (tempBeforeCoil - designVentTemp) / dT;
+float recoveryPower(float airFlow, float recoveryRise, bool wholeBuilding) {
+    constexpr float kAirHeatCapacity = 1.2156f; // W per l/s and K
+    const float watts = airFlow * kAirHeatCapacity * recoveryRise;
+    return wholeBuilding ? watts / 1000.0f : watts;
 }
 
 bool storeDesignPower(const DesignPowerGroups &g, const DesignPowerShown &s) {

@@ -34,9 +34,9 @@ struct DesignPowerShown {
     float recoveryPower[2] = {};
 };
 
-// The heating coil's power that heat recovery takes over: the coil power scaled by the recovery's rise
-// over the design difference; 0 for a difference of nought.
-float recoveryPower(float coilPower, float tempBeforeCoil, float designVentTemp, float indoorTemp);
+// The heat recovery's power at the design air flow: the flow (l/s·m², or l/s for the whole building) times
+// the air's heat capacity (1.2156 kJ/(m³·K)) times the recovery's temperature rise, in W/m² or kW.
+float recoveryPower(float airFlow, float recoveryRise, bool wholeBuilding);
 
 // The project's stored groups and what converts them.
 struct DesignPowerGroups {

@@ -41,6 +41,14 @@ void HeatSupplyEditor::fillPositions(int upTo) {
             system_->Unit(i, system_->NewUnit());
 }
 
+void HeatSupplyEditor::takeLibraryFuel(PrimärEnergiUnits &unit) const {
+    // The pages show the fuel's price and CO2 value; the run books by the unit's own: both are the
+    // library's now.
+    if (const auto co2 = library_.fuelCO2(unit.FuelNr))
+        unit.FuelCO2 = *co2;
+    setUnitPrice(unit, unit.Price().Value(0));
+}
+
 void HeatSupplyEditor::report(int languageNr) {
     host_.prompt().messageBox(host_.text(languageNr));
 }
@@ -52,7 +60,8 @@ bool HeatSupplyEditor::SaveEdits() {
         // Read into a copy, so a refused value leaves the shown unit as it was.
         PrimärEnergiUnits read = editUnit_;
         if (const auto refused = storeUnitPage(*page_, read, services_)) {
-            host_.prompt().messageBox(*refused);
+            if (!refused->empty())
+                host_.prompt().messageBox(*refused);
             return false;
         }
         editUnit_ = read;
@@ -134,8 +143,7 @@ bool HeatSupplyEditor::addUnit(int heaterIndex, const std::string &name, int reo
         unit->Name = name;
         unit->Heater_Nr = static_cast<std::int16_t>(heaterNr);
         unit->FuelNr = heaters.Unit(heaterNr).HeatersFuelNr();
-        if (const auto co2 = library_.fuelCO2(unit->FuelNr))
-            unit->FuelCO2 = *co2;
+        takeLibraryFuel(*unit);
     }
 
     // Units from p on move one place down; the ones before p keep theirs.
@@ -161,10 +169,10 @@ bool HeatSupplyEditor::setStandardValues(int heaterIndex) {
                                  heaters.Unit(heaterNr).Name + host_.text(5327);
     if (host_.prompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, "RESET") != MsgResult::Yes)
         return false;
-    const std::string name = editUnit_.Name;
+    // The unit takes the heater's name with its values, so the results name what it now is.
     editUnit_.SetStandardValues(library_, heaterNr, system_->services());
-    editUnit_.Name = name;
     editUnit_.Heater_Nr = static_cast<std::int16_t>(heaterNr);
+    takeLibraryFuel(editUnit_);
     unitEdited_ = true;
     return true;
 }

@@ -73,7 +73,8 @@ public:
     // entry reorderIndex. False, with text 5501, at the unit limit.
     bool addUnit(int heaterIndex, const std::string &name, int reorderIndex, bool before);
     // Asks (texts 5427, 5325, 5327 around the unit and heater names) and on Yes gives the shown unit the
-    // standard values of heater list entry heaterIndex, keeping its name; the list entry, the question and
+    // standard values of heater list entry heaterIndex, its name and its fuel's price and CO2 value
+    // included; the list entry, the question and
     // the stored heater number name the same library item. True when they were taken.
     bool setStandardValues(int heaterIndex);
     // Asks (text 5478) and removes the selected unit; the last unit is selected after.
@@ -105,6 +106,7 @@ private:
     void fillPositions(int upTo);
     void load(int nr);
     void report(int languageNr);
+    void takeLibraryFuel(PrimärEnergiUnits &unit) const;
 
     HeatSupplyEditorHost &host_;
     const PrimEnergyData &library_;

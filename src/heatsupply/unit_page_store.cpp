@@ -30,8 +30,15 @@ std::optional<std::int16_t> angle(const UnitPageValues &page, Box box, const Ser
 
 } // namespace
 
+void setUnitPrice(PrimärEnergiUnits &u, float price) {
+    u.Price().Value(0, price);
+    u.Fuel().Price(price);
+}
+
 std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &u,
                                          const Services &services) {
+    if (!page.valuesValid())
+        return std::string();
     const int powerPos = page.powerPosition();
     const int effPos = page.efficiencyPosition();
     std::int16_t direction = 0, inclination = 0;
@@ -88,7 +95,7 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
     u.Fuel().NameShort = page.text(Box::FuelNameShort);
     u.sort = page.text(Box::FuelSort);
     u.Energy = number(page, Box::FuelEnergy, services);
-    u.Fuel().Price(number(page, Box::FuelPrice, services));
+    setUnitPrice(u, number(page, Box::FuelPrice, services));
     return std::nullopt;
 }
 

@@ -42,10 +42,18 @@ public:
     virtual std::string detailRow(int row) const = 0;
     // The 26 heat-pump fields, read first; a page without them leaves those members.
     virtual const HeatPumpFieldTexts *heatPumpFields() const { return nullptr; }
+    // Every box the user can reach holds a value of its range; a page that says no has told the user
+    // which box does not.
+    virtual bool valuesValid() const { return true; }
 };
 
+// The price the run books the unit's fuel by (its own price list's first value), and its fuel's, which
+// the pages and printouts show, kept equal.
+void setUnitPrice(PrimärEnergiUnits &unit, float price);
+
 // Writes the pages into unit. Nothing is written when a value has no stored form; the reason is returned
-// (an angle beyond a 16-bit integer, an efficiency position outside 0..7).
+// (an angle beyond a 16-bit integer, an efficiency position outside 0..7), or an empty text when the page
+// refused its values and has said so itself.
 std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &unit,
                                          const Services &services);
 

@@ -94,6 +94,28 @@ public:
     AirControl FocusedFlowBox = AirControl::none;
     int FocusedInvalueIndex = 0;
 
+    // What typing into a box may change, kept as the user comes to a box: a text the box then refuses
+    // puts the editor back as it was, undoing what its first keystrokes did ("1" of "1e39").
+    struct Kept {
+        SystemFileCopies ws;
+        AirEditorMemory memory;
+        std::map<Element, EditorControl> controls;
+        SupplyAirDiagram supplyAir;
+        DemandControlledTemperature demand;
+        std::array<std::optional<double>, 7> exactFlow;
+        float PercentBaseFlow;
+    };
+    Kept keep() const { return {ws_, memory_, controls_, supplyAir_, demand_, exactFlow_, PercentBaseFlow}; }
+    void restore(const Kept &k) {
+        ws_ = k.ws;
+        memory_ = k.memory;
+        controls_ = k.controls;
+        supplyAir_ = k.supplyAir;
+        demand_ = k.demand;
+        exactFlow_ = k.exactFlow;
+        PercentBaseFlow = k.PercentBaseFlow;
+    }
+
     // ---- What the user does. Each sets the control, as the user would, and runs its handler.
     void typeText(AirControl name, int index, const std::string &text);
     void click(AirControl name, int index, std::int16_t value);

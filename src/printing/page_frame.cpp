@@ -285,6 +285,9 @@ PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I
 
 void PrintPageFrame(PrintJob &job, const PageFrameInputs &in, const std::string &title,
                     std::optional<int> mode, const std::optional<std::string> &subtitle) {
+    // A print run numbers its pages: every page it prints carries one frame.
+    if (job.numberPages)
+        ++job.PrintPageNr;
     try {
         drawFrame(Frame{job, in}, title, mode.value_or(kReportHeader), subtitle);
     } catch (const std::exception &e) {

@@ -113,6 +113,7 @@ public:
     // The print module's variables.
     std::int16_t PrintPageNr = 0;       // pages printed so far of the print list's selection
     std::int16_t PrintPageTotal = 0;    // pages of the whole selection
+    bool numberPages = false;           // a print run: every page frame begins the next page
     std::int16_t PrintSectionIndex = 0; // the print section in work; index into Count_Form_Max
     std::int16_t BatchPageMark = 0;     // header of batch pages: 0 nothing, 1 text 2454, 2 text 2455
     std::int16_t FormPrintCount = 0;    // progress steps on the current page

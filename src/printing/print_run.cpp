@@ -397,6 +397,27 @@ private:
     std::int16_t ResPer_m2_;
 };
 
+// The pages of one print run numbered 1.. of the selection's total, in the "Page" header box and the foot
+// line; prints outside a run stay unnumbered.
+class PageNumbering {
+public:
+    PageNumbering(PrintJob &job, std::int32_t total) : job_(job) {
+        job.numberPages = true;
+        job.PrintPageNr = 0;
+        job.PrintPageTotal = static_cast<std::int16_t>(std::min<std::int32_t>(total, 32767));
+    }
+    ~PageNumbering() {
+        job_.numberPages = false;
+        job_.PrintPageNr = 0;
+        job_.PrintPageTotal = 0;
+    }
+    PageNumbering(const PageNumbering &) = delete;
+    PageNumbering &operator=(const PageNumbering &) = delete;
+
+private:
+    PrintJob &job_;
+};
+
 } // namespace
 
 PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
@@ -429,6 +450,7 @@ PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const Pri
     }
     YieldToUi(job);
     StateKeeper keep(job, pages);
+    PageNumbering numbering(job, total);
     BeginPrintPage(job);
 
     std::int32_t counter = 0;

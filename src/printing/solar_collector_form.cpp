@@ -207,8 +207,9 @@ PageForm SolarCollectorForm(const heat::PrimärEnergiUnits &u, int number, const
     f.at("SolarArea").caption = general(u.SolarArea, format);
     for (int i = 0; i < 10; ++i)
         f.at("TestRes", i).caption = in.testTexts[static_cast<size_t>(i)];
+    // The lowest outdoor temperature the editor stores and the run uses.
     const std::array<float, 7> values{0,
-                                      u.SolarOutTempLowLimit,
+                                      u.OutdoorTempMin,
                                       u.SolarEfficiencyDiffuse,
                                       u.SolarEfficiencyDirect,
                                       u.SolarMediaTemp,

@@ -78,6 +78,18 @@ void OpenBatchFile(const BatchLayoutFiles &files) {
 }
 
 void SaveBatchFile(const BatchLayoutFiles &files) {
+    // A layout that names no project file is nothing a batch can run (the batch window's Avbryt leaves
+    // such a table when the project held none): it is not written as if it were one.
+    const Project &p = files.project;
+    bool anyFile = false;
+    for (int t = 1; t <= p.Qe_ZonAntalTime && !anyFile; ++t)
+        for (int a = 1; a <= static_cast<int>(p.Qe_ZonAntalArea + 0.5f) && !anyFile; ++a)
+            anyFile = BoundedArray<BatchFileEntry, 0, 7, 0, 10>::contains(t, a) &&
+                      !p.Qe_BatchFiler(t, a).Filname.empty();
+    if (!anyFile) {
+        files.host.message(kEmptyBatchLayout, {});
+        return;
+    }
     const std::optional<std::string> chosen = files.host.saveDialog(batchDialog(files, 7487));
     if (!chosen || chosen->empty())
         return;

@@ -29,7 +29,9 @@ struct BatchLayoutFiles {
 };
 
 // The open and save commands: the file dialog, then the file read into or written from the project's
-// batch table. Nothing happens when the dialog is cancelled.
+// batch table. Nothing happens when the dialog is cancelled; a table that names no project file is not
+// saved, and the user is told so (kEmptyBatchLayout).
+inline constexpr const char *kEmptyBatchLayout = "Samkörnings-layouten har inga filer och sparas inte.";
 void OpenBatchFile(const BatchLayoutFiles &files);
 void SaveBatchFile(const BatchLayoutFiles &files);
 

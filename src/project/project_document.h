@@ -78,6 +78,10 @@ struct ProjectParts {
 // A project: the program's open one, a read's result, or a project held beside the open one.
 struct ProjectDocument {
     ProjectDocument();
+    // A document of the parts given (made as copies of another's, so nothing is made twice).
+    ProjectDocument(std::unique_ptr<Project> model, std::unique_ptr<ProjectObjects> objects,
+                    std::shared_ptr<ShemaGrupp> GS, std::unique_ptr<heat::Primärenergi> HeatSupply,
+                    const ProjectOutside &outside);
     ~ProjectDocument();
     ProjectDocument(const ProjectDocument &) = delete;
     ProjectDocument &operator=(const ProjectDocument &) = delete;

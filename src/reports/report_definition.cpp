@@ -124,19 +124,25 @@ std::string describeReport(const std::string &templateFile, const std::string &s
 }
 
 std::string reportDocumentFileName(const std::string &reportName) {
-    if (reportName.empty() || reportName == "." || reportName == ".." ||
-        reportName.find_first_of("/\\") != std::string::npos || reportName.find('\0') != std::string::npos)
+    // A control character makes a name no list shows as it is; the report is made before it is saved, so
+    // a name the file system cannot hold is refused before that work.
+    constexpr std::size_t kLongestFileName = 255; // bytes, with the extension
+    const bool control = std::any_of(reportName.begin(), reportName.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+    if (reportName.empty() || reportName == "." || reportName == ".." || control ||
+        reportName.find_first_of("/\\") != std::string::npos)
         return {};
     const auto endsWith = [&](std::string_view ext) {
         return reportName.size() > ext.size() &&
                std::equal(ext.rbegin(), ext.rend(), reportName.rbegin(),
                           [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
     };
-    if (endsWith(".docx"))
-        return reportName;
-    if (endsWith(".doc"))
-        return reportName + "x";
-    return reportName + ".docx";
+    const std::string file = endsWith(".docx") ? reportName
+                             : endsWith(".doc") ? reportName + "x"
+                                                : reportName + ".docx";
+    return file.size() <= kLongestFileName ? file : std::string{};
 }
 
 // ---- Writing ----

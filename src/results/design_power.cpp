@@ -191,13 +191,13 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
     if (q.fanHeatRise)
         H += a;
     // The heat-recovery efficiency of the class the air is designed at.
-    const float recoveryAtClass = run.TempClassModeInt.at(dt).at(L);
-    out.FanHeatRise = e * recoveryAtClass / 100.0f;
     float Tx = q.ITemp;
     if (q.fanHeatRise)
         Tx += e;
     out.RecoveryRise = (Tx - H) * project.Qe_Verkningsgrad.at(dt) / 100.0f;
-    out.FanHeatRise += b;
+    // The supply air's own fan heat: the exhaust fan's heat that the exchanger recovers is in its rise
+    // already, so the rows add up to the temperature before the coil.
+    out.FanHeatRise = a + b;
     if (q.recoveryRise)
         H += out.RecoveryRise;
     if (q.fanHeatRise)

@@ -273,12 +273,23 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     const ExchangedLoads loads(R);
     for (int c = range.first; c <= range.last; ++c) {
         ClassSolarGains solarGains(ctx, c);
+        // A kind's monthly weight is the class's, the same in both day parts: formed where the day part
+        // first asks for it.
+        float weight[5] = {};
+        bool weighed[5] = {};
+        const auto weightOf = [&](int p) {
+            if (!weighed[p]) {
+                weight[p] = monthlyWeight(ctx, p, c);
+                weighed[p] = true;
+            }
+            return weight[p];
+        };
         for (int j = 1; j <= 2; ++j) {
             float &total = S.at(0).at(j).at(c);
             total = 0.0f;
             for (int i = 1; i <= 3; ++i) {
                 const float s = seasonalExchange(run, loads, i, j, c);
-                const float g = runMode > 0 ? checkedSingle(s * monthlyWeight(ctx, i, c)) : s;
+                const float g = runMode > 0 ? checkedSingle(s * weightOf(i)) : s;
                 S.at(i).at(j).at(c) = g;
                 total = checkedSingle(total + g);
             }
@@ -286,7 +297,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             if (solarOn) {
                 float solar = solarGains.at(j);
                 if (runMode > 1)
-                    solar = checkedSingle(solar * monthlyWeight(ctx, 4, c));
+                    solar = checkedSingle(solar * weightOf(4));
                 total = checkedSingle(solar + total);
             } else {
                 S.at(4).at(j).at(c) = 0.0f;

@@ -169,6 +169,9 @@ public:
     // ---- Combination (Transmission, Vent and OfriVent untouched) ----
     void SetResultat(ResultatClass &source);
     void SET_ALL(ResultatClass &source);
+    // SET_ALL's figures with this set's own names: the run's result takes the week's figures but not the
+    // week's names, which gain a "*" at every combination.
+    void SetFiguresOf(ResultatClass &source);
     void AddTime(ResultatClass &a, ResultatClass &b, double time = 1.0);
     void AddArea(ResultatClass &a, ResultatClass &b, double area = 1.0);
     void Add(ResultatClass &a, ResultatClass &b, double time = 1.0, double area = 1.0);

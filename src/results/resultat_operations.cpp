@@ -3,6 +3,9 @@
 #include "results/resultat_class.h"
 #include "results/resultat_traversal.h"
 
+#include <string>
+#include <utility>
+
 namespace qel {
 
 // ---- Component-wise ------------------------------------------------------------------------------
@@ -57,6 +60,17 @@ void ResultatClass::SET_ALL(ResultatClass &source) {
     forEachCombined(true, [&](const UnitKey &key) {
         FysikalClass &from = source.get(key);
         existing(key).SET_ONE(from);
+    });
+}
+
+void ResultatClass::SetFiguresOf(ResultatClass &source) {
+    forEachCombined(true, [&](const UnitKey &key) {
+        FysikalClass &from = source.get(key);
+        FysikalClass &to = existing(key);
+        std::string name = to.Namn(), shortName = to.sNamn();
+        to.SET_ONE(from);
+        to.setNamn(std::move(name));
+        to.setsNamn(std::move(shortName));
     });
 }
 

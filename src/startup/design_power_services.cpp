@@ -11,7 +11,6 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
-#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 
@@ -53,10 +52,9 @@ void acceptFixedPower(const Project &project, const heat::AcceptedBuildingHeat &
         if (ResultStore *store = programResultStore())
             for (int k = 0; k <= 2; ++k)
                 store->Resultat().BuildingHeat().setEff(k, heat.eff[k]);
-    // The results window follows when it shows figures.
+    // The results window shows the powers now fixed, as it shows every run's.
     const CalculationRunGlobals &run = calculationRun();
-    const auto &controls = mainWindowState().controls;
-    if (controls && controls->menuChecked("MNUHelp_ShowResInSiff") && run.afterRun && run.lastOutcome())
+    if (run.afterRun && run.lastOutcome())
         run.afterRun(*run.lastOutcome());
 }
 

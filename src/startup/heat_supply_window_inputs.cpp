@@ -27,7 +27,8 @@ heat::HeatSupplyWindowInputs openProjectHeatSupplyInputs(std::unique_ptr<heat::P
             .latitude = latitude,
             .lastRun = calculationRun().engine(),
             .heatRun = state().run.heat,
-            .currencyName = popt().CurrencyName,
+            // No command sets the settings' own currency name: the locale's currency stands in for it.
+            .currencyName = popt().CurrencyName.empty() ? popt().SCURRENCY : popt().CurrencyName,
             .projectFolder = popt().GetAdress().Project().Dir,
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
             .calculate =

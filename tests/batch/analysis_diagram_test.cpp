@@ -121,6 +121,34 @@ TEST(AnalysisDiagram, RateLinesEndOnTheBorders) {
     EXPECT_NE(textAt(calls, "Besparing [kr/år]"), nullptr);
 }
 
+TEST(AnalysisDiagram, TheSavingAxisReachesThePathsHighestPoint) {
+    // Two positions saving 12,000 and 6,000 kr a year, a third that costs 1,575 kr a year more: the path
+    // climbs to 18,000 kr, so the axis runs to 20,000 whatever the end; scaled on an end of 5,068 alone it
+    // would run to 10,000 and the path would leave the frame.
+    for (float end : {16425.0f, 5068.0f}) {
+        SCOPED_TRACE(end);
+        std::vector<CaseFigures> cases(4);
+        const float savings[] = {0, 12000, 6000, -1575};
+        for (int i = 1; i <= 3; ++i) {
+            cases[static_cast<std::size_t>(i)].kostnad = 100000;
+            cases[static_cast<std::size_t>(i)].Besparing[0] = savings[i];
+            cases[static_cast<std::size_t>(i)].Brukstid = 20;
+        }
+        cases[3].KostnadTot = 300000;
+        cases[3].BesparingTot[0] = end;
+        const std::vector<std::int16_t> chosen{0, 1, 2, 3};
+        RecordingCanvas canvas(800, 600);
+        canvas.setFontSize(10);
+        DrawTotalAnalysisDiagram(canvas, {3, cases, chosen, {}, 0}, true, 1);
+        double top = 0;
+        for (const CanvasCall &c : canvas.calls())
+            if (c.op == "line" && c.args[0] == 0 && c.args[2] == 0 && c.args[1] == 0)
+                top = std::max(top, c.args[3]); // the frame's left side and the vertical grid at 0
+        EXPECT_DOUBLE_EQ(top, 20000);
+        EXPECT_NE(textAt(canvas.calls(), "20 000"), nullptr);
+    }
+}
+
 TEST(AnalysisDiagram, NoPositionsNoTexts) {
     std::vector<CaseFigures> cases(1);
     const std::vector<std::int16_t> chosen{0};

@@ -1,7 +1,10 @@
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_file.h"
+#include "common/services.h"
 
 #include "platform/binary_io.h"
+#include "support/planted_link.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,26 @@ TEST(AnalysisFile, ReadsBothFormsAndKeepsTheObjectOnDamage) {
     EXPECT_NE(error.find("kort.tot"), std::string::npos);
 }
 
+// The message is whole in the user's language: the language's own texts around the file's name, English
+// where no language is given.
+TEST(AnalysisFile, TheMessageOfAFileThatCannotBeReadIsInTheUsersLanguage) {
+    struct Swedish : LocaleTexts {
+        std::string languageText(int n) override {
+            return n == 7670 ? "Kan inte läsa analysfilen " : n == 7671 ? ": filen är skadad." : "";
+        }
+    } texts;
+    ProgramControl control;
+    UnattendedPrompt prompt;
+    const Services swedish(texts, control, prompt);
+    const std::string cut = analysisRecordBytes(plainAnalysis()).substr(0, 10);
+    TotalAnalysClass a;
+    std::string error;
+    EXPECT_FALSE(readAnalysisRecord(cut, "kort.tot", a, error, &swedish));
+    EXPECT_EQ(error, "Kan inte läsa analysfilen kort.tot: filen är skadad.");
+    EXPECT_FALSE(readAnalysisRecord(cut, "kort.tot", a, error));
+    EXPECT_EQ(error, "Cannot read the analysis file kort.tot: it is damaged, cut short or not an analysis file.");
+}
+
 // A file cut anywhere is refused, whichever layout the cut leaves readable at its start; nothing is taken.
 TEST(AnalysisFile, AFileCutAnywhereIsRefusedNotReadAsAnEmptyAnalysis) {
     TotalAnalysClass a;
@@ -135,6 +158,20 @@ TEST(AnalysisFile, SaveOverALongerFileLeavesOnlyTheRecord) {
     EXPECT_EQ(back.DrawBruksLines, 7);
     std::filesystem::remove(file);
     EXPECT_FALSE(loadAnalysisFile(file, back, error));
+}
+
+// A link another user left in a folder anyone may write does not lead the save to the user's own file.
+TEST(AnalysisFile, ASaveThroughALinkAnotherUserPlantedIsRefused) {
+    if (!qeltest::canPlantLinks())
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    qeltest::TempDir dir;
+    const std::filesystem::path shared = qeltest::sharedFolderIn(dir.path());
+    qeltest::writeAll(dir / "precious.txt", "precious");
+    qeltest::plantLink(shared / "x.tot", dir / "precious.txt");
+    std::string error;
+    EXPECT_FALSE(saveAnalysisFile(shared / "x.tot", plainAnalysis(), error));
+    EXPECT_NE(error.find((dir / "precious.txt").string()), std::string::npos) << error;
+    EXPECT_EQ(qeltest::readAll(dir / "precious.txt"), "precious");
 }
 
 TEST(AnalysisFile, CopyOfKeepsThirtyMeasures) {

@@ -181,7 +181,14 @@ TEST(CompositeBuilding, TheAreasTheCostsPerSquareMetreAreTakenFrom) {
                                           zoneAreas(250, 20, 1, 30, 40),
                                           // the second time zone's files are not read for areas
                                           zoneAreas(999, 999, 999, 999, 999)};
-    const MeasureAreas m = compositeAreas(l.layout, zones);
+    std::vector<MeasureAreas> calculated = zones;
+    calculated[0].lastHotWater = 10; // stands for 600 m²
+    calculated[1].lastHotWater = 20; // 400 m²
+    calculated[2].lastHotWater = 40; // 250 m²
+    calculated[0].lastElectricity = 30;
+    const MeasureAreas m = compositeAreas(l.layout, calculated);
+    EXPECT_FLOAT_EQ(m.lastHotWater, (600 * 10 + 400 * 20 + 250 * 40) / 1250.0f);
+    EXPECT_FLOAT_EQ(m.lastElectricity, 600 * 30 / 1250.0f);
     EXPECT_FLOAT_EQ(m.Totalyta, 1000);
     EXPECT_FLOAT_EQ(m.wall[0], 2 * 100 + 2 * 50 + 20);
     EXPECT_FLOAT_EQ(m.wall[1], 2 * 200 + 2 * 100 + 40);

@@ -56,6 +56,11 @@ TEST(Economics, AccumulatedRateOfCasesTogether) {
     // 1000 at -45.83 %. The start is searched on the mean lifetime of the two cases, 5 years, for which
     // AF(-0.8001, 5) exceeds 1000; a shorter mean would find no start and end far from the rate.
     EXPECT_NEAR(KalcylRäntaAccA({{0, 0, 0}, {100000, 100, 10}}), -45.83f, 0.01f);
+    // Where the start decides: 300,000 kr saving 100 kr a year for 10 years, AF(r, 10) = 3000 at
+    // -52.07 %. On the mean of the two cases, 5 years, AF(-0.8001, 5) is above 3000 and the search
+    // starts there; a mean taken over one case more, 3.3 years, finds no start below 0.1 whose factor
+    // reaches 3000 and the search runs off to -200 %.
+    EXPECT_NEAR(KalcylRäntaAccA({{0, 0, 0}, {300000, 100, 10}}), -52.07f, 0.05f);
 }
 
 TEST(Economics, SorteraByFallingProfitabilityTiesByNumber) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,33 @@ TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
     }
     EXPECT_EQ(rows[0], rows[1]);
     EXPECT_EQ(committed[0], committed[1]);
+}
+
+TEST(RealEngine, TheCellsAndWhatTheyArePaidForCoverOneArea) {
+    // The package's cells, 100 % of the need at 100 kWh per m² of cells and 4500 kr per m²: units and
+    // cost on the one area min(need x floor area / 100, free roof), the need being the analysis's own,
+    // whatever the open project's last result says.
+    RealEngine real(1);
+    const Project &p = *real.document.model;
+    ASSERT_EQ(real.analysis.ÅtgärdAt(10).typ, 14);
+    ASSERT_EQ(real.analysis.ÅtgärdAt(10).UnderTyp, 2);
+    const DocumentCaseEngine engine(real.services());
+    LastResult other;
+    other.electricity = 90; // kWh/m²: not the need the analysis sizes on
+    const MeasureTerms terms = measureTermsOf(AreasOf(p, other));
+    const float need = 20; // kWh/m²
+    const float needArea = need * p.Qe_Totalyta / 100;
+    for (float roof : {999999.0f, needArea + 50, needArea / 2}) {
+        SCOPED_TRACE(roof);
+        TotalAnalysClass a(real.analysis);
+        a.ElBehov = need;
+        a.SolarArea = roof;
+        const CaseOutcome o = engine.run({real.start, {10}, roof, need});
+        ASSERT_TRUE(o.calculated) << o.error;
+        const float area = std::min(needArea, roof);
+        EXPECT_NEAR(o.solarAreaUsed, area, 1e-3f * area);
+        EXPECT_NEAR(terms.investment(a, 10), 4500 * area, 1e-3f * 4500 * area);
+    }
 }
 
 TEST(RealEngine, AnImageNamingNotesReadsBackAndRuns) {
@@ -397,6 +426,148 @@ TEST(RealEngine, LessInternalHeatNeedsMoreHeating) {
     EXPECT_GT(rows[0].values[2], rows[1].values[2]);
     EXPECT_LT(rows[2].values[2], rows[1].values[2]);
     EXPECT_EQ(*real.start, before);
+}
+
+} // namespace
+
+namespace {
+
+// The figures of a case as bits, so that two runs count as the same only when every value is.
+std::vector<std::uint32_t> bitsOf(const CaseOutcome &o) {
+    const CaseEnergyParts &e = o.energy;
+    std::vector<std::uint32_t> bits;
+    for (float v : {e.lightAuxExtraFan, e.coolingMachines, e.solarCells, e.unitsElectric, e.unitsOther,
+                    e.unitsAllYear, e.cooling, e.floorArea, e.heatPower, o.solarAreaUsed})
+        bits.push_back(std::bit_cast<std::uint32_t>(v));
+    bits.push_back(e.coolingCounted ? 1 : 0);
+    bits.push_back(o.calculated ? 1 : 0);
+    return bits;
+}
+
+// A case on the states the cases before it left gives, to the bit, what it gives on states of its own: in
+// any order, after a case of another building, after a case that failed, and right after the same case
+// (whose inputs the states' last run was given).
+TEST(RealEngine, ACaseOnStatesOfEarlierCasesGivesWhatItGivesOnNewStates) {
+    RealEngine real(1);
+    ASSERT_GE(real.analysis.AntalÅtgärder, 6);
+    Project &p = *real.document.model;
+    p.Qe_Window(0, 2) *= 2;
+    const WorkingCopy otherBuilding = imageOf(real.document.parts());
+    for (int f = 0; f <= 3; ++f) {
+        p.Qe_Wall(f, 2) = 0;
+        p.Qe_Window(f, 2) = 0;
+        p.Qe_PortFlag(f) = 0;
+    }
+    p.Qe_Roof(2) = 0;
+    p.Qe_Roof(6) = 0;
+    p.Qe_Base(2) = 0;
+    const WorkingCopy refused = imageOf(real.document.parts());
+
+    struct Case {
+        const char *what;
+        CaseRequest request;
+        float uFactor = 1;
+    };
+    const std::vector<Case> cases = {
+        {"the building", {real.start, {}}},
+        {"the building again", {real.start, {}}},
+        {"with a measure", {real.start, {3}}},
+        {"with two measures", {real.start, {6, 1}}},
+        {"another building", {otherBuilding, {}}},
+        {"a study step", {real.start, {}}, 0.5f},
+        {"a building that is refused", {refused, {}}},
+        {"the building after a refusal", {real.start, {}}},
+        {"another study step", {real.start, {}}, 1.5f},
+        {"with a measure again", {real.start, {3}}},
+    };
+    const auto runOn = [](const DocumentCaseEngine &engine, const Case &c) {
+        const StudyFactors f = studyFactors(StudyParameter::UValue, c.uFactor);
+        return c.uFactor == 1 ? engine.run(c.request)
+                              : engine.run(c.request, [&f](RunInputs &in) { applyStudyFactors(in, f); });
+    };
+    const DocumentCaseEngine kept(real.services());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CaseOutcome after = runOn(kept, c);
+        const DocumentCaseEngine fresh(real.services());
+        const CaseOutcome alone = runOn(fresh, c);
+        EXPECT_EQ(after.calculated, std::string(c.what).find("refused") == std::string::npos) << after.error;
+        EXPECT_EQ(bitsOf(after), bitsOf(alone));
+        EXPECT_EQ(after.error, alone.error);
+        EXPECT_EQ(after.failedMeasures, alone.failedMeasures);
+        ASSERT_EQ(after.building == nullptr, alone.building == nullptr);
+        if (after.building) {
+            EXPECT_EQ(*after.building, *alone.building);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A case as the reader gives it: its start read back into a document of its own, its measures applied,
+// calculated twice in a run context of its own.
+CaseOutcome readAndRun(RealEngine &real, const CaseRequest &request) {
+    const DocumentCaseServices s = real.services();
+    CaseOutcome o;
+    std::unique_ptr<ProjectDocument> doc =
+        documentOf(request.start, "TotalAnalys", o.error, s.hotWaterClimate);
+    if (!doc)
+        return o;
+    float solarArea = request.solarArea;
+    float elBehov = request.ElBehov;
+    for (std::int16_t m : request.measures) {
+        const MeasureApplyResult r = s.apply(m, doc->parts(), solarArea, elBehov);
+        if (r.ApplyOk == 0) {
+            o.failedMeasures.push_back(m);
+            return o;
+        }
+        if (r.solar) {
+            o.solarAreaUsed += r.solarAreaUsed;
+            solarArea = r.solarAreaLeft;
+            elBehov = r.ElBehov;
+        }
+    }
+    o.building = request.measures.empty() ? request.start : imageOf(doc->parts());
+    const RunClimate climate = s.climateOf(*doc);
+    UnattendedPrompt prompt;
+    DocumentRunContext context(*doc, s.libraries, climate, s.show, s.texts, prompt);
+    RunOptions options{s.clock};
+    options.steps = &standardRunSteps();
+    options.CalcStartedFrom = "Totalanalys 2";
+    options.recomputeSolarGains = true;
+    for (int run = 1; run <= 2; ++run)
+        if (RunCalculation(context.inputs(), context.engine, options).status == RunStatus::Failed)
+            return o;
+    o.energy = energyPartsOf(*doc, context.results);
+    o.calculated = true;
+    return o;
+}
+
+// The cases of one start calculate copies of the document read from it once: each gives, to the bit, what
+// reading the start for the case alone gives, in every default project and with the office package's
+// measures, which change the envelope, the air side, the heat supply and the solar units.
+TEST(RealEngine, ACaseGivesWhatItsStartReadForItAloneGives) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        RealEngine real(kind);
+        std::vector<CaseRequest> requests{{real.start, {}}};
+        if (kind == 1)
+            for (std::int16_t m = 1; m <= real.analysis.AntalÅtgärder; ++m)
+                requests.push_back({real.start, {m}});
+        const DocumentCaseEngine engine(real.services());
+        const std::vector<CaseOutcome> cases = CaseRunner(engine, 4).runAll(requests, CancelToken());
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CaseOutcome alone = readAndRun(real, requests[i]);
+            EXPECT_EQ(cases[i].calculated, alone.calculated) << cases[i].error;
+            EXPECT_EQ(bitsOf(cases[i]), bitsOf(alone));
+            EXPECT_EQ(cases[i].failedMeasures, alone.failedMeasures);
+            ASSERT_TRUE(cases[i].building && alone.building);
+            EXPECT_EQ(*cases[i].building, *alone.building);
+        }
+    }
 }
 
 } // namespace

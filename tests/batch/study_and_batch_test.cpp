@@ -28,6 +28,39 @@ TEST(StudySteps, CountedInSinglePrecision) {
     EXPECT_EQ(studySteps(1e8f, 2e8f, 1).size(), 1u);
 }
 
+// Where the steps end short of the maximum, and why: the count stays the single-precision one.
+TEST(StudySteps, ARangeCutShortSaysWhereItEnds) {
+    struct Range {
+        float min, max, step;
+        StudyRangeEnd end;
+        float last, within; // the last step's value, to within
+    };
+    const Range ranges[] = {
+        {0, 10, 1, StudyRangeEnd::Whole, 10, 0},
+        {0, 10, 0.5f, StudyRangeEnd::Whole, 10, 0},
+        // 9 lies 3 short of 12, more than half a step: the range ends where it should.
+        {0, 10, 3, StudyRangeEnd::Whole, 9, 0},
+        {10, 0, 1, StudyRangeEnd::Whole, 0, 0},
+        // Ten additions of 0.1 pass 1 by a hair: 1 is left out.
+        {0, 1, 0.1f, StudyRangeEnd::RoundedPast, 0.9f, 1e-6f},
+        {1, 1.3f, 0.1f, StudyRangeEnd::RoundedPast, 1.2f, 1e-6f},
+        // 10,000 of the 10,001 values 0, 0.001, ..., 10.
+        {0, 10, 0.001f, StudyRangeEnd::RoundedPast, 9.999f, 1e-3f},
+        // Whole numbers stay exact: the 32767th step is 32766.
+        {0, 1e6f, 1, StudyRangeEnd::AtLimit, 32766, 0},
+        // The single-precision sum drifts: the 32767th value is 3.2755, not 3.2766.
+        {0, 10, 0.0001f, StudyRangeEnd::AtLimit, 3.2766f, 2e-3f},
+        {1e8f, 2e8f, 1, StudyRangeEnd::StepLost, 1e8f, 0},
+    };
+    for (const Range &r : ranges) {
+        SCOPED_TRACE(testing::Message() << r.min << ".." << r.max << " by " << r.step);
+        const StudyRangeCut cut = studyRangeCut(r.min, r.max, r.step);
+        EXPECT_EQ(cut.end, r.end);
+        EXPECT_NEAR(cut.last, r.last, r.within);
+    }
+    EXPECT_EQ(studySteps(0, 10, 0.001f).size(), 10000u);
+}
+
 TEST(StudySteps, FactorsOfAStep) {
     EXPECT_EQ(studyFactors(StudyParameter::UValue, 0).UValue, 0.00001f);
     EXPECT_EQ(studyFactors(StudyParameter::UValue, 200000).UValue, 100000);

@@ -40,10 +40,6 @@ public:
     float SupplyAirByTempClass(int w, int c, int t) const override {
         return get("SupplyAirByTempClass", w, c, 0, t);
     }
-    float ClassFlowCurve(int w, int d, int t) const override { return get("ClassFlowCurve", w, d, 0, t); }
-    float ClassAreaPower(int w, int k, int d, int t) const override {
-        return get("ClassAreaPower", w, k, d, t);
-    }
     float PowerByUse(int w, int n, int u, int d, int t) const override {
         return get("PowerByUse" + std::to_string(n), w, u, d, t);
     }

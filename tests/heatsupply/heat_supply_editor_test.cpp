@@ -353,7 +353,13 @@ TEST(HeatSupplyEditor, StandardValuesNameTheHeaterOfTheListEntry) {
     EXPECT_EQ(editor.oEditUnit().Heater_Nr, pump);
     EXPECT_EQ(editor.oEditUnit().Heater_TypeNr, expected.Heater_TypeNr);
     EXPECT_FLOAT_EQ(editor.oEditUnit().COPBrineLowHeatCircLow, expected.COPBrineLowHeatCircLow);
-    EXPECT_EQ(editor.oEditUnit().Name, "Mine");
+    // The unit is what it now is: the heater's name, and the price and CO2 value the run books by are
+    // the ones its fuel shows.
+    EXPECT_EQ(editor.oEditUnit().Name, heaters.Unit(pump).Name);
+    EXPECT_FLOAT_EQ(editor.oEditUnit().Price().Value(0), expected.Price().Value(0));
+    EXPECT_FLOAT_EQ(editor.oEditUnit().Fuel().Price(), expected.Price().Value(0));
+    ASSERT_TRUE(lib.library->fuelCO2(expected.FuelNr));
+    EXPECT_FLOAT_EQ(editor.oEditUnit().FuelCO2, *lib.library->fuelCO2(expected.FuelNr));
     EXPECT_TRUE(editor.UnitEdited());
 }
 

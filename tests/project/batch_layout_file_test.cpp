@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace qel;
@@ -81,6 +83,37 @@ TEST_F(BatchLayout, TheOpenCommandAsksAboutAShortFileThroughItsOwnPrompt) {
     EXPECT_EQ(q.Qe_ZonAntalArea, 3);
     EXPECT_EQ(q.Qe_ZonAntalTime, 2);
     EXPECT_EQ(q.Qe_BatchFiler(0, 0).Filname, "kept");
+    EXPECT_TRUE(messages.empty());
+}
+
+// The save command writes a table that names a file, and tells the user, without a dialog or a file,
+// when the table names none (as the batch window's Avbryt leaves the table of a project that had none).
+TEST_F(BatchLayout, TheSaveCommandWritesNoLayoutWithoutFiles) {
+    class Chooser : public Host {
+    public:
+        Chooser(ProjectFileTest &test, std::string file) : Host(test), file_(std::move(file)) {}
+        std::optional<std::string> saveDialog(const SaveDialogRequest &) override {
+            ++asked;
+            return file_;
+        }
+        int asked = 0;
+
+    private:
+        std::string file_;
+    } host(*this, path("saved.qes"));
+    UnattendedServices defaults;
+    Project q;
+    q.Qe_ZonAntalArea = 2;
+    q.Qe_ZonAntalTime = 1;
+    SaveBatchFile({q, host, dir.path().string(), ".", defaults.services});
+    EXPECT_EQ(host.asked, 0);
+    EXPECT_FALSE(std::filesystem::exists(path("saved.qes")));
+    EXPECT_EQ(messages, std::vector<std::string>{kEmptyBatchLayout});
+    messages.clear();
+    q.Qe_BatchFiler(1, 2).Filname = "C:\\p\\sista.qel";
+    SaveBatchFile({q, host, dir.path().string(), ".", defaults.services});
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_TRUE(std::filesystem::exists(path("saved.qes")));
     EXPECT_TRUE(messages.empty());
 }
 

@@ -52,9 +52,11 @@ TEST(DesignPowerStore, GiveDataKeepsBothUnits) {
     }
 }
 
-TEST(DesignPowerStore, RecoveryPowerGuardsANoughtDifference) {
-    EXPECT_FLOAT_EQ(recoveryPower(10.0f, 5.0f, -15.0f, 21.0f), 10.0f * 20.0f / 36.0f);
-    EXPECT_FLOAT_EQ(recoveryPower(10.0f, 5.0f, 21.0f, 21.0f), 0.0f);
+TEST(DesignPowerStore, RecoveryPowerIsTheFlowTimesTheAirsHeatTimesTheRise) {
+    // 0.5 l/s·m² warmed 30 K: 0.5 × 1.2156 × 30 W/m²; 500 l/s for the building the same in kW.
+    EXPECT_FLOAT_EQ(recoveryPower(0.5f, 30.0f, false), 18.234f);
+    EXPECT_FLOAT_EQ(recoveryPower(500.0f, 30.0f, true), 18.234f);
+    EXPECT_FLOAT_EQ(recoveryPower(0.5f, 0.0f, false), 0.0f);
 }
 
 class DesignPowerFile : public qeltest::ProjectFileTest {};

@@ -14,6 +14,7 @@
 #include "startup/open_project_files.h"
 #include "startup/project_commands.h"
 #include "support/manual_clock.h"
+#include "support/planted_link.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -476,7 +477,33 @@ TEST_F(Commands, AFailedSaveStopsTheCallerAndKeepsTheChangesUnsaved) {
     project().Pv_ChangeTime = 1;
     EXPECT_FALSE(SaveProjectCommand("", 1, 6));
     EXPECT_NE(project().SavedChangeTime, project().Pv_ChangeTime);
-    EXPECT_EQ(warnings.size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    // Said once, naming the file.
+    const std::string &w = warnings[0];
+    const std::size_t at = w.find(path("nofolder/p.qel"));
+    EXPECT_NE(at, std::string::npos) << w;
+    EXPECT_EQ(w.find(path("nofolder/p.qel"), at + 1), std::string::npos) << w;
+}
+
+// A link another user made in a folder anyone may write does not lead the save to a file of the user's
+// elsewhere: the save fails and says where the link leads.
+TEST_F(Commands, ASaveThroughALinkAnotherUserPlantedIsRefused) {
+    if (!qeltest::canPlantLinks())
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    const std::filesystem::path shared = qeltest::sharedFolderIn(dir.path());
+    const std::string precious = path("precious.txt");
+    qeltest::writeAll(precious, "precious");
+    qeltest::plantLink(shared / "x.qel", precious);
+    NewProject(0);
+    project().Ps_AktuelProjectFile = (shared / "x.qel").string();
+    project().ProjectTitle = "x";
+    project().Pv_ChangeTime = 1;
+    EXPECT_FALSE(SaveProjectCommand("", 1, 6));
+    EXPECT_EQ(qeltest::readAll(precious), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(shared / "x.qel"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(precious), std::string::npos) << warnings[0];
+    EXPECT_NE(project().SavedChangeTime, project().Pv_ChangeTime);
 }
 
 // A file its owner write-protected is not replaced: the save asks whether to store under another name.

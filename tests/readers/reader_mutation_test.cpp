@@ -104,18 +104,23 @@ protected:
 };
 
 // The seeds are files the program reads today: a reader that refuses one fuzzes nothing past its refusal.
+// A seed named "refused-…" is an input that once broke its reader; it is kept to be refused with a message.
 TEST_P(ReaderMutation, EverySeedIsRead) {
     const qelfuzz::Reader reader = GetParam();
     const auto files = seedFilesOf(reader.name);
     ASSERT_FALSE(files.empty()) << "no seed files in fuzz/corpus/" << reader.name;
     for (const fs::path &file : files) {
+        const bool refused = file.filename().string().rfind("refused-", 0) == 0;
         qelfuzz::lastRefusal().clear();
         try {
             reader.read(qeltest::readAll(file));
         } catch (const std::exception &e) {
             ADD_FAILURE() << file << ": " << e.what();
         }
-        EXPECT_EQ(qelfuzz::lastRefusal(), "") << file;
+        if (refused)
+            EXPECT_NE(qelfuzz::lastRefusal(), "") << file;
+        else
+            EXPECT_EQ(qelfuzz::lastRefusal(), "") << file;
     }
 }
 

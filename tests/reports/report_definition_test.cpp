@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "reports/data_container.h"
+#include "support/planted_link.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,16 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     ReportDefinition fromFile;
     ASSERT_TRUE(readDefinitionFile(path, fromFile, kNone.services).ok);
     EXPECT_EQ(fromFile, d);
+
+    // Never through a link another user left in a folder anyone may write.
+    if (qeltest::canPlantLinks()) {
+        const std::filesystem::path shared = qeltest::sharedFolderIn(dir.path());
+        qeltest::writeAll(dir / "precious.txt", "precious");
+        qeltest::plantLink(shared / "x.QELReport", dir / "precious.txt");
+        const std::string error = writeDefinitionFile((shared / "x.QELReport").string(), d);
+        EXPECT_NE(error.find((dir / "precious.txt").string()), std::string::npos) << error;
+        EXPECT_EQ(qeltest::readAll(dir / "precious.txt"), "precious");
+    }
 }
 
 TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
@@ -209,6 +220,18 @@ TEST(ReportDefinition, TheReportNameIsAPlainFileNameWithTheDocumentsExtension) {
         {"/etc/x.docx", ""},
         {"a\\b.docx", ""},
         {"", ""},
+        {"two\nlines", ""},
+        {"cr\r", ""},
+        {"tab\tbed", ""},
+        {std::string("nul\0", 4), ""},
+        {"del\x7f", ""},
+        {"Årsrapport ü", "Årsrapport ü.docx"},
+        {std::string(250, 'r'), std::string(250, 'r') + ".docx"},
+        {std::string(251, 'r'), ""},
+        {std::string(255, 'r') + ".docx", ""},
+        {std::string(250, 'r') + ".doc", std::string(250, 'r') + ".docx"},
+        {std::string(251, 'r') + ".doc", ""},
+        {std::string(300, 'r'), ""},
     };
     for (const auto &[name, file] : cases)
         EXPECT_EQ(reportDocumentFileName(name), file) << name;

@@ -102,6 +102,29 @@ TEST(ResultCombination, SetResultatCopiesValuesAndNamesAndMayCopyItself) {
     EXPECT_EQ(T.User(2, 1)->Ene(1), 71.0f);
 }
 
+// The run's result takes the week's figures run after run; its names stay its own while the week's gain
+// a "*" at every combination.
+TEST(ResultCombination, TheRunResultTakesTheWeeksFiguresUnderItsOwnNames) {
+    NumberTexts texts;
+    ResultatClass R(texts);
+    MultiResult week(texts);
+    const std::string name = R.HeatRad().Namn(), shortName = R.HeatRad().sNamn();
+    ASSERT_FALSE(name.empty());
+    for (int run = 0; run < 3; ++run) {
+        week.res().Zero();
+        setQuantity(R.HeatRad(), 14, 700);
+        week.AddResult2(R, 5.0f / 7);
+        setQuantity(R.HeatRad(), 7, 350);
+        week.AddResult2(R, 2.0f / 7);
+        R.SetFiguresOf(week.res());
+        EXPECT_FLOAT_EQ(R.HeatRad().Ene(1), 5.0f / 7 * 701 + 2.0f / 7 * 351) << run;
+        EXPECT_FLOAT_EQ(R.HeatRad().Eff(1), 15) << run;
+        EXPECT_EQ(R.HeatRad().Namn(), name) << run;
+        EXPECT_EQ(R.HeatRad().sNamn(), shortName) << run;
+        EXPECT_EQ(week.res().HeatRad().Namn(), name + "*") << run;
+    }
+}
+
 TEST(ResultCombination, AnEmptyTargetComponentStopsTheCombination) {
     NumberTexts texts;
     ResultatClass T(texts), a(texts), b(texts);

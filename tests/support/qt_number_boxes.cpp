@@ -106,6 +106,8 @@ std::string typeKeyByKey(QLineEdit *box, const QString &text) {
         return static_cast<int>(c.unicode()); // '-', '+', '.', ',' have their own character as key code
     };
     try {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
         key(Qt::Key_A, Qt::ControlModifier, {});
         key(Qt::Key_Delete, Qt::NoModifier, {});
         for (QChar c : text)

@@ -31,7 +31,7 @@ std::vector<std::string> wrongMarks(plat::Form &form);
 std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
                                            const std::function<bool()> &storedSame, int okIndex = -1);
 
-// As the keyboard types: the box's text selected and deleted, then text key by key (each a key press the
+// As the keyboard types: the box entered (focus in), its text selected and deleted, then text key by key (each a key press the
 // box handles, so its edit handlers run at every key), then the box left (focus out). An exception that
 // leaves a handler comes back as its message; empty when none did.
 std::string typeKeyByKey(QLineEdit *box, const QString &text);

@@ -737,7 +737,9 @@ void BatchWindow::Ytsort_Click(int k) {
     u.Ytas->setVisible(k != 2);
     u.Simplef->setVisible(k == 0);
     const int top = k == 1 ? ytsort_.at(1)->y() + 6 : ytsort_.at(0)->y() + 4;
-    u.Ytas->move(u.Ytas->x(), top);
+    // The m² box stands clear of its option's longer caption, where the 100 % button would be.
+    const int left = k == 1 ? u.Simplef->x() : u.Simplef->x() - u.Ytas->width() - 6;
+    u.Ytas->move(left, top);
 }
 
 void BatchWindow::OK_EditArea_Click() {

@@ -44,10 +44,19 @@ constexpr Bilingual kDiagrams[3] = {{"Producerad energi", "Produced energy"},
                                     {"All producerad energi", "All produced energy"},
                                     {"All producerad energi adderad", "All produced energy, added"}};
 constexpr Bilingual kYearUnit{"[kWh/år]", "[kWh/year]"};
+// The curves' colours (Windows RGB values, red in the lowest byte): dark blue, orange, red, turquoise, so
+// that the legend tells the four quantities apart.
+constexpr std::int32_t kCurveColours[4] = {0x902000, 0x0090F0, 0x0000C8, 0xC8A000};
 
 std::string numberText(float x) {
     return vb::CStr(x);
 }
+
+// "The study ends at " x, then why the range's maximum is not reached, and the maximum.
+constexpr int kRangeEndsAtText = 8135;
+constexpr int kRangeRoundedPastText = 8136;
+constexpr int kRangeAtLimitText = 8137;
+constexpr int kRangeStepLostText = 8138;
 
 } // namespace
 
@@ -59,6 +68,28 @@ std::string studyCountText(float minimum, float maximum, float step, int &count,
     count = static_cast<int>(studySteps(minimum, maximum, step).size());
     return swedish ? "Analysen behöver " + std::to_string(count) + "st simuleringar"
                    : "The study needs " + std::to_string(count) + " simulations";
+}
+
+std::string studyRangeNote(float minimum, float maximum, float step, const Language &language) {
+    if (!(step > 0))
+        return {};
+    const StudyRangeCut cut = studyRangeCut(minimum, maximum, step);
+    int rest = 0;
+    switch (cut.end) {
+    case StudyRangeEnd::Whole:
+        return {};
+    case StudyRangeEnd::RoundedPast:
+        rest = kRangeRoundedPastText;
+        break;
+    case StudyRangeEnd::StepLost:
+        rest = kRangeStepLostText;
+        break;
+    case StudyRangeEnd::AtLimit:
+        rest = kRangeAtLimitText;
+        break;
+    }
+    return language.Strings(kRangeEndsAtText) + numberText(cut.last) + language.Strings(rest) +
+           numberText(maximum);
 }
 
 StudyWindow::StudyWindow(Kind kind, State &, StudyWindowContext context, QWidget *parent)
@@ -237,6 +268,7 @@ void StudyWindow::RitaRutor() {
     const std::string countText = studyCountText(mn, mx, st, count, swedish);
     TableSize_ = count;
     u.ProgressText->setCaption(QString::fromStdString(countText));
+    u.RangeNote->setCaption(QString::fromStdString(studyRangeNote(mn, mx, st, ctx_.language)));
     if (kind_ == Kind::HeatSupply)
         u.Sortdescr->setCaption(QString::fromStdString(countText));
     if (!(st > 0) || running())
@@ -271,8 +303,10 @@ void StudyWindow::fillTable() {
     m.showLegend = true;
     m.setRowCount(points);
     m.setColumnCount(4);
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 4; ++c) {
         m.setColumnLabel(c, h[static_cast<std::size_t>(c)]);
+        m.series(c).fillColor = Colorit(kCurveColours[c - 1]);
+    }
     int point = 0;
     for (int i = 0; i < n; ++i) {
         const bool charted = i % every == 0 || i == n - 1;

@@ -63,6 +63,10 @@ struct StudyWindowContext {
 // above 0, in the window's language; count gets N (0 then).
 std::string studyCountText(float minimum, float maximum, float step, int &count, bool swedish = true);
 
+// Where the steps of the range end short of its maximum and why, in the language's texts; empty when the
+// steps reach it (or no step is set).
+std::string studyRangeNote(float minimum, float maximum, float step, const Language &language);
+
 class StudyWindow : public plat::Form {
     Q_OBJECT
 public:

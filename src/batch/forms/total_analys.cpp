@@ -51,6 +51,15 @@ using plat::toQString;
 
 namespace {
 
+// The language of the analysis file's messages: the program's, as the building's terms carry it.
+struct AnalysisFileTexts {
+    std::optional<Services> services;
+    const Services *get() const { return services ? &*services : nullptr; }
+};
+AnalysisFileTexts analysisFileTexts(const TotalAnalysContext &ctx) {
+    return {ctx.terms ? ctx.terms().services : std::nullopt};
+}
+
 struct Package {
     const char *name;
     void (TotalAnalysClass::*build)(float roofArea);
@@ -597,7 +606,7 @@ bool TotalAnalys::MNULoad_Click() {
         return false;
     TotalAnalysClass loaded;
     std::string error;
-    if (!loadAnalysisFile(path, loaded, error)) {
+    if (!loadAnalysisFile(path, loaded, error, analysisFileTexts(ctx_).get())) {
         tellUser(error);
         return false;
     }
@@ -631,7 +640,7 @@ bool TotalAnalys::saveUnder(const std::string &chosen) {
     TotalAnalysClass saved(My_TotalAnalysVärde);
     saved.SparaMall_filnamn = path;
     std::string error;
-    if (!saveAnalysisFile(path, saved, error)) {
+    if (!saveAnalysisFile(path, saved, error, analysisFileTexts(ctx_).get())) {
         tellUser(error);
         return false;
     }
@@ -649,7 +658,7 @@ bool TotalAnalys::MNUSave_Click() {
     if (plat::mayNotReplace(chosenFile_))
         return saveUnder(chosenFile_);
     std::string error;
-    if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
+    if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error, analysisFileTexts(ctx_).get())) {
         tellUser(error);
         return false;
     }
@@ -986,7 +995,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
     case FavouriteKind::File: {
         TotalAnalysClass loaded;
         std::string error;
-        if (!loadAnalysisFile(file, loaded, error)) {
+        if (!loadAnalysisFile(file, loaded, error, analysisFileTexts(ctx_).get())) {
             tellUser(error);
             return;
         }
@@ -998,7 +1007,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
         const int j = StandardPackageOf(file);
         if (j < 0 || j >= kPackageCount) {
-            tellUser("Denna(" + favourites_.names[static_cast<std::size_t>(i)] +
+            tellUser("Denna (" + favourites_.names[static_cast<std::size_t>(i)] +
                      ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }

@@ -276,8 +276,21 @@ std::optional<double> NumericBoxes::value(QLineEdit *box) const {
 }
 
 std::optional<double> NumericBoxes::reading(const Entry &e) {
-    const std::string text = plat::toStdString(e.box->text());
+    return reading(e, plat::toStdString(e.box->text()));
+}
+
+std::optional<double> NumericBoxes::reading(const Entry &e, const std::string &text) {
     return e.clock ? clockMinutes(text) : WholeNumber(text);
+}
+
+bool NumericBoxes::takes(const QLineEdit *box, const std::string &text) const {
+    const Entry *e = entryOf(box);
+    if (e == nullptr)
+        throw std::logic_error("an undeclared number box on " + form_.objectName().toStdString());
+    if (e->unused)
+        return true;
+    const auto v = reading(*e, text);
+    return v && e->range.contains(*v);
 }
 
 const NumericBoxes::Entry *NumericBoxes::firstInvalid(const QWidget *within) const {

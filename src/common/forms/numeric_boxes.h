@@ -112,6 +112,10 @@ public:
 
     const std::vector<Entry> &entries() const { return entries_; }
     bool isDeclared(const QLineEdit *box) const;
+    // Declared as a number (or a time of day), not as words.
+    bool isNumber(const QLineEdit *box) const { return entryOf(box) != nullptr; }
+    // The number box would take that text (nothing is coloured).
+    bool takes(const QLineEdit *box, const std::string &text) const;
     // OK asks for this box now (see allValid).
     bool isReachable(const QLineEdit *box) const;
     // The box shows the red of an entry that is not taken. A window that gives its boxes a background of
@@ -123,6 +127,7 @@ private:
     bool refuse(const Entry *bad);
     bool check(const Entry &e) const;                     // colours the box
     static std::optional<double> reading(const Entry &e); // the text's value, its range not asked
+    static std::optional<double> reading(const Entry &e, const std::string &text);
     const Entry *entryOf(const QLineEdit *box) const;
     Entry *entryOf(const QLineEdit *box);
 

@@ -10,6 +10,8 @@
 #include "results/forms/show_detailed_day.h"
 #include "ui_export_fk12.h"
 
+#include <QStandardItemModel>
+
 #include <stdexcept>
 
 namespace qel {
@@ -134,8 +136,13 @@ void ExportFK12::load() {
 
     const int count = ctx_.list.count();
     for (plat::ComboBox *box : kolumnval_)
-        for (int k = 0; k < count; ++k)
+        for (int k = 0; k < count; ++k) {
             box->AddItem(q(ListEntry(k, ctx_.list, ctx_.text)));
+            // What the run does not work out is listed, marked, but cannot be chosen.
+            if (kindOf(k, ctx_.list) == CurveKind::NotCalculated)
+                if (auto *items = qobject_cast<QStandardItemModel *>(box->model()))
+                    items->item(k)->setEnabled(false);
+        }
     // A remembered entry the list no longer holds (fewer units now) falls back to no column.
     auto select = [](plat::ComboBox *box, int index) {
         box->setListIndex(index < box->ListCount() ? index : 0);

@@ -2,11 +2,13 @@
 
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "platform/qt/qt_convert.h"
+#include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
 #include "startup/program_prompt.h"
@@ -109,6 +111,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
+    declareBoxes();
     makeDialogBox();
     setAttribute(Qt::WA_DeleteOnClose);
     Language &lang = services_.language;
@@ -154,7 +157,10 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
         });
     // Typed boxes: the edit and the pairs it keeps, then a calculation.
     auto typed = [this](QLineEdit *b, std::function<void()> edit) {
-        connect(b, &QLineEdit::textEdited, this, [this, edit] {
+        connect(b, &QLineEdit::textEdited, this, [this, b, edit] {
+            // A text that is no value of the box's quantity stays red and as typed; nothing follows from it.
+            if (!numericBoxes(*this).value(b))
+                return;
             readControls();
             edit();
             Calc();
@@ -180,6 +186,22 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
 }
 
 DimEffekt::~DimEffekt() = default;
+
+void DimEffekt::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    const Ui::DimEffekt &u = *ui_;
+    boxes.number(u.I_Temp, *RangeOfField("DimITemp"), u.I_Temp_Qe);
+    boxes.number(u.UA, boxRange("DimUA", 0, 1e6, "kW/°C"), u.UA_Qe);
+    for (QLineEdit *b : {u.TempDUT_Eg_0, u.TempDUT_Eg_1})
+        boxes.number(b, *RangeOfField("DimTempDUT(0, 0)"), u.DUT_1);
+    for (QLineEdit *b : {u.TempDUT_Eg_2, u.TempDUT_Eg_3})
+        boxes.number(b, *RangeOfField("DimTempDUT(0, 0)"), u.DUT_2);
+    for (QLineEdit *b : {u.TempEUT_Eg_0, u.TempEUT_Eg_1})
+        boxes.number(b, *RangeOfField("DimTempEUT(0, 0)"), u.EUT_1);
+    // W/m², or kW for the whole building.
+    for (QLineEdit *b : {u.FreeEff_Eg_0, u.FreeEff_Eg_1})
+        boxes.number(b, boxRange("DimEffValues", -1e6, 1e6), u.FreeEff);
+}
 
 void DimEffekt::gatherControls() {
     const Ui::DimEffekt &u = *ui_;
@@ -340,6 +362,9 @@ void DimEffekt::showLayout() {
 void DimEffekt::Calc() {
     if (filling_ || v_.CalcGate == 0)
         return;
+    // Figures are never worked out from a red box.
+    if (numericBoxes(*this).firstInvalid())
+        return;
     calcDesignPower(
         v_, program(), [this](DesignPowerData &d) { services_.calculateOnLastRun(project_, d); },
         services_.services);
@@ -353,6 +378,9 @@ void DimEffekt::hlp_Click(int index) {
 }
 
 void DimEffekt::ok_Click() {
+    // A box outside its range is named and nothing is stored.
+    if (!numericBoxes(*this).allValid())
+        return;
     readControls();
     services_.resultsStale();
     Project &p = project_;

@@ -49,6 +49,7 @@ private:
     void changed();
     // The numbered controls, gathered from the form once.
     void gatherControls();
+    void declareBoxes();
 
     std::unique_ptr<Ui::DimEffekt> ui_;
     Project &project_;

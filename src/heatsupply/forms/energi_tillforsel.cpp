@@ -2,6 +2,7 @@
 
 #include "common/forms/control_arrays.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 
@@ -24,6 +25,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "project/field_catalogue.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -64,6 +66,51 @@ std::string plain(float v) {
     return vb::CStr(v, machineNumberFormat().decimalSign);
 }
 
+// The range of a unit's member as the project's table holds it.
+const InputRange &unitRange(const char *member) {
+    return *RangeOfField(std::string("HeatSupply.Unit(1).") + member);
+}
+
+// A quantity that cannot be nought: an efficiency or an energy content divides the fuel bought.
+InputRange aboveNought(const char *name, double high, const char *unit = "") {
+    InputRange r = boxRange(name, 0, high, unit);
+    r.lowOpen = true;
+    return r;
+}
+
+// What detail row `row` holds at efficiency-menu position p.
+InputRange detailRange(int p, int row) {
+    if (p == 0 || p == 1 || p == 2)
+        return row == 1 ? boxRange("Efficiency", 0, 10) : unitRange("OutdoorTempMin");
+    if (p == 5 || p == 7) {
+        switch (row) {
+        case 2:
+        case 3:
+        case 7:
+        case 9:
+            return boxRange("SolarEfficiency", 0, 1);
+        case 5:
+            return boxRange("SolarUValue", 0, 1000, "W/(m²·K)");
+        case 6:
+            return boxRange("SolarMediaMass", 0, 1e7, "Wh/K");
+        case 8:
+            return boxRange("SolarCirkPumpCap", 0, 1e6, "kW");
+        default:
+            return unitRange("SolarMediaTemp");
+        }
+    }
+    return unitRange("OutdoorTempMin");
+}
+
+// What heat-pump field i holds: a switch, a COP or a temperature.
+InputRange heatPumpRange(int i) {
+    if (i == 2)
+        return boxRange("NoLoEff", 0, 1);
+    if (i >= 17 && i <= 20)
+        return boxRange("COP", 0, 100);
+    return unitRange("OutdoorTempMin");
+}
+
 } // namespace
 
 EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent)
@@ -73,6 +120,7 @@ EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget
     adoptControls();
     makeDialogBox();
     gatherRows();
+    declareBoxes();
     fillLists();
     connectUnitList();
     connectUnitPages();
@@ -84,6 +132,50 @@ EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget
 
     editor_.open(*supply_);
     refresh();
+}
+
+void EnergiTillforsel::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes_ = &boxes;
+    for (QLineEdit *box : {ui_->SelectANewUnitText, ui_->HeaterName, ui_->PropertySimple_FuelName,
+                           ui_->PropertySimple_FuelNameShort})
+        boxes.words(box);
+    boxes.number(ui_->NrOfUnits, boxRange("NrOfUnits", 0, HeatSupplyEditor::kMaxUnits), ui_->Nrofx);
+    boxes.number(ui_->PropertySimple_FuelEnergy, aboveNought("Energy", 1e9, "kWh"), ui_->FuelEnergyLabel);
+    boxes.number(ui_->PropertySimple_FuelPrice, boxRange("Price", 0, 1e9),
+                 ui_->PropertySimple_FuelPriceLabel);
+    boxes.number(ui_->PropertySimple_FuelCO2, boxRange("FuelCO2", 0, 1e9), ui_->FuelCO2Label);
+    boxes.number(ui_->LimetedPower, unitRange("LimitedPower"), ui_->LimetedPowerLabel);
+    boxes.number(ui_->LimetedPowerInputTypeData, boxRange("LimitedPowerTypeData", 0, 1e6),
+                 ui_->LimetedPowerInputType1);
+    boxes.number(ui_->LimetedSourcePowerValue_v, unitRange("LimitedPower"), ui_->LimetedSourcePower);
+    boxes.number(ui_->LimetedSourcePowerValue_s, unitRange("LimitedPower"), ui_->LimetedSourcePower);
+    boxes.number(ui_->CapitalCost, unitRange("CapitalCost"), ui_->CapitalCostLabel);
+    boxes.number(ui_->LifeTime, boxRange("LifeTime", 0, 1000, "years"), ui_->LifeTimeLabel);
+    for (int r = 1; r <= 12; ++r)
+        boxes.number(atOrNull(detailDataText_, r), detailRange(0, r), atOrNull(detailDataLabel_, r));
+    boxes.number(ui_->RiktningDegree, boxRange("SolarDirection", -360, 360, "°"), ui_->RiktningLabel);
+    boxes.number(ui_->InclinationDegree, boxRange("SolarInClin", 0, 180, "°"), ui_->InclinationLabel);
+    boxes.number(ui_->SolarArea, unitRange("SolarArea"), ui_->SolarAreaLabel);
+    const std::array<QLabel *, kHeatPumpFields> hpLabels = {
+        ui_->HPtextLabel_0,  ui_->HPtextLabel_1,  ui_->HPtextLabel_2,  ui_->HPtextLabel_3,
+        ui_->HPtextLabel_4,  ui_->HPtextLabel_5,  ui_->HPtextLabel_6,  ui_->HPtextLabel_7,
+        ui_->HPtextLabel_8,  ui_->HPtextLabel_9,  ui_->HPtextLabel_10, ui_->HPtextLabel_11,
+        ui_->HPtextLabel_12, ui_->HPtextLabel_13, ui_->HPtextLabel_14, ui_->HPtextLabel_15,
+        ui_->HPtextLabel_16, ui_->HPtextLabel_17, ui_->HPtextLabel_18, ui_->HPtextLabel_19,
+        ui_->HPtextLabel_20, ui_->HPtextLabel_21, ui_->HPtextLabel_22, ui_->HPtextLabel_23,
+        ui_->HPtextLabel_24, ui_->HPtextLabel_25};
+    for (int i = 0; i < kHeatPumpFields; ++i)
+        boxes.number(atOrNull(hpText_, i), heatPumpRange(i), hpLabels[static_cast<std::size_t>(i)]);
+    // The check's outdoor temperature; the other cells show what it gives.
+    boxes.number(ui_->Res_5, unitRange("OutdoorTempMin"), ui_->ResLineCap_0);
+    for (QLineEdit *cell :
+         {ui_->Res_6, ui_->Res_7, ui_->Res_8, ui_->Res_9, ui_->Res_16, ui_->Res_17, ui_->Res_18})
+        boxes.figure(cell);
+}
+
+bool EnergiTillforsel::valuesValid() const {
+    return boxes_->allValid();
 }
 
 void EnergiTillforsel::fillLists() {
@@ -158,8 +250,11 @@ void EnergiTillforsel::connectUnitList() {
         // The first entry is no heater to choose: the next one is offered instead.
         if (index == 0)
             index = SafeSetList(ui_->HeaterType->count(), index, 1);
-        if (editor_.setStandardValues(index))
+        if (editor_.setStandardValues(index)) {
             ui_->Help2->show();
+            if (QListWidgetItem *item = ui_->SelectSystem->currentItem())
+                item->setText(toQString(editor_.oEditUnit().Name));
+        }
         busy_ = true;
         showUnit();
         busy_ = false;
@@ -314,13 +409,15 @@ void EnergiTillforsel::connectPowerLimit() {
     // The power limit: every change is written into the unit and described at once.
     auto limitEdited = [this] {
         PrimärEnergiUnits &u = editor_.oEditUnit();
-        u.LimitedPower = static_cast<float>(NumValue(toStdString(ui_->LimetedPower->text())));
-        u.LimitedPowerTypeData =
-            static_cast<float>(NumValue(toStdString(ui_->LimetedPowerInputTypeData->text())));
-        u.LimetedSourcePowerValue_v =
-            static_cast<float>(NumValue(toStdString(ui_->LimetedSourcePowerValue_v->text())));
-        u.LimetedSourcePowerValue_s =
-            static_cast<float>(NumValue(toStdString(ui_->LimetedSourcePowerValue_s->text())));
+        // Only a box that holds a value of its range reaches the unit; a red one leaves its member.
+        auto take = [this](QLineEdit *box, float &member) {
+            if (const std::optional<double> v = boxes_->value(box))
+                member = static_cast<float>(*v);
+        };
+        take(ui_->LimetedPower, u.LimitedPower);
+        take(ui_->LimetedPowerInputTypeData, u.LimitedPowerTypeData);
+        take(ui_->LimetedSourcePowerValue_v, u.LimetedSourcePowerValue_v);
+        take(ui_->LimetedSourcePowerValue_s, u.LimetedSourcePowerValue_s);
         u.LimitedPowerType = ui_->LimetedPowerInputType1->isChecked() ? 1 : 0;
         u.LimetedSourcePower = ui_->LimetedSourcePower->isChecked() ? 1 : 0;
         describePower();
@@ -438,6 +535,9 @@ void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
 }
 
 void EnergiTillforsel::ok_Click() {
+    // A value outside its range is refused before anything is asked or stored.
+    if (!boxes_->allValid())
+        return;
     if (in_.resultsStale)
         in_.resultsStale();
     in_.energyFiguresPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
@@ -491,7 +591,7 @@ void EnergiTillforsel::showUnit() {
     if (ui_->PropertySimple_FuelSort->currentText() != toQString(u.sort))
         ui_->PropertySimple_FuelSort->setEditText(toQString(u.sort));
     ui_->PropertySimple_FuelEnergy->setText(toQString(plain(u.Energy)));
-    ui_->PropertySimple_FuelPrice->setText(toQString(plain(u.Fuel().Price())));
+    ui_->PropertySimple_FuelPrice->setText(toQString(plain(u.Price().Value(0))));
     ui_->PropertySimple_FuelCO2->setText(toQString(plain(u.FuelCO2)));
     {
         const QSignalBlocker block(ui_->UseOwnFuelName);
@@ -822,6 +922,7 @@ void EnergiTillforsel::showEfficiencyPage() {
         if (!row.shown)
             continue;
         caption->setText(toQString(row.caption));
+        boxes_->setRange(box, detailRange(ui_->COPmenyLista->currentIndex(), r));
         box->setText(toQString(row.value));
         box->setEnabled(row.enabled);
         unit->setText(toQString(row.unit));
@@ -853,7 +954,12 @@ void EnergiTillforsel::detailEdited(int row) {
     if (busy_)
         return;
     PrimärEnergiUnits &u = editor_.oEditUnit();
-    const float v = static_cast<float>(NumValue(detailRow(row)));
+    // A text that is no value of the row's quantity stays red in the box; the unit keeps its value.
+    const std::optional<double> typed = boxes_->value(atOrNull(detailDataText_, row));
+    edited();
+    if (!typed)
+        return;
+    const float v = static_cast<float>(*typed);
     const int position = ui_->COPmenyLista->currentIndex();
     switch (position) {
     case 0:
@@ -886,7 +992,8 @@ void EnergiTillforsel::detailEdited(int row) {
 }
 
 void EnergiTillforsel::heatPumpFieldEdited(int index) {
-    Read_HPtext_UnoData(editor_.oEditUnit(), index, toStdString(field(index)->text()), in_.services);
+    if (boxes_->value(field(index)))
+        Read_HPtext_UnoData(editor_.oEditUnit(), index, toStdString(field(index)->text()), in_.services);
     edited();
     describePower();
     if (ui_->VPTest_0->text() == QLatin1String("Stop test"))
@@ -927,20 +1034,19 @@ void EnergiTillforsel::showResultRows() {
 
 void EnergiTillforsel::solarEdited(QLineEdit *box) {
     PrimärEnergiUnits &u = editor_.oEditUnit();
-    const double v = NumValue(toStdString(box->text()));
-    // An angle beyond a 16-bit integer has no stored form: the unit keeps its angle until the box holds
-    // one that fits.
-    const bool fits = std::isfinite(v) && v > -32768.5 && v < 32767.5;
+    edited();
+    // A text outside the box's range stays red; the unit keeps its value until the box holds one.
+    const std::optional<double> typed = boxes_->value(box);
+    if (!typed)
+        return;
+    const double v = *typed;
     if (box == ui_->RiktningDegree) {
-        if (fits)
-            u.SolarDirection = vb::CInt(v);
+        u.SolarDirection = vb::CInt(v);
     } else if (box == ui_->InclinationDegree) {
-        if (fits)
-            u.SolarInClin = static_cast<std::int16_t>(std::clamp<int>(vb::CInt(v), 0, 180));
+        u.SolarInClin = vb::CInt(v);
     } else {
         u.SolarArea = static_cast<float>(v);
     }
-    edited();
     TestSolarcolectorkn_Click();
 }
 
@@ -1105,10 +1211,12 @@ void EnergiTillforsel::fuelTyped(QLineEdit *box) {
         u.Fuel().Name = text;
     else if (box == ui_->PropertySimple_FuelNameShort)
         u.Fuel().NameShort = text;
+    else if (const std::optional<double> v = boxes_->value(box); !v)
+        return; // stays red; the unit keeps its value
     else if (box == ui_->PropertySimple_FuelEnergy)
-        u.Energy = static_cast<float>(NumValue(text));
+        u.Energy = static_cast<float>(*v);
     else if (box == ui_->PropertySimple_FuelPrice)
-        u.Fuel().Price(static_cast<float>(NumValue(text)));
+        setUnitPrice(u, static_cast<float>(*v));
     // The CO2 value and the costs reach the unit when its edits are stored.
 }
 
@@ -1150,7 +1258,7 @@ void EnergiTillforsel::VPTest2_Click() {
     u.Fuel().NameShort = toStdString(ui_->PropertySimple_FuelNameShort->text());
     u.sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
     u.Energy = number(ui_->PropertySimple_FuelEnergy);
-    u.Fuel().Price(number(ui_->PropertySimple_FuelPrice));
+    setUnitPrice(u, number(ui_->PropertySimple_FuelPrice));
     u.Fuel().Co2 = number(ui_->PropertySimple_FuelCO2);
     ui_->VPTest2Pic->show();
 

@@ -23,6 +23,10 @@ class EnergiTillforsel;
 
 class QCheckBox;
 class QLabel;
+
+namespace qel {
+class NumericBoxes;
+}
 class QLineEdit;
 class QTimer;
 
@@ -84,6 +88,7 @@ private:
     bool detailRowShown(int row) const override;
     std::string detailRow(int row) const override;
     const HeatPumpFieldTexts *heatPumpFields() const override;
+    bool valuesValid() const override;
 
     QCheckBox *priorBox(int level, int service) const;
     PriorityUnit priorityUnit() const;
@@ -123,6 +128,7 @@ private:
     HeatSupplyWindowInputs in_;
     std::unique_ptr<Primärenergi> &supply_;
     void gatherRows();
+    void declareBoxes();
     void fillLists();
     void connectUnitList();
     void connectUnitPages();
@@ -153,6 +159,7 @@ private:
     ExplanationBox test2_;
     QTimer *timer1_ = nullptr;
     mutable HeatPumpFieldTexts fieldTexts_;
+    NumericBoxes *boxes_ = nullptr; // the window's own, made in the constructor
 };
 
 void showEnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent = nullptr);

@@ -327,6 +327,12 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.left = [this](A n, int i) { editor_->leave(n, i); };
     actions.pressed = [this](A n, int i) { pressed(n, i); };
     actions.hovered = [this](A n, int i, const plat::Control &c) { hovered(n, i, c); };
+    auto kept = std::make_shared<std::optional<AirEditor::Kept>>();
+    actions.keep = [this, kept] { *kept = editor_->keep(); };
+    actions.restore = [this, kept] {
+        if (*kept)
+            editor_->restore(**kept);
+    };
     wrapFlowActions(actions);
     wrapInairActions(actions);
     binding_ = std::make_unique<Binding>(
@@ -481,12 +487,12 @@ void V_CAV::hovered(AirControl name, int index, const plat::Control &control) {
 }
 
 void V_CAV::openScheduleEditor() {
-    PowerSche::Context c;
-    c.opener = std::make_shared<AirEditorOpener>(*this);
-    c.group = editor_->editGroupPointer();
+    ScheduleEditorProgram program = context_.program.scheduleEditor();
+    PowerSche::Context c =
+        program.contextOf(std::make_shared<AirEditorOpener>(*this), editor_->editGroupPointer());
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
-    scheduleEditor_ = new PowerSche(state_.scheduleEditor, context_.program.scheduleEditor(), c);
+    scheduleEditor_ = new PowerSche(state_.scheduleEditor, std::move(program), std::move(c));
     scheduleEditor_->openSchedule("9");
 }
 

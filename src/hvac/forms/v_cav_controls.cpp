@@ -36,7 +36,26 @@ ControlBinding::ControlBinding(plat::Form &form, std::vector<plat::Control *> co
                 box->setCursor(Qt::PointingHandCursor);
                 continue;
             }
-            connect(box, &QLineEdit::textEdited, this, [this, at](const QString &text) {
+            connect(box, &QLineEdit::textEdited, this, [this, at, box](const QString &text) {
+                // A number the box does not take stays as typed, red, and reaches no rule: the rules
+                // would rewrite other boxes from it, and OK refuses it anyway. What the first keystrokes
+                // rewrote ("1" of "1e39") is undone: the rules run again on the text the box had when
+                // the user came to it.
+                if (refused(box)) {
+                    if (heldBack_.insert(box).second) {
+                        const auto start = startText_.find(box);
+                        if (actions_.restore && start != startText_.end())
+                            guarded([&] { actions_.restore(); });
+                        else if (start != startText_.end() && start->second != text &&
+                                 !refusedText(box, start->second))
+                            guarded([&] {
+                                if (actions_.typed)
+                                    actions_.typed(at, start->second.toStdString());
+                            });
+                    }
+                    return;
+                }
+                heldBack_.erase(box);
                 guarded([&] {
                     if (actions_.typed)
                         actions_.typed(at, text.toStdString());
@@ -77,6 +96,16 @@ ControlBinding::ControlBinding(plat::Form &form, std::vector<plat::Control *> co
     }
 }
 
+bool ControlBinding::refused(const QLineEdit *box) const {
+    const NumericBoxes *boxes = findNumericBoxes(form_);
+    return boxes && boxes->firstInvalid(std::vector<const QLineEdit *>{box}) != nullptr;
+}
+
+bool ControlBinding::refusedText(const QLineEdit *box, const QString &text) const {
+    const NumericBoxes *boxes = findNumericBoxes(form_);
+    return boxes && boxes->isNumber(box) && !boxes->takes(box, text.toStdString());
+}
+
 void ControlBinding::guarded(const std::function<void()> &action) {
     // A failure in a handler is told and ends that handler; the window stays as the state has it.
     try {
@@ -100,11 +129,17 @@ bool ControlBinding::eventFilter(QObject *watched, QEvent *event) {
     const bool button = buttons_[at];
     switch (event->type()) {
     case QEvent::FocusIn:
+        // A box left holding a refused text keeps the text it had before that.
+        if (auto *box = dynamic_cast<plat::TextBox *>(*found); box && !button && !heldBack_.count(box)) {
+            startText_[box] = box->text();
+            if (actions_.keep)
+                actions_.keep();
+        }
         if (!button && actions_.focused)
             guarded([&] { actions_.focused(at); });
         break;
     case QEvent::FocusOut:
-        if (!button && actions_.left)
+        if (!button && actions_.left && !heldBack_.count(static_cast<QLineEdit *>(widget)))
             guarded([&] { actions_.left(at); });
         break;
     case QEvent::MouseButtonRelease:
@@ -134,8 +169,9 @@ void ControlBinding::applyAt(std::size_t at, const EditorControl &s) {
     widget->setStyleSheet(backgroundStyle(s.backColour));
     const QString text = QString::fromStdString(s.text);
     if (auto *box = dynamic_cast<plat::TextBox *>(control)) {
-        // A box used as a button keeps its caption unless the state gives one.
-        if (box->text() != text && !(buttons_[at] && text.isEmpty()))
+        // A box used as a button keeps its caption unless the state gives one; a box whose typed text
+        // was held back keeps it, so the user sees what OK refuses.
+        if (box->text() != text && !(buttons_[at] && text.isEmpty()) && !heldBack_.count(box))
             box->setText(text);
         // The text and background come without a change signal: a number box is coloured again.
         if (const NumericBoxes *boxes = findNumericBoxes(form_))

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+class QLineEdit;
 
 namespace qel {
 
@@ -28,6 +31,9 @@ public:
         std::function<void(std::size_t at)> pressed;
         // The pointer entered a control (hover colours).
         std::function<void(std::size_t at)> hovered;
+        // The user came to a text box: what typing may change is kept; the box's text turned refused:
+        // the kept state comes back. Without them the box's earlier text is typed again instead.
+        std::function<void()> keep, restore;
     };
 
     // `show` repaints the window from the state after every action. The text boxes whose places are
@@ -46,12 +52,18 @@ protected:
 
 private:
     void guarded(const std::function<void()> &action);
+    // The box holds a number its range does not take (or no number).
+    bool refused(const QLineEdit *box) const;
+    // The box would refuse that text (its own text is kept).
+    bool refusedText(const QLineEdit *box, const QString &text) const;
     plat::Form &form_;
     std::vector<plat::Control *> controls_;
     std::vector<bool> buttons_;
     Actions actions_;
     std::function<void()> show_;
     bool applying_ = false;
+    std::set<const QLineEdit *> heldBack_; // boxes whose typed text the state has not had
+    std::map<const QLineEdit *, QString> startText_; // each box's text when the user came to it
 };
 
 // The binding of an editor whose elements are named by E.
@@ -70,6 +82,7 @@ public:
         std::function<void(E name, int index)> left;
         std::function<void(E name, int index)> pressed;
         std::function<void(E name, int index, const plat::Control &control)> hovered;
+        std::function<void()> keep, restore;
     };
 
     ElementBinding(plat::Form &form, std::vector<Entry> entries, Actions actions, std::function<void()> show,
@@ -83,6 +96,8 @@ public:
                               buttonBoxes.end());
         }
         ControlBinding::Actions a;
+        a.keep = actions_.keep;
+        a.restore = actions_.restore;
         if (actions_.typed)
             a.typed = [this](std::size_t at, const std::string &t) {
                 actions_.typed(name(at), index(at), t);

@@ -206,9 +206,10 @@ void User::connectGrid() {
                 connect(box, &QLineEdit::textEdited, this, [this, k, r, i](const QString &t) {
                     act([&] { dialog_->setBox(k, r, i, t.toStdString()); });
                 });
-                // Letters stay as typed (and red) rather than turning into 0 when the box is left.
+                // Letters, and numbers beyond the box's range, stay as typed (and red) rather than turning
+                // into 0 or inf when the box is left.
                 connect(box, &QLineEdit::editingFinished, this, [this, box, k, r, i] {
-                    if (WholeNumber(box->text().toStdString()))
+                    if (numericBoxes(*this).value(box))
                         act([&] { dialog_->boxLostFocus(k, r, i); });
                 });
             }
@@ -250,7 +251,7 @@ void User::connectSwitches() {
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { act([&] { dialog_->setTvarde(i, t.toStdString()); }); });
         connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
-            if (WholeNumber(box->text().toStdString()))
+            if (numericBoxes(*this).value(box))
                 act([&] { dialog_->tvardeLostFocus(i); });
         });
     }
@@ -334,13 +335,13 @@ bool User::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void User::openScheduleEditor(int panel) {
-    PowerSche::Context context;
-    context.opener = std::make_shared<UserEditorOpener>(*this);
-    context.group = dialog_->EditShemaGrupp;
+    ScheduleEditorProgram program = editorProgram_();
+    PowerSche::Context context =
+        program.contextOf(std::make_shared<UserEditorOpener>(*this), dialog_->EditShemaGrupp);
     editorState_.ScheNr = host_->projectSchedules().L_Antal(dialog_->USERDAY_I);
     if (editor_)
         editor_->deleteLater();
-    editor_ = new PowerSche(editorState_, editorProgram_(), context);
+    editor_ = new PowerSche(editorState_, std::move(program), std::move(context));
     editor_->openSchedule(std::to_string(panel));
 }
 

@@ -574,7 +574,7 @@ void ReportGenerate::generate() {
             besideBox([&] {
                 return currentPrompt().messageBox(
                     "The report name " + d.reportName +
-                        " is not a plain file name: give a name without folders",
+                        " is not a plain file name: give a shorter name without folders or control characters",
                     MsgButtons::OK, MsgIcon::Exclamation);
             });
             return;

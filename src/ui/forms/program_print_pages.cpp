@@ -72,6 +72,9 @@ std::vector<std::string> programArchLines() {
 ReportPrintSources programSources() {
     Project &p = project();
     ResultStore *store = state().run.results.get();
+    // The results pages name each component as the results window does: in the language of the moment.
+    if (store)
+        store->Resultat().Rename(globalObjects().resultTexts);
     ReportPrintSources s{.project = p,
                          .GS = popt().GS(),
                          .UmData = projectObjects().UmData,

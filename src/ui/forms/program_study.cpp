@@ -74,24 +74,16 @@ StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
         .prepare = [kind](const StudyRequest &r) -> StudyJob {
             auto engine = std::make_shared<StudyEngine>();
             const WorkingCopy start = imageOf(openDocument().parts());
-            return
-                [engine, start, kind, r](const CancelToken &cancel, const std::function<void()> &stepDone) {
-                    const CaseRunner runner(engine->engine);
-                    return runStudy(r.values, runner, cancel, [&](std::size_t, float x) {
-                        const CaseRunner alone(engine->engine, 1);
-                        const CancelToken never;
-                        StudyRow row = kind == StudyWindow::Kind::Building
-                                           ? runBuildingStudy(engine->engine, start,
-                                                              static_cast<StudyParameter>(r.parameter), {x},
-                                                              alone, never)
-                                                 .at(0)
-                                           : runHeatSupplyStudy(engine->engine, start, r.unit, r.parameter,
-                                                                {0, 1, 2, 3}, {x}, alone, never)
-                                                 .at(0);
-                        stepDone();
-                        return row;
-                    });
-                };
+            return [engine, start, kind, r](const CancelToken &cancel,
+                                            const std::function<void()> &stepDone) {
+                // Every step on every core, each worker on the states it kept from its last step.
+                const CaseRunner runner(engine->engine);
+                return kind == StudyWindow::Kind::Building
+                           ? runBuildingStudy(engine->engine, start, static_cast<StudyParameter>(r.parameter),
+                                              r.values, runner, cancel, stepDone)
+                           : runHeatSupplyStudy(engine->engine, start, r.unit, r.parameter, {0, 1, 2, 3},
+                                                r.values, runner, cancel, {}, stepDone);
+            };
         },
         .closingRun = [] { CalculateOpenProject(ProgramRunRequest{"Parametric study"}); },
         .exportFile =

@@ -7,6 +7,7 @@
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "engine/document_run.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/print_output.h"
@@ -98,6 +99,26 @@ bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &wh
     }
     StampDateTime();
     return true;
+}
+
+// A zone of a composite building calculated as the analysis calculates a case (twice, from a fresh
+// state): the last result its solar measures are sized and paid for on; none when it does not calculate.
+LastResult zoneLastResult(ProjectDocument &zone) {
+    const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
+    const RunClimate climateNow = runClimateOf(climate());
+    UnattendedPrompt prompt;
+    DocumentRunContext context(zone, libraries, climateNow, programRunShowOptions(),
+                               globalObjects().resultTexts, prompt);
+    RunOptions options{currentClock()};
+    options.steps = &calculationRun().runSteps();
+    options.CalcStartedFrom = "Totalanalys 6";
+    options.recomputeSolarGains = true;
+    for (int run = 1; run <= 2; ++run) {
+        RunInputs in = context.inputs();
+        if (RunCalculation(in, context.engine, options).status == RunStatus::Failed)
+            return {};
+    }
+    return LastResultOf(context.results.Resultat());
 }
 
 // The main window hidden while the analysis windows are open, and shown again.
@@ -201,8 +222,10 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         std::string error;
         std::unique_ptr<ProjectDocument> doc =
             documentOf(image, "TotalAnalys_zon.qel", error, &hotWaterClimate(hotWaterGlobals()));
-        // A zone read from its file has not been calculated: no result to size solar measures on.
-        return doc ? AreasOf(*doc->model, LastResult{}) : MeasureAreas{};
+        if (!doc)
+            return MeasureAreas{};
+        const LastResult last = zoneLastResult(*doc);
+        return AreasOf(*doc->model, last);
     };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };

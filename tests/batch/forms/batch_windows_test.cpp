@@ -22,6 +22,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_co_run.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QProgressBar>
 
@@ -478,6 +479,33 @@ TEST_F(BatchWindows, AnAreaTotalOfNothingIsRefusedAndCancelRestoresTheTable) {
     EXPECT_EQ(batch.Qe_ZonAntalArea, 2);
 }
 
+TEST_F(BatchWindows, TheZoneEditorsShowTheirCaptionsWhole) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(useLanguage(language));
+        batch = Project{};
+        twoByTwo();
+        BatchNewForm &w = showBatchNew(context());
+        w.openAreaZone(1);
+        ASSERT_TRUE(widget(w, "EditArea")->isVisible());
+        // Each way of giving the area, the m² box beside the caption and clear of it.
+        for (int k : {0, 1, 2}) {
+            SCOPED_TRACE(k);
+            auto *option = dynamic_cast<QAbstractButton *>(widget(w, "Ytsort", k));
+            ASSERT_NE(option, nullptr);
+            option->click();
+            QApplication::processEvents();
+            qeltest::expectWholeCaptions(w, language);
+            const QWidget *box = widget(w, "Ytas");
+            if (k != 2) {
+                EXPECT_GT(box->x(), option->x() + option->fontMetrics().horizontalAdvance(option->text()));
+            }
+        }
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(BatchWindows, TheOlderWindowHandsACompleteBatchToTheCoRun) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(useLanguage(language));
@@ -517,6 +545,14 @@ TEST_F(BatchWindows, TheOlderWindowHandsACompleteBatchToTheCoRun) {
 
 TEST_F(BatchWindows, TheMenusOpenTheWindowsOverTheOpenProject) {
     project().SavedChangeTime = project().Pv_ChangeTime; // nothing to save first
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        Grunden named;
+        named.Form_Activate();
+        EXPECT_EQ(named.menuAction("MNUBatch2")->text().toStdString(),
+                  std::string(language) == "Svenska.cod" ? "Styrd samkörning" : "Control batch");
+    }
+    ASSERT_TRUE(useLanguage("English.cod"));
     Grunden main;
     main.show();
     const std::string path = project().Ps_AktuelProjectFile;

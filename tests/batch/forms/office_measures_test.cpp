@@ -11,6 +11,7 @@
 #include "batch/forms/total_analys_reset.h"
 #include "batch/measures_analysis.h"
 #include "heatsupply/prim_energy_data.h"
+#include "project/batch_layout_file.h"
 #include "heatsupply/primar_energi.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -23,6 +24,7 @@
 #include "ui_total_analys_atgard.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -262,6 +264,52 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackIsTheLastPositionAndKeepsItsCells) {
     EXPECT_NEAR(saved[2], last.EnergiResult[2], 1);
     EXPECT_NEAR(saved[1] * a.PrisEl + saved[2] * a.PrisVärme, last.DriftKostnad[0], 1);
     EXPECT_GT(programEnergies().solarCells, 1000);
+}
+
+TEST_F(OfficeMeasures, TwoZonesOfTheOfficeAnalyseAsTwiceTheOffice) {
+    // A composite building of two zones, each the office file standing for its own floor area, in a
+    // building of twice that area: every kind is twice the office's as a separate run of its saved file
+    // gives it, and the cells are sized and paid for on the need and the roof, not on no limit at all.
+    const std::string zone = (root.path() / "zon.qel").string();
+    project().Ps_AktuelProjectFile = zone;
+    ASSERT_TRUE(SaveProjectFile());
+    ASSERT_EQ(ReadProjectFile(zone, 0), 1);
+    calculateTwice();
+    const std::array<float, 5> office = caseEnergies(programEnergies(), true);
+    const float area = project().Qe_Totalyta;
+    Project layout;
+    layout.Qe_ZonAntalTime = 1;
+    layout.Qe_ZonAntalArea = 2;
+    layout.Qe_BatchFiler(0, 0).TotArea = 2 * area;
+    layout.Qe_BatchFiler(1, 0).Time = 7;
+    for (int a = 1; a <= 2; ++a) {
+        layout.Qe_BatchFiler(0, a).AreaSort = 1;
+        layout.Qe_BatchFiler(0, a).Area = area;
+        layout.Qe_BatchFiler(1, a).Filname = zone;
+    }
+    const std::string layoutFile = (root.path() / "tva_kontor.qes").string();
+    {
+        KeyValueFile out = KeyValueFile::forWriting(".");
+        ReadWriteBatchFileKeys(out, kWrite, layout);
+        ASSERT_TRUE(out.saveTo(layoutFile));
+    }
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    w.mnuSubItem_Click(2);
+    w.Analysmetod_Click(1);
+    qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile")), layoutFile.c_str());
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+    const std::vector<CaseFigures> cases = casesOf(a);
+    EXPECT_NEAR(cases[0].EnergiResult[1], 2 * office[1], 2e-3f * office[1]);
+    EXPECT_NEAR(cases[0].EnergiResult[2], 2 * office[2], 2e-3f * office[2]);
+    // The cells on the 237 m² the analysis has free, at 4500 kr/m²; they give what cells give there.
+    const CaseFigures cells = measureCasesOf(a)[10];
+    EXPECT_FLOAT_EQ(cells.kostnad, 4500 * 237.0f);
+    EXPECT_GT(cells.EnergiBesparing[1], 1000);
+    EXPECT_LT(cells.EnergiBesparing[1], 0.5f * cases[0].EnergiResult[1]);
+    w.Cancel_Click();
 }
 
 TEST_F(OfficeMeasures, AMeasureInTheProjectGivesTheSameFiguresOnceSavedAndOpenedAgain) {

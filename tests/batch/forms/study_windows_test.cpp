@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 
@@ -28,6 +29,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -333,4 +335,144 @@ TEST_F(StudyWindows, ALongStudyChartsItsCurvesThinnedAndTablesEveryStep) {
     EXPECT_EQ(m.rowLabel(501), " 19999 ");
     EXPECT_DOUBLE_EQ(m.data(501, 1), 1999900.0);
     EXPECT_EQ(w.ctl("ProgressText")->Caption(), "Done: 20000 of 20000 steps calculated");
+}
+
+// A range whose steps stop short of its maximum says where, in the window's language, while the count
+// stays the single-precision one; a range that reaches its end says nothing.
+TEST_F(StudyWindows, ARangeCutShortIsToldWhereItEnds) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        const bool sv = std::string(language) == "Svenska.cod";
+        BuildingStudyForm &w = showBuildingStudy(context());
+        EXPECT_EQ(w.ctl("RangeNote")->Caption(), ""); // 0 .. 10 by 1
+        struct Case {
+            const char *step;
+            int count;
+            const char *en, *sv;
+        };
+        const Case cases[] = {
+            {"0.001", 10000,
+             "The study ends at 9.999411: summed in single precision, the next step lands just past the "
+             "maximum "
+             "10",
+             "Studien slutar vid 9.999411: summerat med enkel precision hamnar nästa steg strax över "
+             "maxvärdet "
+             "10"},
+            {"0.0001", 32767,
+             "The study ends at 3.275509: a study has at most 32767 steps, and the range goes on to 10",
+             "Studien slutar vid 3.275509: en studie har högst 32767 steg, och intervallet fortsätter till "
+             "10"},
+            {"2.5", 5, "", ""},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.step);
+            w.ctl<plat::TextBox>("ParamStep")->setText(c.step);
+            EXPECT_EQ(w.TableSize(), c.count);
+            EXPECT_EQ(w.ctl("ProgressText")->Caption().toStdString(),
+                      (sv ? "Analysen behöver " + std::to_string(c.count) + "st simuleringar"
+                          : "The study needs " + std::to_string(c.count) + " simulations"));
+            EXPECT_EQ(w.ctl("RangeNote")->Caption().toStdString(), sv ? c.sv : c.en);
+        }
+        // The step it names is the table's last.
+        w.ctl<plat::TextBox>("ParamStep")->setText("0.001");
+        EXPECT_EQ(cell(w, 9999, 0), " 9.999411 ");
+        QApplication::processEvents();
+        check(w, language);
+        w.Unload();
+        QApplication::processEvents();
+    }
+}
+
+// The chart's four curves each have a colour of their own, which the legend names.
+TEST_F(StudyWindows, TheFourCurvesHaveColoursOfTheirOwnInTheLegend) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        BuildingStudyForm &w = showBuildingStudy(context());
+        w.Draw_Click();
+        w.waitForStudy();
+        const ChartModel &m = w.findChild<plat::ChartControl *>("ParamChart")->model();
+        EXPECT_TRUE(m.showLegend);
+        ASSERT_EQ(m.columnCount(), 4);
+        for (int a = 1; a <= 4; ++a)
+            for (int b = a + 1; b <= 4; ++b)
+                EXPECT_NE(m.series(a).fillColor, m.series(b).fillColor) << a << " " << b;
+        EXPECT_EQ(m.columnLabel(2), w.headings()[2]);
+        QApplication::processEvents();
+        check(w, language);
+        w.Unload();
+        QApplication::processEvents();
+    }
+}
+
+// A study of the open project on the real engine, its steps on every core: the window answers while the
+// steps are under way, and Stop ends the study after the steps already started. Every step waits, once
+// calculated, until the test has pressed Stop.
+TEST_F(StudyWindows, TheRealStudyAnswersWhileItRunsAndStopsAfterTheStepsUnderWay) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    StudyWindowContext c = programStudyContext(StudyWindow::Kind::Building);
+    std::promise<void> pressed;
+    const std::shared_future<void> stopPressed = pressed.get_future().share();
+    struct Release {
+        std::promise<void> &p;
+        bool done = false;
+        void operator()() {
+            if (!done)
+                p.set_value();
+            done = true;
+        }
+        ~Release() { (*this)(); }
+    } release{pressed};
+    std::atomic<int> waiting{0};
+    const std::function<StudyJob(const StudyRequest &)> programPrepare = c.prepare;
+    c.prepare = [&](const StudyRequest &r) -> StudyJob {
+        StudyJob job = programPrepare(r);
+        return
+            [job, stopPressed, &waiting](const CancelToken &cancel, const std::function<void()> &stepDone) {
+                return job(cancel, [&waiting, stopPressed, stepDone] {
+                    ++waiting;
+                    stopPressed.wait();
+                    stepDone();
+                });
+            };
+    };
+    int closing = 0;
+    const std::function<void()> programClosing = c.closingRun;
+    c.closingRun = [&] {
+        ++closing;
+        programClosing();
+    };
+    BuildingStudyForm &w = showBuildingStudy(std::move(c));
+    w.ctl<plat::TextBox>("ParamMin")->setText("0.5");
+    w.ctl<plat::TextBox>("ParamMax")->setText("1.5");
+    w.ctl<plat::TextBox>("ParamStep")->setText("0.0005");
+    const int steps = w.TableSize();
+    ASSERT_GT(steps, 1000);
+    w.Draw_Click();
+    while (w.running() && waiting.load() == 0)
+        QApplication::processEvents();
+    ASSERT_TRUE(w.running());
+    // The window takes the user's choices while the steps run.
+    plat::ComboBox *diagram = w.ctl<plat::ComboBox>("Diagrphsel");
+    diagram->setListIndex(1);
+    emit diagram->activated(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(widget(w, "Stop")->isEnabled());
+    EXPECT_FALSE(widget(w, "Draw")->isEnabled());
+    dynamic_cast<QPushButton *>(widget(w, "Stop"))->click();
+    release();
+    w.waitForStudy();
+    int calculated = 0;
+    for (const StudyRow &r : w.rows())
+        calculated += r.calculated ? 1 : 0;
+    // At most one step a worker was under way when Stop was pressed.
+    EXPECT_GE(calculated, 1);
+    EXPECT_LE(calculated, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    for (const StudyRow &r : w.rows())
+        if (r.calculated) {
+            EXPECT_GT(r.values[0], 0) << r.error;
+        }
+    EXPECT_EQ(closing, 1);
+    EXPECT_EQ(w.ctl("ProgressText")->Caption().toStdString(), "Stopped: " + std::to_string(calculated) +
+                                                                  " of " + std::to_string(steps) +
+                                                                  " steps calculated");
 }

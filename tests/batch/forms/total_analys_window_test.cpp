@@ -674,7 +674,7 @@ TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     ASSERT_FALSE(prompt.asked().empty());
     // Named as the menu names it, not by its internal code.
     EXPECT_EQ(prompt.asked().back().text,
-              "Denna(5 Bergvärmepumpar) har inte lagts in ännu. Kommer inom kort!");
+              "Denna (5 Bergvärmepumpar) har inte lagts in ännu. Kommer inom kort!");
     EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 10);
     w.Cancel_Click();
 }
@@ -820,7 +820,7 @@ TEST_F(TotalAnalysWindow, FavouritesOfFilesAndOfNothing) {
     }
     EXPECT_EQ(prompt.asked().size(), asked);
     w.mnuSubItem_Click(2);
-    EXPECT_EQ(prompt.asked().back().text, "Denna(Okänt paket) har inte lagts in ännu. Kommer inom kort!");
+    EXPECT_EQ(prompt.asked().back().text, "Denna (Okänt paket) har inte lagts in ännu. Kommer inom kort!");
     EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
     // A damaged file is told and the list stays.
     w.mnuSubItem_Click(4);

@@ -7,9 +7,11 @@
 #include "export/forms/exportf.h"
 #include "platform/cp1252.h"
 #include "platform/qt/chart_control.h"
+#include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/forms/show_detailed_day.h"
+#include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -27,8 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -132,6 +138,178 @@ TEST_F(ExportWindows, CurveExportListsItsEntriesAndWritesTheClipboardWithLineFee
         EXPECT_NE(text.find("\n" + head + "\t" + head + "\t\n"), std::string::npos);
         EXPECT_EQ(told(), std::vector<std::string>{});
     }
+}
+
+// The exported table read back: one row of cells per line, from the third line on.
+std::vector<std::vector<std::string>> curveRows(const std::string &text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 3)
+            continue;
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+            cells.push_back(line.substr(from, tab - from));
+        if (from < line.size()) // every cell ends with the delimiter
+            cells.push_back(line.substr(from));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+double cellNumber(std::string cell) {
+    std::replace(cell.begin(), cell.end(), ',', '.');
+    return std::stod(cell);
+}
+
+// Every quantity the curve export offers, exported through its window for the year by day and by night,
+// against the run's own table of that quantity: the day part, the column and the class each one names.
+TEST_F(ExportWindows, CurveExportWritesEveryQuantityFromTheRunsOwnTable) {
+    const EngineState &e = run();
+    const int lo = e.climate.TempClassMin[0], hi = e.climate.TempClassMax[0];
+    const float area = project().Qe_Totalyta;
+    const int units = heat::HeatSupply().NrOfUnits;
+    ASSERT_GE(units, 1);
+    ASSERT_EQ(project().WeekdayHolidaySplit, 0) << "the weekday's values are the values";
+    ASSERT_TRUE(e.dayTables.PowerByUse);
+    double hours[3] = {0, 0, 0};
+    for (int t = lo; t <= hi; ++t)
+        for (int d = 1; d <= 2; ++d)
+            hours[d] += e.climate.MonthClassHours[d][t];
+    const int first = 21 + 6 * units; // the hot-water entries
+    // What the run holds for entry q in day part d and class t; nullopt where the cell stays empty.
+    std::array<double, 3> cum{0, 0, 0};
+    const auto expected = [&](int q, int d, int t) -> std::optional<double> {
+        const auto &heatTables = e.dayTables.DayTypeHeatTables;
+        const double nominal = d == 1 ? 3650.0 : 5110.0;
+        switch (q) {
+        case 2:
+            return e.climate.TempOfClass[d][t];
+        case 3:
+            return e.roomTemps.ReturnTemp_Room[1][d][t];
+        case 4:
+            return e.roomTemps.ReturnTemp_Room[1][-1][t];
+        case 5:
+            return e.roomTemps.ReturnTemp_Room[1][0][t];
+        case 6:
+            return e.roomTemps.IndoorTempFreq[1][-d][t];
+        case 7:
+            return e.tables.AirFlowByClass[1][d][t];
+        case 8:
+            return e.roomTemps.Lv_BalansTemp[1][d][t];
+        case 9:
+            return heatTables(1, 3, d, t) + heatTables(1, 2, d, t);
+        case 10:
+            return heatTables(1, 1, d, t);
+        case 11:
+            return e.solar.SolarLoad[d][vb::CInt(2.0 * e.climate.TempOfClass[d][t])];
+        case 12:
+            return e.tables.InAirTemp_Room[1][d][t];
+        case 13:
+            return nominal / hours[d] * cum[static_cast<size_t>(d)];
+        case 14:
+            return nominal / hours[d] * e.climate.MonthClassHours[d][t];
+        case 15:
+        case 19:
+        case 20:
+            return std::nullopt;
+        case 16:
+            return heatTables(1, 0, d, t);
+        case 17:
+            return heatTables(1, 2, d, t);
+        case 18:
+            return heatTables(1, 3, d, t);
+        default:
+            break;
+        }
+        if (q == first)
+            return e.hotWaterGain.HotWaterPowerByClass(d, 0, t);
+        if (q == first + 3)
+            return e.hotWaterGain.HotWaterGainByClass(d, 0, t);
+        if (q > first)
+            return 0.0; // losses and primary need: no step of the run keeps them
+        const int n = (q - 21) / 6 + 1, u = (q - 21) % 6 + 1;
+        return (*e.dayTables.PowerByUse)(1, n, u, d, t) / area * 1000.0;
+    };
+    std::vector<int> quantities;
+    for (int q = 2; q < first + 5; ++q)
+        if (q < 21 + 6 || q >= first) // the first unit's six entries stand for all units'
+            quantities.push_back(q);
+    int compared = 0;
+    for (std::size_t from = 0; from < quantities.size(); from += 8) {
+        const std::vector<int> chosen(quantities.begin() + static_cast<std::ptrdiff_t>(from),
+                                      quantities.begin() +
+                                          static_cast<std::ptrdiff_t>(std::min(from + 8, quantities.size())));
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            for (int i = 0; i < 8; ++i)
+                w.Kolumnval(i)->setListIndex(
+                    i < static_cast<int>(chosen.size()) ? chosen[static_cast<size_t>(i)] : 0);
+            w.Kolumnval0()->setListIndex(0);
+            for (int i = 0; i < 4; ++i)
+                w.DagPeriodVal(i)->setChecked(i == 1 || i == 2);
+            for (int i = 0; i < 14; ++i)
+                w.Omfang(i)->setChecked(i == 0);
+            w.Energi()->setChecked(false);
+            w.Export(0)->click();
+        });
+        openCurveExport({});
+        const auto rows = curveRows(QGuiApplication::clipboard()->text().toStdString());
+        ASSERT_EQ(rows.size(), static_cast<size_t>(hi - lo + 1));
+        cum = {0, 0, 0};
+        for (int t = lo; t <= hi; ++t) {
+            const std::vector<std::string> &row = rows[static_cast<size_t>(t - lo)];
+            ASSERT_EQ(row.size(), 2 * (chosen.size() + 1)) << t;
+            for (int d = 1; d <= 2; ++d) {
+                cum[static_cast<size_t>(d)] += e.climate.MonthClassHours[d][t];
+                const std::size_t block = (d - 1) * (chosen.size() + 1);
+                EXPECT_NEAR(cellNumber(row[block]), t / 2.0, 0.051) << t;
+                for (std::size_t i = 0; i < chosen.size(); ++i) {
+                    const std::string &cell = row[block + 1 + i];
+                    const std::optional<double> v = expected(chosen[i], d, t);
+                    SCOPED_TRACE("entry " + std::to_string(chosen[i]) + ", day part " + std::to_string(d) +
+                                 ", class " + std::to_string(t));
+                    if (!v) {
+                        EXPECT_EQ(cell, "");
+                        continue;
+                    }
+                    ASSERT_FALSE(cell.empty());
+                    EXPECT_NEAR(cellNumber(cell), *v, 0.0051 + 1e-4 * std::abs(*v));
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// The solar radiation in energy for the year adds up, day part by day part, to the run's solar gain that
+// "Person och Sollaster" shows.
+TEST_F(ExportWindows, CurveExportsSolarEnergyIsTheSolarGainTheGainsWindowShows) {
+    const auto &P = programResultStore()->PersolData;
+    const double shown[3] = {0, P.at(1).at(8).at(1) / 1000.0, P.at(1).at(8).at(2) / 1000.0}; // kWh/m²
+    ASSERT_GT(shown[1], 1.0);
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        for (int i = 0; i < 8; ++i)
+            w.Kolumnval(i)->setListIndex(i == 0 ? 11 : 0);
+        for (int i = 0; i < 4; ++i)
+            w.DagPeriodVal(i)->setChecked(i == 1 || i == 2);
+        for (int i = 0; i < 14; ++i)
+            w.Omfang(i)->setChecked(i == 0);
+        w.Energi()->setChecked(true);
+        w.Export(0)->click();
+    });
+    openCurveExport({});
+    const auto rows = curveRows(QGuiApplication::clipboard()->text().toStdString());
+    double exported[3] = {0, 0, 0};
+    for (const auto &row : rows) {
+        ASSERT_EQ(row.size(), 4u);
+        exported[1] += cellNumber(row[1]);
+        exported[2] += cellNumber(row[3]);
+    }
+    for (int d = 1; d <= 2; ++d)
+        EXPECT_NEAR(exported[d], shown[d], 0.02 * shown[d] + 0.05) << "day part " << d;
 }
 
 TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {

@@ -1,6 +1,7 @@
 // The heat-supply window driven without a display: the list it shows, a unit added through the new-unit
 // panel, the priority page following the work mode, Cancel leaving the project's heat supply, and the
 // unit pages (fuel panel, solar page, menus, heat-pump fields, edit marks, building test).
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
@@ -226,10 +227,14 @@ TEST(EnergiTillforselWindow, TheSolarPageWritesTheAnglesAndTheStoreKeepsThem) {
     EXPECT_EQ(f.w->editor().oEditUnit().SolarDirection, -90);
     EXPECT_EQ(f.get<QLabel>("FrontT")->text(), "Öster");
     EXPECT_EQ(f.get<QLabel>("BackT")->text(), "Väster");
+    // An angle beyond its range stays red in its box and leaves the unit's angle; the store refuses it.
     f.type("InclinationDegree", "200");
-    EXPECT_EQ(f.w->editor().oEditUnit().SolarInClin, 180);
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarInClin, 45);
     EXPECT_EQ(f.get<QLineEdit>("InclinationDegree")->text(), "200");
-    // An angle with no 16-bit form leaves the unit's angle.
+    EXPECT_TRUE(NumericBoxes::isMarked(f.get<QLineEdit>("InclinationDegree")));
+    EXPECT_FALSE(f.w->editor().SaveEdits());
+    f.type("InclinationDegree", "180");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarInClin, 180);
     f.type("RiktningDegree", "40000");
     EXPECT_EQ(f.w->editor().oEditUnit().SolarDirection, -90);
     f.type("RiktningDegree", "45");
@@ -258,11 +263,13 @@ TEST(EnergiTillforselWindow, MenusShowTheirPagesAndTheHeatPumpFieldsReachTheUnit
     emit power->activated(0);
     EXPECT_EQ(power->currentIndex(), 1);
     EXPECT_EQ(f.w->editor().oEditUnit().TypeNr, 1);
-    // Field 2 is a whole number, halves to even.
-    f.type("HPtext_2", "2.5");
-    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 2);
-    f.type("HPtext_2", "3.5");
-    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 4);
+    // Field 2 is a switch, 0 or 1, rounded halves to even; a value beyond it leaves the unit's.
+    f.type("HPtext_2", "0.5");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 0);
+    f.type("HPtext_2", "1");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 1);
+    f.type("HPtext_2", "2");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 1);
     // The check display starts at -10 °C.
     f.w->VPTest_Click();
     EXPECT_EQ(f.get<QLineEdit>("Res_5")->text(), "-10");

@@ -3,7 +3,9 @@
 // window that shows them, and the page frame every page carries.
 #include "common/recording_canvas.h"
 #include "engine/engine_state.h"
+#include "engine/run_driver.h"
 #include "heatsupply/forms/dim_effekt.h"
+#include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -21,15 +23,18 @@
 #include "project/project_model.h"
 #include "results/duration_curves.h"
 #include "results/forms/energy_distribution_window.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/design_power_services.h"
+#include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
@@ -42,11 +47,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -101,6 +109,9 @@ protected:
         std::vector<qeltest::PdfReadBack> out;
         for (const QString &file : w.printedFiles()) {
             out.push_back(qeltest::readPdf(file.toStdString()));
+            qeltest::keepFile(file.toStdString(),
+                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                  "_" + fs::path(file.toStdString()).filename().string());
             fs::remove(file.toStdString());
         }
         return out;
@@ -175,6 +186,51 @@ TEST_F(ProgramPrint, TheEnergyDistributionSectionPrintsTheHeatLostAsTheWindowSho
         EXPECT_NE(std::find(words.begin(), words.end(), total), words.end()) << "row " << r << ": " << total;
     }
     EXPECT_GE(compared, 5);
+}
+
+// Weekday and holiday apart, run over and over, and the language changed: the results page names each
+// component as the results window does, in the language of the moment, without the week sums' "*".
+TEST_F(ProgramPrint, TheResultsPageNamesTheComponentsAsTheResultsWindowAfterAnyNumberOfRuns) {
+    Grunden main;
+    installProgramWindows(&main);
+    main.show();
+    installProgramResults();
+    Project &p = project();
+    p.WeekdayHolidaySplit = 1;
+    p.AirWeekdayHolidaySplit = 1;
+    for (int run = 0; run < 3; ++run)
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const auto pageText = [](const std::vector<qeltest::PdfReadBack> &pdfs) {
+        std::string all;
+        for (const auto &pdf : pdfs)
+            for (const auto &w : pdf.words) {
+                EXPECT_EQ(w.text.find('*'), std::string::npos) << w.text;
+                all += w.text + " ";
+            }
+        return all;
+    };
+    // Room heating, total heat, total electricity and total cooling: the window's rows whose short name
+    // is the long name the page prints.
+    const int rows[] = {0, 3, 11, 14};
+    const int names[] = {1531, 1487, 1543, 1493};
+    for (const char *language : {"Svenska.cod", "English.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        QApplication::processEvents();
+        ResultsWindow &w = programResultsWindow();
+        const std::string printed = pageText(print({kBoxResultRow0}));
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            const std::string shown = w.ctl<plat::Label>("Desc_E", rows[i])->Caption().toStdString();
+            EXPECT_EQ(shown, text(names[i])) << language;
+            EXPECT_NE(printed.find(shown + " "), std::string::npos) << language << ": " << shown;
+        }
+    }
+    // A language chosen after the last run: the page follows it at once.
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
+    const std::string printed = pageText(print({kBoxResultRow0}));
+    for (const int n : names)
+        EXPECT_NE(printed.find(text(n) + " "), std::string::npos) << text(n);
+    installProgramWindows(nullptr);
 }
 
 // Weekday and holiday kept apart with a system of each: every page of one printout names the weekday's
@@ -273,6 +329,44 @@ TEST_F(ProgramPrint, TheHeaderBoxesShowTheNewProjectStampAndTheProjectFilesName)
     }
 }
 
+// One print run numbers its pages: the "Page" box of page k, counted across the run's files, holds k.
+TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        popt().ResetBlanket();
+        const std::vector<qeltest::PdfReadBack> pdfs =
+            print({kBoxConstruction, kBoxDesignPower, kBoxResultRow0, kBoxEnergyDistribution});
+        const std::string caption = firstWord(text(2472));
+        int page = 0;
+        for (const auto &pdf : pdfs)
+            for (int p = 1; p <= pdf.pages; ++p) {
+                ++page;
+                const qeltest::PdfWord *label = pdf.find(caption, p);
+                ASSERT_NE(label, nullptr) << language << " page " << page;
+                std::string number;
+                for (const auto &w : pdf.words)
+                    if (w.page == p && std::abs(w.top - label->top) < 0.3 && w.left > label->right &&
+                        w.left < label->left + 6 && numberOf(w.text))
+                        number = w.text;
+                EXPECT_EQ(number, std::to_string(page)) << language << " page " << page;
+            }
+        EXPECT_GE(page, 4) << language;
+    }
+}
+
+// The results row's power heading says the design power came from its menu exactly when it was entered by
+// hand there.
+TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {
+    for (const std::int16_t manual : {0, 1}) {
+        project().DimEffektManual = manual;
+        bool named = false;
+        for (const auto &pdf : print({kBoxResultRow0}))
+            for (const auto &w : pdf.words)
+                named = named || w.text == "värmedim.meny)";
+        EXPECT_EQ(named, manual == 1) << manual;
+    }
+}
+
 TEST_F(ProgramPrint, TheGraphicInputListsTheBuildingDrawing) {
     const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxArch});
     ASSERT_EQ(pdfs.size(), 1u);
@@ -285,6 +379,9 @@ TEST_F(ProgramPrint, TheGraphicInputListsTheBuildingDrawing) {
     EXPECT_GT(lines, 10);
 }
 
+// The collector page of a solar unit: its six parameters on their rows, the lowest outdoor temperature
+// the one the run uses, and the ten results of the collector test as the heat-supply editor estimates
+// them for the same unit. A unit that serves hot water only prints its collected energy as its net energy.
 TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
     heat::PrimärEnergiUnits &unit = *heat::heatGlobals().HeatSupply->Unit(1);
     unit.Heater_TypeNr = 3;
@@ -292,18 +389,63 @@ TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
     unit.SolarArea = 40;
     unit.SolarDirection = 0;
     unit.SolarInClin = 45;
-    const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatInput});
-    ASSERT_EQ(pdfs.size(), 1u);
-    const qeltest::PdfReadBack &pdf = pdfs[0];
-    EXPECT_EQ(pdf.pages, 1);
-    for (int label : {5441, 5411})
-        EXPECT_NE(pdf.find(firstWord(text(label))), nullptr) << label;
-    // The collector test's ten results are worked out on the last run: numbers beside the labels.
-    int results = 0;
-    for (const auto &w : pdf.words)
-        results +=
-            w.left > 16.3 && w.left < 17.5 && w.top > 13 && w.top < 18 && numberOf(w.text).value_or(0) > 0;
-    EXPECT_EQ(results, 10);
+    unit.OutdoorTempMin = -17;
+    unit.SolarOutTempLowLimit = 0;
+    unit.SolarEfficiencyDiffuse = 0.71f;
+    unit.SolarEfficiencyDirect = 0.83f;
+    unit.SolarMediaTemp = 45;
+    unit.SolarUValue = 3.7f;
+    unit.SolarMediaMass = 6.5f;
+    unit.Right(); // the working angles, as the editor's store derives them
+    const double parameters[] = {-17, 0.71, 0.83, 45, 3.7, 6.5};
+    for (const float optimised : {0.0f, 1.0f}) {
+        unit.SolarOptimation = optimised;
+        // The editor's estimate for the unit as stored.
+        std::array<std::string, 10> estimate;
+        {
+            heat::EnergiTillforsel editor(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply));
+            auto *units = editor.findChild<QListWidget *>("SelectSystem");
+            ASSERT_NE(units, nullptr);
+            units->setCurrentRow(0);
+            editor.TestSolarcolectorkn_Click();
+            for (int i = 0; i < 10; ++i) {
+                const auto *box = editor.findChild<QLabel *>("TestRes_" + QString::number(i));
+                ASSERT_NE(box, nullptr);
+                estimate[static_cast<size_t>(i)] = box->text().toStdString();
+            }
+        }
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatInput});
+        ASSERT_EQ(pdfs.size(), 1u);
+        const qeltest::PdfReadBack &pdf = pdfs[0];
+        EXPECT_EQ(pdf.pages, 1);
+        for (int label : {5441, 5411})
+            EXPECT_NE(pdf.find(firstWord(text(label))), nullptr) << label;
+        // The parameters, top to bottom in their value column.
+        std::vector<double> printedParameters;
+        for (const auto &w : pdf.words)
+            if (w.left > 10.6 && w.left < 13.2 && w.top > 7.7 && w.top < 11.8)
+                if (const auto v = numberOf(w.text))
+                    printedParameters.push_back(*v);
+        ASSERT_EQ(printedParameters.size(), std::size(parameters));
+        for (size_t i = 0; i < std::size(parameters); ++i)
+            EXPECT_NEAR(printedParameters[i], parameters[i], 1e-6) << "parameter " << i + 1;
+        // The ten results, top to bottom: the rows of values 8 and 9 stand in that order.
+        std::vector<std::string> results;
+        for (const auto &w : pdf.words)
+            if (w.left > 16.3 && w.left < 17.5 && w.top > 13 && w.top < 18 && numberOf(w.text))
+                results.push_back(w.text);
+        ASSERT_EQ(results.size(), 10u) << optimised;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(results[static_cast<size_t>(i)], estimate[static_cast<size_t>(i)])
+                << optimised << " " << i;
+        if (optimised == 0) {
+            EXPECT_EQ(results[8], estimate[8]);
+            EXPECT_EQ(results[9], estimate[9]);
+        } else {
+            EXPECT_EQ(results[8], results[6]);
+            EXPECT_EQ(results[9], results[7]);
+        }
+    }
 }
 
 TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLearnsWhere) {

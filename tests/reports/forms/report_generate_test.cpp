@@ -310,7 +310,9 @@ TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFile
     ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
-    for (const std::string name : {"../victim.txt", "../victim.txt.docx", "sub/x.docx"}) {
+    // A name the file system cannot hold is refused before the report is made, not at its rename.
+    for (const std::string name : {std::string("../victim.txt"), std::string("../victim.txt.docx"),
+                                   std::string("sub/x.docx"), std::string("tab\there"), std::string(300, 'r')}) {
         SCOPED_TRACE(name);
         w.ReportName()->setText(QString::fromStdString(name));
         const std::size_t before = prompt.asked().size();

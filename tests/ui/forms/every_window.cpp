@@ -116,23 +116,33 @@ void EveryWindow::visitEveryWindow(const Visit &visit) {
         if (stopOnFailure && ::testing::Test::HasFailure())
             return;
     }
-    // The part dialogs of the building dialog, behind its buttons.
-    for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "CalcLeak"}) {
-        QAction *building = window->menuAction("MNUBuilding_kon");
-        ASSERT_NE(building, nullptr);
-        building->trigger();
+    // The part dialogs of the building dialog behind its buttons, and the air system's parameters behind
+    // the system dialog's.
+    struct Behind {
+        const char *menu, *form, *button;
+    };
+    for (const Behind &b : {Behind{"MNUBuilding_kon", "Bygg_kon", "FASADER"},
+                            {"MNUBuilding_kon", "Bygg_kon", "ROOF"},
+                            {"MNUBuilding_kon", "Bygg_kon", "BFLOOR"},
+                            {"MNUBuilding_kon", "Bygg_kon", "WINDOWS"},
+                            {"MNUBuilding_kon", "Bygg_kon", "DOORS"},
+                            {"MNUBuilding_kon", "Bygg_kon", "CalcLeak"},
+                            {"MNUVkv", "V_VAL", "WorkMode_0"}}) {
+        QAction *opener = window->menuAction(b.menu);
+        ASSERT_NE(opener, nullptr) << b.menu;
+        opener->trigger();
         QApplication::processEvents();
         plat::Form *dialog = nullptr;
         for (plat::Form *f : shownForms())
-            if (f->objectName() == "Bygg_kon")
+            if (f->objectName() == b.form)
                 dialog = f;
-        ASSERT_NE(dialog, nullptr);
-        if (visited.insert("Bygg_kon").second)
-            visit(*dialog, "MNUBuilding_kon");
-        auto *button = dialog->find<QAbstractButton>(part);
-        ASSERT_NE(button, nullptr) << part;
+        ASSERT_NE(dialog, nullptr) << b.form;
+        if (visited.insert(b.form).second)
+            visit(*dialog, b.menu);
+        auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(b.button));
+        ASSERT_NE(button, nullptr) << b.button;
         visitWhatOpens(
-            std::string("Bygg_kon.") + part, [button] { button->click(); }, visit);
+            std::string(b.form) + "." + b.button, [button] { button->click(); }, visit);
         closeAllBut(keep);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The program as it starts (shipped data, English, its main window shown), and a walk that opens every
-// window its main menu opens and the part dialogs behind the building dialog's buttons. The windows are
+// window its main menu opens, the part dialogs behind the building dialog's buttons and the air system's
+// parameters behind the system dialog's. The windows are
 // found from the menu table and the building dialog's form, not listed by hand; each window is given to
 // the walk's visitor as it shows, modal or not, and closed after.
 #include "common/prompt.h"

@@ -8,6 +8,7 @@
 #include "compliance/forms/bbr_text12.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
+#include "economy/economi_class.h"
 #include "economy/forms/ekonomi.h"
 #include "economy/forms/multi_calcyl.h"
 #include "engine/document_run.h"
@@ -17,6 +18,7 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/v_cav.h"
 #include "loads/forms/power_sche.h"
+#include "printing/form_header_number.h"
 #include "printing/forms/optional_blankett.h"
 #include "printing/forms/printview.h"
 #include "printing/report_print_pages.h"
@@ -34,9 +36,11 @@
 #include "results/forms/results_window.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
+#include "settings/program_settings.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
 #include "startup/controlled_area_program.h"
+#include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
@@ -60,7 +64,11 @@
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -94,6 +102,11 @@ public:
         if (atPlaceholder)
             empty_.insert(std::string(type) + "." + member);
     }
+    // The context gives the wrong object or its behaviour has the wrong effect.
+    void wrong(const char *type, const char *member, bool isWrong) {
+        if (isWrong)
+            empty_.insert(std::string(type) + "." + member + " (wrong)");
+    }
     const std::set<std::string> &empty() const { return empty_; }
 
 private:
@@ -112,11 +125,57 @@ class ProgramSeams : public qeltest::CalculatedProgram {
 protected:
     void checkEveryContext(Seams &s) {
         {
+            qel::Project &p = qel::project();
+            // Prices apart and a name of its own, so that a mixed-up energy or an empty frame shows.
+            p.EnergyCost0 = 0.5f;
+            p.EnergyCost1 = 1.25f;
+            p.Ps_AktuelProjectFile = (root.path() / "Seams office.qel").string();
             const qel::EkonomiContext c = qel::programEkonomiContext();
             REQUIRED(s, EkonomiContext, c, project);
             REQUIRED(s, EkonomiContext, c, settings);
             REQUIRED(s, EkonomiContext, c, refreshPair);
             REQUIRED(s, EkonomiContext, c, frameInputs);
+            s.wrong("EkonomiContext", "project", c.project != &p);
+            s.wrong("EkonomiContext", "settings", c.settings != &qel::popt());
+            // The run's priced energy: the store's delivered heat and electricity over the project's floor.
+            qel::ResultatClass &r = qel::programResultStore()->Resultat();
+            const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
+            const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
+            if (c.project && c.settings) {
+                qel::Ekonomi w(c);
+                w.show(); // the figures as the window opens
+                const auto cost = [&w](const char *name) {
+                    return w.findChild<QLabel *>(QString::fromLatin1(name))->text().toDouble();
+                };
+                s.wrong("EkonomiContext", "run.heat", std::abs(cost("kostnad_0") - heatKWh * 0.5) > 1.5);
+                s.wrong("EkonomiContext", "run.electrical", std::abs(cost("kostnad_1") - elKWh * 1.25) > 1.5);
+            }
+            if (c.frameInputs)
+                s.wrong("EkonomiContext", "frameInputs",
+                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
+                            "Seams office.qel");
+            qel::EconomiClass *economy = qel::globalObjects().Economy.get();
+            if (c.refreshPair && economy) {
+                economy->HeatEnergy = -1;
+                c.refreshPair();
+                s.wrong("EkonomiContext", "refreshPair",
+                        std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
+            }
+        }
+        {
+            auto group = std::make_shared<qel::ShemaGrupp>();
+            const qel::ScheduleEditorProgram program = qel::programScheduleEditor();
+            REQUIRED(s, ScheduleEditorProgram, program, contextOf);
+            const qel::ScheduleEditorContext c =
+                qel::programScheduleEditorContext(std::make_shared<qel::ScheduleEditorOpener>(), group);
+            REQUIRED(s, ScheduleEditorContext, c, opener);
+            REQUIRED(s, ScheduleEditorContext, c, strings);
+            REQUIRED(s, ScheduleEditorContext, c, translate);
+            s.wrong("ScheduleEditorContext", "group", c.group != group);
+            // The schedule editor's title of a persons schedule, in the settings' language.
+            if (c.strings)
+                s.wrong("ScheduleEditorContext", "strings",
+                        c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
         }
         {
             const qel::ComplianceWindowContext c = qel::programComplianceContext();
