@@ -320,8 +320,9 @@ const InputRange kIndoorLimit = kind("indoor temperature", 0, 100, "°C", false,
 // -99 and -98 stand for "at every outdoor temperature" in older files.
 const InputRange kAirTemperature = kind("air temperature", -100, 100, "°C", false, kNotGiven, kNoUpperLimit);
 const InputRange kWaterTemperature = kind("water temperature", 0, 100, "°C");
-// A heat plant's temperature: its source (brine, outdoor air), its circuits, a collector's medium.
-const InputRange kPlantTemperature = kind("plant temperature", -60, 150, "°C", false, kNotGiven);
+// A heat plant's temperature: its source (brine, outdoor air), its circuits, a collector's medium; -99
+// for a limit at every outdoor temperature.
+const InputRange kPlantTemperature = kind("plant temperature", -100, 150, "°C", false, kNotGiven);
 const InputRange kTemperatureDifference = kind("temperature difference", -100, 100, "K");
 const InputRange kEnergy = kind("energy", 0, kLargeEnergy, "kWh");
 const InputRange kPower = kind("power", 0, kLargePower, "");

@@ -208,7 +208,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatSupply.Unit(3).Efficiency", 0, -0.01},
         {"HeatSupply.Unit(3).Energy", 1e5, 1.001e5},
         {"HeatSupply.Unit(3).COPBrineHighHeatCircHigh", 20, 20.01},
-        {"HeatSupply.Unit(3).BrineLow", -60, -61},
+        {"HeatSupply.Unit(3).BrineLow", -100, -101}, // -99: at every outdoor temperature
         {"HeatSupply.Unit(3).MinTempE", -999, -998}, // an end of the curve not set
         {"QVV.Ene(0)", 500, 500.1},
         {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
