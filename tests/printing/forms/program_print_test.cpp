@@ -34,6 +34,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
@@ -53,6 +54,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -107,6 +109,9 @@ protected:
         std::vector<qeltest::PdfReadBack> out;
         for (const QString &file : w.printedFiles()) {
             out.push_back(qeltest::readPdf(file.toStdString()));
+            qeltest::keepFile(file.toStdString(),
+                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                  "_" + fs::path(file.toStdString()).filename().string());
             fs::remove(file.toStdString());
         }
         return out;
@@ -346,6 +351,19 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
                 EXPECT_EQ(number, std::to_string(page)) << language << " page " << page;
             }
         EXPECT_GE(page, 4) << language;
+    }
+}
+
+// The results row's power heading says the design power came from its menu exactly when it was entered by
+// hand there.
+TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {
+    for (const std::int16_t manual : {0, 1}) {
+        project().DimEffektManual = manual;
+        bool named = false;
+        for (const auto &pdf : print({kBoxResultRow0}))
+            for (const auto &w : pdf.words)
+                named = named || w.text == "värmedim.meny)";
+        EXPECT_EQ(named, manual == 1) << manual;
     }
 }
 

@@ -304,7 +304,8 @@ TEST_F(ResultViewsAfterTemplate, CoolingLimitSaysSoWhereNoChillerRuns) {
     choose("MNU_INdoortemp");
     EXPECT_TRUE(shown);
     ASSERT_GT(prompt.asked().size(), asked);
-    EXPECT_EQ(prompt.asked()[asked].text, popt().Language().Strings(1798) + " (no chiller power)");
+    // The language's own text, nothing added in another language.
+    EXPECT_EQ(prompt.asked()[asked].text, popt().Language().Strings(1798));
     EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), maxTemp);
 }
 
