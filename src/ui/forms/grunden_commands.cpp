@@ -425,6 +425,16 @@ SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
     return c;
 }
 
+PerList::Context programPerListContext(QWidget *mainWindow) {
+    PerList::Context context;
+    context.strings = [](int n) { return popt().Language().Strings(n); };
+    context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
+    // The list keeps the main window disabled while it is open.
+    context.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
+    context.afterRun = [mainWindow] { mainWindow->unsetCursor(); };
+    return context;
+}
+
 MonthCutOffs::Context programMonthCutOffsContext() {
     return MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); },
                                  ProgramMonthOperationPrint};
@@ -537,15 +547,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"Sollastfordelning",
          [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
-         [this] {
-             PerList::Context context;
-             context.strings = [](int n) { return popt().Language().Strings(n); };
-             context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
-             // The list keeps the main window disabled while it is open.
-             context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
-             context.afterRun = [this] { unsetCursor(); };
-             loadsWindows().perList().load(loadsHost(), context).open();
-         }},
+         [this] { loadsWindows().perList().load(loadsHost(), programPerListContext(this)).open(); }},
         {"User",
          [] {
              // The main window waits while the users dialog is open.

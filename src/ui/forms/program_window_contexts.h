@@ -3,6 +3,7 @@
 #include "hvac/forms/v_val.h"
 #include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/month_cut_offs.h"
+#include "loads/forms/per_list.h"
 #include "loads/forms/set_indata.h"
 #include "tools/forms/easy_input.h"
 
@@ -17,6 +18,10 @@ V_VAL::Context programSystemDialogContext();
 // The input help's: the users dialog while it is open, the window and activity libraries, and the main
 // window that waits meanwhile.
 SetIndata::Context programInputHelpContext(QWidget *mainWindow);
+
+// The person list's: the settings' language, and the main window that waits while it is open and gets its
+// arrow back after a run.
+PerList::Context programPerListContext(QWidget *mainWindow);
 
 // The month limits': the settings' language and the program's printout.
 MonthCutOffs::Context programMonthCutOffsContext();

@@ -195,6 +195,18 @@ protected:
             }
         }
         {
+            QWidget mainWindow;
+            const qel::PerList::Context c = qel::programPerListContext(&mainWindow);
+            REQUIRED(s, PerList::Context, c, strings);
+            REQUIRED(s, PerList::Context, c, activate);
+            REQUIRED(s, PerList::Context, c, setMainWindowEnabled);
+            REQUIRED(s, PerList::Context, c, afterRun);
+            if (c.setMainWindowEnabled) {
+                c.setMainWindowEnabled(false);
+                s.wrong("PerList::Context", "setMainWindowEnabled", mainWindow.isEnabled());
+            }
+        }
+        {
             const qel::MonthCutOffs::Context c = qel::programMonthCutOffsContext();
             REQUIRED(s, MonthCutOffs::Context, c, strings);
             REQUIRED(s, MonthCutOffs::Context, c, print);
