@@ -275,8 +275,9 @@ void openSunView() {
     showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
 }
 
-// The schedule overview on a copy of the program's group; its list words come from the language file.
-void showScheduleOverview() {
+} // namespace
+
+Schema_Viewer::Context programScheduleOverviewContext() {
     Schema_Viewer::Context c;
     const Project &p = project();
     c.inputs.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit;
@@ -294,7 +295,14 @@ void showScheduleOverview() {
     };
     c.deleteQuestion = popt().Language().Strings(3136);
     c.editorProgram = programScheduleEditor;
-    loadsWindows().schemaViewer().load(std::move(c)).showInFront();
+    return c;
+}
+
+namespace {
+
+// The schedule overview on a copy of the program's group; its list words come from the language file.
+void showScheduleOverview() {
+    loadsWindows().schemaViewer().load(programScheduleOverviewContext()).showInFront();
 }
 
 // The input help, writing into the users dialog while it is open; the main window waits meanwhile.

@@ -4,6 +4,7 @@
 #include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
+#include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
 #include "tools/forms/easy_input.h"
 
@@ -18,6 +19,10 @@ V_VAL::Context programSystemDialogContext();
 // The input help's: the users dialog while it is open, the window and activity libraries, and the main
 // window that waits meanwhile.
 SetIndata::Context programInputHelpContext(QWidget *mainWindow);
+
+// The schedule overview's: the open project's splits, the settings' group it copies and takes back on OK,
+// its words in the settings' language, and the second editor's program.
+Schema_Viewer::Context programScheduleOverviewContext();
 
 // The person list's: the settings' language, and the main window that waits while it is open and gets its
 // arrow back after a run.

@@ -195,6 +195,16 @@ protected:
             }
         }
         {
+            const qel::Schema_Viewer::Context c = qel::programScheduleOverviewContext();
+            REQUIRED(s, Schema_Viewer::Context, c, programGroup);
+            REQUIRED(s, Schema_Viewer::Context, c, setProgramGroup);
+            REQUIRED(s, Schema_Viewer::Context, c, askYesNo);
+            REQUIRED(s, Schema_Viewer::Context, c, editorProgram);
+            s.placeholder("Schema_Viewer::Context", "deleteQuestion", c.deleteQuestion.empty());
+            if (c.programGroup)
+                s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
+        }
+        {
             QWidget mainWindow;
             const qel::PerList::Context c = qel::programPerListContext(&mainWindow);
             REQUIRED(s, PerList::Context, c, strings);
