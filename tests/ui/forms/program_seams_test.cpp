@@ -63,8 +63,10 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,93 @@ protected:
                 c.refreshPair();
                 s.wrong("EkonomiContext", "refreshPair",
                         std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
+            }
+        }
+        {
+            const qel::V_VAL::Context c = qel::programSystemDialogContext();
+            REQUIRED(s, V_VAL::Context, c, project);
+            REQUIRED(s, V_VAL::Context, c, schedules);
+            REQUIRED(s, V_VAL::Context, c, language);
+            REQUIRED(s, V_VAL::Context, c, dayType);
+            REQUIRED(s, V_VAL::Context, c, showNoSystem);
+            REQUIRED(s, V_VAL::Context, c, setSolarLoad);
+            REQUIRED(s, V_VAL::Context, c, airFlow);
+            REQUIRED(s, V_VAL::Context, c, designFlow);
+            REQUIRED(s, V_VAL::Context, c, stamp);
+            REQUIRED(s, V_VAL::Context, c, setMenuEnabled);
+            REQUIRED(s, V_VAL::Context, c, calculate);
+            s.wrong("V_VAL::Context", "project", c.project != &qel::project());
+            s.wrong("V_VAL::Context", "schedules", c.schedules != &qel::popt().GS());
+            s.wrong("V_VAL::Context", "dayType", c.dayType != &qel::USERDAY_I());
+        }
+        {
+            QWidget mainWindow;
+            const qel::SetIndata::Context c = qel::programInputHelpContext(&mainWindow);
+            REQUIRED(s, SetIndata::Context, c, host);
+            REQUIRED(s, SetIndata::Context, c, setMainWindowEnabled);
+            REQUIRED(s, SetIndata::Context, c, usersDialogChanged);
+            s.placeholder("SetIndata::Context", "windows", c.windows.empty());
+            s.placeholder("SetIndata::Context", "activities", c.activities.empty());
+            if (c.setMainWindowEnabled) {
+                c.setMainWindowEnabled(false);
+                s.wrong("SetIndata::Context", "setMainWindowEnabled", mainWindow.isEnabled());
+            }
+        }
+        {
+            const qel::Schema_Viewer::Context c = qel::programScheduleOverviewContext();
+            REQUIRED(s, Schema_Viewer::Context, c, programGroup);
+            REQUIRED(s, Schema_Viewer::Context, c, setProgramGroup);
+            REQUIRED(s, Schema_Viewer::Context, c, askYesNo);
+            REQUIRED(s, Schema_Viewer::Context, c, editorProgram);
+            s.placeholder("Schema_Viewer::Context", "deleteQuestion", c.deleteQuestion.empty());
+            if (c.programGroup)
+                s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
+        }
+        {
+            QWidget mainWindow;
+            const qel::PerList::Context c = qel::programPerListContext(&mainWindow);
+            REQUIRED(s, PerList::Context, c, strings);
+            REQUIRED(s, PerList::Context, c, activate);
+            REQUIRED(s, PerList::Context, c, setMainWindowEnabled);
+            REQUIRED(s, PerList::Context, c, afterRun);
+            if (c.setMainWindowEnabled) {
+                c.setMainWindowEnabled(false);
+                s.wrong("PerList::Context", "setMainWindowEnabled", mainWindow.isEnabled());
+            }
+        }
+        {
+            const qel::MonthCutOffs::Context c = qel::programMonthCutOffsContext();
+            REQUIRED(s, MonthCutOffs::Context, c, strings);
+            REQUIRED(s, MonthCutOffs::Context, c, print);
+            if (c.strings)
+                s.wrong("MonthCutOffs::Context", "strings",
+                        c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
+        }
+        {
+            const qel::EasyInputContext c = qel::programEasyInputContext();
+            REQUIRED(s, EasyInputContext, c, language);
+            REQUIRED(s, EasyInputContext, c, prompt);
+            REQUIRED(s, EasyInputContext, c, start);
+            REQUIRED(s, EasyInputContext, c, climates);
+            REQUIRED(s, EasyInputContext, c, storeProject);
+            REQUIRED(s, EasyInputContext, c, project);
+            REQUIRED(s, EasyInputContext, c, figures);
+            if (c.project)
+                s.wrong("EasyInputContext", "project", &c.project() != &qel::project());
+        }
+        {
+            qel::Project &p = qel::project();
+            const qel::WindCalculation_II::Context c = qel::programWindCalculationContext();
+            REQUIRED(s, WindCalculation_II::Context, c, language);
+            REQUIRED(s, WindCalculation_II::Context, c, transfer);
+            s.wrong("WindCalculation_II::Context", "floorArea", c.floorArea != p.Qe_Totalyta);
+            s.wrong("WindCalculation_II::Context", "volume", c.volume != p.Qe_VOLYM);
+            if (c.transfer) {
+                // The leakage goes into the open project.
+                const float before = p.Qe_Leaking;
+                c.transfer({before + 0.25f, p.Qe_Leaking2, p.Qe_Leakfakt});
+                s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
+                p.Qe_Leaking = before;
             }
         }
         {
