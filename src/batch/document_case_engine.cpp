@@ -241,9 +241,9 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
         MeasureApplyResult r;
         if (s_.applyAlone && s_.applyAlone(m)) {
             const std::lock_guard<std::mutex> lock(alone_);
-            r = s_.apply(m, doc->parts(), solarArea, elBehov);
+            r = s_.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         } else {
-            r = s_.apply(m, doc->parts(), solarArea, elBehov);
+            r = s_.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);

@@ -675,7 +675,8 @@ AnalysisOutcome Auto::run() {
 
 std::array<float, 5> stepwiseEnergies(const CaseEnergyParts &e) {
     std::array<float, 5> out{};
-    out[1] = e.lightAuxExtraFan + e.coolingMachines;
+    // As in the automatic analysis, the cells' production is taken off wherever the building holds them.
+    out[1] = e.lightAuxExtraFan + e.coolingMachines - e.solarCells;
     out[2] = e.unitsAllYear;
     out[3] = e.coolingCounted ? e.cooling : 0.0f;
     out[0] = out[1] + out[2] + out[3];

@@ -532,6 +532,49 @@ TEST(StepwiseAnalysis, CombinationTexts) {
     EXPECT_FLOAT_EQ(a.MedelBrukstid, 10);
 }
 
+// Measure 1 puts in solar cells producing 3000 kWh a year, measure 2 saves 500 kWh of electricity.
+class CellsDouble final : public CaseEngine {
+public:
+    CaseOutcome run(const CaseRequest &r) const override {
+        auto building =
+            std::make_shared<std::vector<std::uint8_t>>(r.start ? *r.start : std::vector<std::uint8_t>{});
+        for (std::int16_t m : r.measures)
+            building->push_back(static_cast<std::uint8_t>(m));
+        CaseOutcome o;
+        o.energy.lightAuxExtraFan = 10000;
+        for (std::uint8_t m : *building) {
+            if (m == 1)
+                o.energy.solarCells = 3000;
+            if (m == 2)
+                o.energy.lightAuxExtraFan -= 500;
+        }
+        o.building = building;
+        o.calculated = true;
+        return o;
+    }
+    CaseOutcome recalculate(const WorkingCopy &b) const override { return run({b, {}}); }
+};
+
+TEST(StepwiseAnalysis, TheCellsProductionIsTakenOffInEveryCaseThatHoldsThem) {
+    TotalAnalysClass a = analysisOf({{1000}, {1000}});
+    a.PrisEl = 1000;
+    CellsDouble engine;
+    Recorder sink;
+    CancelToken cancel;
+    CaseEnergyParts reference;
+    reference.lightAuxExtraFan = 10000;
+    const AnalysisOutcome o =
+        StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 2), cancel, sink);
+    ASSERT_EQ(a.AntalSimulations, 3);
+    EXPECT_FLOAT_EQ(o.cases[1].EnergiResult[1], 7000);
+    EXPECT_FLOAT_EQ(o.cases[1].EnergiBesparing[1], 3000);
+    EXPECT_FLOAT_EQ(o.cases[2].EnergiResult[1], 9500);
+    // The cells are fixed first and stay in the combination after them.
+    EXPECT_EQ(o.cases[3].Beskrivning, "Kombination 1 ,2");
+    EXPECT_FLOAT_EQ(o.cases[3].EnergiResult[1], 6500);
+    EXPECT_FLOAT_EQ(o.cases[3].Besparing[0], 3500);
+}
+
 TEST(StepwiseAnalysis, FreeMeasureIsFixedFirst) {
     TotalAnalysClass a = analysisOf({{1000}, {0}});
     EngineDouble engine;

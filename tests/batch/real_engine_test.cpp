@@ -57,7 +57,8 @@ struct RealEngine {
                                fixture.texts, fixture.clock,
                                RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
         s.hotWaterClimate = &qel::hotWaterClimate(qel::hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
+                         const std::optional<ZoneLastResult> &) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
             in.SolarArea = solarArea;
@@ -518,7 +519,7 @@ CaseOutcome readAndRun(RealEngine &real, const CaseRequest &request) {
     float solarArea = request.solarArea;
     float elBehov = request.ElBehov;
     for (std::int16_t m : request.measures) {
-        const MeasureApplyResult r = s.apply(m, doc->parts(), solarArea, elBehov);
+        const MeasureApplyResult r = s.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
             return o;

@@ -16,6 +16,7 @@
 #include "startup/global_objects.h"
 #include "startup/main_menu_table.h"
 #include "startup/open_project_files.h"
+#include "startup/program_project_file_host.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -734,6 +735,57 @@ TEST_F(BatchWindows, TheOlderWindowsMenuLoadsALayoutIntoTheOpenWindow) {
     EXPECT_NEAR(w.timeShareSum(), 9.0 / 7, 1e-6);
     w.ctl<plat::MenuItem>("Menuk", 0)->trigger();
     EXPECT_EQ(layoutSaves, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchWindows, AfterAvbrytTheWindowsMenuSavesNoLayoutOfAProjectWithoutFiles) {
+    ASSERT_TRUE(useLanguage("Svenska.cod"));
+    // The open project names no zone file; the files chosen in the window are dropped by Avbryt.
+    Project &open = project();
+    open.Qe_ZonAntalTime = 1;
+    open.Qe_ZonAntalArea = 2;
+    open.Qe_BatchFiler = {};
+    const std::string saved = (root.path() / "layout.qes").string();
+    auto host = std::make_shared<ProgramProjectFileHost>();
+    int dialogs = 0;
+    host->fileDialog = [&](const SaveDialogRequest &, bool) -> std::optional<std::string> {
+        ++dialogs;
+        return saved;
+    };
+    const std::shared_ptr<ProjectFileHost> before = projectFileGlobals().host;
+    projectFileGlobals().host = host;
+    const auto windowContext = [this] {
+        BatchWindowContext c = programBatchContext();
+        const BatchWindowContext own = context();
+        c.runFile = own.runFile;
+        c.fileArea = own.fileArea;
+        c.chooseFile = own.chooseFile;
+        return c;
+    };
+    files.figures = {{"/p/x.qel", {5, 5}}};
+    {
+        BatchForm &w = showBatch(windowContext());
+        choose(w, 1, 1, "/p/x.qel");
+        choose(w, 1, 2, "/p/x.qel");
+        ASSERT_EQ(open.Qe_BatchFiler(1, 2).Filname, "/p/x.qel");
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(open.Qe_BatchFiler(1, 1).Filname.empty());
+    const std::size_t asked = prompt.asked().size();
+    BatchForm &w = showBatch(windowContext());
+    w.ctl<plat::MenuItem>("Menuk", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_EQ(prompt.asked().back().text, kEmptyBatchLayout);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    projectFileGlobals().host = before;
 }
 
 } // namespace
