@@ -148,11 +148,16 @@ void ProgramWindowPrintPages::barChartPage(PrintJob &job, const PageFrameInputs 
 void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
     const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
     ProgramSettings &s = popt();
-    const auto &sorts = heat::PrimEnergy().Sorts();
     HeatGenerationInput in{.supply = supply,
-                           .ignoredSortName = sorts.hasUnit(-1) ? sorts.Unit(-1).Name : std::string(),
+                           .ignoredSortName = {},
+                           .chart = nullptr,
+                           .charts = nullptr,
+                           .frame = nullptr,
                            .title = printText(3610),
-                           .format = ProgramSettings::systemNumberFormat(settingsGlobals().registry())};
+                           .format = {}};
+    if (heat::PrimEnergy().Sorts().hasUnit(-1))
+        in.ignoredSortName = heat::PrimEnergy().Sorts().Unit(-1).Name;
+    in.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
     // Below the tables the heat-supply chart, drawn as the results window draws it: its bar settings and
     // the quantity it last showed where it has shown a run, the chart's own print settings otherwise.
     BarChartSettings bars;
