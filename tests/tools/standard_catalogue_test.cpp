@@ -38,13 +38,6 @@ struct TempCatalogue {
     }
 };
 
-std::vector<std::string> names(const std::vector<CatalogueType> &types) {
-    std::vector<std::string> n;
-    for (const auto &t : types)
-        n.push_back(t.name);
-    return n;
-}
-
 } // namespace
 
 // The worked building: volume 3000, floor 1000 in 2 storeys of 500, roof 500, walls 300/150, windows
