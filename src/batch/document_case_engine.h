@@ -34,9 +34,10 @@ struct DocumentCaseServices {
     // measures fails.
     std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea, float elBehov,
                                      const std::optional<ZoneLastResult> &zoneLast)>
-        apply;
+        apply{};
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
-    std::function<bool(int n)> applyAlone;
+    // None: every measure may be applied alongside the others.
+    std::function<bool(int n)> applyAlone{};
     // The climate's classes a case's hot-water model is calculated with when its building is read;
     // none: as before any run.
     const HotWaterClimateTables *hotWaterClimate = nullptr;

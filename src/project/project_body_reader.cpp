@@ -304,6 +304,20 @@ void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &
     s.flowsFanPowerAndSpecials();
 }
 
+void FlowTextsFromValues(Project &p, int d, const ReadContext &ctx) {
+    for (int k = 0; k <= 12; ++k)
+        p.Qe_FlowExcSort(d, k) = 0;
+    const ReadServices read(ctx);
+    const Services &services = read.services;
+    p.Qe_FlowExcData(d, 0) = p.Qe_FlowExcData(d, 1) =
+        FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(d), 2, services);
+    p.Qe_FlowExcData(d, 2) = FormatAirFlowValue(p.Qe_MinFlow(d, 0), 2, services);
+    p.Qe_FlowExcData(d, 3) = p.Qe_FlowExcData(d, 5) = FormatAirFlowValue(p.Qe_HygienFlow(d, 1), 2, services);
+    p.Qe_FlowExcData(d, 4) = p.Qe_FlowExcData(d, 6) = FormatAirFlowValue(p.Qe_HygienFlow(d, 2), 2, services);
+    for (int k = 7; k <= 12; ++k)
+        p.Qe_FlowExcData(d, k) = "0";
+}
+
 void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
     Project &p = parts.p;
     CopyWeekdayInputs(p, D);
@@ -737,19 +751,7 @@ struct FirstSections {
             }
             flowsFromTexts(p, 1, ctx);
         } else {
-            for (int k = 0; k <= 12; ++k)
-                p.Qe_FlowExcSort(1, k) = 0;
-            const ReadServices read(ctx);
-            const Services &services = read.services;
-            p.Qe_FlowExcData(1, 0) = p.Qe_FlowExcData(1, 1) =
-                FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2, services);
-            p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2, services);
-            p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) =
-                FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2, services);
-            p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) =
-                FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2, services);
-            for (int k = 7; k <= 12; ++k)
-                p.Qe_FlowExcData(1, k) = "0";
+            FlowTextsFromValues(p, 1, ctx);
         }
         if (after(version, 200001)) {
             for (int k = 1; k <= 5; ++k) {
@@ -1159,6 +1161,9 @@ struct LaterSections {
         } else {
             p.UserWeekdayHolidaySplit = 0;
             p.AirWeekdayHolidaySplit = 0;
+            // A file of this age holds no coil data: none, as for the files that came just after it,
+            // never the project's open before.
+            p.CavCoilData.fill(0);
             p.AreaPerPlaneChoice = 1;
             for (int k = 0; k <= 4; ++k)
                 p.AreaPerPlaneValue(k) = 0;
@@ -1298,6 +1303,17 @@ struct LaterSections {
                 if (y > 1 || last == 0)
                     p.BuildingInfo(y) = 0;
         }
+    }
+
+    // The file holds the users' and the air's switches, not the hot water's: it follows what the hot
+    // water read shows, its holiday share set apart from an even week's, as the hot-water window decides it.
+    void hotWaterSplit() {
+        const HotWater_Class &w = obj.HotWaterData;
+        const bool split = w.PartWeekendTimeAuto == 0 && std::fabs(w.PartWeekendTime - 200.0 / 7) > 0.01;
+        p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;
+        p.WeekdayHolidaySplit = split || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1
+                                    ? vb::vbTrue
+                                    : std::int16_t{0};
     }
 
     void hotWaterNotesAndLast() {
@@ -1450,6 +1466,7 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
     s.laterAdditions();
     s.holidayLoadsAndPeriods();
     s.hotWaterNotesAndLast();
+    s.hotWaterSplit();
     return 0;
 }
 

@@ -70,6 +70,9 @@ ProjectHead ReadProjectHead(plat::BinaryReader &in, float version, ProjectDocume
 // The holiday block of files from 200910 on, into day type d.
 void ReadSecondDayType(plat::BinaryReader &in, std::int16_t d, float &I, float &version, ProjectParts parts,
                        ReadContext &ctx);
+// The flow texts of day type d built from its flow values, for files that hold the values alone (all
+// per m², a text a value, in the language's number format).
+void FlowTextsFromValues(Project &p, int d, const ReadContext &ctx);
 // The weekday copied into day type d, for older files.
 void CopyFirstDayType(ProjectParts parts, std::int16_t d);
 

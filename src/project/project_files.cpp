@@ -43,6 +43,11 @@ void CommitProject(ProjectFileSession &s, ProjectDocument &doc) {
     *open.objects = *doc.objects;
     open.GS = doc.GS;
     open.HeatSupply->CopyOf(*doc.HeatSupply);
+    // A unit's copy leaves out values the file holds (its tables, tank, limits, test times): the units read
+    // are handed over whole, so nothing of the project open before stays in them.
+    for (int i = 1; i <= open.HeatSupply->UnitNr; ++i)
+        if (const heat::PrimärEnergiUnits *read = doc.HeatSupply->Unit(i))
+            open.HeatSupply->Unit(i, std::make_unique<heat::PrimärEnergiUnits>(*read));
     open.outside = doc.outside;
     // The loaded climate takes the site the document names; its name stays the climate's own.
     ClimateGlobals &c = s.climate;
@@ -133,7 +138,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
 
     std::string bytes;
     try {
-        bytes = plat::readFileBytes(path);
+        bytes = plat::readFileBytes(path, plat::kProjectFileLimit);
     } catch (const std::exception &e) {
         return failure(e.what());
     }
@@ -185,8 +190,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
     for (const std::string &notice : ctx.notices)
         host.message(notice, {});
     // What the file holds that no quantity can take: named once, before the project is taken over.
-    const std::string valuesText = ReadValuesMessage(
-        ctx.rejected, InputSourcesOf(*doc), s.services);
+    const std::string valuesText = ReadValuesMessage(ctx.rejected, InputSourcesOf(*doc), s.services);
     if (!valuesText.empty())
         host.message(valuesText, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
@@ -211,7 +215,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
 
 std::unique_ptr<ProjectDocument> ReadProjectDocument(const std::string &path, ProjectParts start,
                                                      ReadContext &ctx) {
-    plat::BinaryReader in(plat::readFileBytes(path), path);
+    plat::BinaryReader in(plat::readFileBytes(path, plat::kProjectFileLimit), path);
     float version = in.readFloat(plat::ReadMode::ZeroFill);
     const int band = VersionBand(version);
     if (band < 2)

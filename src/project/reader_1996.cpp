@@ -5,6 +5,7 @@
 #include "platform/read_error.h"
 #include "platform/vb.h"
 #include "project/body_fields.h"
+#include "project/project_body_reader.h"
 #include "settings/settings_globals.h"
 
 namespace qel {
@@ -155,6 +156,8 @@ struct Body1996 {
         r.f(p.Qe_UteTempMin_inblås(U), "Qe_UteTempMin_inblås", U);
         r.f(p.Qe_HygienFlow(U, 1), "Qe_HygienFlow", U, 1);
         r.f(p.Qe_HygienFlow(U, 2), "Qe_HygienFlow", U, 2);
+        // The file holds the flows alone; their texts are built from them, never kept from before.
+        FlowTextsFromValues(p, U, ctx);
         p.Qe_FlowSort(2) = r.i(); // 37
         p.Qe_FlowSort(1) = r.i();
         for (int k = 0; k <= 5; ++k)
@@ -297,6 +300,8 @@ int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument 
     Body1996 b{in, version, doc, ctx};
     b.headFields();
     b.laterFields();
+    // A file of this age holds no coil data: none, never the project's open before.
+    doc.model->CavCoilData.fill(0);
     return b.checksHold() ? 0 : 2;
 }
 

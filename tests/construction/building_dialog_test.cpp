@@ -272,6 +272,24 @@ TEST_F(BuildingDialog, KeyFiguresTakeTheRoofWindowsOutOfTheRoof) {
     EXPECT_FLOAT_EQ(updateEnvelopeUA(roof)->opaqueUA, 15);
 }
 
+// A door counts with its own U-value, and its area is taken out of its wall's opaque part only once: a
+// 100 m² wall (U 0.5) with 20 m² of windows (U 1.2) and a 10 m² door (U 1.0), a 200 m² roof (U 0.2).
+TEST_F(BuildingDialog, KeyFiguresCountADoorByItsOwnUValue) {
+    EnvelopeValues e;
+    e.Roof(0) = 200;
+    e.Roof(2) = 0.2f;
+    e.Wall(1, 0) = 100;
+    e.Wall(1, 2) = 0.5f;
+    e.Window(1, 0) = 20;
+    e.Window(1, 2) = 1.2f;
+    e.PortArea(1) = 10;
+    e.PortUVal(1) = 1.0f;
+    const EnvelopeKeyFigures k = envelopeKeyFigures(e);
+    EXPECT_FLOAT_EQ(k.opaqueUA, 200 * 0.2f + (100 - 20 - 10) * 0.5f);
+    EXPECT_FLOAT_EQ(k.windowDoorUA, 20 * 1.2f + 10 * 1.0f);
+    EXPECT_EQ(uaFigureText(double(k.opaqueUA) + k.windowDoorUA, programServices()), "109 W/°C");
+}
+
 TEST_F(BuildingDialog, OwnTimeConstant) {
     BuildingDialogFields f = open();
     chooseMassOption(3, f, w, s, programServices());

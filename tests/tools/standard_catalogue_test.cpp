@@ -193,10 +193,12 @@ TEST(CatalogueListing, UserEntriesComeFirstAndShippedOnesFillIn) {
     ASSERT_EQ(list.size(), 3u);
     int users = 0;
     for (const auto &c : list) {
-        if (c.name == "litet")
+        if (c.name == "litet") {
             EXPECT_TRUE(c.userCopy) << "the user's copy holds litet and wins";
-        if (c.name == "stort")
+        }
+        if (c.name == "stort") {
             EXPECT_FALSE(c.userCopy);
+        }
         users += c.userCopy;
     }
     EXPECT_EQ(users, 2);

@@ -82,8 +82,25 @@ void KlomatTemperaturer::Form_Load() {
 }
 
 void KlomatTemperaturer::ok_Click() {
-    if (!numericBoxes(*this).allValid())
+    NumericBoxes &boxes = numericBoxes(*this);
+    if (!boxes.allValid())
         return;
+    // A lowest temperature above the highest of the same column is no band to keep the room in: both
+    // boxes are named and nothing is stored.
+    for (int c = 0; c <= 3; ++c) {
+        plat::TextBox *low = at(value_, c), *high = at(value_, 4 + c);
+        if (!boxes.isReachable(low) || !boxes.isReachable(high))
+            continue;
+        const std::optional<double> l = boxes.value(low), h = boxes.value(high);
+        if (!l || !h || *l <= *h)
+            continue;
+        const std::string text = at(label1_, 0)->Caption().toStdString() + " (" + low->text().toStdString() +
+                                 ") > " + at(label1_, 1)->Caption().toStdString() + " (" +
+                                 high->text().toStdString() + ")";
+        besideBox([&] { return currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::Exclamation); });
+        low->setFocus();
+        return;
+    }
     LoadsHost &host = host_;
     // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
     for (int i = 0; i <= 11; ++i)

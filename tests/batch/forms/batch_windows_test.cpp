@@ -82,26 +82,30 @@ protected:
     }
     BatchWindowContext context() {
         BatchWindowContext c{
-            .project = batch, .language = popt().Language(), .texts = globalObjects().resultTexts};
-        c.runFile = [this](const std::string &p) { return files.run(p); };
-        c.fileArea = [](const std::string &) { return 750.0f; };
-        c.chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); };
-        c.editResult = [this](const ResultatRef &r, int t, int a, float area) {
-            edited = r;
-            editedT = t;
-            editedA = a;
-            editedArea = area;
-        };
-        c.coRun = [this](const CoRunBatch &b) { handedOver.push_back(b); };
-        c.tell = [this](const std::string &s) { told.push_back(s); };
-        c.loadLayout = [this] {
-            // A layout of three time zones.
-            batch.Qe_ZonAntalTime = 3;
-            batch.Qe_BatchFiler(3, 0).Time = 2;
-            ++layoutLoads;
-            return true;
-        };
-        c.saveLayout = [this] { ++layoutSaves; };
+            .project = batch,
+            .language = popt().Language(),
+            .texts = globalObjects().resultTexts,
+            .chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); },
+            .runFile = [this](const std::string &p) { return files.run(p); },
+            .editResult =
+                [this](const ResultatRef &r, int t, int a, float area) {
+                    edited = r;
+                    editedT = t;
+                    editedA = a;
+                    editedArea = area;
+                },
+            .fileArea = [](const std::string &) { return 750.0f; },
+            .loadLayout =
+                [this] {
+                    // A layout of three time zones.
+                    batch.Qe_ZonAntalTime = 3;
+                    batch.Qe_BatchFiler(3, 0).Time = 2;
+                    ++layoutLoads;
+                    return true;
+                },
+            .saveLayout = [this] { ++layoutSaves; },
+            .coRun = [this](const CoRunBatch &b) { handedOver.push_back(b); },
+            .tell = [this](const std::string &s) { told.push_back(s); }};
         return c;
     }
     // Two time zones (5 and 2 days a week) and two area zones (60 % and 40 % of the total).
@@ -631,8 +635,9 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
                                .ForceA = 3,
                                .area = 1000,
                                .project = batch,
-                               .language = popt().Language()};
-        c.tell = [this](const std::string &s) { told.push_back(s); };
+                               .language = popt().Language(),
+                               .tell = [this](const std::string &s) { told.push_back(s); },
+                               .saveAs = [] { ADD_FAILURE() << "this window is not saved"; }};
         told.clear();
         ChangeResultsForm &w = showChangeResults(c);
         EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), "50.000");

@@ -13,6 +13,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -124,8 +125,12 @@ protected:
             dialogAnswers.erase(dialogAnswers.begin());
             return answer;
         };
-        const qel::ScheduleEditorProgram program{*host, qel::popt(), qel::programServices(), qel::USERDAY_I(),
-                                                 programState->messageLoop};
+        const qel::ScheduleEditorProgram program{*host,
+                                                 qel::popt(),
+                                                 qel::programServices(),
+                                                 qel::USERDAY_I(),
+                                                 programState->messageLoop,
+                                                 qel::programScheduleEditorContext};
         PowerSche &w = slot.load(program, c);
         w.openSchedule(code);
         return w;

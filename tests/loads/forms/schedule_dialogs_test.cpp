@@ -209,6 +209,31 @@ TEST_F(KlomatTest, ShowsTheLimitsThatExistAndRenewsTheChangeStampOnOk) {
     EXPECT_EQ(host->runs, (std::vector<std::string>{"KlomatTemp", "KlomatTemp"}));
 }
 
+// A lowest temperature above the highest: a message naming both boxes, and nothing stored or run.
+TEST_F(KlomatTest, ALowestAboveTheHighestIsRefusedNamingBothBoxes) {
+    setAll(20, 25, 999);
+    prompt.okBoxesAnswerThemselves();
+    auto &w = slot.load(*host);
+    w.show();
+    w.ctl<plat::TextBox>("Value", 1)->setText(QStringLiteral("30"));
+    const size_t asked = prompt.asked().size();
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    const std::string message = prompt.asked().back().text;
+    EXPECT_NE(message.find(w.ctl("Label1", 0)->Caption().toStdString() + " (30)"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(w.ctl("Label1", 1)->Caption().toStdString() + " (25)"), std::string::npos)
+        << message;
+    EXPECT_EQ(host->Lv_MinTillatenTemp(1, 2), 20);
+    EXPECT_EQ(host->stamps, 0);
+    EXPECT_TRUE(host->runs.empty());
+    EXPECT_TRUE(w.isVisible());
+    // Equal limits are a band of one temperature.
+    w.ctl<plat::TextBox>("Value", 1)->setText(QStringLiteral("25"));
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(host->Lv_MinTillatenTemp(1, 2), 25);
+}
+
 TEST_F(KlomatTest, HolidayColumnsWhenSplitAndCancelWritesNothing) {
     setAll(21, 999, 24);
     host->airSplit = true;
@@ -232,12 +257,16 @@ TEST_F(DialogTest, DialogsEditTheLoadsSideTheyWereGiven) {
     qel::LoadsTables other;
     {
         plat::FormSlot<MonthCutOffs> months;
-        months.load(other, MonthCutOffs::Context{text});
+        months.load(other, MonthCutOffs::Context{text, [](int, const auto &) {
+                                                     ADD_FAILURE() << "nothing is printed here";
+                                                     return QString();
+                                                 }});
         EXPECT_EQ(other.MonthRunMode(2), 1) << "the first opening's full operation";
         months.unload();
     }
     {
         plat::FormSlot<qel::KlomatTemperaturer> limits;
+        other.Lv_MaxTillatenTemp(1, 1) = 26;
         auto &w = limits.load(other);
         w.ctl<plat::TextBox>("Value", 0)->setText(QStringLiteral("19"));
         w.ctl<plat::CommandButton>("ok")->click();
@@ -381,7 +410,11 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
         {
             plat::FormSlot<MonthCutOffs> slot;
             MonthCutOffs &w = slot.load(
-                *host, MonthCutOffs::Context{[](int n) { return qel::popt().Language().Strings(n); }});
+                *host, MonthCutOffs::Context{[](int n) { return qel::popt().Language().Strings(n); },
+                                             [](int, const auto &) {
+                                                 ADD_FAILURE() << "nothing is printed here";
+                                                 return QString();
+                                             }});
             w.show();
             QCoreApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
