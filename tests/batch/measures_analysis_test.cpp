@@ -613,3 +613,25 @@ TEST(AutomaticAnalysis, FiguresKeptInTheRecordsCaseTables) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AutomaticAnalysis, TheSummarysSavingIsTheBuildingsWholeCostStartMinusEnd) {
+    // Measure 1 saves 1000 kWh of electricity and adds 100 kr of running costs a year, measure 2 saves
+    // 500 kWh and adds 50 kr. Both are taken: the building costs 1500 - 150 = 1350 kr a year less.
+    TotalAnalysClass a = analysisOf({{1000}, {1000}});
+    EngineDouble engine;
+    engine.savings = {{1, {1000, 0}}, {2, {500, 0}}};
+    MeasureTerms terms;
+    terms.runningCostChange = [](const TotalAnalysClass &, int m) { return m == 1 ? 100.0f : 50.0f; };
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, terms, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    ASSERT_EQ(a.AntalÅtgärderValda, 2);
+    EXPECT_FLOAT_EQ(o.cases[1].Besparing[0] + o.cases[2].Besparing[0], 1350);
+    EXPECT_FLOAT_EQ(a.TotalBesparing, 1350);
+    EXPECT_FLOAT_EQ(o.cases[2].BesparingTot[0], 1350);
+    EXPECT_NE(sink.summaryText.find(" Besparing = 1350 kr "), std::string::npos) << sink.summaryText;
+}
+
+} // namespace
