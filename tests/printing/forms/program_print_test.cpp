@@ -32,6 +32,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
@@ -270,6 +271,32 @@ TEST_F(ProgramPrintSystems, EveryPageOnPaperNamesTheSystemOfTheDayTypeWhenThePri
                 EXPECT_EQ(pdf.find(holiday(), page), nullptr) << c.pages << " page " << page;
             }
         EXPECT_EQ(pages, c.pages);
+    }
+}
+
+// Each day type's power sheet is scaled as the results window scales that day type's diagram: a holiday
+// with its own, much larger machine loads.
+TEST_F(ProgramPrintSystems, EachDayTypesPowerSheetTakesThatDayTypesScale) {
+    Project &p = project();
+    p.UserWeekdayHolidaySplit = 1;
+    for (int dayPart = 1; dayPart <= 2; ++dayPart)
+        for (int season = 1; season <= 2; ++season)
+            for (int room = 1; room <= 5; ++room)
+                p.Lv_Load(2, 3, dayPart, season, room) = 10 * p.Lv_Load(1, 3, dayPart, season, room) + 50;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    QApplication::processEvents();
+    popt().ManuelScale = 0;
+    std::array<int, 3> scale{};
+    for (int dayType : {1, 2}) {
+        AutoScaleUnlessManual(calculationRun().diagramValues(), dayType);
+        scale[static_cast<size_t>(dayType)] = mainModule().Effskala;
+    }
+    ASSERT_NE(scale[1], scale[2]);
+    for (int dayType : {2, 1}) {
+        const std::vector<qeltest::PdfReadBack> pdfs = print({}, {DiagramBoxOf(0, 0, dayType)});
+        ASSERT_EQ(pdfs.size(), 1u) << dayType;
+        EXPECT_NE(pdfs[0].find(std::to_string(scale[static_cast<size_t>(dayType)])), nullptr) << dayType;
+        EXPECT_EQ(pdfs[0].find(std::to_string(scale[static_cast<size_t>(3 - dayType)])), nullptr) << dayType;
     }
 }
 
