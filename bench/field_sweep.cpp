@@ -210,6 +210,8 @@ int main(int argc, char **argv) {
                 bool named = false;
                 for (const InputValueProblem &p : InputsOutOfRange(sourcesOf(*read)))
                     named = named || p.label == f.label;
+                for (const InputValueProblem &p : InputRelationsBroken(*read->model))
+                    named = named || p.label == f.label;
                 const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
                                   (f.isDouble && valueIn(*read, f) == v);
                 if (named) {

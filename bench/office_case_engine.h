@@ -41,7 +41,8 @@ struct OfficeCases {
         }
         analysis.ÅtgärdAt(n + 1);
         analysis.AntalÅtgärder = static_cast<std::int16_t>(n);
-        const auto apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
+        const auto apply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
+                         const std::optional<ZoneLastResult> &) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
             in.SolarArea = solarArea;

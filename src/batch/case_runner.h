@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,20 @@ struct CaseEnergyParts {
     float heatPower = 0;         // W/m², the largest heating power of the year
 };
 
+// The last result a zone's solar measures are sized on: hot water in Wh/m², electricity in kWh/m², a year.
+struct ZoneLastResult {
+    float hotWater = 0;
+    float electricity = 0;
+};
+
 // What one case asks for: the case it starts from and the measures applied to it, in order.
 struct CaseRequest {
     WorkingCopy start;
     std::vector<std::int16_t> measures;
     float solarArea = 999999; // m² of roof still free for solar units; 999999 no limit
     float ElBehov = 0;        // kWh/m² a year, the electricity need the solar-cell shares are taken of
+    // A zone of a composite building: its own last result. None: the building the engine was made for.
+    std::optional<ZoneLastResult> zoneLast = std::nullopt;
 };
 
 struct CaseOutcome {

@@ -210,6 +210,8 @@ CaseOutcome CompositeCaseEngine::run(const CaseRequest &request) const {
         CaseRequest zoneRequest{zones[i], request.measures, request.solarArea, request.ElBehov};
         if (limited && a < zoneAreas_.size())
             zoneRequest.solarArea = freeShare * zoneAreas_[a].roof;
+        if (a < zoneAreas_.size())
+            zoneRequest.zoneLast = ZoneLastResult{zoneAreas_[a].lastHotWater, zoneAreas_[a].lastElectricity};
         CaseOutcome z = zone_.run(zoneRequest);
         if (!z.calculated) {
             o.failedMeasures = z.failedMeasures;

@@ -156,18 +156,24 @@ DocumentCaseEngine::DocumentCaseEngine(DocumentCaseServices services) : s_(std::
 DocumentCaseEngine::~DocumentCaseEngine() = default;
 
 std::unique_ptr<CaseRunStates> DocumentCaseEngine::takeStates() const {
-    const std::lock_guard<std::mutex> lock(keptMutex_);
-    if (kept_.empty())
-        return std::make_unique<CaseRunStates>();
-    // The states this thread ran last, else those handed back last.
-    const std::thread::id self = std::this_thread::get_id();
-    auto at = std::find_if(kept_.begin(), kept_.end(),
-                           [self](const std::unique_ptr<CaseRunStates> &k) { return k->lastThread == self; });
-    if (at == kept_.end())
-        at = std::prev(kept_.end());
-    std::unique_ptr<CaseRunStates> taken = std::move(*at);
-    kept_.erase(at);
-    return taken;
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex_);
+        if (!kept_.empty()) {
+            // The states this thread ran last, else those handed back last.
+            const std::thread::id self = std::this_thread::get_id();
+            auto at =
+                std::find_if(kept_.begin(), kept_.end(), [self](const std::unique_ptr<CaseRunStates> &k) {
+                    return k->lastThread == self;
+                });
+            if (at == kept_.end())
+                at = std::prev(kept_.end());
+            std::unique_ptr<CaseRunStates> taken = std::move(*at);
+            kept_.erase(at);
+            return taken;
+        }
+    }
+    // Made outside the lock: the first cases of the workers make theirs at once.
+    return std::make_unique<CaseRunStates>();
 }
 
 std::shared_ptr<ProjectDocument> DocumentCaseEngine::startDocument(const WorkingCopy &image,
@@ -235,9 +241,9 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
         MeasureApplyResult r;
         if (s_.applyAlone && s_.applyAlone(m)) {
             const std::lock_guard<std::mutex> lock(alone_);
-            r = s_.apply(m, doc->parts(), solarArea, elBehov);
+            r = s_.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         } else {
-            r = s_.apply(m, doc->parts(), solarArea, elBehov);
+            r = s_.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);

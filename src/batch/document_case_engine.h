@@ -29,11 +29,15 @@ struct DocumentCaseServices {
     const Clock &clock;
     RunShowOptions show;             // as the program books its own run
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
-    // The measures model's step: measure n applied to a document with the roof area still free and the
-    // electricity need in force (kWh/m²). Not given: a case with measures fails.
-    std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea, float elBehov)> apply;
+    // The measures model's step: measure n applied to a document with the roof area still free, the
+    // electricity need in force (kWh/m²) and, for a zone, the zone's last result. Not given: a case with
+    // measures fails.
+    std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea, float elBehov,
+                                     const std::optional<ZoneLastResult> &zoneLast)>
+        apply{};
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
-    std::function<bool(int n)> applyAlone;
+    // None: every measure may be applied alongside the others.
+    std::function<bool(int n)> applyAlone{};
     // The climate's classes a case's hot-water model is calculated with when its building is read;
     // none: as before any run.
     const HotWaterClimateTables *hotWaterClimate = nullptr;

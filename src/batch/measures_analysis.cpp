@@ -512,7 +512,14 @@ void Auto::closing() {
     ref.Besparing[2] = ref.EnergiBesparing[2] * a_.PrisVärme;
     ref.Besparing[3] = ref.EnergiBesparing[3] * a_.PrisKyla;
     ref.Besparing[4] = 0;
-    ref.Besparing[0] = ref.Besparing[1] + ref.Besparing[2] + ref.Besparing[3];
+    // The building's whole cost, start minus end: the running costs the measures taken change count as
+    // they do in each position's saving, so the summary is the sum of the positions.
+    float running = 0;
+    if (terms_.runningCostChange)
+        for (int j = 1; j <= V; ++j)
+            if (const int h = out_.ValdÅtgärd[ix(j)]; h > 0)
+                running += terms_.runningCostChange(a_, h);
+    ref.Besparing[0] = ref.Besparing[1] + ref.Besparing[2] + ref.Besparing[3] - running;
     for (Index i = 0; i < 5; ++i)
         out_.cases[ix(V)].BesparingTot[i] = ref.Besparing[i];
     const CaseFigures &t = out_.cases[ix(V)];
@@ -675,7 +682,8 @@ AnalysisOutcome Auto::run() {
 
 std::array<float, 5> stepwiseEnergies(const CaseEnergyParts &e) {
     std::array<float, 5> out{};
-    out[1] = e.lightAuxExtraFan + e.coolingMachines;
+    // As in the automatic analysis, the cells' production is taken off wherever the building holds them.
+    out[1] = e.lightAuxExtraFan + e.coolingMachines - e.solarCells;
     out[2] = e.unitsAllYear;
     out[3] = e.coolingCounted ? e.cooling : 0.0f;
     out[0] = out[1] + out[2] + out[3];

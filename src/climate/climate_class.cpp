@@ -84,7 +84,7 @@ ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file, RejectedValues *
 std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path, RejectedValues *rejected) {
     constexpr size_t recordSize = 2 + 51 * 8;
     constexpr size_t maxRecords = 8799; // the end mark after the last record must fit in the hour table
-    plat::BinaryReader file = plat::BinaryReader::fromFile(path);
+    plat::BinaryReader file = plat::BinaryReader::fromFile(path, plat::kClimateFileLimit);
     std::vector<DetailedTempRecord> records;
     while (!file.atEnd()) {
         if (file.remaining() < recordSize)

@@ -65,7 +65,7 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
     auto path = climfiles::resolveNoCase(full);
     if (!path)
         throw plat::ReadError(full + ": the file cannot be found");
-    plat::BinaryReader file = plat::BinaryReader::fromFile(*path);
+    plat::BinaryReader file = plat::BinaryReader::fromFile(*path, plat::kClimateFileLimit);
     opened = true;
     if (p.headerNr != -1 && (p.headerNr < 0 || p.headerNr > 5))
         p.header = readClimateHeader(file, &p.rejected);
@@ -250,7 +250,7 @@ ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &t, in
 }
 
 void readHumidityFile(const std::string &path, ClimateTables &tables, const Services &services) {
-    plat::LineReader file = plat::LineReader::open(*climfiles::resolveNoCase(path));
+    plat::LineReader file = plat::LineReader::open(*climfiles::resolveNoCase(path), plat::kClimateFileLimit);
     if (!file.atEnd())
         file.nextLine();
     while (!file.atEnd()) {

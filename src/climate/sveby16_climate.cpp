@@ -72,7 +72,7 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string &FullFileName, const s
         host_.message("Cant find climatefile " + FullFileName);
         return;
     }
-    plat::LineReader file = plat::LineReader::open(*path);
+    plat::LineReader file = plat::LineReader::open(*path, plat::kClimateFileLimit);
     for (int i = 0; i < 3; ++i) {
         if (file.atEnd())
             lineFault(FullFileName, file.lineNumber() + 1, "the file ends inside its three header lines");
@@ -177,7 +177,7 @@ void ReadStatisticsFile(const std::string &FileName, ClimateTables &tables) {
         return;
     }
     tables.ClimateFileFlag = 1;
-    plat::LineReader file = plat::LineReader::open(*climfiles::resolveNoCase(FileName));
+    plat::LineReader file = plat::LineReader::open(*climfiles::resolveNoCase(FileName), plat::kClimateFileLimit);
     MonthClassTable<std::int16_t> *blocks[3] = {&tables.ClimateFileHours, &tables.ClimateFileDayHours,
                                                 &tables.ClimateFileNightHours};
     std::string line; // every line through one string

@@ -222,9 +222,7 @@ std::string CoolingLimitSearch::endSuffix() const {
         return " (MaxTemp < 0)";
     case End::IndoorStop:
         return " (IATemp >= MaxTemp)";
-    case End::NoChiller:
-        return " (no chiller power)";
-    default:
+    default: // no chiller power among them: the message's own text says it, in the user's language
         return {};
     }
 }

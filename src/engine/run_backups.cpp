@@ -33,7 +33,7 @@ bool copyFile(const fs::path &from, const fs::path &to, std::string &error) {
     // Read whole: a stream iterator costs some twenty instructions a byte, as much as writing the project.
     std::string bytes;
     try {
-        bytes = plat::readFileBytes(from);
+        bytes = plat::readFileBytes(from, plat::kProjectFileLimit);
     } catch (const plat::ReadError &e) {
         error = e.what();
         return false;

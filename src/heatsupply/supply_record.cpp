@@ -43,7 +43,14 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
         auto &unit = units[static_cast<size_t>(i)];
         if (!unit)
             unit = NewUnit();
-        unit->FileIt(in, FileversionAct, version, library, &found, fieldLabel("HeatSupply.Unit", {i}) + ".");
+        const std::string owner = fieldLabel("HeatSupply.Unit", {i}) + ".";
+        const std::size_t before = found.size();
+        unit->FileIt(in, FileversionAct, version, library, &found, owner);
+        // An efficiency that was no number leaves a new unit's 0, which the run would divide the heat by:
+        // such a unit burns its fuel whole, as a heater does by default.
+        for (std::size_t k = before; k < found.size(); ++k)
+            if (found[k].field == owner + "Efficiency" && !(unit->Efficiency > 0))
+                unit->Efficiency = 1.0f;
     }
     if (version > 201200) {
         const std::int32_t w = in.readInt32(plat::ReadMode::Strict);

@@ -45,7 +45,7 @@ struct EditorFlowField {
     std::string base;
     bool visible = true;
     // The converted value in full when the field has another unit; the base box shows it rounded.
-    std::optional<double> exact;
+    std::optional<double> exact{};
 };
 
 // What the editor's controls hold when OK is clicked. Check boxes are 0 or 1; texts as typed.

@@ -53,8 +53,8 @@ std::string readFileBytes(const std::filesystem::path &file, std::uint64_t maxBy
 BinaryReader::BinaryReader(std::string bytes, std::string name)
     : data_(std::move(bytes)), name_(std::move(name)) {}
 
-BinaryReader BinaryReader::fromFile(const std::filesystem::path &file) {
-    return BinaryReader(readFileBytes(file), file.string());
+BinaryReader BinaryReader::fromFile(const std::filesystem::path &file, std::uint64_t maxBytes) {
+    return BinaryReader(readFileBytes(file, maxBytes), file.string());
 }
 
 size_t BinaryReader::require(size_t width, ReadMode mode, const char *what) const {

@@ -15,8 +15,11 @@
 
 namespace plat {
 
-// How large a file of each kind may be before a reader refuses it instead of filling memory with it.
-inline constexpr std::uint64_t kAnyFileLimit = 512ull << 20;       // project, climate and library files
+// How large a file of each kind may be before a reader refuses it instead of filling memory with it: the
+// largest file of the kind the program meets, with room to spare.
+inline constexpr std::uint64_t kProjectFileLimit = 64ull << 20;    // a project: hundreds of KB, horizons and all
+inline constexpr std::uint64_t kClimateFileLimit = 64ull << 20;    // a climate: an hourly year is 250 KB
+inline constexpr std::uint64_t kAnyFileLimit = 16ull << 20;        // libraries, tables, settings: 100 KB at most
 inline constexpr std::uint64_t kNotesFileLimit = 16ull << 20;      // a project's notes
 inline constexpr std::uint64_t kDefinitionFileLimit = 16ull << 20; // a report definition or diagram
 inline constexpr std::uint64_t kAnalysisFileLimit = 64ull << 20;   // a measures analysis
@@ -37,7 +40,7 @@ class BinaryReader {
 public:
     // name appears in error messages, usually the file's path.
     explicit BinaryReader(std::string bytes, std::string name = {});
-    static BinaryReader fromFile(const std::filesystem::path &file);
+    static BinaryReader fromFile(const std::filesystem::path &file, std::uint64_t maxBytes = kAnyFileLimit);
 
     size_t position() const { return pos_; }
     size_t size() const { return data_.size(); }

@@ -80,8 +80,8 @@ WriteResult writeTextFile(const std::filesystem::path &file, const std::vector<s
     return replaceFileAtomically(file, encodeTextLines(lines, lossy));
 }
 
-LineReader LineReader::open(const std::filesystem::path &file) {
-    return LineReader(readFileBytes(file), file.string());
+LineReader LineReader::open(const std::filesystem::path &file, std::uint64_t maxBytes) {
+    return LineReader(readFileBytes(file, maxBytes), file.string());
 }
 
 LineReader LineReader::fromBytes(std::string bytes, std::string name) {

@@ -2,6 +2,7 @@
 // Text files as the program exchanges them: Windows-1252 on disk, UTF-8 in memory. Reading accepts
 // CR, LF and CRLF line ends; writing ends every line with CRLF.
 #include "platform/atomic_file.h"
+#include "platform/binary_io.h"
 #include "platform/read_error.h"
 
 #include <cstddef>
@@ -32,7 +33,7 @@ WriteResult writeTextFile(const std::filesystem::path &file, const std::vector<s
 class LineReader {
 public:
     // Throws ReadError naming the file when it cannot be read.
-    static LineReader open(const std::filesystem::path &file);
+    static LineReader open(const std::filesystem::path &file, std::uint64_t maxBytes = kAnyFileLimit);
     // Windows-1252 bytes already in memory, such as the text after a binary header. name is for messages.
     static LineReader fromBytes(std::string bytes, std::string name = {});
 

@@ -20,7 +20,7 @@ struct AirSystemPageInputs {
     const ShemaGrupp &GS;       // the fan schedule is the slot (day type, 0, 1, 1)
     std::int16_t USERDAY_I = 1; // the day type printed
     // What reading an entered flow text beyond any number asks; nothing: unattended.
-    std::optional<Services> services;
+    std::optional<Services> services{};
 };
 
 // The system-type mask: 1 constant flow, 2 variable flow, 4 waterborne cooling, 8 exhaust air or natural

@@ -42,11 +42,17 @@ void yearTable(Canvas &c, const BalanceLabelTable &t) {
     }
 }
 
+// The twelve months and the unit fit inside the printable width (19.7 cm): the unit column ends by the
+// frame's right edge, not past it.
 double monthX(int k) {
-    return 5 + 1.1 * k;
+    return 5.1 + 1.0 * k;
 }
+constexpr double kMonthUnitX = 18.2; // cm
 
 void monthTable(Canvas &c, const BalanceLabelTable &t) {
+    // Twelve months of bold sums side by side: a point smaller keeps them apart.
+    const double size = c.fontSize();
+    c.setFontSize(size - 1);
     c.setFontBold(true);
     const double top = tableTop(BalanceWindow::Month);
     for (int k = 1; k <= 12; ++k)
@@ -57,8 +63,9 @@ void monthTable(Canvas &c, const BalanceLabelTable &t) {
         textAt(c, 2, y, BalanceCaption(t, d, 0));
         for (int k = 1; k <= 12; ++k)
             textAt(c, monthX(k), y, BalanceCaption(t, d, k));
-        textAt(c, 19.5, y, BalanceCaption(t, d, 13));
+        textAt(c, kMonthUnitX, y, BalanceCaption(t, d, 13));
     }
+    c.setFontSize(size);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "printing/energy_distribution_page.h"
 
+#include <algorithm>
+
 namespace qel {
 
 float DetailTwipsToCm(float top) {
@@ -59,8 +61,12 @@ bool PrintEnergyDistributionPage(PrintJob &job, const EnergyDistributionPageInpu
     if (!in.chart.isNull())
         c.paintPicture(in.chart, 12.0, 9.0);
     if (!d.options.Detail) {
+        // Below the bar chart where that chart is taller than its 4 cm, so neither covers the other; the
+        // page's pictures keep their own size, a pixel at 96 dpi.
+        constexpr double kChartTop = 9.0, kPieTop = 13.0, kGap = 0.3, kCmPerPixel = 2.54 / 96.0; // cm
+        const double chartBottom = in.chart.isNull() ? kChartTop : kChartTop + in.chart.height * kCmPerPixel;
         if (!in.pie.isNull())
-            c.paintPicture(in.pie, 12.0, 13.0);
+            c.paintPicture(in.pie, 12.0, std::max(kPieTop, chartBottom + kGap));
         headings(c, d);
         for (int k = 0; k <= 6; ++k) {
             const double y = k < 4 ? 9 + k : 10 + k;

@@ -34,7 +34,7 @@ struct HeatGenerationInput {
     const PageChartPainter *charts = nullptr;
     const PageFrameInputs *frame = nullptr; // the frame of a following page; none: no frame there
     std::string title;                      // its title
-    NumberFormat format;
+    NumberFormat format{}; // "." and ",": the program passes the machine's
 };
 
 // The body of the result page from 4.5 cm down; the caller has drawn the frame of the first page and ends

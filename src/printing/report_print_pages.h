@@ -37,9 +37,9 @@ struct ReportPrintSources {
     PageFrameInputs frame;              // its day type is the one current when the print started
     ResultatClass *Resultat;            // the run result; nullptr before the first run: no results page
     ResultRowContext resultRows;        // floor area, year word, stored columns
-    std::vector<std::string> archLines; // the graphic input listing
-    NumberFormat format;
-    std::optional<Services> services; // reading the entered texts' numbers; nothing: unattended
+    std::vector<std::string> archLines{}; // the graphic input listing
+    NumberFormat format{};
+    std::optional<Services> services{}; // reading the entered texts' numbers; nothing: unattended
 };
 
 // What the program's windows and its last run give the printout: the pages that windows draw, the last

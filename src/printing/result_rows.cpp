@@ -110,8 +110,10 @@ void PrintPowerRow(PrintJob &job, const FysikalClass &component, const ResultRow
     if (!beginRow(job, component, style))
         return;
     bool building = job.popt().ResPer_m2 != 0;
+    // The largest power, as the results windows show it: lighting, machines and persons keep theirs
+    // there alone.
     for (size_t k = 0; k < kValues.size(); ++k) {
-        float eff = component.Eff(kIndexOrder[k]);
+        float eff = component.Maxeff(kIndexOrder[k]);
         float value = building ? eff * context.Qe_Totalyta / 1000.0f : eff;
         box(job, style, kValues[k], FormatFixedDecimals(value, 2, decimalSign(job)));
     }

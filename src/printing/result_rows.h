@@ -32,7 +32,7 @@ struct ResultRowStyle {
 // The price kinds of the cost rows: which tariff multiplies the values while the tariff is on.
 enum PriceKind : int { kPriceHeat = 1, kPriceElectricity = 2, kPriceCooling = 3 };
 
-// Eff in kW for the building (ResPer_m2 set) or W/m², two decimals.
+// Maxeff, as the results windows show it, in kW for the building (ResPer_m2 set) or W/m², two decimals.
 void PrintPowerRow(PrintJob &job, const FysikalClass &component, const ResultRowStyle &style,
                    const ResultRowContext &context);
 // Ene in MWh for the building (ResPer_m2 set) or kWh/m² and year, three decimals.

@@ -600,7 +600,7 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
     if (s.hotWater)
         ctx.hotWaterClimate = &hotWaterClimate(*s.hotWater);
     try {
-        plat::BinaryReader in = plat::BinaryReader::fromFile(path);
+        plat::BinaryReader in = plat::BinaryReader::fromFile(path, plat::kProjectFileLimit);
         doc = CopyOfProject(s.document.parts());
         if (ReadCodedString(in) != kArchHeaderText)
             throw plat::ReadError(path + " does not begin as a template does");

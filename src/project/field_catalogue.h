@@ -53,7 +53,7 @@ std::vector<CataloguedField> UnheldProjectFields();
 std::vector<CataloguedField> ProjectFieldCatalogue();
 
 // The range a field is held to, by its name with indices: the table's entry, or else the range of its
-// kind of quantity (a temperature, an energy, a share, a flow...).
+// kind of quantity (a temperature, an energy, a share, a flow...); nullptr for a name of no known kind.
 const InputRange *RangeOfField(std::string_view field);
 
 } // namespace qel

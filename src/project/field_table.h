@@ -36,10 +36,15 @@ struct FieldBounds {
     float highSingle;
     float unsetSingle;
     const char *text; // "[0, 100] %"
+    // A second value taken outside the range: "no such limit" beside "not given" (NaN: none).
+    double noLimit;
+    float noLimitSingle;
 
-    bool contains(double v) const { return (v >= low && v <= high) || v == unset; }
+    bool contains(double v) const { return (v >= low && v <= high) || v == unset || v == noLimit; }
     // Without a branch, so a loop over Singles side by side is done several at a time.
-    bool containsSingle(float v) const { return ((v >= lowSingle) & (v <= highSingle)) | (v == unsetSingle); }
+    bool containsSingle(float v) const {
+        return ((v >= lowSingle) & (v <= highSingle)) | (v == unsetSingle) | (v == noLimitSingle);
+    }
 };
 
 // Values of one type and one range at equal steps in their object: the fields of an array, or one member

@@ -32,7 +32,8 @@ namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr double kLargeArea = 1e7;   // m²: far beyond any building
 constexpr double kLargeU = 100;      // W/(m²·K): above a bare surface's film coefficients
-constexpr double kLargeLoad = 1e4;   // W/m²
+// W/m²: beyond any room's lighting, equipment or people kept up all year (a server room's aside)
+constexpr double kLargeLoad = 200;
 constexpr double kDayMinutes = 1440; // a schedule's day
 constexpr double kStoreys = 1000;    // storeys of one building
 constexpr double kLargeDepth = 10;   // heaviness factor: the active depth of a construction
@@ -179,7 +180,8 @@ const InputRange kScheduleLevel = {"LShema().Mat(·, 1)", 0, kLargeLoad, false, 
                                    scheduleLevels<false>};
 
 const std::vector<InputRange> kRanges = {
-    {"Qe_Totalyta", 0, kLargeArea, true, "m²", kNone, QEL_PROJECT_VALUE(Qe_Totalyta)},
+    // Every result per m² divides by it.
+    {"Qe_Totalyta", 1, kLargeArea, false, "m²", kNone, QEL_PROJECT_VALUE(Qe_Totalyta)},
     {"Qe_TotalOmgivningsyta", 0, kLargeArea, false, "m²", kNone, QEL_PROJECT_VALUE(Qe_TotalOmgivningsyta)},
     {"Qe_VOLYM", 0, 1e8, false, "m³", kNone, QEL_PROJECT_VALUE(Qe_VOLYM)},
     {"Qe_Wall(·, 0)", 0, kLargeArea, false, "m²", kNone, wall<0>},
@@ -250,7 +252,7 @@ const std::vector<InputRange> kRanges = {
     {"Lv_SamEff(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
      [](const InputSources &s, const Visit &v) { loadTable<&Project::Lv_SamEff>(s, v, "Lv_SamEff"); }},
     {"PersonHeat", 0, 1000, false, "W", kNone, QEL_PROJECT_VALUE(PersonHeat)},
-    {"Qe_ExtraEl().Antal", 0, 1e9, false, "", kNone,
+    {"Qe_ExtraEl().Antal", 0, 1e5, false, "", kNone,
      [](const InputSources &s, const Visit &v) {
          extraEl<&ExtraElEntry::Antal>(s, v, "Qe_ExtraEl().Antal");
      }},
@@ -258,7 +260,7 @@ const std::vector<InputRange> kRanges = {
      [](const InputSources &s, const Visit &v) {
          extraEl<&ExtraElEntry::Drifttid>(s, v, "Qe_ExtraEl().Drifttid");
      }},
-    {"Qe_ExtraEl().Effekt", 0, 1e9, false, "W", kNone,
+    {"Qe_ExtraEl().Effekt", 0, 1e7, false, "W", kNone,
      [](const InputSources &s, const Visit &v) {
          extraEl<&ExtraElEntry::Effekt>(s, v, "Qe_ExtraEl().Effekt");
      }},
@@ -288,28 +290,41 @@ const std::vector<InputRange> kRanges = {
 
 // The quantities of the fields the table above does not name, by their kind. The kind is found from the
 // field's name (its indices left out) by the first rule that matches: a rule's name is the whole name, its
-// "*" standing for any characters ("*Temp*" a name holding "Temp"). The edges are what the quantity can
-// physically take, wide enough for every value a project of the program holds; 0, the value of a slot not
-// in use, is within every range.
+// "*" standing for any characters ("*Temp*" a name holding "Temp"). The edges are what a real building
+// can have, wide enough for every value a project of the program holds; 0, the value of a slot not in
+// use, is within every range.
 constexpr double kLargeFlow = 1e6;    // l/s, or l/(s·m²): beyond any air or water flow of a building
-constexpr double kLargeEnergy = 1e10; // kWh, Wh/m² or kWh/m²
-constexpr double kLargePower = 1e9;   // W, W/m², kW
+constexpr double kLargeEnergy = 1e10; // kWh: a year of the largest building's supply
+constexpr double kLargePower = 1e8;   // W, kW: beyond the largest building's plant
 constexpr double kLargeMoney = 1e12;  // currency
 constexpr double kLargeCount = 1e6;   // apartments, units
 constexpr double kYearHours = 8784;   // a leap year's hours
-// Any other quantity of the project: nothing the program calculates with comes near 10⁹ in its unit.
-constexpr double kLargeAny = 1e9;
+constexpr double kLargeLength = 1e5;  // m: a site's extent
+constexpr double kLargeUA = 1e7;      // W/K: a whole building's losses
 
 // A kind of quantity: its name in the messages and its range.
 InputRange kind(const char *name, double low, double high, const char *unit, bool lowOpen = false,
-                double unset = kNone) {
-    return {name, low, high, lowOpen, unit, unset, nullptr};
+                double unset = kNone, double noLimit = kNone) {
+    return {name, low, high, lowOpen, unit, unset, nullptr, noLimit};
 }
 
-// -999 and 999 stand for "no such limit" (no heating or no cooling requirement, no upper supply-air
-// temperature); -999 lies below every temperature and is taken as that mark.
-const InputRange kTemperature = kind("temperature", -273.15, 1000, "°C", false, -999);
-const InputRange kEnergy = kind("energy", 0, kLargeEnergy, "");
+// -999 stands for "not given" (a temperature taken from elsewhere, no heating requirement) and 999 for "no
+// upper limit" (no cooling); a value counts as given above -900.
+constexpr double kNotGiven = -999;
+constexpr double kNoUpperLimit = 999;
+// An indoor temperature or set point a building can hold.
+const InputRange kIndoorTemperature =
+    kind("indoor temperature", 0, 50, "°C", false, kNotGiven, kNoUpperLimit);
+const InputRange kIndoorLimit = kind("indoor temperature", 0, 100, "°C", false, kNotGiven, kNoUpperLimit);
+// An air temperature: outdoors, supplied or a limit of either.
+// -99 and -98 stand for "at every outdoor temperature" in older files.
+const InputRange kAirTemperature = kind("air temperature", -100, 100, "°C", false, kNotGiven, kNoUpperLimit);
+const InputRange kWaterTemperature = kind("water temperature", 0, 100, "°C");
+// A heat plant's temperature: its source (brine, outdoor air), its circuits, a collector's medium; -99
+// for a limit at every outdoor temperature.
+const InputRange kPlantTemperature = kind("plant temperature", -100, 150, "°C", false, kNotGiven);
+const InputRange kTemperatureDifference = kind("temperature difference", -100, 100, "K");
+const InputRange kEnergy = kind("energy", 0, kLargeEnergy, "kWh");
 const InputRange kPower = kind("power", 0, kLargePower, "");
 const InputRange kShare = kind("share", 0, 100, "%");
 const InputRange kFraction = kind("share", 0, 1, "");
@@ -322,39 +337,78 @@ const InputRange kSignedFactor = kind("factor", -1000, 1000, "");
 const InputRange kAirFlow = kind("flow", 0, kLargeFlow, "");
 // Files of 1998 hold -999 for the hygiene flows' fan power: not given, the fan figure stands.
 const InputRange kFanPower = kind("specific fan power", 0, 100, "kW/(m³/s)", false, -999);
-const InputRange kArea = kind("area", 0, kLargeArea, "m²");
+const InputRange kArea = kind("area", 0, 1e7, "m²");
 const InputRange kDepth = kind("length", 0, 1000, "m");
+const InputRange kSiteLength = kind("length", 0, kLargeLength, "m");
+const InputRange kPosition = kind("position", -kLargeLength, kLargeLength, "m");
 const InputRange kFilmCoefficient = kind("heat transfer coefficient", 0, 1000, "W/(m²·K)");
+const InputRange kUValue = kind("U-value", 0, 100, "W/(m²·K)");
+const InputRange kHeaviness = kind("heaviness factor", 0, 10, "");
+const InputRange kUA = kind("heat loss", 0, kLargeUA, "W/K");
 const InputRange kCount = kind("count", 0, kLargeCount, "");
 const InputRange kHours = kind("time", 0, kYearHours, "h");
+const InputRange kMonthDays = kind("days", 0, 366, "d");
 const InputRange kYears = kind("time", 0, 1000, "years");
+const InputRange kDate = kind("date", 0, 2958465, "days since 1899"); // up to the year 9999
 const InputRange kMoney = kind("money", -kLargeMoney, kLargeMoney, "");
 const InputRange kRate = kind("rate", -100, 1000, "% per year");
-const InputRange kAnyQuantity = kind("quantity", -kLargeAny, kLargeAny, "");
+const InputRange kAngle = kind("angle", -360, 360, "°");
+const InputRange kChoice = kind("choice", -1000, 1000, ""); // a list's entry, a selection or a mark
 // A heat-supply unit's power limit, kW: the program's own units hold 1e20 and 1e25 for none.
 const InputRange kPowerLimit = kind("power limit", 0, 1e25, "kW");
+const InputRange kUnitPower = kind("power", 0, kLargePower, "kW");
+const InputRange kLastRunPower = kind("power", 0, 1e15, "");
+// A unit's efficiency: heat delivered per energy of fuel; the run divides the heat by it (a unit the
+// program makes holds 0 until one is chosen, which the run takes as 1e-7).
+const InputRange kEfficiency = kind("efficiency", 0, 10, "");
+// A heat pump's coefficient of performance.
+const InputRange kCOP = kind("COP", 0, 20, "");
+// A fuel's energy content, kWh per unit of its sort (1 for electricity, 9960 for a m³ of oil).
+const InputRange kFuelEnergy = kind("energy content", 0, 1e5, "kWh");
+const InputRange kFuelCO2 = kind("carbon dioxide", 0, 1e4, "");
+// A value of a unit's data set: temperatures, COPs, capacities and flags side by side.
+const InputRange kPlantDataValue = kind("data value", -100, 1e4, "");
+const InputRange kTankVolume = kind("tank data", -100, 1e6, ""); // volumes, and the table's own marks
+// The heat-pump rating's inputs and result: temperatures and powers.
+const InputRange kRatingValue = kind("rating value", -1000, 1e6, "");
+const InputRange kTrigFactor = kind("factor", -10, 10, "");
 // YYMMDDhhnnss; a project built, not edited, holds 999999999999.
 const InputRange kDateStamp = kind("date stamp", 0, 1e12, "");
+// Hot water: a year's energy and the design power per m² of floor, the distribution value.
+const InputRange kHotWaterEnergy = kind("energy", 0, 500, "kWh/m²");
+const InputRange kHotWaterPower = kind("power", 0, 500, "W/m²");
+const InputRange kHotWaterParameter = kind("parameter", 0, 1e4, "");
 
 // A thermal bridge's value: an area bridge's U-value, a linear bridge's W/(m·K), a point bridge's W/K. A
 // bridge joined so that the parts' own areas count it twice has a value below 0.
-const InputRange kBridgeValue = kind("bridge value", -kLargeU, kLargeU, "");
-// The bridges of a part: a number of occurrences, or one per m² of its net area.
-const InputRange kBridgeCount = kind("count", 0, kLargeCount, "");
+const InputRange kBridgeValue = kind("bridge value", -100, 100, "");
+// The bridges of a part in one direction: a number of occurrences, or one per m² of its net area.
+const InputRange kBridgeCount = kind("count", 0, 1e4, "");
 const InputRange kGains = kind("power", -kLargePower, kLargePower, "W");
 
 // A horizon: its factors and sky view are shares (1 open sky), its counters sums of the sun's weights;
 // the latitude and declinations in degrees or radians; a part's edges an azimuth (0 the noon sun) and
 // altitudes, its opacities shares (1 opaque).
 const InputRange kShadingFactor = kind("shading factor", 0, 1, "");
-const InputRange kSunWeight = kind("sum of weights", 0, kLargeAny, "");
+const InputRange kSunWeight = kind("sum of weights", 0, 1e9, "");
 const InputRange kLatitude = kind("latitude", -90, 90, "°");
 const InputRange kRadians = kind("angle", -std::numbers::pi / 2, std::numbers::pi / 2, "rad");
 const InputRange kAzimuth = kind("azimuth", -180, 180, "°");
 const InputRange kAltitude = kind("altitude", 0, 90, "°");
 // A facade type's part: a share of the facade, an area or a number of the construction's areas, by its
 // measure type.
-const InputRange kFacadePart = kind("facade part", 0, kLargeArea, "");
+const InputRange kFacadePart = kind("facade part", 0, 1e7, "");
+
+const InputRange kBuildingVolume = kind("volume", 0, 1e8, "m³");
+const InputRange kDeadTime = kind("time", 0, 1440, "min");
+// The monthly operating periods' factors and links: shares, and codes of 1000 and the month.
+const InputRange kMonthRunValue = kind("operating period", -1e4, 1e4, "");
+const InputRange kMediaMass = kind("heat capacity", 0, 1e6, "Wh/K");
+const InputRange kInverseShare = kind("inverse share", 0, 1e6, "");
+const InputRange kRequirement = kind("requirement", 0, 1e4, ""); // kWh/m², W/(m²·K), kW, a zone's choice
+const InputRange kInputValue = kind("input value", 0, 1e6, "");
+// % per √K, below 0 when the second leakage value is the smaller.
+const InputRange kLeakageFactor = kind("factor", -100, 100, "% per √K");
 
 struct KindRule {
     const char *name;
@@ -377,6 +431,35 @@ const KindRule kKindRules[] = {
     {"Shading*.Part.BottomAngle*", kAltitude},
     {"Shading*.Part.Opac*", kFraction},
     {"ArchFile.FasadeDataList.Parts.ConstructPart", kFacadePart},
+    // The drawing: its bodies, constructions, facade types, leakages and the summary it hands on.
+    {"ArchFile.Construct.GlasPart", kFraction},
+    {"ArchFile.Construct.SolarFactor", kFraction},
+    {"ArchFile.Construct.Thickness", kDepth},
+    {"ArchFile.Construct.UVal", kUValue},
+    {"ArchFile.Construct.solarPar*", kSignedFactor},
+    {"ArchFile.Cube.Angle", kAngle},
+    {"ArchFile.Cube.HeavynessValue", kHeaviness},
+    {"ArchFile.Cube.*Level", kPosition},
+    {"ArchFile.Cube.Height", kDepth},
+    {"ArchFile.Cube.XL", kSiteLength},
+    {"ArchFile.Cube.YL", kSiteLength},
+    {"ArchFile.Cube.Xo", kPosition},
+    {"ArchFile.Cube.Yo", kPosition},
+    {"ArchFile.FasadeDataList.FormFactor", kFactor},
+    {"ArchFile.Leakage.Data*", kFactor},
+    {"ArchFile.Lot_Direction", kAngle},
+    {"ArchFile.Lot_*", kSiteLength},
+    {"ArchFile.Rev.*Heavy", kHeaviness},
+    {"ArchFile.Rev.Fasade.WallHeavy", kHeaviness},
+    {"ArchFile.Rev.*Uval*", kUValue},
+    {"ArchFile.Rev.*UVal", kUValue},
+    {"ArchFile.Rev.Fasade.WindowIndCur", kChoice},
+    {"ArchFile.Rev.Fasade.*Solarfactor", kFraction},
+    {"ArchFile.Rev.Fasade.*Shade", kFactor},
+    {"ArchFile.Rev.Fasade.*Prop", kFactor},
+    {"ArchFile.Rev.NrFloor", kFactor},
+    {"ArchFile.Rev.Volume", kBuildingVolume},
+    {"ArchFile.Rev.WallLeakage*", kFactor},
     {"Pv_ChangeTime", kDateStamp},
     {"UmData.Area_Bridge_Uvalue", kBridgeValue},
     {"UmData.Length_Bridge_Uvalue", kBridgeValue},
@@ -384,6 +467,9 @@ const KindRule kKindRules[] = {
     {"*_Bridge_NumberPerDirection", kBridgeCount},
     {"UmData.Area_Bridge_Area", kArea},
     {"UmData.Length_Bridge_Length", kDepth},
+    {"UmData.LegacyUm", kUValue},
+    {"UmData.LegacyTotalArea", kArea},
+    {"UmData.Legacy*UA", kUA},
     // The controlled area: its envelope, its shares and its gains; its air flow and temperatures by the
     // kinds below.
     {"ControlledAreas.Area", kArea},
@@ -395,46 +481,113 @@ const KindRule kKindRules[] = {
     {"ControlledAreas.Internalload*", kGains},
     {"ControlledAreas.Heat", kGains}, // as last calculated
     {"ControlledAreas.Cool", kGains},
-    {"ControlledAreas.Reserved", kAnyQuantity},
-    // The measures analysis: its prices and costs.
+    {"ControlledAreas.Reserved", kSignedFactor},
+    // The measures analysis: its prices and costs, times, selections and the automatic analysis' steps.
     {"CurrentTotalAnalys.Pris*", kMoney},
     {"CurrentTotalAnalys.TotalInvestering", kMoney},
     {"CurrentTotalAnalys.TotalBesparing", kMoney},
     {"CurrentTotalAnalys.Åtgärd.kostnad", kMoney},
     {"CurrentTotalAnalys.Åtgärd.DriftKostnad", kMoney},
+    {"CurrentTotalAnalys.*Datum", kDate},
+    {"CurrentTotalAnalys.Starttid", kDate},
+    {"CurrentTotalAnalys.AnalyticTime_*", kYears},
+    {"CurrentTotalAnalys.*Brukstid*", kYears},
+    {"CurrentTotalAnalys.ElBehov", kEnergy},
+    {"CurrentTotalAnalys.LägstaLönsamhet*", kMoney},
+    {"CurrentTotalAnalys.StepWidth*", kFactor},
+    {"CurrentTotalAnalys.*Area", kArea},
+    {"CurrentTotalAnalys.*Kostnad*", kMoney},
+    {"CurrentTotalAnalys.*", kChoice},
+    // The heat-supply units.
     {"HeatSupply.Unit.LimitedPower", kPowerLimit},
     {"HeatSupply.Unit.MaxXPower", kPowerLimit},
     {"HeatSupply.Unit.LimitedPowerTemp", kPowerLimit}, // the compressor's power of a limit, kW
-    {"SfpFlowData*", kTemperature},                    // the outdoor temperatures of the fan-power points
-    {"HeatExchAdvancedUse", kFraction},                // 1 a term in use, 0 not
-    {"NightCoolUseChiller", kFraction},                // 1 the chiller also at night
+    {"HeatSupply.Unit.Efficiency", kEfficiency},
+    {"HeatSupply.Unit.Energy", kFuelEnergy},
+    {"HeatSupply.Unit.FuelCO2", kFuelCO2},
+    {"HeatSupply.Unit.COP*", kCOP},
+    {"HeatSupply.Unit.COPData", kPlantDataValue},
+    {"HeatSupply.Unit.OptionData", kPlantDataValue},
+    {"HeatSupply.Unit.SysTempData", kPlantDataValue},
+    {"HeatSupply.Unit.LimitedPowerTypeData", kCOP},
+    {"HeatSupply.Unit.*Effi*", kCOP}, // efficiencies of the curve's ends and set points, the rating COP
+    {"HeatSupply.Unit.Brine*", kPlantTemperature},
+    {"HeatSupply.Unit.HeatCirc*", kPlantTemperature},
+    {"HeatSupply.Unit.*Temp*", kPlantTemperature},
+    {"HeatSupply.Unit.UMinDt", kTemperatureDifference},
+    {"HeatSupply.Unit.DtSet", kTemperatureDifference},
+    {"HeatSupply.Unit.DeadTime", kDeadTime},
+    {"HeatSupply.Unit.DirectionWork", kAngle},
+    {"HeatSupply.Unit.InclinationWork", kAngle},
+    {"HeatSupply.Unit.Inclination*", kTrigFactor},
+    {"HeatSupply.Unit.StorageTankVolume", kTankVolume},
+    {"HeatSupply.Unit.Acumulated*", kEnergy},
+    {"HeatSupply.Unit.LimetedSourcePowerValue_*", kUnitPower},
+    {"HeatSupply.Unit.*Power", kUnitPower},
+    {"HeatSupply.Unit.PowerMax", kLastRunPower}, // the last run's largest powers, kept with the unit
+    {"HeatSupply.Unit.POwerR", kRatingValue},
+    {"HeatSupply.Unit.Solar*Efficiency*", kFraction},
+    {"HeatSupply.Unit.SolarUValue", kUValue},
+    {"HeatSupply.Unit.SolarMediaMass", kMediaMass},
+    {"HeatSupply.Unit.SolarOptimation", kSignedFactor},
+    {"HeatSupply.Unit.SolarVariation", kSignedFactor},
+    {"HeatSupply.Unit.LifeTime", kYears},
+    {"HeatSupply.Unit.ExtraRow*", kSignedFactor}, // cleared before a run
+    {"HeatSupply.Unit.ExtraTab*", kSignedFactor},
+    {"SfpFlowData*", kAirTemperature},               // the outdoor temperatures of the fan-power points
+    {"HeatExchAdvancedUse", kFraction},              // 1 a term in use, 0 not
+    {"HeatExchAdvancedValue", kSignedFactor},        // the terms of the heat exchanger's formula
+    {"NightCoolUseChiller", kFraction},              // 1 the chiller also at night
     {"Bl_ForcedNightCool", kSwitch},
     {"Qe_CoolFactor", kCoolingFactor},
-    {"Qe_Leakfakt", kSignedFactor}, // % per √K, below 0 when the second leakage value is the smaller
+    {"Qe_Leakfakt", kLeakageFactor},
     {"*Andel", kFraction},
     {"*Percent", kShare},
-    {"QVV.Ene", kEnergy},
-    {"QVV.Eff", kPower},
-    {"QVV.HotWaterFord", kEnergy}, // a distribution energy taken from the supply energy
+    // Hot water.
+    {"QVV.Ene", kHotWaterEnergy},
+    {"QVV.Eff", kHotWaterPower},
+    {"QVV.HotWaterFord", kHotWaterParameter}, // a distribution energy taken from the supply energy
     {"QVV.Utnytj", kHours},
     {"QVV.Lagenh", kCount},
     {"QVV.YtaPerlagenh", kArea},
     {"QVV.HotWaterFloorArea", kArea},
     {"QVV.Normfl*", kAirFlow},
     {"QVV.Sannofl", kAirFlow},
+    {"QVV.Temp*", kWaterTemperature},
+    {"QVV.*", kHotWaterParameter}, // the design-flow parameters, the density times heat capacity
+    {"Consume", kHotWaterParameter},
     {"HeatBalance", kShare},   // % of the hot water's energy that becomes heat in the building
     {"HeatBalance_*", kPower}, // the losses inward and outward, W/°C
+    {"VVC_PowerToWater", kShare},
     {"VVC_Power", kPower},
+    {"VarmWaterRecy", kShare},
+    {"ToIndoor", kShare},
+    {"Part*Time", kShare},
+    {"Part*time", kShare},
+    {"*Part", kFactor},        // the summer and winter shares
+    {"*PartInv", kInverseShare},
+    {"SommerCorr", kTemperatureDifference},
+    {"WinterCorr", kTemperatureDifference},
     {"DimEffekt", kPower},
-    {"UA", kPower},      // W/°C
+    {"DimEffValues*", kPower},
+    {"DimUA", kUA},
+    {"UA", kUA},         // W/°C
     {"Volume", kEnergy}, // litres
     {"MaxFlow", kAirFlow},
-    {"*Temp*", kTemperature},
-    {"*temp*", kTemperature},
-    {"DimTempDUT*", kTemperature},
-    {"Qe_ForcedNightCool_*", kTemperature},
-    {"*DUT*", kTemperature},
-    {"*EUT*", kTemperature},
+    // Set points and limits of the rooms, then the air's. An upper limit of 99 or 999 is none.
+    {"Lv_MaxTillatenTemp", kIndoorLimit},
+    {"Lv_BörTemp", kIndoorLimit}, // takes the upper limit where no set point of its own is given
+    {"Lv_*Temp", kIndoorTemperature},
+    {"NightCoolIndoor*", kIndoorTemperature},
+    {"DimITemp", kIndoorTemperature},
+    {"IndoorTempPairs", kIndoorTemperature},
+    {"WinOpenTemp*", kIndoorTemperature},
+    {"HotWatertemp", kWaterTemperature},
+    {"*Temp*", kAirTemperature},
+    {"*temp*", kAirTemperature},
+    {"*DUT*", kAirTemperature},
+    {"*EUT*", kAirTemperature},
+    {"Qe_ForcedNightCool_*", kAirTemperature},
     {"Qe_SFP_Exponent", kFactor},
     {"Qe_SFP_*", kFanPower},
     {"Qe_Sfp_*", kFanPower},
@@ -449,8 +602,31 @@ const KindRule kKindRules[] = {
     {"*Cost*", kMoney},
     {"*Kostnad*", kMoney},
     {"RefEnergy*", kEnergy},
+    {"Qm", kEnergy},
     {"ComponentEnergyByDayType", kFactor}, // loss shares %, efficiencies, the motors' places
     {"Qe_Max_int_Belastning", kFactor},
+    // The rest of the model.
+    {"AverageYearValue", kSignedFactor},
+    {"BbrPartValue", kFraction},
+    {"BbrRequirement", kRequirement},
+    {"BuildingDialogValue", kSignedFactor},
+    {"CavCoilData", kSignedFactor},
+    {"HxEffData", kShare},
+    {"MonthRunDays", kMonthDays},
+    {"MonthRun*", kMonthRunValue},
+    {"SunPositions", kAngle},
+    {"VolumeAuto", kSwitch},
+    {"WinOpening*", kShare},
+    {"ShadeStdType", kChoice},
+    {"SolLastTable*", kShare},
+    {"Qe_*sunheat", kFactor},
+    {"Qe_ExtraEl.Data_*", kInputValue},
+    {"Qe_Wall", kFactor},
+    {"Qe_Base", kFactor},
+    {"Qe_Floor", kFactor},
+    {"Qe_Roof", kFactor},
+    {"q", kSignedFactor},
+    {"SpecialValue", kSignedFactor}, // the special settings' values
 };
 
 // The name without its indices: "Qe_ExtraEl(3).Effekt" gives "Qe_ExtraEl.Effekt".
@@ -492,7 +668,7 @@ const InputRange *kindOf(std::string_view label) {
     for (const KindRule &r : kKindRules)
         if (ruleMatches(r.name, name))
             return &r.kind;
-    return &kAnyQuantity;
+    return nullptr;
 }
 
 // The index of the label at place: 0 the first, -1 the last.
@@ -902,6 +1078,95 @@ const InputRange &ShadingFactorRange() {
     return kShadingFactor;
 }
 
+namespace {
+
+// A facade's wall is at most ten times the floor area high and long: a building one metre deep with
+// storeys of ten metres.
+constexpr double kWallPerFloorArea = 10;
+// A year's electricity of the extra users, Wh per m² of floor: half a MWh for each m² is no building's.
+constexpr double kExtraElPerFloorArea = 5e5;
+
+// What physics ties together, for values each within its own range (one outside is named by it already):
+// the windows and doors of a facade lie in its wall, the roof's windows in the roof, a wall is no larger
+// than the building's floor area allows, and the extra users' electricity is one a building can use. Each
+// value of a relation that does not hold is named, as any of them may be the one the user set.
+void relationProblems(const Project &p, std::vector<InputValueProblem> &problems) {
+    const auto within = [](const char *field, double v) {
+        const InputRange *r = FindInputRange(field);
+        return r != nullptr && r->contains(v);
+    };
+    const auto m2 = [](double v) { return number(v) + " m²"; };
+    const double floor = p.Qe_Totalyta;
+    const bool floorGiven = within("Qe_Totalyta", floor);
+    bool floorNamed = false;
+    for (int i = 0; i <= 3; ++i) {
+        const double wall = p.Qe_Wall(i, 0);
+        const double window = p.Qe_Window(i, 0);
+        const double door = p.Qe_PortArea(i);
+        if (!within("Qe_Wall(0, 0)", wall))
+            continue;
+        if (floorGiven && wall > kWallPerFloorArea * floor) {
+            problems.push_back({fieldLabel("Qe_Wall", {i, 0}), wall,
+                                "(<= " + number(kWallPerFloorArea) + " × Qe_Totalyta = " +
+                                    m2(kWallPerFloorArea * floor) + ")"});
+            if (!floorNamed)
+                problems.push_back({"Qe_Totalyta", floor,
+                                    "(>= " + fieldLabel("Qe_Wall", {i, 0}) + " / " + number(kWallPerFloorArea) +
+                                        " = " + m2(wall / kWallPerFloorArea) + ")"});
+            floorNamed = true;
+        }
+        if (!within("Qe_Window(0, 0)", window) || !within("Qe_PortArea(0)", door) || window + door <= wall)
+            continue;
+        problems.push_back({fieldLabel("Qe_Wall", {i, 0}), wall,
+                            "(>= " + fieldLabel("Qe_Window", {i, 0}) + " + " + fieldLabel("Qe_PortArea", {i}) +
+                                " = " + m2(window + door) + ")"});
+        if (window > 0)
+            problems.push_back({fieldLabel("Qe_Window", {i, 0}), window,
+                                "(<= " + fieldLabel("Qe_Wall", {i, 0}) + " - " + fieldLabel("Qe_PortArea", {i}) +
+                                    " = " + m2(wall - door) + ")"});
+        if (door > 0)
+            problems.push_back({fieldLabel("Qe_PortArea", {i}), door,
+                                "(<= " + fieldLabel("Qe_Wall", {i, 0}) + " - " + fieldLabel("Qe_Window", {i, 0}) +
+                                    " = " + m2(wall - window) + ")"});
+    }
+    const double roof = p.Qe_Roof(0);
+    const double roofWindows = p.Qe_Roof(3);
+    if (within("Qe_Roof(0)", roof) && within("Qe_Roof(3)", roofWindows) && roofWindows > roof) {
+        problems.push_back({"Qe_Roof(0)", roof, "(>= Qe_Roof(3) = " + m2(roofWindows) + ")"});
+        problems.push_back({"Qe_Roof(3)", roofWindows, "(<= Qe_Roof(0) = " + m2(roof) + ")"});
+    }
+    if (!floorGiven)
+        return;
+    // The entry that gives the most is named, each of its three values: lowering one of them is what
+    // brings the sum within.
+    double year = 0;
+    double most = -1;
+    int largest = -1;
+    const int n = std::clamp<int>(p.Qe_Antal_ExtraEl, 0, kLastExtraEl + 1);
+    for (int k = 0; k < n; ++k) {
+        const ExtraElEntry &e = p.Qe_ExtraEl(k);
+        if (!within("Qe_ExtraEl(0).Antal", e.Antal) || !within("Qe_ExtraEl(0).Drifttid", e.Drifttid) ||
+            !within("Qe_ExtraEl(0).Effekt", e.Effekt))
+            return;
+        const double wh = static_cast<double>(e.Antal) * e.Effekt * e.Drifttid;
+        year += wh;
+        if (wh > most) {
+            most = wh;
+            largest = k;
+        }
+    }
+    if (largest < 0 || year <= kExtraElPerFloorArea * floor)
+        return;
+    const std::string why = "(the extra users' " + number(year / floor) + " Wh/m² a year <= " +
+                            number(kExtraElPerFloorArea) + ")";
+    const ExtraElEntry &e = p.Qe_ExtraEl(largest);
+    problems.push_back({fieldLabel("Qe_ExtraEl().Antal", {largest}), e.Antal, why});
+    problems.push_back({fieldLabel("Qe_ExtraEl().Drifttid", {largest}), e.Drifttid, why});
+    problems.push_back({fieldLabel("Qe_ExtraEl().Effekt", {largest}), e.Effekt, why});
+}
+
+} // namespace
+
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;
     fieldProblems(sources, problems);
@@ -918,6 +1183,12 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     return problems;
 }
 
+std::vector<InputValueProblem> InputRelationsBroken(const Project &project) {
+    std::vector<InputValueProblem> problems;
+    relationProblems(project, problems);
+    return problems;
+}
+
 std::string problemLines(const std::vector<InputValueProblem> &problems) {
     std::string text;
     for (const InputValueProblem &p : problems)
@@ -930,7 +1201,9 @@ std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources
     std::string text;
     if (!rejected.empty())
         text = services.text(2741) + rejectedLines(rejected);
-    const std::vector<InputValueProblem> problems = InputsOutOfRange(read);
+    std::vector<InputValueProblem> problems = InputsOutOfRange(read);
+    for (InputValueProblem &broken : InputRelationsBroken(read.project))
+        problems.push_back(std::move(broken));
     if (!problems.empty())
         text += (text.empty() ? "" : "\n\n") + services.text(2742) + problemLines(problems);
     return text;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,13 +108,15 @@ struct InputRange {
     double unset;     // a value that stands for "not given" and is always taken; NaN: none
     // Calls the visitor with each value of the field in use: the table walked as the user meets it.
     void (*values)(const InputSources &, const InputValueVisitor &);
+    // A second value always taken: "no such limit" (999 °C: no upper limit) beside unset; NaN: none.
+    double noLimit = std::numeric_limits<double>::quiet_NaN();
 
     // v is a value of the quantity (never when v is not finite). Inline: a run's check asks it of every
     // schedule value.
     bool contains(double v) const {
         if (!std::isfinite(v))
             return false;
-        if (v == unset)
+        if (v == unset || v == noLimit)
             return true;
         return (lowOpen ? v > low : v >= low) && v <= high;
     }
@@ -145,6 +148,12 @@ struct InputValueProblem {
 // type that cools is not 0. Allocates nothing when all are within.
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
 
+// What physics ties together and the project does not keep: a facade's windows and doors larger than its
+// wall, a roof's windows larger than the roof, a wall larger than the floor area allows, the extra users'
+// electricity beyond what a building uses. Each value of a broken relation is named. Named when a file
+// opens; the run does not refuse on them.
+std::vector<InputValueProblem> InputRelationsBroken(const Project &project);
+
 // The room type or extra-electricity entry a field's slot belongs to: "Lv_Load(1, 1, 1, 1, 7)" is room
 // type 7's, "Qe_ExtraEl(3).Effekt" entry 3's; -1 for neither.
 struct FieldSlot {
@@ -160,7 +169,8 @@ std::string PlainFieldName(std::string_view field);
 std::string problemLines(const std::vector<InputValueProblem> &problems);
 
 // The message shown when a project file has been read: the fields whose value was not a number (not
-// taken), then the values outside their range (kept). Empty when there is nothing to say.
+// taken), then the values outside their range and the relations broken (kept). Empty when there is
+// nothing to say.
 std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read,
                               const Services &services);
 

@@ -138,7 +138,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
 
     std::string bytes;
     try {
-        bytes = plat::readFileBytes(path);
+        bytes = plat::readFileBytes(path, plat::kProjectFileLimit);
     } catch (const std::exception &e) {
         return failure(e.what());
     }
@@ -215,7 +215,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
 
 std::unique_ptr<ProjectDocument> ReadProjectDocument(const std::string &path, ProjectParts start,
                                                      ReadContext &ctx) {
-    plat::BinaryReader in(plat::readFileBytes(path), path);
+    plat::BinaryReader in(plat::readFileBytes(path, plat::kProjectFileLimit), path);
     float version = in.readFloat(plat::ReadMode::ZeroFill);
     const int band = VersionBand(version);
     if (band < 2)

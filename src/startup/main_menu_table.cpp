@@ -159,7 +159,8 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNU_CopyGraph", 3543).opens("CopyGraphForm"),
         Row(1, "MNUEdit_paste", 49).key("Ctrl+V").run(C::EditPaste),
         line(1, "MNUEDit_m1"),
-        Row(1, "MNUEdit_insert", 50).key("Ctrl+N"),
+        // No key of its own: Ctrl+N is File > New's, and two entries on one key leave it doing nothing.
+        Row(1, "MNUEdit_insert", 50),
         Row(1, "MNUEdit_delete", 51).key("Ctrl+Y").run(C::EditDelete),
         line(1, "mnusc2"),
         Row(1, "MNUSpecialeSign", "Special tecken").opens("Spcialesign"),

@@ -2,6 +2,7 @@
 
 #include "results/resultat_class.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,7 +15,7 @@ void TransmissionExportRows::ExportClassBalanceRow(int t, const EnvelopePowers &
     ++calls_;
 }
 
-void TransmissionExportRows::CloseOnYear(ResultatClass &R) {
+void TransmissionExportRows::BalanceOnYear(ResultatClass &R) {
     // The column pairs in sheet order and the year's quantity of each.
     const auto yearOf = [&R](int column) -> FysikalClass & {
         if (column <= 31)
@@ -44,17 +45,10 @@ void TransmissionExportRows::CloseOnYear(ResultatClass &R) {
             for (int c = -100; c <= 100; ++c)
                 if (written_.at(c) != 0)
                     sum += rows_.at(c).cells[cell];
-            // A column without flows has nothing to scale; the year then holds none either.
-            if (std::fabs(sum) < 1e-9)
-                continue;
-            const double factor = year.Ene(p) / sum;
-            for (int c = -100; c <= 100; ++c)
-                if (written_.at(c) != 0) {
-                    float &v = rows_.at(c).cells[cell];
-                    v = static_cast<float>(v * factor);
-                }
+            balance_.cells[cell] = static_cast<float>(year.Ene(p) - sum);
         }
     }
+    balanced_ = true;
 }
 
 const std::array<const char *, 23> &TransmissionExportHeadings() {
@@ -118,6 +112,17 @@ SheetCells TransmissionExportSheet(const TransmissionExportRows &rows, int TempC
         const int row = c - TempClassMin0 + 4;
         for (int col = 1; col <= 47; ++col)
             sheet.number(row, col, r.cells[col], {});
+    }
+    // Below the classes, a row apart: what the year's balance adds to each item's classes.
+    if (rows.balanced()) {
+        int last = 3;
+        for (int c = -100; c <= 100; ++c)
+            if (rows.written(c))
+                last = std::max(last, c - TempClassMin0 + 4);
+        const int row = last + 2;
+        sheet.text(row, 1, "Balance");
+        for (int col = 2; col <= 45; ++col)
+            sheet.number(row, col, rows.balance().cells[col], {});
     }
     return sheet;
 }

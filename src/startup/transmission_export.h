@@ -24,12 +24,16 @@ public:
     bool written(int c) const { return written_.at(c) != 0; }
     const EnergyDistRow &row(int c) const { return rows_.at(c); }
     int calls() const { return calls_; }
-    // Scales each item's day and night columns so that over the classes they add up to that item's heat
-    // lost in the day part in R, the year the energy distribution shows. The rows hold the flows as the
-    // classes were computed, before the run's balance closed the year on the loss items.
-    void CloseOnYear(ResultatClass &R);
+    // The classes hold the flows as they were computed, before the run's balance closed the year on the
+    // loss items. The balance row holds, per item and day part, what that closing adds: the classes and
+    // the balance together make the item's heat lost in R, the year the energy distribution shows.
+    void BalanceOnYear(ResultatClass &R);
+    bool balanced() const { return balanced_; }
+    const EnergyDistRow &balance() const { return balance_; }
 
 private:
+    EnergyDistRow balance_{};
+    bool balanced_ = false;
     // Filled in place: the run's inner loop allocates nothing.
     vb::OffsetArray<EnergyDistRow, -100, 100> rows_{};
     vb::OffsetArray<char, -100, 100> written_{};
@@ -40,8 +44,8 @@ private:
 const std::array<const char *, 23> &TransmissionExportHeadings();
 
 // The sheet: (1, 1) titleText followed by the project file (or noFileText when it has none), (1, 2)
-// stampText followed by the change stamp, the headings, "Dag"/"Natt" in row 3, and a row
-// c - TempClassMin0 + 4 for every class written.
+// stampText followed by the change stamp, the headings, "Dag"/"Natt" in row 3, a row c - TempClassMin0 + 4
+// for every class written and, once balanced, the row "Balance" after an empty one.
 SheetCells TransmissionExportSheet(const TransmissionExportRows &rows, int TempClassMin0,
                                    const std::string &titleText, const std::string &noFileText,
                                    const std::string &projectFile, const std::string &stampText,

@@ -83,8 +83,9 @@ TEST(AnalysisFile, ReadsBothFormsAndKeepsTheObjectOnDamage) {
         EXPECT_EQ(back.DrawBruksLines, 7);
         EXPECT_EQ(back.TaVärmeSist, 1);
         EXPECT_EQ(back.AntalÅtgärderValda, 0); // results start empty
-        if (format == 201206)
+        if (format == 201206) {
             EXPECT_EQ(back.ÅtgärdsSubTypNamn[0][0], "A");
+        }
     }
     // Cut short: nothing taken over, the file named.
     const std::string bytes = analysisRecordBytes(a, 201206);

@@ -27,8 +27,8 @@ TEST(CombinedRun, TimeZonesAddEnergiesAndTakeTheLargerPower) {
     Texts texts;
     Layout l;
     l.layout.Qe_ZonAntalTime = 2;
-    l.files(1, 0) = {.TimeSort = 0, .Time = 5};
-    l.files(2, 0) = {.TimeSort = 0, .Time = 2};
+    l.files(1, 0) = {.Filname = "", .TimeSort = 0, .Time = 5, .FileId = ""};
+    l.files(2, 0) = {.Filname = "", .TimeSort = 0, .Time = 2, .FileId = ""};
     l.files(0, 1).TotArea = 750;
     const ResultatRef a = cellResult(texts, 700, 30), b = cellResult(texts, 1400, 50);
     CombinedRunResult out;
@@ -45,8 +45,8 @@ TEST(CombinedRun, AreaZonesByShare) {
     Layout l;
     l.layout.Qe_ZonAntalArea = 2;
     l.files(0, 0).TotArea = 1000;
-    l.files(0, 1) = {.AreaSort = 0, .Area = 60};
-    l.files(0, 2) = {.AreaSort = 0, .Area = 40};
+    l.files(0, 1) = {.Filname = "", .AreaSort = 0, .Area = 60, .FileId = ""};
+    l.files(0, 2) = {.Filname = "", .AreaSort = 0, .Area = 40, .FileId = ""};
     const ResultatRef a = cellResult(texts, 100, 10), b = cellResult(texts, 200, 20);
     CombinedRunResult out;
     std::string error;
@@ -57,8 +57,8 @@ TEST(CombinedRun, AreaZonesByShare) {
     EXPECT_FLOAT_EQ(out.BatchResultValue[1], 600);
     EXPECT_FLOAT_EQ(out.BatchResultValue[2], 400);
     // Square metres: 300 and 700 of 1000.
-    l.files(0, 1) = {.AreaSort = 1, .Area = 300};
-    l.files(0, 2) = {.AreaSort = 1, .Area = 700};
+    l.files(0, 1) = {.Filname = "", .AreaSort = 1, .Area = 300, .FileId = ""};
+    l.files(0, 2) = {.Filname = "", .AreaSort = 1, .Area = 700, .FileId = ""};
     ASSERT_TRUE(CombinedRun(
         l.layout, [&](int, int z) { return z == 1 ? a.get() : b.get(); }, texts, out, error));
     EXPECT_NEAR(out.combined->LightPart().Ene(0), 0.3 * 100 + 0.7 * 200, 1e-3);

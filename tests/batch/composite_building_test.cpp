@@ -205,3 +205,47 @@ TEST(CompositeBuilding, TheAreasTheCostsPerSquareMetreAreTakenFrom) {
 }
 
 } // namespace
+
+namespace {
+
+// A zone whose solar measure takes as many m² as the last result it is sized on gives, the engine's own
+// building's (1000) when it is given none.
+class SizedOnTheLastResult final : public CaseEngine {
+public:
+    CaseOutcome run(const CaseRequest &r) const override {
+        CaseOutcome o;
+        o.building = r.start;
+        o.solarAreaUsed = r.zoneLast ? r.zoneLast->hotWater : 1000.0f;
+        o.calculated = true;
+        return o;
+    }
+};
+
+TEST(CompositeBuilding, EachZonesMeasuresAreSizedOnTheZonesOwnLastResult) {
+    Layout l;
+    l.layout.Qe_ZonAntalTime = 1;
+    l.layout.Qe_ZonAntalArea = 2;
+    l.files(0, 0).TotArea = 1000;
+    l.files(0, 1) = areaEntry(0, 50);
+    l.files(0, 2) = areaEntry(0, 50);
+    l.files(1, 1).Filname = "a.qel";
+    l.files(1, 2).Filname = "b.qel";
+    auto read = [](const std::string &path) -> WorkingCopy {
+        return std::make_shared<const std::vector<std::uint8_t>>(1, path == "a.qel" ? 1 : 2);
+    };
+    WorkingCopy start;
+    std::string error;
+    ASSERT_TRUE(compositeStart(l.layout, read, start, error)) << error;
+    // Each file is 500 m² and stands for 500: its own figures once.
+    std::vector<MeasureAreas> areas(2);
+    areas[0].Totalyta = areas[1].Totalyta = 500;
+    areas[0].lastHotWater = 10;
+    areas[1].lastHotWater = 20;
+    SizedOnTheLastResult zones;
+    const CompositeCaseEngine engine(zones, l.layout, areas);
+    const CaseOutcome o = engine.run({start, {1}});
+    ASSERT_TRUE(o.calculated);
+    EXPECT_FLOAT_EQ(o.solarAreaUsed, 10 + 20);
+}
+
+} // namespace

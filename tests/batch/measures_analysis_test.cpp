@@ -532,6 +532,49 @@ TEST(StepwiseAnalysis, CombinationTexts) {
     EXPECT_FLOAT_EQ(a.MedelBrukstid, 10);
 }
 
+// Measure 1 puts in solar cells producing 3000 kWh a year, measure 2 saves 500 kWh of electricity.
+class CellsDouble final : public CaseEngine {
+public:
+    CaseOutcome run(const CaseRequest &r) const override {
+        auto building =
+            std::make_shared<std::vector<std::uint8_t>>(r.start ? *r.start : std::vector<std::uint8_t>{});
+        for (std::int16_t m : r.measures)
+            building->push_back(static_cast<std::uint8_t>(m));
+        CaseOutcome o;
+        o.energy.lightAuxExtraFan = 10000;
+        for (std::uint8_t m : *building) {
+            if (m == 1)
+                o.energy.solarCells = 3000;
+            if (m == 2)
+                o.energy.lightAuxExtraFan -= 500;
+        }
+        o.building = building;
+        o.calculated = true;
+        return o;
+    }
+    CaseOutcome recalculate(const WorkingCopy &b) const override { return run({b, {}}); }
+};
+
+TEST(StepwiseAnalysis, TheCellsProductionIsTakenOffInEveryCaseThatHoldsThem) {
+    TotalAnalysClass a = analysisOf({{1000}, {1000}});
+    a.PrisEl = 1000;
+    CellsDouble engine;
+    Recorder sink;
+    CancelToken cancel;
+    CaseEnergyParts reference;
+    reference.lightAuxExtraFan = 10000;
+    const AnalysisOutcome o =
+        StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 2), cancel, sink);
+    ASSERT_EQ(a.AntalSimulations, 3);
+    EXPECT_FLOAT_EQ(o.cases[1].EnergiResult[1], 7000);
+    EXPECT_FLOAT_EQ(o.cases[1].EnergiBesparing[1], 3000);
+    EXPECT_FLOAT_EQ(o.cases[2].EnergiResult[1], 9500);
+    // The cells are fixed first and stay in the combination after them.
+    EXPECT_EQ(o.cases[3].Beskrivning, "Kombination 1 ,2");
+    EXPECT_FLOAT_EQ(o.cases[3].EnergiResult[1], 6500);
+    EXPECT_FLOAT_EQ(o.cases[3].Besparing[0], 3500);
+}
+
 TEST(StepwiseAnalysis, FreeMeasureIsFixedFirst) {
     TotalAnalysClass a = analysisOf({{1000}, {0}});
     EngineDouble engine;
@@ -567,6 +610,28 @@ TEST(AutomaticAnalysis, FiguresKeptInTheRecordsCaseTables) {
         EXPECT_EQ(back[i].BesparingTot, o.cases[i].BesparingTot);
         EXPECT_EQ(back[i].IntRäntaTot, o.cases[i].IntRäntaTot);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AutomaticAnalysis, TheSummarysSavingIsTheBuildingsWholeCostStartMinusEnd) {
+    // Measure 1 saves 1000 kWh of electricity and adds 100 kr of running costs a year, measure 2 saves
+    // 500 kWh and adds 50 kr. Both are taken: the building costs 1500 - 150 = 1350 kr a year less.
+    TotalAnalysClass a = analysisOf({{1000}, {1000}});
+    EngineDouble engine;
+    engine.savings = {{1, {1000, 0}}, {2, {500, 0}}};
+    MeasureTerms terms;
+    terms.runningCostChange = [](const TotalAnalysClass &, int m) { return m == 1 ? 100.0f : 50.0f; };
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, terms, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    ASSERT_EQ(a.AntalÅtgärderValda, 2);
+    EXPECT_FLOAT_EQ(o.cases[1].Besparing[0] + o.cases[2].Besparing[0], 1350);
+    EXPECT_FLOAT_EQ(a.TotalBesparing, 1350);
+    EXPECT_FLOAT_EQ(o.cases[2].BesparingTot[0], 1350);
+    EXPECT_NE(sink.summaryText.find(" Besparing = 1350 kr "), std::string::npos) << sink.summaryText;
 }
 
 } // namespace

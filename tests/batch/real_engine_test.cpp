@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +57,8 @@ struct RealEngine {
                                fixture.texts, fixture.clock,
                                RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
         s.hotWaterClimate = &qel::hotWaterClimate(qel::hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
+                         const std::optional<ZoneLastResult> &) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
             in.SolarArea = solarArea;
@@ -97,6 +99,33 @@ TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
     }
     EXPECT_EQ(rows[0], rows[1]);
     EXPECT_EQ(committed[0], committed[1]);
+}
+
+TEST(RealEngine, TheCellsAndWhatTheyArePaidForCoverOneArea) {
+    // The package's cells, 100 % of the need at 100 kWh per m² of cells and 4500 kr per m²: units and
+    // cost on the one area min(need x floor area / 100, free roof), the need being the analysis's own,
+    // whatever the open project's last result says.
+    RealEngine real(1);
+    const Project &p = *real.document.model;
+    ASSERT_EQ(real.analysis.ÅtgärdAt(10).typ, 14);
+    ASSERT_EQ(real.analysis.ÅtgärdAt(10).UnderTyp, 2);
+    const DocumentCaseEngine engine(real.services());
+    LastResult other;
+    other.electricity = 90; // kWh/m²: not the need the analysis sizes on
+    const MeasureTerms terms = measureTermsOf(AreasOf(p, other));
+    const float need = 20; // kWh/m²
+    const float needArea = need * p.Qe_Totalyta / 100;
+    for (float roof : {999999.0f, needArea + 50, needArea / 2}) {
+        SCOPED_TRACE(roof);
+        TotalAnalysClass a(real.analysis);
+        a.ElBehov = need;
+        a.SolarArea = roof;
+        const CaseOutcome o = engine.run({real.start, {10}, roof, need});
+        ASSERT_TRUE(o.calculated) << o.error;
+        const float area = std::min(needArea, roof);
+        EXPECT_NEAR(o.solarAreaUsed, area, 1e-3f * area);
+        EXPECT_NEAR(terms.investment(a, 10), 4500 * area, 1e-3f * 4500 * area);
+    }
 }
 
 TEST(RealEngine, AnImageNamingNotesReadsBackAndRuns) {
@@ -490,7 +519,7 @@ CaseOutcome readAndRun(RealEngine &real, const CaseRequest &request) {
     float solarArea = request.solarArea;
     float elBehov = request.ElBehov;
     for (std::int16_t m : request.measures) {
-        const MeasureApplyResult r = s.apply(m, doc->parts(), solarArea, elBehov);
+        const MeasureApplyResult r = s.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
             return o;

@@ -112,8 +112,9 @@ TEST_F(Extraction, CasesOfTheEdges) {
         EXPECT_FLOAT_EQ(c.Besparing[2], t.savedHeat * 0.8f);
         EXPECT_FLOAT_EQ(c.Besparing[0], t.saving);
         EXPECT_FLOAT_EQ(c.Lönsamhet, t.profitability);
-        if (t.cost == 0)
+        if (t.cost == 0) {
             EXPECT_FLOAT_EQ(c.IntRänta, t.profitability);
+        }
         // The case keeps its higher energy where a kind went up.
         EXPECT_FLOAT_EQ(c.EnergiResult[1], t.lightAuxExtraFan + 2000 + 3000);
         running[t.measure] = 0;

@@ -157,14 +157,14 @@ TEST(BatchDefinition, TimeShares) {
     const Shares shares[] = {{0, 5, 2, false}, {1, 50, 49.6f, false}, {1, 50, 49.4f, true}, {0, 5, 1, true}};
     for (const Shares &s : shares) {
         Layout l;
-        l.files(1, 0) = {.TimeSort = s.sort, .Time = s.first};
-        l.files(2, 0) = {.TimeSort = s.sort, .Time = s.second};
+        l.files(1, 0) = {.Filname = "", .TimeSort = s.sort, .Time = s.first, .FileId = ""};
+        l.files(2, 0) = {.Filname = "", .TimeSort = s.sort, .Time = s.second, .FileId = ""};
         EXPECT_EQ(timeSumWrong(l.layout), s.wrong) << s.first << " + " << s.second;
     }
     // 50 % and 49.4 %: each zone's value that would make 100 %.
     Layout l;
-    l.files(1, 0) = {.TimeSort = 1, .Time = 50};
-    l.files(2, 0) = {.TimeSort = 1, .Time = 49.4f};
+    l.files(1, 0) = {.Filname = "", .TimeSort = 1, .Time = 50, .FileId = ""};
+    l.files(2, 0) = {.Filname = "", .TimeSort = 1, .Time = 49.4f, .FileId = ""};
     const TimeCheck check = checkTime(l.layout);
     ASSERT_EQ(check.corrected.size(), 2u);
     EXPECT_NEAR(check.corrected[0], 50.6f, 1e-4);
@@ -179,8 +179,8 @@ TEST(BatchDefinition, AreaChecks) {
     Layout l;
     l.layout.Qe_ZonAntalArea = 2;
     l.files(0, 0).TotArea = 2000;
-    l.files(0, 1) = {.AreaSort = 0, .Area = 100, .TotArea = 1000};
-    l.files(0, 2) = {.AreaSort = 1, .Area = 500};
+    l.files(0, 1) = {.Filname = "", .AreaSort = 0, .Area = 100, .FileId = "", .TotArea = 1000};
+    l.files(0, 2) = {.Filname = "", .AreaSort = 1, .Area = 500, .FileId = ""};
     l.files(1, 1).TotArea = 1000;
     l.files(2, 1).TotArea = 1200;
     EXPECT_EQ(checkAreaZones(l.layout), "Det är olika stora areor i filerna för olika tidzoner i areazon 1");

@@ -367,8 +367,9 @@ TEST(WholeNumber, TakesATextOnlyWhenAllOfItIsOneNumber) {
         EXPECT_EQ(WholeNumber(c.text), c.value) << '"' << c.text << '"';
     // What it takes, NumValue reads the same.
     for (const auto &c : cases)
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(NumValue(c.text), *c.value) << '"' << c.text << '"';
+        }
 }
 
 TEST(ParseSiPrefixedNumber, LastCharacterIsThePrefix) {

@@ -104,8 +104,9 @@ TEST_F(BuildPart, BodiesOffThePlotAreRefusedWithTheirUnturnedLengths) {
             EXPECT_EQ(d.Cube[1], before);
             EXPECT_FLOAT_EQ(ed.working.Xo, c.xo);
         }
-        if (c.limitText)
+        if (c.limitText) {
             EXPECT_NE(prompt.asked().back().text.find(c.limitText), std::string::npos);
+        }
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(EnvelopeSummaryFill, ThePrintoutHoldsTheTitleCaptionsAndTheShownCellsOnly
         }
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), kEnvelopeSummaryTitle);
-    for (const std::string &expected : {"Tak", "Summa", "rad A", "rad O", "85.00", "29.00", "0.2900"})
+    for (const std::string expected : {"Tak", "Summa", "rad A", "rad O", "85.00", "29.00", "0.2900"})
         EXPECT_TRUE(placed.contains(expected)) << expected;
     // Roof: A 85, B 0.2, C 10, D 1.2, G 0.29, H 29, K 5, M 29, N 0.29, O 100 and the zeros of I, J, L;
     // E and F (no doors) are left out, as on the panel.

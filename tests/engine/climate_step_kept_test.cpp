@@ -283,8 +283,9 @@ TEST(ClimateStepKept, AKeptResultKeepsTheHotWaterSeasonsTheObjectHas) {
         in.hotWater.emplace(c.summer, c.winter);
         const Outcome alone = in.run(nullptr);
         ASSERT_TRUE(alone.seasons.has_value());
-        if (c.summer != -999)
+        if (c.summer != -999) {
             EXPECT_EQ(alone.seasons->first, c.summer);
+        }
         EXPECT_EQ(difference(in.run(&kept), alone), "") << c.summer << " " << c.winter;
     }
 }

@@ -420,8 +420,9 @@ TEST_F(CoRunTest, AFaultyBatchStopsNamingTheFileAndStep) {
         EXPECT_EQ(out.failure->file, c.file);
         EXPECT_EQ(out.failure->step, c.step);
         EXPECT_NE(out.failure->reason.find(c.reasonHas), std::string::npos) << out.failure->reason;
-        if (c.step == "check")
+        if (c.step == "check") {
             EXPECT_EQ(files.reads, 0); // refused before any file was read
+        }
     }
     EXPECT_EQ(openBytes(), before);
     EXPECT_EQ(qel::project().Ps_AktuelProjectFile, "/home/user/own.qel");

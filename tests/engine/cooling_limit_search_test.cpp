@@ -217,7 +217,7 @@ TEST(CoolingLimitSearch, NoChillerPowerEndsAtOnceWithoutARun) {
     EXPECT_TRUE(s.seen.empty());
     EXPECT_EQ(search.end(), End::NoChiller);
     EXPECT_TRUE(search.endShowsMessage());
-    EXPECT_EQ(search.endSuffix(), " (no chiller power)");
+    EXPECT_EQ(search.endSuffix(), ""); // the message's text alone, in the user's language
     EXPECT_FALSE(search.okEnabled());
     EXPECT_TRUE(search.determineEnabled());
     EXPECT_EQ(search.values(), opening(24)); // the flow choice too

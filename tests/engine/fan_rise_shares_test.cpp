@@ -172,8 +172,9 @@ TEST(FanRiseShares, ExhaustStageThreeOfAnExhaustAirSystem) {
         ExhaustStageThree(k.power, k.flow, t, fan);
         EXPECT_NEAR(fan.E3, k.E3, 1e-5) << k.flow;
         // The heat the exhaust takes away is the fan's power.
-        if (k.flow > 0.01f)
+        if (k.flow > 0.01f) {
             EXPECT_NEAR(fan.E3 * k.flow * 1.2156f, k.power, 1e-5) << k.flow;
+        }
         EXPECT_FLOAT_EQ(t.R3, 22) << k.flow;
     }
 }

@@ -186,8 +186,11 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"temperature",
+    {"indoor set point",
      {"Lv_BörTemp(1, 1)", []() -> float & { return qel::project().Lv_BörTemp(1, 1); }, 0},
+     {true, true, false, true}},
+    {"air temperature",
+     {"Qe_SupplyAirTemp_low(1)", []() -> float & { return qel::project().Qe_SupplyAirTemp_low(1); }, 0},
      {true, false, false, true}},
     {"energy",
      {"QVV.Ene(0)", []() -> float & { return qel::project().QVV.Ene(0); }, 0},
@@ -237,8 +240,8 @@ const KindCase kKinds[] = {
     {"hot-water losses",
      {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, 0},
      {true, true, false, true}},
-    {"any other quantity",
-     {"WinOpening1", []() -> float & { return qel::project().WinOpening1; }, 0},
+    {"special setting",
+     {"SpecialValue(1, 3)", []() -> float & { return qel::project().SpecialValue(1, 3); }, 0},
      {true, false, false, true}},
 };
 
@@ -320,7 +323,7 @@ TEST(HostileValuesOfAFile, TheDrawingsAndTheAnalysissEntriesAreNamedOnOpening) {
     };
     const Case cases[] = {
         {{"ArchFile.Cube(2).Height", secondBodyHeight, 1e30f},
-         "ArchFile.Cube(2).Height = 1e+30 [-1e+09, 1e+09]"},
+         "ArchFile.Cube(2).Height = 1e+30 [0, 1000] m"},
         {{"CurrentTotalAnalys.Åtgärd(3).kostnad", thirdMeasureCost, -1e30f},
          "CurrentTotalAnalys.Åtgärd(3).kostnad = -1e+30 [-1e+12, 1e+12]"},
         {{"ArchFile.FasadeDataList(2).Parts(3).ConstructPart", secondFacadeTypesThirdPart, -1},

@@ -302,7 +302,7 @@ TEST(InputRangeCheck, TheScheduleOfEveryKeyIsHeldToItsRange) {
     };
     const Case cases[] = {
         {1, 0, 1, 0, 1, 1, 1.5f, "LShema(1, 0, 1, 0).Mat(1, 1) = 1.5 [0, 1]"},
-        {2, 3, 2, 100, 2, 1, -1, "LShema(2, 3, 2, 100).Mat(2, 1) = -1 [0, 10000]"},
+        {2, 3, 2, 100, 2, 1, -1, "LShema(2, 3, 2, 100).Mat(2, 1) = -1 [0, 200]"},
         {2, -1, 1, 0, 1, 0, 2000, "LShema(2, -1, 1, 0).Mat(1, 0) = 2000 [0, 1440] min"},
         {1, 2, 2, 57, 2, 0, 400, "LShema(1, 2, 2, 57).Mat(2, 0) = 400 (>= 480 min)"},
     };

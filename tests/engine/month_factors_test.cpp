@@ -172,8 +172,9 @@ TEST(MonthFactorsByClass, FactorsLeftAsTheyAreOnlyForTheSameInputs) {
         auto table = std::make_unique<qel::MonthClassTable<float>>(*baseTable);
         c.change(p, *table);
         const auto want = alone(p, *table);
-        if (std::string(c.name) != "the same")
+        if (std::string(c.name) != "the same") {
             EXPECT_FALSE(same(*want, *baseAlone)); // the change matters
+        }
         for (int round = 0; round < 2; ++round) {
             qel::CalcMonthFactorsByClass(p, *table, state->monthFactors, state->monthFactorsKept);
             EXPECT_TRUE(same(state->monthFactors, *want));

@@ -69,8 +69,9 @@ TEST(MonthShares, ClassIndependentPowerFollowsTheDaysOfTheMonths) {
                     classShares += s->ClimateFileTable[m][c];
                 }
                 // So the months of any energy, whatever it is per class, add up to its year.
-                if (climate->ClimateFileHours[0][c] > 0)
+                if (climate->ClimateFileHours[0][c] > 0) {
                     EXPECT_NEAR(classShares, 1.0, 1e-6) << "class " << c;
+                }
             }
             ASSERT_GT(year, 0);
             double sum = 0;

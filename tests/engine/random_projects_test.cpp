@@ -48,8 +48,9 @@ void expectSoundEnd(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
     EXPECT_EQ(firstNonFinite(run.resultat()), "");
     for (int d = 0; d <= 2; ++d)
         for (int m = 0; m <= 12; ++m)
-            if (const qel::ResultatRef &month = run.store.ResultatByMonthSlot(d, m))
+            if (const qel::ResultatRef &month = run.store.ResultatByMonthSlot(d, m)) {
                 EXPECT_EQ(firstNonFinite(*month), "") << "day type " << d << " month " << m;
+            }
     EXPECT_TRUE(run.state->driver.LastRunEnd.has_value());
 }
 

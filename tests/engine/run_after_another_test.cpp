@@ -471,8 +471,9 @@ TEST(RunAfterAnother, TheClimateTablesHoldTheKeptClimateStepButForWhatActiveCool
                 qel::RestoreActiveCoolingFields(*held, *s.climateKept);
                 EXPECT_EQ(firstDifference(*held, *own), -1);
             }
-            if (s.climateKept->resultCopied)
+            if (s.climateKept->resultCopied) {
                 EXPECT_EQ(firstDifference(s.climateKept->result, *own), -1);
+            }
         }
         // After the refining run the result is aside as well.
         EXPECT_TRUE(again.state->climateKept->resultCopied);

@@ -139,9 +139,11 @@ TEST(RunChecks, SupplyComponentIdentitiesOfEveryBuiltInProject) {
             SCOPED_TRACE("index " + std::to_string(i));
             const double heatRad = static_cast<double>(r.BuildingHeat().Ene(i)) + r.SecHeat().Ene(i);
             EXPECT_NEAR(r.HeatRad().Ene(i), heatRad, singleRounding(2, heatRad) + 1e-3);
-            if (i > 0) // the whole day's power is the larger day part's, not a sum
+            if (i > 0) {
+                // the whole day's power is the larger day part's, not a sum
                 EXPECT_NEAR(r.HeatRad().Eff(i),
                             static_cast<double>(r.BuildingHeat().Eff(i)) + r.SecHeat().Eff(i), 1e-4);
+            }
 
             const double total =
                 static_cast<double>(r.HeatRad().Ene(i)) + r.HeatBatt().Ene(i) + r.HotWater().Ene(i);
@@ -186,8 +188,9 @@ TEST(RunChecks, MonthsAddUpToTheYear) {
             qeltest::ProjectRun run(p, kind);
             const qel::RunOutcome out = run.run();
             ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
-            if (light)
+            if (light) {
                 ASSERT_EQ(run.state->climate.ShowDayNr, 0) << "the climate's own distribution";
+            }
 
             ResultatClass &year = run.resultat();
             ASSERT_GT(year.BuildingHeat().Ene(0), 0);

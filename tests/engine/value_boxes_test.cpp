@@ -140,18 +140,21 @@ TEST(ValueBoxes, HeatingOfVentilationAndGainsFollowsTheHandBalance) {
         // The boxes are chosen so that most of the year is held at the minimum.
         EXPECT_GT(heldHours, 0.6 * allHours);
         EXPECT_NEAR(engineHeldHeat, heldHeat, 1e-5 * heldHeat);
-        if (b.flow > 0)
+        if (b.flow > 0) {
             EXPECT_GT(ventilated, 0);
-        if (b.flow > 0 && b.gain > 0)
+        }
+        if (b.flow > 0 && b.gain > 0) {
             EXPECT_GT(partlyCovered, 0) << "the box should reach the classes the gains partly cover";
+        }
 
         qel::ResultatClass &r = box.run->resultat();
         const double building = r.BuildingHeat().Ene(0);
         const double secondary = r.SecHeat().Ene(0);
         EXPECT_GT(building + secondary, heldHeat * (1 - 1e-5));
         EXPECT_NEAR(r.HeatRad().Ene(0), building + secondary, 1e-5 * (building + secondary));
-        if (b.flow == 0)
+        if (b.flow == 0) {
             EXPECT_EQ(secondary, 0);
+        }
         // The gains are the machines' around the clock.
         EXPECT_NEAR(r.AuxPart().Ene(0), b.gain * 8760.0, 1e-5 * b.gain * 8760.0 + 1e-3);
     }
@@ -247,8 +250,9 @@ TEST(ValueBoxes, YearAndHalfYearIndoorMeansWeighTheClassesByHand) {
             SCOPED_TRACE(testing::Message() << name[k] << ", day part " << d);
             const double want = sum[k][d] / hours[k][d];
             EXPECT_NEAR(s.dayTables.PeriodIndoorTemp(1, period[k], d), want, 2e-4);
-            if (d > 0)
+            if (d > 0) {
                 EXPECT_NEAR(s.dayTables.PeriodHours(d, period[k]), hours[k][d], 1e-5 * hours[k][d]);
+            }
             // Without a weekday/holiday split the holiday and the week repeat the weekday.
             EXPECT_EQ(s.dayTables.PeriodIndoorTemp(0, period[k], d),
                       s.dayTables.PeriodIndoorTemp(1, period[k], d));

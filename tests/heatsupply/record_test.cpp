@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace qel::heat;
 
@@ -305,6 +306,27 @@ TEST(SupplyRecord, RoundTripRestoresTheListButNotTheCurves) {
     // The curves belong to a project: an opened one starts from the defaults.
     EXPECT_EQ(back.FrRadCurv(2, 0), 70.0f);
     EXPECT_EQ(back.FrWaterFram, 60.0f);
+}
+
+// An efficiency that is no number is named and leaves no 0 for the run to divide the heat by; the
+// others are taken as they are.
+TEST(SupplyRecord, AnEfficiencyThatIsNoNumberIsNamedAndLeavesNoZero) {
+    Primärenergi s;
+    s.CheckAndSetDim_Units(2);
+    s.UnitNr = 2;
+    s.Unit(1)->Efficiency = std::numeric_limits<float>::quiet_NaN();
+    s.Unit(2)->Efficiency = 0.85f;
+    const std::string bytes = systemBytes(s);
+    Primärenergi back;
+    std::int32_t version = 201206;
+    plat::BinaryReader r(bytes);
+    qel::RejectedValues rejected;
+    back.FileIt(r, 201206.0f, version, nullptr, &rejected);
+    ASSERT_EQ(back.UnitNr, 2);
+    EXPECT_EQ(back.Unit(1)->Efficiency, 1.0f);
+    EXPECT_EQ(back.Unit(2)->Efficiency, 0.85f);
+    ASSERT_EQ(rejected.size(), 1u);
+    EXPECT_EQ(rejected[0].field, "HeatSupply.Unit(1).Efficiency");
 }
 
 TEST(SupplyRecord, VersionWords) {

@@ -303,8 +303,9 @@ TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
         EXPECT_EQ(e.c(A::MaxFlowExc).text, k.maxFlow);
         EXPECT_EQ(e.c(A::SelSortMaxFlow).value, k.unit);
         EXPECT_EQ(e.c(A::invalueMaxFlow).text, k.baseFlow);
-        if (k.earlier && k.mode == FanPowerStoreMode::TestFlowAndSfp)
+        if (k.earlier && k.mode == FanPowerStoreMode::TestFlowAndSfp) {
             EXPECT_EQ(e.c(A::Auto_flow).value, 0) << "a flow set by the earlier dialog is the user's";
+        }
         ASSERT_TRUE(e.ok_Click());
         EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{1, 1, 0.5f}))
             << "the editor's OK carries the curve";

@@ -104,9 +104,11 @@ bool hasOtherVariable(std::string word) {
     return word.find('$') != std::string::npos;
 }
 
-// The path with its folder variable replaced: the build folder stands as "/build".
-std::string substituted(const std::string &word, const fs::path &file, const fs::path &root, bool &inBuild) {
-    inBuild = false;
+// The path with its folder variable replaced: the build folder stands as "/build". inTree: it starts
+// from the tree.
+std::string substituted(const std::string &word, const fs::path &file, const fs::path &root, bool &inBuild,
+                        bool &inTree) {
+    inBuild = inTree = false;
     for (const auto &[name, where] : folderVariables())
         if (word.rfind(name, 0) == 0) {
             const std::string rest = word.substr(name.size());
@@ -114,21 +116,23 @@ std::string substituted(const std::string &word, const fs::path &file, const fs:
                 inBuild = true;
                 return "/build" + rest;
             }
+            inTree = true;
             return (where == 0 ? root : file.parent_path()).string() + rest;
         }
     return word;
 }
 
 // "file:line: path" for each path in a CMake file or a script that lies outside the repository and the
-// build folder. An absolute path may name the system's own (/usr, /dev, /proc, /etc, /bin, /sys, /var, or
-// the temporary folder /tmp itself); a relative one must stay in the tree read from the file's folder and
+// build folder. An absolute path may name the system's own (/usr, /dev, /proc, /etc, /bin, /sys, /run,
+// /var, or the temporary folder /tmp itself); a relative one must stay in the tree read from the file's folder and
 // from the tree's root. A word built from a shell variable is not read.
 std::vector<std::string> pathsOutside(const fs::path &root) {
     static const std::regex word(R"(\S+)");
     static const std::regex piece(R"([^"'()<>;|&=,]+)");
     static const std::regex comment(R"((^|\s)#.*$)");
     static const std::regex pathLike(R"([\w.+~@-]*(/[\w.+~@-]*)*/[\w.+~@-]*\w[\w.+~@-]*/?|\.\./?)");
-    static const std::vector<std::string> kSystem{"/usr/", "/dev/", "/proc/", "/etc/", "/bin/", "/sys/", "/var/"};
+    static const std::vector<std::string> kSystem{"/usr/", "/dev/", "/proc/", "/etc/", "/bin/",
+                                                    "/sys/", "/run/", "/var/"};
     std::vector<std::string> found;
     for (const fs::path &file : treeFiles(root)) {
         if (!isCMake(file) && !isScript(file))
@@ -148,18 +152,20 @@ std::vector<std::string> pathsOutside(const fs::path &root) {
                         pieces.push_back(p->str());
             }
             for (const std::string &raw : pieces) {
-                bool inBuild = false;
-                const std::string path = substituted(raw, file, root, inBuild);
+                bool inBuild = false, inTree = false;
+                const std::string path = substituted(raw, file, root, inBuild, inTree);
                 if (!std::regex_match(path, pathLike))
                     continue; // a division, a pattern, a sed expression
                 bool outside;
                 if (inBuild)
                     outside = !inside(path, "/build") && fs::path(path).lexically_normal() != "/build";
+                else if (inTree)
+                    outside = !inside(path, root) && fs::path(path).lexically_normal() != root;
                 else if (path.front() == '/')
                     outside = !inside(path, root) && fs::path(path).lexically_normal() != root &&
                               path != "/tmp" &&
                               std::none_of(kSystem.begin(), kSystem.end(), [&](const std::string &s) {
-                                  return path.rfind(s, 0) == 0;
+                                  return (path + "/").rfind(s, 0) == 0;
                               });
                 else
                     outside = path.find("..") != std::string::npos &&

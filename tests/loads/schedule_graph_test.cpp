@@ -166,6 +166,8 @@ TEST(ScheduleGraph, PatternPreviewDimensionsTheFirstSequenceOutsideTheLevels) {
                                     .part2 = 15,
                                     .level1 = k.level1,
                                     .level2 = k.level2,
+                                    .caption1 = "",
+                                    .caption2 = "",
                                     .part1Text = "45",
                                     .part2Text = "15"};
         qel::RecordingCanvas c(250, 170);

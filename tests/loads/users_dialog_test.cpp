@@ -293,8 +293,9 @@ TEST_F(UsersDialogTest, SimultaneitySwitchesAskBeforeTheyOverwriteFactors) {
         open();
         action(*dialog);
         ASSERT_EQ(host.questions.size(), c.questions);
-        if (c.questions > 0)
+        if (c.questions > 0) {
             EXPECT_EQ(host.questions[0], question);
+        }
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.questions + 10 * c.overwritten);
@@ -509,8 +510,9 @@ TEST_F(UsersDialogTest, LimitBoxesFollowTheirSwitchesAndAreNeverStored) {
         dialog->heaton_GotFocus();
         EXPECT_EQ(dialog->tvardeShown[0], c.shown);
         EXPECT_EQ(dialog->tvarde[0], c.text);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(dialog->text6, c.caption);
+        }
     }
 
     host.answers = {qel::kCheckAnswerYes};

@@ -1,9 +1,12 @@
 #include "platform/binary_io.h"
+#include "platform/text_file.h"
 #include "support/test_env.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -259,4 +262,18 @@ TEST(BinaryIo, OnlyRegularFilesWithinTheirBoundAreRead) {
     EXPECT_NE(readRefusal(dir / "big.tot", 1000).find("1001 bytes"), std::string::npos);
     EXPECT_EQ(readRefusal(dir / "big.tot", 1001), "");
     EXPECT_EQ(plat::readFileBytes(dir / "big.tot", 1001).size(), 1001u);
+}
+
+// Each kind of file has a bound of its own: a library or table the size of a large project is refused
+// before it fills memory, a project or climate of that size is read.
+TEST(BinaryIo, EachKindOfFileIsReadUpToItsOwnBound) {
+    static_assert(plat::kAnyFileLimit < plat::kProjectFileLimit && plat::kAnyFileLimit < plat::kClimateFileLimit);
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir / "large.txt";
+    { std::ofstream(file) << "x"; }
+    std::filesystem::resize_file(file, plat::kAnyFileLimit + 1); // sparse: no disk is filled
+    EXPECT_THROW((void)plat::LineReader::open(file), plat::ReadError);
+    EXPECT_THROW((void)plat::BinaryReader::fromFile(file), plat::ReadError);
+    EXPECT_EQ(plat::LineReader::open(file, plat::kClimateFileLimit).nextLine().substr(0, 1), "x");
+    EXPECT_EQ(plat::BinaryReader::fromFile(file, plat::kProjectFileLimit).size(), plat::kAnyFileLimit + 1);
 }

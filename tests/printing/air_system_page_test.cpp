@@ -205,8 +205,9 @@ TEST(AirSystemPage, SupplyAirTemperatureVariants) {
         EXPECT_EQ(row(10.6, 16, 8), c.row8Right);
         EXPECT_EQ(row(1.5, 7, 9), c.row9Left);
         EXPECT_EQ(row(10.6, 16, 9), c.row9Right);
-        if (c.note[0])
+        if (c.note[0]) {
             EXPECT_EQ(page.fieldAt(1.5, c.noteRow), Texts{c.note});
+        }
     }
 }
 
@@ -326,8 +327,9 @@ TEST(AirSystemPage, FanScheduleByLengthAndWhereTheDetailTextsStart) {
         }
         EXPECT_EQ(first, c.listLines);
         EXPECT_EQ(second, c.secondColumnLines);
-        if (c.listLines > 0)
+        if (c.listLines > 0) {
             EXPECT_EQ(page.fieldAt(1.5, 26), Texts{"|2254| 00:00|305|01:00|2621||2228|"});
+        }
         const auto contains = [](const Texts &t, const std::string &x) {
             return std::find(t.begin(), t.end(), x) != t.end();
         };
@@ -335,8 +337,9 @@ TEST(AirSystemPage, FanScheduleByLengthAndWhereTheDetailTextsStart) {
         EXPECT_EQ(contains(page.fieldAt(10, 34), "|2623|"), c.averagesRight);
         EXPECT_EQ(contains(page.fieldAt(1.5, 33), "|2625|"), c.averagesLeft);
         EXPECT_EQ(contains(page.fieldAt(1.5, 34), "|2626|"), c.averagesLeft);
-        if (c.N >= 18)
+        if (c.N >= 18) {
             EXPECT_EQ(page.fieldAt(1.5, 25), Texts{"|2624|"});
+        }
         EXPECT_TRUE(qeltest::hasOutline(page, c.chartX, c.chartY, c.chartX + c.chartW, c.chartY + c.chartH));
         const auto heading = qeltest::cellsWithText(page, "Detaljerad data för värmeåtervinning");
         ASSERT_EQ(heading.size(), 1u);

@@ -86,10 +86,10 @@ TEST(BalancePage, MonthTablePrintsTwentyRowsWithTheLossSumLast) {
     qeltest::PrinterPage page;
     print(page, BalanceWindow::Month, labelled(12));
     const At cases[] = {
-        {"R0.1", 6.1, 17, true},   {"R0.12", 18.2, 17, true},  {"R1.0", 2, 17.5, false},
-        {"R1.1", 6.1, 17.5, false},    {"R1.13", 19.5, 17.5, false},   {"R18.0", 2, 21, true},
-        {"R18.7", 12.7, 21, true}, {"R8.12", 18.2, 21.5, false},   {"R21.0", 2, 26.5, false},
-        {"R19.0", 2, 27, true},    {"R19.13", 19.5, 27, true},
+        {"R0.1", 6.1, 17, true},    {"R0.12", 17.1, 17, true},    {"R1.0", 2, 17.5, false},
+        {"R1.1", 6.1, 17.5, false}, {"R1.13", 18.2, 17.5, false}, {"R18.0", 2, 21, true},
+        {"R18.7", 12.1, 21, true},  {"R8.12", 17.1, 21.5, false}, {"R21.0", 2, 26.5, false},
+        {"R19.0", 2, 27, true},     {"R19.13", 18.2, 27, true},
     };
     for (const At &a : cases)
         expectAt(page, a);

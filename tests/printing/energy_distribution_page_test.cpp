@@ -61,12 +61,42 @@ TEST(EnergyDistributionPage, OverviewRowsValuesAndSolidLegendColour) {
         if (b.filled || b.fillStyle != FillStyle::Solid)
             continue;
         ++solid;
-        if (std::fabs(b.args[1] - 11) < 1e-4)
+        if (std::fabs(b.args[1] - 11) < 1e-4) {
             EXPECT_EQ(b.fillColor, rgbColor(128, 64, 0));
-        if (std::fabs(b.args[1] - 16) < 1e-4)
+        }
+        if (std::fabs(b.args[1] - 16) < 1e-4) {
             EXPECT_EQ(b.fillColor, rgbColor(255, 0, 0));
+        }
     }
     EXPECT_EQ(solid, 3); // floor, transmission total, ventilation
+}
+
+// The pie stands at 13 cm below a bar chart that ends above it, and below the chart's foot when the chart
+// is taller: 378 pixels at 96 dpi are 10 cm, so the chart from 9 cm ends at 19 cm.
+TEST(EnergyDistributionPage, ThePieNeverCoversTheBarChart) {
+    const auto picture = [](int width, int height) {
+        CanvasPicture p;
+        p.width = width;
+        p.height = height;
+        p.argb.assign(static_cast<size_t>(width * height), 0xFFFFFFFFu);
+        return p;
+    };
+    const struct {
+        int chartHeight;
+        double pieTop;
+    } cases[] = {{100, 13.0}, {378, 19.3}};
+    for (const auto &k : cases) {
+        qeltest::PrinterPage page;
+        const PageFrameInputs frame;
+        const EnergyDistributionPageInput in{labelled(false, true), picture(300, k.chartHeight),
+                                             picture(200, 150), "Title", frame};
+        EXPECT_TRUE(PrintEnergyDistributionPage(page.job, in));
+        const std::vector<CanvasCall> pictures = page.calls("picture");
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_NEAR(pictures[0].args[1], 9.0, 1e-3);
+        EXPECT_NEAR(pictures[1].args[1], k.pieTop, 0.01) << k.chartHeight;
+        EXPECT_GE(pictures[1].args[1], pictures[0].args[1] + pictures[0].args[3]) << k.chartHeight;
+    }
 }
 
 TEST(EnergyDistributionPage, OneColumnPrintsTheTotalsAtTen) {

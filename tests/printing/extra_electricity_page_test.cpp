@@ -89,9 +89,10 @@ TEST(ExtraElectricityPage, PaginationInBothModes) {
         ASSERT_EQ(static_cast<int>(titles.size()), c.pages);
         for (int p = 0; p < c.pages; ++p) {
             EXPECT_EQ(titles[p].page, p);
-            if (c.pages > 1)
+            if (c.pages > 1) {
                 EXPECT_EQ(titles[p].text,
                           "|2689|" + std::to_string(p + 1) + " (" + std::to_string(c.pages) + ")");
+            }
         }
         // Headings and a total line on every page; the total one empty line below the page's last line.
         const double y0 = c.mode == 0 ? 2.5 : 6;

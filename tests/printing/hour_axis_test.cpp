@@ -69,8 +69,9 @@ TEST(HourAxis, TheYearScaleBelowATemperatureFrame) {
     for (const auto &t : a.ticks())
         EXPECT_EQ(t.base, 0);
     for (const auto &c : a.box.calls())
-        if (c.op == "line")
+        if (c.op == "line") {
             EXPECT_EQ(c.color, 0x808080);
+        }
 
     auto labels = a.labels();
     ASSERT_EQ(labels.size(), 10u);

@@ -100,8 +100,9 @@ TEST(PageFrame, BorderProductBoxAndTitle) {
     // No header box visible: nothing below the header band but the foot line (and the border's empty
     // text), and no yield.
     for (const auto &t : f.calls("text"))
-        if (!t.text.empty() && t.text.rfind("QEL 2012", 0) != 0)
+        if (!t.text.empty() && t.text.rfind("QEL 2012", 0) != 0) {
             EXPECT_LT(t.args[1], 1.2) << t.text;
+        }
     EXPECT_EQ(f.loop.yields, 0);
 }
 

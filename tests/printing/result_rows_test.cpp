@@ -51,9 +51,10 @@ TEST(ResultRows, RowsStandAtTheirTopEdgesWithFiveFramedBoxes) {
 
 TEST(ResultRows, PowerAndEnergyRowsPerFloorAreaOrForTheBuilding) {
     FysikalClass c = component("Värme");
-    c.setEff(1, 12.5);
-    c.setEff(2, 150);
-    c.setEff(0, 0);
+    c.setMaxeff(1, 12.5);
+    c.setMaxeff(2, 150);
+    c.setMaxeff(0, 0);
+    c.setEff(1, 99); // the power of the last class, not the largest
     c.setEne(1, 5250);
     c.setEne(2, 123456);
     c.setEne(0, 0);

@@ -76,10 +76,10 @@ TEST(ResultsPage, PerSquareMetreOrForTheWholeBuilding) {
     } cases[] = {
         {0,
          "|2566|",
-         {"<1>", "12.50", "150.0", "0", "[W/m²]"},
+         {"<1>", "50.00", "25.00", "0", "[W/m²]"},
          {"<1>", "5.250", "2.000", "0", "[kWh/m²,år]"}},
-        // 12.5 W/m² over 200 m² is 2.5 kW; 5250 Wh/m² is 1.05 MWh.
-        {1, "|2564|", {"<1>", "2.50", "30.00", "0", "[kW]"}, {"<1>", "1.050", "0.400", "0", "[MWh]"}},
+        // The largest powers: 50 W/m² over 200 m² is 10 kW; 5250 Wh/m² is 1.05 MWh.
+        {1, "|2564|", {"<1>", "10.00", "5.00", "0", "[kW]"}, {"<1>", "1.050", "0.400", "0", "[MWh]"}},
     };
     for (const auto &c : cases) {
         ResultsFixture f;

@@ -44,7 +44,8 @@ TEST(InputRanges, EdgesOfTheRange) {
     };
     const Case cases[] = {
         {"Qe_Totalyta", 0, false}, // a floor area of 0 m² is none
-        {"Qe_Totalyta", 0.01, true},
+        {"Qe_Totalyta", 0.5, false},
+        {"Qe_Totalyta", 1, true},
         {"Qe_Totalyta", nan, false},
         {"Qe_Leaking", 0, true},
         {"Qe_Leaking", -0.01, false},
@@ -75,7 +76,7 @@ TEST(InputRanges, EdgesOfTheRange) {
     EXPECT_EQ(FindInputRange("Qe_Wall(3, 3)"), nullptr); // not a quantity of the table
     EXPECT_EQ(FindInputRange("Qe_Leakingx"), nullptr);
     EXPECT_EQ(FindInputRange("Qe_Wall(3, 2)")->rangeText(), "[0, 100] W/(m²·K)");
-    EXPECT_EQ(FindInputRange("Qe_Totalyta")->rangeText(), "(0, 1e+07] m²");
+    EXPECT_EQ(FindInputRange("Qe_Totalyta")->rangeText(), "[1, 1e+07] m²");
 }
 
 class InputRangesOfProjects : public qeltest::ProjectFileTest {};
@@ -124,7 +125,8 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         std::array<bool, 4> within; // -1e30, -1, 0, 1e30
     };
     const Case cases[] = {
-        {"Lv_BörTemp(1, 1)", {false, true, true, false}},           // a temperature, °C
+        {"Lv_BörTemp(1, 1)", {false, false, true, false}},          // an indoor set point, °C
+        {"Qe_SupplyAirTemp_low(1)", {false, true, true, false}},    // an air temperature, °C
         {"QVV.Ene(0)", {false, false, true, false}},                // an energy
         {"QVV.Eff(1)", {false, false, true, false}},                // a power
         {"MaxCoolPercent(1)", {false, false, true, false}},         // a share, %
@@ -141,12 +143,13 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"RefPriceIncrease1", {false, true, true, false}},          // a rate
         {"ComponentEnergyByDayType(1, 1, 1)", {false, false, true, false}},
         {"HeatBalance", {false, false, true, false}},       // the hot water's losses
-        {"SpecialValue(1, 3)", {false, true, true, false}}, // any other quantity
+        {"SpecialValue(1, 3)", {false, true, true, false}}, // a special setting's value
         {"Qe_CoolFactor(1)", {false, false, true, false}},  // 0 only where the day type does not cool
         {"HeatSupply.Unit(1).LimitedPowerTemp", {false, false, true, false}}, // a power limit, 1e20 none
         {"HeatSupply.Unit(25).MaxXPower", {false, false, true, false}},
         {"HeatSupply.Unit(1).SolarMediaTemp", {false, true, true, false}}, // a unit's temperature
-        {"HeatSupply.Unit(1).Efficiency", {false, true, true, false}},
+        {"HeatSupply.Unit(1).Efficiency", {false, false, true, false}}, // a new unit holds 0
+        {"HeatSupply.Unit(1).COPBrineLowHeatCircLow", {false, false, true, false}},
         // The envelope summary's bridges, as any entry names them, and the controlled area.
         {"UmData.Length_Bridge_Uvalue(#)", {false, true, true, false}}, // below 0 where counted twice
         {"UmData.Area_Bridge_Area(3)", {false, false, true, false}},
@@ -193,11 +196,65 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"ShadingCollector.Part(#).OpacBottomAngleHigh", 1, 1.01},
         {"ShadingWindow.LattitudeDeg", -90, -90.01},
         {"ShadingWindow.Lattitude", 1.5707, 1.5709},
+        // A set point a building can hold; -999 "not given" and 999 "no upper limit" besides.
+        {"Lv_MinTillatenTemp(1, 2)", 50, 50.01},
+        {"Lv_MaxTillatenTemp(1, 2)", 99, 100.5}, // 99: no cooling
+        {"Lv_MaxTillatenTemp(1, 2)", 999, 998},
+        {"Lv_BörTemp(2, 1)", -999, -998},
+        {"Qe_SupplyAirTemp_high(1)", -100, -100.1},
+        {"HotWatertemp", 100, 100.1},
+        // A heat plant's efficiency and fuel energy, which the run divides by; a COP.
+        {"HeatSupply.Unit(3).Efficiency", 10, 10.01},
+        {"HeatSupply.Unit(3).Efficiency", 0, -0.01},
+        {"HeatSupply.Unit(3).Energy", 1e5, 1.001e5},
+        {"HeatSupply.Unit(3).COPBrineHighHeatCircHigh", 20, 20.01},
+        {"HeatSupply.Unit(3).BrineLow", -100, -101}, // -99: at every outdoor temperature
+        {"HeatSupply.Unit(3).MinTempE", -999, -998}, // an end of the curve not set
+        {"QVV.Ene(0)", 500, 500.1},
+        {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
     };
     for (const Edge &e : edges) {
         EXPECT_TRUE(RangeOfField(e.field)->contains(e.inside)) << e.field << " = " << e.inside;
         EXPECT_FALSE(RangeOfField(e.field)->contains(e.outside)) << e.field << " = " << e.outside;
     }
+}
+
+// What physics ties together names every value of the relation, as any of them may be the one set wrong:
+// openings larger than their wall, a wall the floor area cannot have, more extra electricity than a
+// building uses.
+TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
+    const auto labels = [](const Project &p) {
+        std::string text;
+        for (const InputValueProblem &problem : InputRelationsBroken(p))
+            text += problem.label + "; ";
+        return text;
+    };
+    Project p;
+    p.Qe_Totalyta = 100;
+    for (int i = 0; i <= 3; ++i)
+        p.Qe_Wall(i, 0) = 50;
+    p.Qe_Roof(0) = 100;
+    EXPECT_EQ(labels(p), "");
+    p.Qe_Window(1, 0) = 45;
+    p.Qe_PortArea(1) = 5; // exactly the wall: still within
+    EXPECT_EQ(labels(p), "");
+    p.Qe_PortArea(1) = 6;
+    EXPECT_EQ(labels(p), "Qe_Wall(1, 0); Qe_Window(1, 0); Qe_PortArea(1); ");
+    p.Qe_PortArea(1) = 0;
+    p.Qe_Window(1, 0) = 0;
+    p.Qe_Wall(2, 0) = 1001; // ten times the floor area and more
+    EXPECT_EQ(labels(p), "Qe_Wall(2, 0); Qe_Totalyta; ");
+    p.Qe_Wall(2, 0) = 50;
+    p.Qe_Roof(3) = 101;
+    EXPECT_EQ(labels(p), "Qe_Roof(0); Qe_Roof(3); ");
+    p.Qe_Roof(3) = 0;
+    // 100 m² allow the extra users 5e7 Wh a year.
+    p.Qe_Antal_ExtraEl = 2;
+    p.Qe_ExtraEl(0) = {"", 1, 1000, 0, 0, 0, 0, 100};    // 1e5 Wh
+    p.Qe_ExtraEl(1) = {"", 2, 8000, 0, 0, 0, 0, 3125};   // 5e7 Wh, with the first just beyond
+    EXPECT_EQ(labels(p), "Qe_ExtraEl(1).Antal; Qe_ExtraEl(1).Drifttid; Qe_ExtraEl(1).Effekt; ");
+    p.Qe_ExtraEl(1).Effekt = 3000;
+    EXPECT_EQ(labels(p), "");
 }
 
 // A horizon's parts up to its last and a facade type's parts, each named with its entries; the parts of a
@@ -285,12 +342,12 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
             const InputRange &r = *RangeOfField(label);
             const FieldBounds &b = table.bounds[run.bounds];
             for (const double v : {r.low, r.high, std::nextafter(r.low, -inf), std::nextafter(r.low, inf),
-                                   std::nextafter(r.high, inf), r.unset, 0.0, -1.0, -1e30, 1e30, inf, -inf,
+                                   std::nextafter(r.high, inf), r.unset, r.noLimit, 0.0, -1.0, -1e30, 1e30, inf, -inf,
                                    std::numeric_limits<double>::quiet_NaN()})
                 EXPECT_EQ(b.contains(v), r.contains(v)) << label << " = " << v;
             // A Single at the edges of the range, as a Single's check compares.
             const float finf = std::numeric_limits<float>::infinity();
-            for (const double edge : {r.low, r.high, r.unset, 0.0}) {
+            for (const double edge : {r.low, r.high, r.unset, r.noLimit, 0.0}) {
                 float f = std::nextafter(std::nextafter(static_cast<float>(edge), -finf), -finf);
                 for (int k = 0; k < 5; ++k, f = std::nextafter(f, finf))
                     EXPECT_EQ(b.containsSingle(f), r.contains(f)) << label << " = " << f;
@@ -319,6 +376,8 @@ TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
                                    &projectObjects().ShadingCollector};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
+        const std::vector<InputValueProblem> broken = InputRelationsBroken(project());
+        EXPECT_TRUE(broken.empty()) << what << problemLines(broken);
     };
     for (std::int16_t kind = 0; kind <= 3; ++kind) {
         NewProject(kind);

@@ -835,7 +835,7 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         for (int p = 0; p <= 10; ++p) {
             o.i16(30 + p); // MonthRunMode
             for (int m = 0; m <= 12; ++m) {
-                o.f32(static_cast<float>(p * 100 + m));        // MonthRunDays
+                o.f32(static_cast<float>(p * 10 + m));         // MonthRunDays, each its own
                 o.f32(static_cast<float>(2000 + p * 100 + m)); // MonthRunFactor
                 o.f32(0.125f);                                 // MonthRunLink(1, ·, ·)
                 o.f32(0.375f);                                 // MonthRunLink(2, ·, ·)
@@ -877,7 +877,8 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
 }
 
 float period5Load(int d, int x, int y, int I) {
-    return static_cast<float>(d * 1000 + I * 100 + x * 10 + y);
+    // Each value its own, and all of them a load a room can have (W/m²), for up to nine room types.
+    return static_cast<float>(d * 50 + I * 5 + x * 2 + y);
 }
 
 std::string projectFile1996(float V, const LegacyValues &v) {

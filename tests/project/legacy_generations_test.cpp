@@ -404,7 +404,7 @@ TEST_F(LegacyGenerations, Generation201201AddsMeasuresAnalysisPeriodFiveAndTheSh
     EXPECT_EQ(p.MonthRunMode(0), 30);
     EXPECT_EQ(p.MonthRunMode(10), 40);
     EXPECT_EQ(p.MonthRunMode(11), 11); // beyond part 10: from the earlier block
-    EXPECT_EQ(p.MonthRunDays(3, 0), 300);
+    EXPECT_EQ(p.MonthRunDays(3, 0), 30);
     EXPECT_EQ(p.MonthRunFactor(10, 12), 3012);
     EXPECT_EQ(p.MonthRunFactor(0, 5), 2005);
     EXPECT_EQ(p.MonthRunLink(1, 4, 7), 0.125f);

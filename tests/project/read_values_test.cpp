@@ -230,8 +230,9 @@ TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
         const std::string text = saveChangedAndRead([&] { c.field() = c.value; });
         EXPECT_EQ(text.rfind("OUT OF RANGE:", 0), 0u) << text;
         EXPECT_NE(text.find("\n" + c.named + " "), std::string::npos) << c.named << " not in: " << text;
-        if (c.named.rfind("LShema", 0) != 0)
+        if (c.named.rfind("LShema", 0) != 0) {
             EXPECT_EQ(c.field(), c.value) << c.named;
+        }
     }
 }
 

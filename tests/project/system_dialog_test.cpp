@@ -107,8 +107,9 @@ TEST_F(SystemDialogTest, EqualisingCopiesTheListedSettingsAndTheFanSchedule) {
         EXPECT_EQ(v.ws.SpecialFlagForm[2][2], 0) << "special settings stay per day type";
         EXPECT_EQ(v.ws.AirSysFormSingle[2], 0.0f) << "so do the heat-exchanger copies";
         EXPECT_EQ(v.ws.SystemShemaGrupp.ExistShema(2, 0, 1, 1) > 0, k.holidayAfter);
-        if (k.holidayAfter)
+        if (k.holidayAfter) {
             EXPECT_EQ(v.ws.SystemShemaGrupp.LShema(2, 0, 1, 1)->Namn, "Vardag");
+        }
     }
 }
 
@@ -230,7 +231,7 @@ TEST_F(SystemDialogTest, OkHandsOverOnlyChangedFanSchedulesAndWindowAiring) {
     schedules.LShema(1, 0, 1, 1)->Namn = "Kontor";
     schedules.LShema(1, 2, 1, 1)->Namn = "Personer";
     {
-        SystemDialog &v = open();
+        open();
         ASSERT_TRUE(ok());
         EXPECT_EQ(stamps, 0) << "an OK without a change leaves the stamp";
         EXPECT_EQ(p.DataChanged, 0);

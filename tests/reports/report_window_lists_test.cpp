@@ -35,8 +35,9 @@ TEST(ReportWindowLists, TheSeparatorsIndexIsItsCodeLess33) {
                           {" ", -1},         {"", -1}, {"ab", -1}, {"\xC3\xBF", -1}};
     for (const Case &c : cases) {
         EXPECT_EQ(separatorIndex(c.sign), c.index) << c.sign;
-        if (c.index >= 0)
+        if (c.index >= 0) {
             EXPECT_EQ(separatorOfIndex(c.index), c.sign);
+        }
     }
     EXPECT_EQ(separatorOfIndex(-1), "");
     EXPECT_EQ(separatorOfIndex(222), "");

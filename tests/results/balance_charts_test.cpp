@@ -103,8 +103,9 @@ TEST(BalanceMonthFigures, EachMonthClosesWithLossesNetOfGainedParts) {
     EXPECT_DOUBLE_EQ(cell(b.data, 1, 16), -0.5);
     EXPECT_DOUBLE_EQ(cell(b.data, 1, 18), -0.5); // -(3 - 2 - 0.5)
     for (int m = 1; m <= 12; ++m)
-        if (m != 7)
+        if (m != 7) {
             EXPECT_NEAR(barSum(b.data, m, 18), 0.0, 1e-6) << m;
+        }
     EXPECT_DOUBLE_EQ(cell(b.data, 7, 16), 0.0);
     EXPECT_DOUBLE_EQ(cell(b.data, 7, 18), -1.5); // storage holds the unlimited -(1 + 0.5)
     EXPECT_EQ(b.table.rows[19][1], "-3.00");     // heat from the building: -G

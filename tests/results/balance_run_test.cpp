@@ -37,8 +37,9 @@ TEST(BalanceOfARun, TheDefaultProjectsBarsClose) {
         SCOPED_TRACE(j);
         if (j == 3)
             EXPECT_NEAR(barSum(year.data, j), G + L, 1e-3 * (std::fabs(G) + 1));
-        else if (R.Vent(1).Ene(d) >= 0)
+        else if (R.Vent(1).Ene(d) >= 0) {
             EXPECT_NEAR(barSum(year.data, j), 0.0, 1e-3 * (std::fabs(G) + 1));
+        }
     }
     const BalanceFigures months = DrawEnergyBalanceM(store, dayType, {});
     for (int m = 1; m <= 12; ++m) {

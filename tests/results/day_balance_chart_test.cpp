@@ -122,8 +122,9 @@ TEST(DayBalanceChart, SeriesLooks) {
         EXPECT_EQ(look.pattern, c.pattern) << c.series;
         EXPECT_EQ(look.fillColor, c.fill) << c.series;
         EXPECT_EQ(look.edgeColor, (ChartColor{0, 0, 0})) << c.series;
-        if (c.brush == BrushStyle::Pattern)
+        if (c.brush == BrushStyle::Pattern) {
             EXPECT_EQ(look.patternColor, (ChartColor{0, 0, 0})) << c.series;
+        }
     }
     EXPECT_EQ(DesignStapleLook(0).brushStyle, BrushStyle::Null);
 }

@@ -312,8 +312,9 @@ TEST(BalancePartsByClass, TheClassesHeldGiveTheSameTablesAsEveryClassAndNameWhat
                         ADD_FAILURE() << "day part " << p << " row " << j << " class " << t << " changed";
                 }
         EXPECT_EQ(unnamed, 0);
-        if (c.heatReverse)
+        if (c.heatReverse) {
             EXPECT_NE(changed.whole[1] & (1u << 1), 0u);
+        }
     }
 }
 

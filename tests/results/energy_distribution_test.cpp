@@ -306,12 +306,43 @@ TEST_F(CalculatedDefault, SharesWithAndWithoutVentilation) {
     EXPECT_EQ(R.stored(UnitKey::of(ComponentId::Vent, 5)), nullptr);
 }
 
+// The classes are exported as the run computed them; the year's closing stands apart in the balance row.
+TEST_F(CalculatedDefault, TheExportsClassesAreTheRunsFlowsAndTheBalanceStandsApart) {
+    ASSERT_NE(outcome.status, RunStatus::Failed);
+    const int lowest = run.state->climate.TempClassMin[0];
+    const TransmissionExportRows computed = rows;
+    rows.BalanceOnYear(run.store.Resultat());
+    const SheetCells sheet =
+        TransmissionExportSheet(rows, lowest, "Project:", "not saved", "", "Input:", 201218093000);
+    int last = 0, classes = 0;
+    for (int c = -100; c <= 100; ++c) {
+        if (!computed.written(c))
+            continue;
+        ++classes;
+        last = c - lowest + 4;
+        for (int col = 2; col <= 47; ++col)
+            EXPECT_EQ(number(sheet, last, col), computed.row(c).cells[col]) << c << " " << col;
+    }
+    ASSERT_GT(classes, 10);
+    EXPECT_EQ(text(sheet, last + 2, 1), "Balance");
+    EXPECT_EQ(sheet.cells.count({last + 1, 2}), 0u) << "an empty row between";
+    // Walls of the four facades: the classes and the balance make the year.
+    ResultatClass &year = run.store.Resultat();
+    for (int p = 1; p <= 2; ++p) {
+        double sum = number(sheet, last + 2, 10 + p - 1);
+        for (int r = 4; r <= last; ++r)
+            sum += number(sheet, r, 10 + p - 1);
+        EXPECT_NEAR(sum, year.Transmission(1, 6).Ene(p),
+                    1e-4 * (1 + std::fabs(year.Transmission(1, 6).Ene(p))));
+    }
+}
+
 TEST_F(CalculatedDefault, TheExportsColumnsSumToTheYearsLostEnergies) {
     ASSERT_NE(outcome.status, RunStatus::Failed);
     const int lowest = run.state->climate.TempClassMin[0];
     // The year the energy distribution shows.
     ResultatClass &year = run.store.Resultat();
-    rows.CloseOnYear(year);
+    rows.BalanceOnYear(year);
     const SheetCells sheet =
         TransmissionExportSheet(rows, lowest, "Project:", "not saved", "", "Input:", 201218093000);
     // Column pairs and the quantity of the year set they must add up to.

@@ -47,8 +47,10 @@ TEST(LimitGraph, SchematicWhateverTheLimits) {
         EXPECT_EQ(direct[0].args, (std::vector<double>{-50, F[0], c.changeAt, F[0]}));
         EXPECT_NEAR(diffuse[0].args[1], F[2] + 0.01, 1e-7); // lifted so equal values stay visible
         EXPECT_NEAR(direct[2].args[3], F[1], 1e-7);
-        if (c.equal) // the direct step lies 0.01 right of the diffuse one
+        if (c.equal) {
+            // the direct step lies 0.01 right of the diffuse one
             EXPECT_EQ(direct[1].args[0], 0.01);
+        }
     }
 }
 

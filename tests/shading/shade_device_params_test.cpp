@@ -100,8 +100,9 @@ TEST(ShadeDeviceEditor, StandardChoicesSetTheFacadeAndItsLimits) {
         EXPECT_EQ(e.Facade, (std::array<bool, 5>{}));
         EXPECT_EQ((std::array<float, 2>{f.working.OnTemp(2, 0), f.working.OnTemp(2, 1)}), c.stored);
         EXPECT_EQ((std::array<float, 2>{e.EditLow, e.EditHigh}), c.buffer);
-        if (c.type != 5)
+        if (c.type != 5) {
             EXPECT_EQ(e.EditFactor, StandardShadeFactors(c.type, 2).factors);
+        }
         EXPECT_EQ(f.working.FaktorDir(2, 1), c.type == 5 ? 0 : StandardShadeFactors(c.type, 2).factors[1]);
         EXPECT_EQ(f.working.FaktorDir(1, 1), 0); // other facades untouched
         EXPECT_EQ(f.types[2], 0);                // only OK stores the choice

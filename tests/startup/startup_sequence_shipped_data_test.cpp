@@ -81,8 +81,9 @@ protected:
         const qel::StartResult r = qel::RunStartSequence(windows, in);
         const qel::RunOutcome *last = qel::calculationRun().lastOutcome();
         EXPECT_NE(last, nullptr);
-        if (last)
+        if (last) {
             EXPECT_NE(last->status, qel::RunStatus::Failed) << qel::outcomeText(*last);
+        }
         kind = qel::startSequence().StartProjectKind;
         file = qel::project().Ps_AktuelProjectFile;
         recent = qel::popt().ProjectFileMemory(1);

@@ -290,8 +290,9 @@ TEST_F(StartSequenceTest, EveryStartChoice) {
             EXPECT_EQ(qel::project().BuildingInfo(0), 2);
             EXPECT_EQ(qel::project().BuildingInfo(1), 1);
         }
-        if (c.SetMode == 6)
+        if (c.SetMode == 6) {
             EXPECT_EQ(qel::popt().ProjectFileMemory(1), (in.backupFolder / "QEL_BackUp.qel").string());
+        }
     }
 }
 
@@ -470,9 +471,10 @@ TEST_F(StartSequenceTest, AStartErrorNamesItsStep) {
         EXPECT_EQ(r.step, c.step);
         ASSERT_EQ(prompt.asked().size(), askedBefore + 1);
         EXPECT_TRUE(prompt.asked().back().text.starts_with("Error in starting the program :"));
-        if (where != "start file")
+        if (where != "start file") {
             EXPECT_EQ(prompt.asked().back().text,
                       "Error in starting the program :boom " + std::to_string(c.step) + " ");
+        }
         EXPECT_EQ(logged("main window"), c.mainWindow);
         EXPECT_FALSE(logged("close start window")) << "the start window stays after an error";
         EXPECT_FALSE(logged("grunTimer started"));

@@ -38,13 +38,6 @@ struct TempCatalogue {
     }
 };
 
-std::vector<std::string> names(const std::vector<CatalogueType> &types) {
-    std::vector<std::string> n;
-    for (const auto &t : types)
-        n.push_back(t.name);
-    return n;
-}
-
 } // namespace
 
 // The worked building: volume 3000, floor 1000 in 2 storeys of 500, roof 500, walls 300/150, windows
@@ -193,10 +186,12 @@ TEST(CatalogueListing, UserEntriesComeFirstAndShippedOnesFillIn) {
     ASSERT_EQ(list.size(), 3u);
     int users = 0;
     for (const auto &c : list) {
-        if (c.name == "litet")
+        if (c.name == "litet") {
             EXPECT_TRUE(c.userCopy) << "the user's copy holds litet and wins";
-        if (c.name == "stort")
+        }
+        if (c.name == "stort") {
             EXPECT_FALSE(c.userCopy);
+        }
         users += c.userCopy;
     }
     EXPECT_EQ(users, 2);

@@ -12,6 +12,7 @@
 #include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
+#include "batch/measures_analysis.h"
 #include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
@@ -183,6 +184,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.SplitHeat, &QCheckBox::clicked, this, [this] { SplitHeat_Click(); });
     connect(u.SolfångarArea, &QLineEdit::textChanged, this, [this](const QString &t) {
         My_TotalAnalysVärde.SolarArea = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+        roofLeftByRun_ = false;
     });
     connect(u.SolfångarAreaRoof, &QCheckBox::clicked, this, [this] { SolfangarAreaRoof_Click(); });
     const std::array<plat::CheckBox *, 4> acts{u.LowestRentAct_0, u.LowestRentAct_1, u.LowestRentAct_2,
@@ -612,6 +614,7 @@ bool TotalAnalys::MNULoad_Click() {
     }
     // The file keeps the path it was saved under; Save writes the file chosen here.
     My_TotalAnalysVärde = loaded;
+    roofLeftByRun_ = loaded.AntalÅtgärderValda > 0;
     chosenFile_ = path;
     resultsComposed_ = loaded.CombinedBuilding != 0 && loaded.AntalImplementeringar > 0;
     composedTerms_ = {};
@@ -1000,6 +1003,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
             return;
         }
         My_TotalAnalysVärde = loaded;
+        roofLeftByRun_ = loaded.AntalÅtgärderValda > 0;
         setWindowTitle(toQString("TotalAnalys - " + favourites_.names[static_cast<std::size_t>(i)]));
         break;
     }
@@ -1012,6 +1016,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
             break;
         }
         (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+        roofLeftByRun_ = false;
         break;
     }
     }
@@ -1293,8 +1298,11 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         maker = [zone = ctx_.makeEngine, layout, zoneAreas](std::shared_ptr<const TotalAnalysClass> a) {
             return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout, zoneAreas);
         };
-    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, composed ? composedStart : ctx_.startBuilding(),
-                                         terms, maker, ctx_.threads);
+    TotalAnalysClass analysed = My_TotalAnalysVärde;
+    if (roofLeftByRun_)
+        analysed.SolarArea = roofBeforeAnalysis(analysed);
+    run_ = std::make_unique<AnalysisRun>(analysed, composed ? composedStart : ctx_.startBuilding(), terms, maker,
+                                         ctx_.threads);
     runComposed_ = composed;
     runTerms_ = terms;
     connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
@@ -1464,6 +1472,7 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     // A stopped run leaves the working copy as it was before the start; the building was never touched.
     if (!result->cancelled) {
         My_TotalAnalysVärde = result->analysis;
+        roofLeftByRun_ = true;
         StoreDisplayOrder(My_TotalAnalysVärde, u.Sortafter->isChecked());
         ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
         resultsComposed_ = runComposed_;

@@ -295,6 +295,9 @@ private:
     std::vector<std::pair<QWidget *, QRect>> listDesign_, optionsDesign_;
     // The results are a composed building's, with its terms; the same for the run going on.
     bool resultsComposed_ = false, runComposed_ = false;
+    // The free roof is what the last run left, not what the user gave: a new run starts from the roof
+    // before the positions took theirs.
+    bool roofLeftByRun_ = false;
     int lastDone_ = 0, lastPlanned_ = 0;
     MeasureTerms composedTerms_, runTerms_;
 };

@@ -46,11 +46,11 @@ struct ComplianceWindowContext {
     std::function<void()> stampChange;
     ProgramSettings *popt = nullptr;
     std::function<PageFrameInputs()> frameInputs;
-    std::string printFolder;             // where the printed page's PDF goes; empty: the documents folder
-    std::function<bool()> optionalChoosePrinter; // the printer dialog; false: cancelled; none: no dialog
-    std::string authorityAddress;        // the authority's page on the regulations
+    std::string printFolder{}; // where the printed page's PDF goes; empty: the documents folder
+    std::function<bool()> optionalChoosePrinter{}; // the printer dialog; false: cancelled; none: no dialog
+    std::string authorityAddress;                  // the authority's page on the regulations
     std::function<bool(const QUrl &)> openAddress;
-    std::string limitTableFile;      // empty: the shipped table
+    std::string limitTableFile{};    // empty: the shipped table
     std::function<bool()> debugMode; // the program's debug flag: the report printout only shows its page
     // The runs an open window follows: onRun after every run until stopFollowing with the same key.
     std::function<void(const void *key, std::function<void()> onRun)> followRuns;

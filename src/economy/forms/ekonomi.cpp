@@ -14,6 +14,7 @@
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
+#include "startup/main_window_state.h"
 #include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "ui_ekonomi.h"
@@ -350,8 +351,13 @@ void Ekonomi::ok_Click() {
     const EconomyStore stored =
         StoreEconomy(entries_, ReadEconomyValues(*ctx_.project), working_,
                      EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()});
+    // The economy values and the reference are the project's: a change is one to save, asked about at exit.
+    const bool changed = !(ReadEconomyValues(*ctx_.project) == stored.values) ||
+                         !(ReadReferenceRecord(*ctx_.project) == stored.record);
     WriteEconomyValues(*ctx_.project, stored.values);
     WriteReferenceRecord(*ctx_.project, stored.record);
+    if (changed)
+        StampDateTime(*ctx_.project);
     ctx_.settings->EkonomiMode = ui_->ShowAll->isChecked() ? 1 : 0;
     ctx_.settings->EkonomiFärg = ui_->pcolor->isChecked() ? 1 : 0;
     const std::function<void()> refresh = ctx_.refreshPair;

@@ -1177,6 +1177,7 @@ QString EnergiTillforsel::PrinSolar_Click() {
         currentPrompt().messageBox(languageText(7731));
         return {};
     }
+    currentPrompt().messageBox(plat::printedFilesMessage({pdf}));
     return pdf;
 }
 

@@ -487,12 +487,12 @@ void V_CAV::hovered(AirControl name, int index, const plat::Control &control) {
 }
 
 void V_CAV::openScheduleEditor() {
-    PowerSche::Context c;
-    c.opener = std::make_shared<AirEditorOpener>(*this);
-    c.group = editor_->editGroupPointer();
+    ScheduleEditorProgram program = context_.program.scheduleEditor();
+    PowerSche::Context c =
+        program.contextOf(std::make_shared<AirEditorOpener>(*this), editor_->editGroupPointer());
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
-    scheduleEditor_ = new PowerSche(state_.scheduleEditor, context_.program.scheduleEditor(), c);
+    scheduleEditor_ = new PowerSche(state_.scheduleEditor, std::move(program), std::move(c));
     scheduleEditor_->openSchedule("9");
 }
 

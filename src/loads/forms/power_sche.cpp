@@ -52,8 +52,6 @@ void paintBox(QWidget *box, std::optional<RgbColor> color) {
 PowerSche::PowerSche(State &state, ScheduleEditorProgram program, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), program_(program),
       host_(program_.loads), context_(std::move(context)), ui_(std::make_unique<Ui::PowerSche>()) {
-    if (!context_.opener)
-        context_.opener = std::make_shared<ScheduleEditorOpener>();
     setWindowTitle(QStringLiteral("Schema för internlaster"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -75,16 +73,11 @@ void PowerSche::setOkShown(bool shown) {
 }
 
 std::string PowerSche::Strings(int n) const {
-    if (context_.strings)
-        return context_.strings(n);
-    return program_.settings.Language().Strings(n);
+    return context_.strings(n);
 }
 
 ShemaGrupp &PowerSche::group() const {
-    // Without a group of the opener's own the editor works on the program-wide group.
-    if (context_.group)
-        return *context_.group;
-    return program_.settings.GS();
+    return *context_.group;
 }
 
 void PowerSche::beep() const {
@@ -297,10 +290,7 @@ void PowerSche::connectZonePanel() {
 
 void PowerSche::Form_Load() {
     Loaded = 0;
-    if (context_.translate)
-        context_.translate(*this);
-    else
-        TranslateFormTexts(*this, program_.settings.Language());
+    context_.translate(*this);
     Loaded = 1;
     context_.opener->setMainWindowEnabled(false);
     editShema_ = std::make_shared<Shema>();

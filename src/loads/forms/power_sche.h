@@ -37,21 +37,37 @@ class LoadsHost;
 class MessageLoop;
 class ProgramSettings;
 
-// What the schedule editor reads of the program, handed over by the window that opens it.
-struct ScheduleEditorProgram {
-    LoadsHost &loads;          // the project side of the loads, told when a schedule changes
-    ProgramSettings &settings; // the language, the program-wide group, the schedule files' folder
-    Services services;         // numbers typed and shown, the beep
-    std::int16_t dayType;      // the day type in use (1 or 2)
-    MessageLoop *messageLoop;  // lets the example graph paint while it is redrawn; may be none
-};
-
 // A file dialog of the template archive.
 struct ScheduleFileDialog {
     std::string title;
     std::string filter; // "description (*.bsm)"
     std::string folder; // where it opens
     bool save = false;  // a save dialog: the user may name a new file
+};
+
+// What one opening of the schedule editor works with, built by the program's one function from what the
+// opening window gives it.
+struct ScheduleEditorContext {
+    std::shared_ptr<ScheduleEditorOpener> opener; // the window that opened the editor
+    std::shared_ptr<ShemaGrupp> group;            // the schedule group the editor edits
+    std::function<std::string(int)> strings;      // language text n
+    std::function<void(plat::Form &)> translate;  // puts the language texts of the controls' tags on them
+    // The archive's file dialogs: the chosen path, nothing on Cancel. Empty: Qt's dialogs.
+    std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
+};
+
+// The context of an opening: the opener and the group it edits, with the program's language.
+using ScheduleEditorContextOf =
+    std::function<ScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener>, std::shared_ptr<ShemaGrupp>)>;
+
+// What the schedule editor reads of the program, handed over by the window that opens it.
+struct ScheduleEditorProgram {
+    LoadsHost &loads;                  // the project side of the loads, told when a schedule changes
+    ProgramSettings &settings;         // the program-wide group, the schedule files' folder
+    Services services;                 // numbers typed and shown, the beep
+    std::int16_t dayType;              // the day type in use (1 or 2)
+    MessageLoop *messageLoop;          // lets the example graph paint while it is redrawn; may be none
+    ScheduleEditorContextOf contextOf; // the context of each opening
 };
 
 class PowerSche : public plat::Form {
@@ -62,20 +78,9 @@ public:
         std::int16_t ScheNr = 0; // shown in Nrl; written by the zone-users form
     };
 
-    struct Context {
-        // The window that opened the editor; without one, the defaults of ScheduleEditorOpener.
-        std::shared_ptr<ScheduleEditorOpener> opener;
-        // The schedule group the editor edits; without one, the settings' program-wide group.
-        std::shared_ptr<ShemaGrupp> group;
-        // Language texts; empty: the settings object's language.
-        std::function<std::string(int)> strings;
-        // Puts the language texts of the controls' tags on them; empty: the settings object's language.
-        std::function<void(plat::Form &)> translate;
-        // The archive's file dialogs: the chosen path, nothing on Cancel. Empty: Qt's dialogs.
-        std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
-    };
+    using Context = ScheduleEditorContext;
 
-    PowerSche(State &state, ScheduleEditorProgram program, Context context = {}, QWidget *parent = nullptr);
+    PowerSche(State &state, ScheduleEditorProgram program, Context context, QWidget *parent = nullptr);
     ~PowerSche() override;
 
     // Shows the editor for the schedule of the opening code and builds the working copy.

@@ -56,12 +56,11 @@ void Schema_Viewer::View_Click() {
     if (!overview_.viewSelected(context_.programGroup(), c))
         return;
     state_.editor.ScheNr = c.ScheNr;
-    PowerSche::Context ec;
-    ec.opener = std::make_shared<SecondEditorOpener>(c);
-    ec.group = overview_.group;
+    ScheduleEditorProgram program = context_.editorProgram();
+    PowerSche::Context ec = program.contextOf(std::make_shared<SecondEditorOpener>(c), overview_.group);
     if (editor_)
         editor_->deleteLater();
-    editor_ = new PowerSche(state_.editor, context_.editorProgram(), ec);
+    editor_ = new PowerSche(state_.editor, std::move(program), std::move(ec));
     editor_->setObjectName(QStringLiteral("PowerSche_2"));
     editor_->setWindowTitle(QStringLiteral("Schema för internlaster"));
     editor_->openSchedule(c.ID);

@@ -335,13 +335,13 @@ bool User::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void User::openScheduleEditor(int panel) {
-    PowerSche::Context context;
-    context.opener = std::make_shared<UserEditorOpener>(*this);
-    context.group = dialog_->EditShemaGrupp;
+    ScheduleEditorProgram program = editorProgram_();
+    PowerSche::Context context =
+        program.contextOf(std::make_shared<UserEditorOpener>(*this), dialog_->EditShemaGrupp);
     editorState_.ScheNr = host_->projectSchedules().L_Antal(dialog_->USERDAY_I);
     if (editor_)
         editor_->deleteLater();
-    editor_ = new PowerSche(editorState_, editorProgram_(), context);
+    editor_ = new PowerSche(editorState_, std::move(program), std::move(context));
     editor_->openSchedule(std::to_string(panel));
 }
 

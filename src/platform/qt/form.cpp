@@ -431,11 +431,25 @@ QWidget *programMainWindow() {
     return nullptr;
 }
 
+// Whether w stays above `below` (directly or through windows between them).
+bool staysAbove(const QWidget &w, const QWidget &below) {
+    const QWindow *mine = below.windowHandle();
+    for (const QWindow *at = w.windowHandle(); at && mine; at = at->transientParent())
+        if (at == mine)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QWidget *Form::owner() const {
     if (parentWidget())
         return parentWidget()->window();
+    // The window the user was in when this one opened is the one it serves (the co-run's display, a
+    // dialog that opened a helper); else the main window.
+    if (QWidget *active = QApplication::activeWindow();
+        active && active != this && active->isVisible() && !staysAbove(*active, *this))
+        return active;
     QWidget *main = programMainWindow();
     return main == this ? nullptr : main;
 }

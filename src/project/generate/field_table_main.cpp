@@ -28,6 +28,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -75,16 +76,17 @@ std::string exact(double v) {
 }
 
 struct Bounds {
-    double low, high, unset;
+    double low, high, unset, noLimit;
     std::string text;
     auto key() const {
-        return std::make_tuple(low, high, std::isnan(unset) ? 0.0 : unset, std::isnan(unset), text);
+        return std::make_tuple(low, high, std::isnan(unset) ? 0.0 : unset, std::isnan(unset),
+                               std::isnan(noLimit) ? 0.0 : noLimit, std::isnan(noLimit), text);
     }
 };
 
 Bounds boundsOf(const InputRange &r) {
     const double low = r.lowOpen ? std::nextafter(r.low, std::numeric_limits<double>::infinity()) : r.low;
-    return {low, r.high, r.unset, r.rangeText()};
+    return {low, r.high, r.unset, r.noLimit, r.rangeText()};
 }
 
 // The lowest Single at or above low, the highest at or below high, unset where a Single holds it.
@@ -131,9 +133,15 @@ std::string table() {
         int slotIndex;
     };
     std::vector<Entry> entries;
+    std::string unknown; // every field no rule gives a range: a new field needs its quantity's
     for (const CataloguedField &f : fields) {
         named.insert(FindInputRange(f.label));
-        const Bounds b = boundsOf(*RangeOfField(f.label));
+        const InputRange *range = RangeOfField(f.label);
+        if (range == nullptr) {
+            unknown += (unknown.empty() ? "" : ", ") + f.label;
+            continue;
+        }
+        const Bounds b = boundsOf(*range);
         const auto [at, added] = boundsAt.try_emplace(b.key(), bounds.size());
         if (added)
             bounds.push_back(b);
@@ -143,6 +151,8 @@ std::string table() {
                                                         : FieldRun::Always;
         entries.push_back({&f, entries.size(), at->second, kind, std::max(slot.roomType, slot.extraEl)});
     }
+    if (!unknown.empty())
+        throw std::logic_error("no range is known for the fields " + unknown);
     std::string unheld;
     for (const InputRange &r : InputRanges())
         if (!named.contains(&r) && !std::string_view(r.field).starts_with("LShema"))
@@ -261,7 +271,8 @@ std::string table() {
     for (const Bounds &b : bounds)
         out << "    {" << exact(b.low) << ", " << exact(b.high) << ", " << exact(b.unset) << ", "
             << exactSingle(singleAtOrAbove(b.low)) << ", " << exactSingle(singleAtOrBelow(b.high)) << ", "
-            << exactSingle(singleUnset(b.unset)) << ", " << literal(b.text) << "},\n";
+            << exactSingle(singleUnset(b.unset)) << ", " << literal(b.text) << ", " << exact(b.noLimit) << ", "
+            << exactSingle(singleUnset(b.noLimit)) << "},\n";
     out << "};\n\n"
         << "constexpr FieldRun kRuns[] = {\n"
         << runs.str() << "};\n\n"

@@ -46,7 +46,7 @@ struct CopyGraphContext {
     std::function<void(bool energy, bool blackWhite, plat::ChartControl &chart)> drawBars;
     std::function<void(bool enabled)> setMainWindowEnabled;
     // The font dialog: the font chosen, or nothing when cancelled; none asks with the Qt dialog.
-    std::function<std::optional<QFont>(const QFont &current)> optionalChooseFont;
+    std::function<std::optional<QFont>(const QFont &current)> optionalChooseFont{};
     // The program's duration diagrams, lent the window's box while a graph is drawn into it.
     ResultDiagramGlobals &diagrams;
     // The last run's per-class values that set the duration curves' power scale.

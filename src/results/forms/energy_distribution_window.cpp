@@ -458,9 +458,9 @@ std::string EnergyDistributionForm::EXCEL_Click() {
     const std::optional<int> lowest = ctx_.runExport(*rows);
     if (!lowest)
         return {}; // the run has told its reason
-    // The sheet adds up to the figures this window shows.
+    // The classes as computed, and apart the balance that makes them add up to the figures this window shows.
     if (ResultatClass *year = ctx_.result ? ctx_.result() : nullptr)
-        rows->CloseOnYear(*year);
+        rows->BalanceOnYear(*year);
     const SheetCells sheet = TransmissionExportSheet(*rows, *lowest, text(2913), text(2893),
                                                      ctx_.projectFile ? ctx_.projectFile() : "", text(2914),
                                                      ctx_.changeStamp ? ctx_.changeStamp() : 0);

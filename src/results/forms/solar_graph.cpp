@@ -176,10 +176,15 @@ void SolarGraph::PrintDo_Click() {
         job.PrintFromForm = 1;
         PrintSolarPages(job, in, ticked);
         prints.preview = preview;
-        if (printer.finish() && printer.printsToPdf())
-            lastPdf_ = printer.pdfPath().toStdString();
-        else if (!printer.errorString().isEmpty())
+        if (printer.finish()) {
+            if (printer.printsToPdf())
+                lastPdf_ = printer.pdfPath().toStdString();
+            // Where the pages went, as every print to a file says.
+            if (!printer.writtenFiles().isEmpty())
+                currentPrompt().messageBox(plat::printedFilesMessage(printer.writtenFiles()));
+        } else if (!printer.errorString().isEmpty()) {
             currentPrompt().messageBox(printer.errorString().toStdString());
+        }
     }
     ui_->PrintPanel->setVisible(false);
 }

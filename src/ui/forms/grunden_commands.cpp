@@ -152,6 +152,7 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/program_window_contexts.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_finder_form.h"
@@ -274,8 +275,9 @@ void openSunView() {
     showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
 }
 
-// The schedule overview on a copy of the program's group; its list words come from the language file.
-void showScheduleOverview() {
+} // namespace
+
+Schema_Viewer::Context programScheduleOverviewContext() {
     Schema_Viewer::Context c;
     const Project &p = project();
     c.inputs.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit;
@@ -293,36 +295,19 @@ void showScheduleOverview() {
     };
     c.deleteQuestion = popt().Language().Strings(3136);
     c.editorProgram = programScheduleEditor;
-    loadsWindows().schemaViewer().load(std::move(c)).showInFront();
+    return c;
+}
+
+namespace {
+
+// The schedule overview on a copy of the program's group; its list words come from the language file.
+void showScheduleOverview() {
+    loadsWindows().schemaViewer().load(programScheduleOverviewContext()).showInFront();
 }
 
 // The input help, writing into the users dialog while it is open; the main window waits meanwhile.
 void showInputHelp(QWidget *mainWindow) {
-    SetIndata::Context c;
-    auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
-    host->usersDialog = []() -> UsersDialog * {
-        User *u = loadsWindows().user().form();
-        return u ? &u->dialog() : nullptr;
-    };
-    host->envelopeDialog = windowValueIntoOpenDialog;
-    c.host = host;
-    const std::string end = popt().Language().Strings(1427);
-    for (const auto &w : dataLibraries().WindowLibrary) {
-        if (w.Name == end)
-            break;
-        c.windows.push_back({w.Name, w.UValue, w.SolarFactor});
-    }
-    for (const auto &a : dataLibraries().PeopleLibrary) {
-        if (a.Name == end)
-            break;
-        c.activities.push_back({a.Name, a.Value, {}});
-    }
-    c.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
-    c.usersDialogChanged = [] {
-        if (User *u = loadsWindows().user().form())
-            u->refresh();
-    };
-    loadsWindows().setIndata().load(std::move(c)).showInFront();
+    loadsWindows().setIndata().load(programInputHelpContext(mainWindow)).showInFront();
 }
 
 // The building input: the drawing editor in graphic mode (a drawing made from the numbers when none is in
@@ -374,6 +359,19 @@ void showSystemDialog() {
         slot.form()->showInFront();
         return;
     }
+    SetMenusBusy();
+    V_VAL &w = slot.load(programSystemDialogContext());
+    // A closed dialog that ends later must not free the menus of one opened since.
+    QObject::connect(&w, &plat::Form::unloaded, [] {
+        if (!hvacWindows().vVal().isLoaded())
+            SetMenusEnabled();
+    });
+    w.showInFront();
+}
+
+} // namespace
+
+V_VAL::Context programSystemDialogContext() {
     V_VAL::Context c;
     c.project = &project();
     c.schedules = &popt().GS();
@@ -404,17 +402,114 @@ void showSystemDialog() {
         CalculateOpenProject({"Klimathållningssystem"});
     };
     c.editorProgram = programAirEditorProgram();
-    SetMenusBusy();
-    V_VAL &w = slot.load(std::move(c));
-    // A closed dialog that ends later must not free the menus of one opened since.
-    QObject::connect(&w, &plat::Form::unloaded, [] {
-        if (!hvacWindows().vVal().isLoaded())
-            SetMenusEnabled();
-    });
-    w.showInFront();
+    return c;
 }
 
-} // namespace
+SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
+    SetIndata::Context c;
+    auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
+    host->usersDialog = []() -> UsersDialog * {
+        User *u = loadsWindows().user().form();
+        return u ? &u->dialog() : nullptr;
+    };
+    host->envelopeDialog = windowValueIntoOpenDialog;
+    c.host = host;
+    const std::string end = popt().Language().Strings(1427);
+    for (const auto &w : dataLibraries().WindowLibrary) {
+        if (w.Name == end)
+            break;
+        c.windows.push_back({w.Name, w.UValue, w.SolarFactor});
+    }
+    for (const auto &a : dataLibraries().PeopleLibrary) {
+        if (a.Name == end)
+            break;
+        c.activities.push_back({a.Name, a.Value, {}});
+    }
+    c.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
+    c.usersDialogChanged = [] {
+        if (User *u = loadsWindows().user().form())
+            u->refresh();
+    };
+    return c;
+}
+
+PerList::Context programPerListContext(QWidget *mainWindow) {
+    PerList::Context context;
+    context.strings = [](int n) { return popt().Language().Strings(n); };
+    context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
+    // The list keeps the main window disabled while it is open.
+    context.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
+    context.afterRun = [mainWindow] { mainWindow->unsetCursor(); };
+    return context;
+}
+
+MonthCutOffs::Context programMonthCutOffsContext() {
+    return MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); },
+                                 ProgramMonthOperationPrint};
+}
+
+EasyInputContext programEasyInputContext() {
+    EasyInputContext c;
+    c.folders = {popt().GetAdress().TypeBuild().Dir, plat::folders::appDataFolder() / "TypicalBuildings"};
+    c.language = &popt().Language();
+    c.prompt = state().prompt;
+    c.start = [](const std::string &file, const std::string &title, double L, double W, double N,
+                 std::optional<std::int32_t> site) {
+        return StartFromStandardBuildingCommand(file, title, [=](Project &p) {
+            // The chosen climate replaces the standard building's when its site differs; a
+            // climate that cannot be read is told by the reading and the building keeps its own.
+            if (site)
+                (void)sites::acceptSiteNumber(climate(), climateHost(), *site);
+            return tools::scaleBuilding(p, L, W, N);
+        });
+    };
+    c.climates = [] { return sites::listClimateFileSites(*climate().ProjectClimate, climateHost()); };
+    c.storeProject = [](const std::filesystem::path &file) {
+        try {
+            return plat::replaceFileAtomically(
+                file, ProjectFileBytes(qel::openDocument().parts(), file.string(), qel::programServices()));
+        } catch (const std::exception &e) {
+            return plat::WriteResult{false, e.what(), {}};
+        }
+    };
+    c.project = []() -> const Project & { return project(); };
+    c.figures = [] {
+        tools::SummaryFigures f;
+        f.sizeClass = ValueSizeClass(project().Lv_MaxStoreEffekt);
+        if (state().run.results)
+            for (int k = 1; k <= 3; ++k)
+                if (FysikalClass *user = state().run.results->Resultat().User(k, 0))
+                    for (int j = 1; j <= 2; ++j)
+                        f.userPower[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)] =
+                            user->Eff(j);
+        return f;
+    };
+    return c;
+}
+
+WindCalculation_II::Context programWindCalculationContext() {
+    const Project &p = project();
+    WindCalculation_II::Context c;
+    c.language = &popt().Language();
+    c.volume = p.Qe_VOLYM;
+    c.floorArea = p.Qe_Totalyta;
+    c.floorsAboveGround = p.Qe_Floor(3);
+    for (int i = 0; i <= 3; ++i)
+        c.partArea[static_cast<size_t>(i)] = p.Qe_Wall(i, 0);
+    c.partArea[4] = p.Qe_Roof(0);
+    c.partArea[5] = p.Qe_Base(0);
+    c.swedish = swedish();
+    c.transfer = [](const LeakageTransfer &t) {
+        Project &q = project();
+        q.Qe_Leaking = t.leaking;
+        q.Qe_Leaking2 = t.leaking2;
+        q.Qe_Leakfakt = t.factor;
+        StampDateTime();
+        if (const auto &run = mainWindowState().calculation.recalculate)
+            run();
+    };
+    return c;
+}
 
 Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
@@ -456,23 +551,11 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs",
-         [] {
-             showLoadsWindow(loadsWindows().monthCutOffs(),
-                             MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); },
-                                                   ProgramMonthOperationPrint});
-         }},
+         [] { showLoadsWindow(loadsWindows().monthCutOffs(), programMonthCutOffsContext()); }},
         {"Sollastfordelning",
          [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
-         [this] {
-             PerList::Context context;
-             context.strings = [](int n) { return popt().Language().Strings(n); };
-             context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
-             // The list keeps the main window disabled while it is open.
-             context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
-             context.afterRun = [this] { unsetCursor(); };
-             loadsWindows().perList().load(loadsHost(), context).open();
-         }},
+         [this] { loadsWindows().perList().load(loadsHost(), programPerListContext(this)).open(); }},
         {"User",
          [] {
              // The main window waits while the users dialog is open.
@@ -566,49 +649,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                          popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
          }},
         {"Notes", [] { showNotes(programNotesContext()); }},
-        {"EasyInput",
-         [] {
-             EasyInputContext c;
-             c.folders = {popt().GetAdress().TypeBuild().Dir,
-                          plat::folders::appDataFolder() / "TypicalBuildings"};
-             c.language = &popt().Language();
-             c.prompt = state().prompt;
-             c.start = [](const std::string &file, const std::string &title, double L, double W, double N,
-                          std::optional<std::int32_t> site) {
-                 return StartFromStandardBuildingCommand(file, title, [=](Project &p) {
-                     // The chosen climate replaces the standard building's when its site differs; a
-                     // climate that cannot be read is told by the reading and the building keeps its own.
-                     if (site)
-                         (void)sites::acceptSiteNumber(climate(), climateHost(), *site);
-                     return tools::scaleBuilding(p, L, W, N);
-                 });
-             };
-             c.climates = [] {
-                 return sites::listClimateFileSites(*climate().ProjectClimate, climateHost());
-             };
-             c.storeProject = [](const std::filesystem::path &file) {
-                 try {
-                     return plat::replaceFileAtomically(file, ProjectFileBytes(qel::openDocument().parts(),
-                                                                               file.string(),
-                                                                               qel::programServices()));
-                 } catch (const std::exception &e) {
-                     return plat::WriteResult{false, e.what(), {}};
-                 }
-             };
-             c.project = []() -> const Project & { return project(); };
-             c.figures = [] {
-                 tools::SummaryFigures f;
-                 f.sizeClass = ValueSizeClass(project().Lv_MaxStoreEffekt);
-                 if (state().run.results)
-                     for (int k = 1; k <= 3; ++k)
-                         if (FysikalClass *user = state().run.results->Resultat().User(k, 0))
-                             for (int j = 1; j <= 2; ++j)
-                                 f.userPower[static_cast<std::size_t>(k - 1)]
-                                            [static_cast<std::size_t>(j - 1)] = user->Eff(j);
-                 return f;
-             };
-             showEasyInput(std::move(c));
-         }},
+        {"EasyInput", [] { showEasyInput(programEasyInputContext()); }},
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.
@@ -657,30 +698,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              targets.projectChanged = [] { StampDateTime(); };
              showCalc_ReturnAir(std::move(targets), this);
          }},
-        {"WindCalculation_II",
-         [this] {
-             const Project &p = project();
-             WindCalculation_II::Context c;
-             c.language = &popt().Language();
-             c.volume = p.Qe_VOLYM;
-             c.floorArea = p.Qe_Totalyta;
-             c.floorsAboveGround = p.Qe_Floor(3);
-             for (int i = 0; i <= 3; ++i)
-                 c.partArea[static_cast<size_t>(i)] = p.Qe_Wall(i, 0);
-             c.partArea[4] = p.Qe_Roof(0);
-             c.partArea[5] = p.Qe_Base(0);
-             c.swedish = swedish();
-             c.transfer = [](const LeakageTransfer &t) {
-                 Project &q = project();
-                 q.Qe_Leaking = t.leaking;
-                 q.Qe_Leaking2 = t.leaking2;
-                 q.Qe_Leakfakt = t.factor;
-                 StampDateTime();
-                 if (const auto &run = mainWindowState().calculation.recalculate)
-                     run();
-             };
-             showWindCalculation_II(std::move(c), this);
-         }},
+        {"WindCalculation_II", [this] { showWindCalculation_II(programWindCalculationContext(), this); }},
         {"HVAC_ShowAirFlow",
          [this] {
              showHVAC_ShowAirFlow(

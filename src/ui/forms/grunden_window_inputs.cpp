@@ -489,7 +489,19 @@ AirFlowProfileRuns programAirFlowProfileRuns() {
 
 // What the schedule editor reads of the program when a window opens it.
 ScheduleEditorProgram programScheduleEditor() {
-    return {loadsHost(), popt(), programServices(), USERDAY_I(), state().messageLoop};
+    return {loadsHost(),         popt(),
+            programServices(),   USERDAY_I(),
+            state().messageLoop, programScheduleEditorContext};
+}
+
+ScheduleEditorContext programScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener> opener,
+                                                   std::shared_ptr<ShemaGrupp> group) {
+    ScheduleEditorContext c;
+    c.opener = std::move(opener);
+    c.group = std::move(group);
+    c.strings = [](int n) { return popt().Language().Strings(n); };
+    c.translate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
+    return c;
 }
 
 AirEditorProgram programAirEditorProgram() {

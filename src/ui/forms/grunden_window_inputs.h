@@ -91,6 +91,10 @@ WinListProgram programWinList();
 AirEditorProgram programAirEditorProgram();
 ScheduleEditorProgram programScheduleEditor();
 
+// One opening of the schedule editor: the opener and the group it edits, in the settings' language.
+ScheduleEditorContext programScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener> opener,
+                                                   std::shared_ptr<ShemaGrupp> group);
+
 // The page-header editor's: the settings' layout and texts, the open project's stamp and descriptions, and
 // the report catalogue over the open project.
 BlankettHost programBlankettHost();

@@ -105,32 +105,35 @@ BatchCellRun runZoneFile(const std::string &path) {
 
 BatchWindowContext programBatchContext() {
     BatchWindowContext c{
-        .project = project(), .language = popt().Language(), .texts = globalObjects().resultTexts};
-    c.chooseFile = [](const std::string &start) -> std::optional<std::string> {
-        FileDialogRequest r;
-        r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
-        r.filter = popt().Language().Strings(214);
-        r.title = popt().Language().Strings(220);
-        r.defaultExtension = "qel";
-        const std::string chosen = askFile(nullptr, r);
-        if (chosen.empty())
-            return std::nullopt;
-        if (popt().GetAdress().Project().Update == 1)
-            popt().GetAdress().Project().Dir = std::filesystem::path(chosen).parent_path().string();
-        return chosen;
-    };
-    c.runFile = runZoneFile;
-    c.fileArea = [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); };
-    c.editResult = [](const ResultatRef &result, int t, int a, float area) {
-        showChangeResults(programChangeResultsContext(result, t, a, area));
-    };
-    c.tell = [](const std::string &s) { tellUser(s); };
-    c.loadLayout = [] {
-        OpenBatchFile(openProjectBatchLayout());
-        return true;
-    };
-    c.saveLayout = [] { SaveBatchFile(openProjectBatchLayout()); };
-    c.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
+        .project = project(),
+        .language = popt().Language(),
+        .texts = globalObjects().resultTexts,
+        .chooseFile = [](const std::string &start) -> std::optional<std::string> {
+            FileDialogRequest r;
+            r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
+            r.filter = popt().Language().Strings(214);
+            r.title = popt().Language().Strings(220);
+            r.defaultExtension = "qel";
+            const std::string chosen = askFile(nullptr, r);
+            if (chosen.empty())
+                return std::nullopt;
+            if (popt().GetAdress().Project().Update == 1)
+                popt().GetAdress().Project().Dir = std::filesystem::path(chosen).parent_path().string();
+            return chosen;
+        },
+        .runFile = runZoneFile,
+        .editResult = [](const ResultatRef &result, int t, int a,
+                         float area) { showChangeResults(programChangeResultsContext(result, t, a, area)); },
+        .fileArea =
+            [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); },
+        .loadLayout =
+            [] {
+                OpenBatchFile(openProjectBatchLayout());
+                return true;
+            },
+        .saveLayout = [] { SaveBatchFile(openProjectBatchLayout()); },
+        .coRun = [](const CoRunBatch &b) { verstall_Click(b); },
+        .tell = [](const std::string &s) { tellUser(s); }};
     return c;
 }
 
@@ -163,35 +166,37 @@ ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int 
                            .ForceA = a,
                            .area = area,
                            .project = project(),
-                           .language = popt().Language()};
-    c.tell = [](const std::string &s) { tellUser(s); };
-    c.saveAs = [] {
-        FileDialogRequest r;
-        r.save = true;
-        r.folder = popt().GetAdress().Project().Dir;
-        r.filter = popt().Language().Strings(215);
-        r.title = popt().Language().Strings(216);
-        r.defaultExtension = "qel";
-        const std::string chosen = askFile(nullptr, r);
-        if (chosen.empty())
-            return;
-        // Written under the chosen name; the project in memory keeps its own.
-        Project &p = project();
-        const std::string file = p.Ps_AktuelProjectFile, title = p.ProjectTitle, text = p.NewProjectText;
-        p.Ps_AktuelProjectFile = chosen;
-        p.ProjectTitle = chosen;
-        p.NewProjectText = chosen;
-        std::string upper = chosen;
-        for (char &ch : upper)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "QEL") == 0)
-            SaveProjectFile();
-        else
-            ArchSaveFile();
-        p.Ps_AktuelProjectFile = file;
-        p.ProjectTitle = title;
-        p.NewProjectText = text;
-    };
+                           .language = popt().Language(),
+                           .tell = [](const std::string &s) { tellUser(s); },
+                           .saveAs =
+                               [] {
+                                   FileDialogRequest r;
+                                   r.save = true;
+                                   r.folder = popt().GetAdress().Project().Dir;
+                                   r.filter = popt().Language().Strings(215);
+                                   r.title = popt().Language().Strings(216);
+                                   r.defaultExtension = "qel";
+                                   const std::string chosen = askFile(nullptr, r);
+                                   if (chosen.empty())
+                                       return;
+                                   // Written under the chosen name; the project in memory keeps its own.
+                                   Project &p = project();
+                                   const std::string file = p.Ps_AktuelProjectFile, title = p.ProjectTitle,
+                                                     text = p.NewProjectText;
+                                   p.Ps_AktuelProjectFile = chosen;
+                                   p.ProjectTitle = chosen;
+                                   p.NewProjectText = chosen;
+                                   std::string upper = chosen;
+                                   for (char &ch : upper)
+                                       ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                                   if (upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "QEL") == 0)
+                                       SaveProjectFile();
+                                   else
+                                       ArchSaveFile();
+                                   p.Ps_AktuelProjectFile = file;
+                                   p.ProjectTitle = title;
+                                   p.NewProjectText = text;
+                               }};
     return c;
 }
 

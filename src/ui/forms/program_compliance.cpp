@@ -32,78 +32,88 @@ namespace qel {
 using namespace compliance;
 
 ComplianceWindowContext programComplianceContext() {
-    ComplianceWindowContext c{.project = project(),
-                              .language = popt().Language(),
-                              .zone2006 = climate().Bbr2006Version,
-                              .zone2008 = climate().BbrVersion};
-    c.result = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
-    c.format = machineNumberFormat();
-    c.envelope = [] {
-        const Project &p = project();
-        UmClass &um = UmData();
-        um.IntegratedCalc(1, constructionHost().envelopeValues(1));
-        std::array<EnvelopeSurface, 6> parts{};
-        parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
-        for (int i = 0; i < 4; ++i)
-            parts[static_cast<size_t>(i + 1)] = {p.Qe_Wall(i, 0),   p.Qe_Wall(i, 2),  p.Qe_Window(i, 0),
-                                                 p.Qe_Window(i, 2), p.Qe_PortArea(i), p.Qe_PortUVal(i)};
-        parts[5] = {p.Qe_Base(0), p.Qe_Base(2)};
-        for (int d = 0; d < 6; ++d) {
-            EnvelopeSurface &e = parts[static_cast<size_t>(d)];
-            e.bridgeArea = um.Area_Bridge_Direction_Area(d);
-            e.bridgeAreaUA = um.Area_Bridge_Direction_UA(d);
-            e.bridgeLengthUA = um.Length_Bridge_Direction_UA(d);
-            e.bridgePointUA = um.Point_Bridge_Direction_UA(d);
-        }
-        return parts;
-    };
-    // The heat-producing units: what each bought for radiators, supply air and hot water, in its fuel's
-    // unit of measure.
-    c.fuelUses = [] {
-        std::vector<UnitFuelUse> uses;
-        const heat::Primärenergi &supply = heat::HeatSupply();
-        for (int i = 1; i <= supply.UnitNr; ++i) {
-            const heat::PrimärEnergiUnits *unit = supply.Unit(i);
-            if (!unit)
-                continue;
-            UnitFuelUse u;
-            u.fuelUnitText = unit->sort;
-            u.energyContent = unit->Energy;
-            for (int k = 1; k <= 3; ++k)
-                u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
-            uses.push_back(u);
-        }
-        return uses;
-    };
-    c.electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); };
-    c.runFlows = [] {
-        const auto &flows = calculationRun().engine().flow.frame.BbrResult;
-        return std::array<float, 3>{flows[0], flows[3], flows[6]};
-    };
-    c.siteZone = [] {
-        ClimateGlobals &g = climate();
-        if (g.SvebySiteNr < 1 || !g.ProjectClimate)
-            return 0;
-        return static_cast<int>(g.ProjectClimate->D().BBR(g.SvebySiteNr));
-    };
-    c.climateName = [] { return climate().ChosenSiteName; };
-    c.coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); };
-    c.stampChange = [] { StampDateTime(); };
-    c.popt = &popt();
-    c.frameInputs = [] { return programPageFrameInputs(1); };
-    c.authorityAddress = popt().BuildingAuthorityAddress;
-    c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
-    c.debugMode = [] { return mainModule().DebugFlag != 0; };
-    c.followRuns = [](const void *key, std::function<void()> onRun) {
-        calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) { onRun(); };
-    };
-    c.stopFollowing = [](const void *key) {
-        if (hasState())
-            calculationRun().runCompleted.erase(key);
-    };
+    ComplianceWindowContext c{
+        .project = project(),
+        .result = []() -> ResultatClass * {
+            ResultStore *store = programResultStore();
+            return store ? &store->Resultat() : nullptr;
+        },
+        .language = popt().Language(),
+        .format = machineNumberFormat(),
+        .envelope =
+            [] {
+                const Project &p = project();
+                UmClass &um = UmData();
+                um.IntegratedCalc(1, constructionHost().envelopeValues(1));
+                std::array<EnvelopeSurface, 6> parts{};
+                parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
+                for (int i = 0; i < 4; ++i)
+                    parts[static_cast<size_t>(i + 1)] = {p.Qe_Wall(i, 0),   p.Qe_Wall(i, 2),
+                                                         p.Qe_Window(i, 0), p.Qe_Window(i, 2),
+                                                         p.Qe_PortArea(i),  p.Qe_PortUVal(i)};
+                parts[5] = {p.Qe_Base(0), p.Qe_Base(2)};
+                for (int d = 0; d < 6; ++d) {
+                    EnvelopeSurface &e = parts[static_cast<size_t>(d)];
+                    e.bridgeArea = um.Area_Bridge_Direction_Area(d);
+                    e.bridgeAreaUA = um.Area_Bridge_Direction_UA(d);
+                    e.bridgeLengthUA = um.Length_Bridge_Direction_UA(d);
+                    e.bridgePointUA = um.Point_Bridge_Direction_UA(d);
+                }
+                return parts;
+            },
+        // The heat-producing units: what each bought for radiators, supply air and hot water, in its fuel's
+        // unit of measure.
+        .fuelUses =
+            [] {
+                std::vector<UnitFuelUse> uses;
+                const heat::Primärenergi &supply = heat::HeatSupply();
+                for (int i = 1; i <= supply.UnitNr; ++i) {
+                    const heat::PrimärEnergiUnits *unit = supply.Unit(i);
+                    if (!unit)
+                        continue;
+                    UnitFuelUse u;
+                    u.fuelUnitText = unit->sort;
+                    u.energyContent = unit->Energy;
+                    for (int k = 1; k <= 3; ++k)
+                        u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
+                    uses.push_back(u);
+                }
+                return uses;
+            },
+        .electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); },
+        .runFlows =
+            [] {
+                const auto &flows = calculationRun().engine().flow.frame.BbrResult;
+                return std::array<float, 3>{flows[0], flows[3], flows[6]};
+            },
+        .siteZone =
+            [] {
+                ClimateGlobals &g = climate();
+                if (g.SvebySiteNr < 1 || !g.ProjectClimate)
+                    return 0;
+                return static_cast<int>(g.ProjectClimate->D().BBR(g.SvebySiteNr));
+            },
+        .zone2006 = climate().Bbr2006Version,
+        .zone2008 = climate().BbrVersion,
+        .climateName = [] { return climate().ChosenSiteName; },
+        .coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); },
+        .stampChange = [] { StampDateTime(); },
+        .popt = &popt(),
+        .frameInputs = [] { return programPageFrameInputs(1); },
+        .authorityAddress = popt().BuildingAuthorityAddress,
+        .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); },
+        .debugMode = [] { return mainModule().DebugFlag != 0; },
+        .followRuns =
+            [](const void *key, std::function<void()> onRun) {
+                calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) {
+                    onRun();
+                };
+            },
+        .stopFollowing =
+            [](const void *key) {
+                if (hasState())
+                    calculationRun().runCompleted.erase(key);
+            }};
     return c;
 }
 

@@ -148,7 +148,13 @@ void ProgramWindowPrintPages::barChartPage(PrintJob &job, const PageFrameInputs 
 void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
     const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
     ProgramSettings &s = popt();
-    HeatGenerationInput in{supply};
+    HeatGenerationInput in{.supply = supply,
+                           .ignoredSortName = {},
+                           .chart = nullptr,
+                           .charts = nullptr,
+                           .frame = nullptr,
+                           .title = printText(3610),
+                           .format = {}};
     if (heat::PrimEnergy().Sorts().hasUnit(-1))
         in.ignoredSortName = heat::PrimEnergy().Sorts().Unit(-1).Name;
     in.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
@@ -177,7 +183,6 @@ void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
     // A chart that goes to a page of its own carries the section's frame.
     const PageFrameInputs frame = programPageFrameInputs(programDayType());
     in.frame = &frame;
-    in.title = printText(3610);
     PrintHeatGeneration(job, in);
 }
 

@@ -47,47 +47,52 @@ struct StudyEngine {
 } // namespace
 
 StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
-    StudyWindowContext c{.language = popt().Language()};
-    const heat::Primärenergi *supply = openDocument().HeatSupply.get();
-    if (supply)
+    std::vector<std::string> unitNames;
+    if (const heat::Primärenergi *supply = openDocument().HeatSupply.get())
         for (int u = 1; u <= supply->UnitNr; ++u)
             if (const heat::PrimärEnergiUnits *unit = supply->Unit(u))
-                c.unitNames.push_back(unit->Name);
-    c.parametersOf = [](int u) {
-        std::vector<StudyUnitParameter> ps;
-        heat::Primärenergi *s = openDocument().HeatSupply.get();
-        heat::PrimärEnergiUnits *unit = s ? s->Unit(u) : nullptr;
-        if (!unit)
-            return ps;
-        for (int i = 1; i <= 6; ++i) {
-            const std::optional<float> v = unit->ValueOf(i);
-            if (!v)
-                break;
-            ps.push_back({unit->PreText(i), unit->PostText(i), vb::CStr(*v)});
-        }
-        return ps;
-    };
-    // The start of every step: the open project as it stands when the study starts.
-    c.prepare = [kind](const StudyRequest &r) -> StudyJob {
-        auto engine = std::make_shared<StudyEngine>();
-        const WorkingCopy start = imageOf(openDocument().parts());
-        return [engine, start, kind, r](const CancelToken &cancel, const std::function<void()> &stepDone) {
-            // Every step on every core, each worker on the states it kept from its last step.
-            const CaseRunner runner(engine->engine);
-            return kind == StudyWindow::Kind::Building
-                       ? runBuildingStudy(engine->engine, start, static_cast<StudyParameter>(r.parameter),
-                                          r.values, runner, cancel, stepDone)
-                       : runHeatSupplyStudy(engine->engine, start, r.unit, r.parameter, {0, 1, 2, 3},
-                                            r.values, runner, cancel, {}, stepDone);
-        };
-    };
-    c.closingRun = [] { CalculateOpenProject(ProgramRunRequest{"Parametric study"}); };
-    c.exportFile = [](const std::string &proposed) {
-        FileDialogRequest r = workbookSaveRequest();
-        r.folder = (std::filesystem::path(popt().GetAdress().Project().Dir) / proposed).string();
-        return askFile(nullptr, r);
-    };
-    c.tell = [](const std::string &s) { tellUser(s); };
+                unitNames.push_back(unit->Name);
+    StudyWindowContext c{
+        .language = popt().Language(),
+        .unitNames = std::move(unitNames),
+        .parametersOf =
+            [](int u) {
+                std::vector<StudyUnitParameter> ps;
+                heat::Primärenergi *s = openDocument().HeatSupply.get();
+                heat::PrimärEnergiUnits *unit = s ? s->Unit(u) : nullptr;
+                if (!unit)
+                    return ps;
+                for (int i = 1; i <= 6; ++i) {
+                    const std::optional<float> v = unit->ValueOf(i);
+                    if (!v)
+                        break;
+                    ps.push_back({unit->PreText(i), unit->PostText(i), vb::CStr(*v)});
+                }
+                return ps;
+            },
+        // The start of every step: the open project as it stands when the study starts.
+        .prepare = [kind](const StudyRequest &r) -> StudyJob {
+            auto engine = std::make_shared<StudyEngine>();
+            const WorkingCopy start = imageOf(openDocument().parts());
+            return [engine, start, kind, r](const CancelToken &cancel,
+                                            const std::function<void()> &stepDone) {
+                // Every step on every core, each worker on the states it kept from its last step.
+                const CaseRunner runner(engine->engine);
+                return kind == StudyWindow::Kind::Building
+                           ? runBuildingStudy(engine->engine, start, static_cast<StudyParameter>(r.parameter),
+                                              r.values, runner, cancel, stepDone)
+                           : runHeatSupplyStudy(engine->engine, start, r.unit, r.parameter, {0, 1, 2, 3},
+                                                r.values, runner, cancel, {}, stepDone);
+            };
+        },
+        .closingRun = [] { CalculateOpenProject(ProgramRunRequest{"Parametric study"}); },
+        .exportFile =
+            [](const std::string &proposed) {
+                FileDialogRequest r = workbookSaveRequest();
+                r.folder = (std::filesystem::path(popt().GetAdress().Project().Dir) / proposed).string();
+                return askFile(nullptr, r);
+            },
+        .tell = [](const std::string &s) { tellUser(s); }};
     return c;
 }
 

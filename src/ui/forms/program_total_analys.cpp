@@ -52,14 +52,15 @@ public:
                                programRunShowOptions(),
                                &calculationRun().runSteps()};
         s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
+                         const std::optional<ZoneLastResult> &zoneLast) {
             MeasureApplyInputs in;
             in.library = &heat::PrimEnergy();
             in.airHost = &airHost_;
             in.SolarArea = solarArea;
             in.ElBehov = elBehov;
-            in.lastHotWater = last_.hotWater;
-            in.lastElectricity = last_.electricity;
+            in.lastHotWater = zoneLast ? zoneLast->hotWater : last_.hotWater;
+            in.lastElectricity = zoneLast ? zoneLast->electricity : last_.electricity;
             return ApplyMeasure(*analysis_, n, parts, in);
         };
         // A ventilation-system file is read through the program's settings: one such case at a time.

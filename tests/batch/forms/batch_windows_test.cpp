@@ -16,6 +16,7 @@
 #include "startup/global_objects.h"
 #include "startup/main_menu_table.h"
 #include "startup/open_project_files.h"
+#include "startup/program_project_file_host.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -81,26 +82,30 @@ protected:
     }
     BatchWindowContext context() {
         BatchWindowContext c{
-            .project = batch, .language = popt().Language(), .texts = globalObjects().resultTexts};
-        c.runFile = [this](const std::string &p) { return files.run(p); };
-        c.fileArea = [](const std::string &) { return 750.0f; };
-        c.chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); };
-        c.editResult = [this](const ResultatRef &r, int t, int a, float area) {
-            edited = r;
-            editedT = t;
-            editedA = a;
-            editedArea = area;
-        };
-        c.coRun = [this](const CoRunBatch &b) { handedOver.push_back(b); };
-        c.tell = [this](const std::string &s) { told.push_back(s); };
-        c.loadLayout = [this] {
-            // A layout of three time zones.
-            batch.Qe_ZonAntalTime = 3;
-            batch.Qe_BatchFiler(3, 0).Time = 2;
-            ++layoutLoads;
-            return true;
-        };
-        c.saveLayout = [this] { ++layoutSaves; };
+            .project = batch,
+            .language = popt().Language(),
+            .texts = globalObjects().resultTexts,
+            .chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); },
+            .runFile = [this](const std::string &p) { return files.run(p); },
+            .editResult =
+                [this](const ResultatRef &r, int t, int a, float area) {
+                    edited = r;
+                    editedT = t;
+                    editedA = a;
+                    editedArea = area;
+                },
+            .fileArea = [](const std::string &) { return 750.0f; },
+            .loadLayout =
+                [this] {
+                    // A layout of three time zones.
+                    batch.Qe_ZonAntalTime = 3;
+                    batch.Qe_BatchFiler(3, 0).Time = 2;
+                    ++layoutLoads;
+                    return true;
+                },
+            .saveLayout = [this] { ++layoutSaves; },
+            .coRun = [this](const CoRunBatch &b) { handedOver.push_back(b); },
+            .tell = [this](const std::string &s) { told.push_back(s); }};
         return c;
     }
     // Two time zones (5 and 2 days a week) and two area zones (60 % and 40 % of the total).
@@ -493,8 +498,9 @@ TEST_F(BatchWindows, TheZoneEditorsShowTheirCaptionsWhole) {
             QApplication::processEvents();
             qeltest::expectWholeCaptions(w, language);
             const QWidget *box = widget(w, "Ytas");
-            if (k != 2)
+            if (k != 2) {
                 EXPECT_GT(box->x(), option->x() + option->fontMetrics().horizontalAdvance(option->text()));
+            }
         }
         w.Cancel_Click();
         QApplication::processEvents();
@@ -629,8 +635,9 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
                                .ForceA = 3,
                                .area = 1000,
                                .project = batch,
-                               .language = popt().Language()};
-        c.tell = [this](const std::string &s) { told.push_back(s); };
+                               .language = popt().Language(),
+                               .tell = [this](const std::string &s) { told.push_back(s); },
+                               .saveAs = [] { ADD_FAILURE() << "this window is not saved"; }};
         told.clear();
         ChangeResultsForm &w = showChangeResults(c);
         EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), "50.000");
@@ -728,6 +735,57 @@ TEST_F(BatchWindows, TheOlderWindowsMenuLoadsALayoutIntoTheOpenWindow) {
     EXPECT_NEAR(w.timeShareSum(), 9.0 / 7, 1e-6);
     w.ctl<plat::MenuItem>("Menuk", 0)->trigger();
     EXPECT_EQ(layoutSaves, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchWindows, AfterAvbrytTheWindowsMenuSavesNoLayoutOfAProjectWithoutFiles) {
+    ASSERT_TRUE(useLanguage("Svenska.cod"));
+    // The open project names no zone file; the files chosen in the window are dropped by Avbryt.
+    Project &open = project();
+    open.Qe_ZonAntalTime = 1;
+    open.Qe_ZonAntalArea = 2;
+    open.Qe_BatchFiler = {};
+    const std::string saved = (root.path() / "layout.qes").string();
+    auto host = std::make_shared<ProgramProjectFileHost>();
+    int dialogs = 0;
+    host->fileDialog = [&](const SaveDialogRequest &, bool) -> std::optional<std::string> {
+        ++dialogs;
+        return saved;
+    };
+    const std::shared_ptr<ProjectFileHost> before = projectFileGlobals().host;
+    projectFileGlobals().host = host;
+    const auto windowContext = [this] {
+        BatchWindowContext c = programBatchContext();
+        const BatchWindowContext own = context();
+        c.runFile = own.runFile;
+        c.fileArea = own.fileArea;
+        c.chooseFile = own.chooseFile;
+        return c;
+    };
+    files.figures = {{"/p/x.qel", {5, 5}}};
+    {
+        BatchForm &w = showBatch(windowContext());
+        choose(w, 1, 1, "/p/x.qel");
+        choose(w, 1, 2, "/p/x.qel");
+        ASSERT_EQ(open.Qe_BatchFiler(1, 2).Filname, "/p/x.qel");
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(open.Qe_BatchFiler(1, 1).Filname.empty());
+    const std::size_t asked = prompt.asked().size();
+    BatchForm &w = showBatch(windowContext());
+    w.ctl<plat::MenuItem>("Menuk", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_EQ(prompt.asked().back().text, kEmptyBatchLayout);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    projectFileGlobals().host = before;
 }
 
 } // namespace

@@ -266,6 +266,47 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackIsTheLastPositionAndKeepsItsCells) {
     EXPECT_GT(programEnergies().solarCells, 1000);
 }
 
+TEST_F(OfficeMeasures, AnalysingAgainGivesTheFirstFiguresUntilTheRoofIsChanged) {
+    // Cells at no cost take the 237 m² free roof at position 1. A second "Analysera" starts on the roof the
+    // user gave, not on what the first run left, so every position is the first run's; a roof typed in
+    // after a run is the next run's.
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    w.mnuSubItem_Click(2);
+    TotalAnalysÅtgärdClass cells = w.My_TotalAnalysVärde.ÅtgärdAt(10);
+    ASSERT_EQ(cells.typ, 14);
+    cells.kostnad = 0;
+    w.storeMeasure(10, cells);
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    const TotalAnalysClass first = w.My_TotalAnalysVärde;
+    ASSERT_EQ(first.Cases[1].ValdÅtgärd, 10);
+    ASSERT_FLOAT_EQ(first.SolarAreaPerCaseAt(1, 10), 237.0f);
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    const TotalAnalysClass &second = w.My_TotalAnalysVärde;
+    ASSERT_EQ(second.AntalÅtgärderValda, first.AntalÅtgärderValda);
+    EXPECT_FLOAT_EQ(second.SolarAreaPerCaseAt(1, 10), 237.0f);
+    EXPECT_FLOAT_EQ(second.SolarArea, first.SolarArea);
+    const std::vector<CaseFigures> a = casesOf(first), b = casesOf(second);
+    for (int k = 0; k <= first.AntalÅtgärderValda; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_EQ(second.Cases[i].ValdÅtgärd, first.Cases[i].ValdÅtgärd) << "position " << k;
+        for (int e = 1; e <= 2; ++e)
+            EXPECT_NEAR(b[i].EnergiResult[e], a[i].EnergiResult[e], 1) << "position " << k << " kind " << e;
+        EXPECT_NEAR(b[i].DriftKostnad[0], a[i].DriftKostnad[0], 1) << "position " << k;
+    }
+
+    w.setSolarArea("100", false);
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(w.My_TotalAnalysVärde.Cases[1].ValdÅtgärd, 10);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarAreaPerCaseAt(1, 10), 100.0f);
+    w.Cancel_Click();
+}
+
 TEST_F(OfficeMeasures, TwoZonesOfTheOfficeAnalyseAsTwiceTheOffice) {
     // A composite building of two zones, each the office file standing for its own floor area, in a
     // building of twice that area: every kind is twice the office's as a separate run of its saved file

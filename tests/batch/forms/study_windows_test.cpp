@@ -87,32 +87,35 @@ protected:
     // Steps whose figures follow from x: the sum 100 x, electricity x, heat 2 x, cooling 3 x. With
     // holdAfter > 0 the job waits after that many steps until it is cancelled.
     StudyWindowContext context(int holdAfter = 0) {
-        StudyWindowContext c{.language = popt().Language()};
-        c.unitNames = {"Panna", "Värmepump", "Solfångare"};
-        c.parametersOf = [](int unit) {
-            return std::vector<StudyUnitParameter>{{"Verkningsgrad " + std::to_string(unit), "%", "85"},
-                                                   {"Max effekt", "kW", "120"}};
-        };
-        c.prepare = [this, holdAfter](const StudyRequest &r) -> StudyJob {
-            requests.push_back(r);
-            return [this, holdAfter, r](const CancelToken &cancel, const std::function<void()> &stepDone) {
-                std::vector<StudyRow> rows(r.values.size());
-                for (std::size_t i = 0; i < r.values.size(); ++i) {
-                    if (cancel.cancelled())
-                        break;
-                    const float x = r.values[i];
-                    rows[i] = {true, {}, {100 * x, x, 2 * x, 3 * x}};
-                    stepDone();
-                    if (holdAfter > 0 && static_cast<int>(i) + 1 == holdAfter)
-                        for (int k = 0; k < 2000 && !cancel.cancelled(); ++k)
-                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                }
-                return rows;
-            };
-        };
-        c.closingRun = [this] { ++closingRuns; };
-        c.exportFile = [this](const std::string &proposed) { return (dir.path() / proposed).string(); };
-        c.tell = [this](const std::string &s) { told.push_back(s); };
+        StudyWindowContext c{
+            .language = popt().Language(),
+            .unitNames = {"Panna", "Värmepump", "Solfångare"},
+            .parametersOf =
+                [](int unit) {
+                    return std::vector<StudyUnitParameter>{
+                        {"Verkningsgrad " + std::to_string(unit), "%", "85"}, {"Max effekt", "kW", "120"}};
+                },
+            .prepare = [this, holdAfter](const StudyRequest &r) -> StudyJob {
+                requests.push_back(r);
+                return
+                    [this, holdAfter, r](const CancelToken &cancel, const std::function<void()> &stepDone) {
+                        std::vector<StudyRow> rows(r.values.size());
+                        for (std::size_t i = 0; i < r.values.size(); ++i) {
+                            if (cancel.cancelled())
+                                break;
+                            const float x = r.values[i];
+                            rows[i] = {true, {}, {100 * x, x, 2 * x, 3 * x}};
+                            stepDone();
+                            if (holdAfter > 0 && static_cast<int>(i) + 1 == holdAfter)
+                                for (int k = 0; k < 2000 && !cancel.cancelled(); ++k)
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                        }
+                        return rows;
+                    };
+            },
+            .closingRun = [this] { ++closingRuns; },
+            .exportFile = [this](const std::string &proposed) { return (dir.path() / proposed).string(); },
+            .tell = [this](const std::string &s) { told.push_back(s); }};
         return c;
     }
     static QTableWidget *table(StudyWindow &w) { return w.findChild<QTableWidget *>("ChartTable"); }

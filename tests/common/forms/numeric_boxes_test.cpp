@@ -94,11 +94,11 @@ TEST_F(NumericBoxesTest, AHiddenPanelHoldsNothingBackButAnotherTabDoesAndComesFo
     tabs->addTab(second, "second");
     auto *area = form.add<plat::TextBox>("area", second);
     boxes.number(area, "Qe_Totalyta", "Area");
-    area->setText("0"); // the floor area's range is open at 0
+    area->setText("0"); // a floor area is at least 1 m²
     tabs->setCurrentIndex(0);
     EXPECT_FALSE(boxes.allValid());
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_NE(prompt.asked().back().text.find("Area = (0)  (0, 1e+07] m²"), std::string::npos);
+    EXPECT_NE(prompt.asked().back().text.find("Area = (0)  [1, 1e+07] m²"), std::string::npos);
     // A panel's own OK asks only for its boxes.
     EXPECT_TRUE(boxes.allValid(first));
     EXPECT_FALSE(boxes.allValid(second));

@@ -546,8 +546,9 @@ TEST_F(BBRText12Window, TheHeatingCaptionOfEachEditionInTheWindowAndOnThePrintou
             for (std::string each; words >> each;)
                 if (each.size() > word.size())
                     word = each;
-            if (k.caption != 7442)
+            if (k.caption != 7442) {
                 EXPECT_EQ(page.find(word), nullptr) << file << " " << k.edition << ": " << word;
+            }
             EXPECT_EQ(w.view().conditions[7], premises ? std::string() : expected)
                 << file << " " << k.edition;
             fs::remove(pdf.toStdString());

@@ -279,8 +279,9 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
     EXPECT_TRUE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().contains("W/°C"));
     EXPECT_TRUE(b.grab().toImage().pixel(600, 100) != 0) << "the house sketch is drawn";
     for (plat::Control *c : b.controls())
-        if (auto *l = dynamic_cast<plat::Label *>(c))
+        if (auto *l = dynamic_cast<plat::Label *>(c)) {
             EXPECT_FALSE(l->text().startsWith('<')) << c->Name().toStdString() << " lacks its text";
+        }
 
     click("Bygg_kon", "WINDOWS");
     plat::Form *w = openForm("Kon_win");
@@ -461,9 +462,10 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
                 EXPECT_GE(b->height(), b->sizeHint().height()) << language << " " << state << " " << name;
             }
             for (plat::Control *c : doors->controls())
-                if (auto *l = dynamic_cast<plat::Label *>(c); l && l->isVisible() && !l->wordWrap())
+                if (auto *l = dynamic_cast<plat::Label *>(c); l && l->isVisible() && !l->wordWrap()) {
                     EXPECT_GE(l->width(), l->sizeHint().width())
                         << language << " " << c->Name().toStdString();
+                }
             screenshot(*doors, std::string("door_dialog_") + state + "_" + language);
             EXPECT_EQ(overlaps(*doors), std::vector<std::string>{}) << language << " " << state;
         };

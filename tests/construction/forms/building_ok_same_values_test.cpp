@@ -94,8 +94,9 @@ void expectSameFields(const std::map<std::string, double> &got, const std::map<s
     for (const auto &[label, v] : want) {
         const auto it = got.find(label);
         ASSERT_NE(it, got.end()) << label;
-        if (!(std::isnan(v) && std::isnan(it->second)))
+        if (!(std::isnan(v) && std::isnan(it->second))) {
             EXPECT_EQ(it->second, v) << label;
+        }
     }
 }
 

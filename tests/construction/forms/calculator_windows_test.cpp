@@ -399,7 +399,8 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     qel::UvalCalcInputs onOther = qel::openProjectUvalCalcInputs();
     qel::Uval_calc &layered =
         qel::showUval_calc({other, otherDialog, onOther.settings, onOther.library, onOther.host,
-                            onOther.storedWall, onOther.envelopeDialog, onOther.programYear});
+                            onOther.storedWall, onOther.envelopeDialog, onOther.programYear,
+                            onOther.libraryChanged});
     layered.array<plat::CheckBox>("Var")(0)->setValue(1);
     layered.find<plat::CommandButton>("buidquit")->click();
     EXPECT_FLOAT_EQ(other.Qe_Roof(2), 5.88f);

@@ -189,6 +189,22 @@ TEST_F(EkonomiWindow, WithoutCoolingTheStoredCoolingPriceIsKept) {
     EXPECT_EQ(project().EnergyCost1, 0.95f);
 }
 
+// The prices are the project's: OK with a changed one renews the project's change stamp, so the exit asks
+// to save it; OK with nothing changed leaves the stamp as it was.
+TEST_F(EkonomiWindow, OkWithAChangedPriceMarksTheProjectChanged) {
+    project().Pv_ChangeTime = 1;
+    open([&](Ekonomi &w) { click(w, "ok"); }, false);
+    EXPECT_EQ(project().Pv_ChangeTime, 1) << "an OK without a change";
+    open(
+        [&](Ekonomi &w) {
+            box(w, "EnergyCost_1")->setText("0,95");
+            click(w, "ok");
+        },
+        false);
+    EXPECT_EQ(project().EnergyCost1, 0.95f);
+    EXPECT_NE(project().Pv_ChangeTime, 1) << "a changed price is not marked to be saved";
+}
+
 TEST_F(EkonomiWindow, EditsSurviveAMessageBox) {
     open([&](Ekonomi &w) {
         box(w, "EnergyCost_0")->setText("0,7");

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,8 +408,15 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     });
     qeltest::TempDir folder;
     TempDir() = folder.path().string() + "/";
+    RecordingPrompt told;
+    Prompt *const installed = state().prompt;
+    state().prompt = &told;
     const QString pdf = f.w->PrinSolar_Click();
+    state().prompt = installed;
     ASSERT_FALSE(pdf.isEmpty());
+    // The user learns where the page went.
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_NE(told.messages[0].text.find(QFileInfo(pdf).absoluteFilePath().toStdString()), std::string::npos);
     std::ifstream in(pdf.toStdString(), std::ios::binary);
     std::string head(4, '\0');
     in.read(head.data(), 4);

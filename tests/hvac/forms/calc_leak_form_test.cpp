@@ -72,8 +72,9 @@ TEST(CalcLeakWindow, LooksLikeAWorkingWindow) {
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(w.rect().contains(picture->geometry()));
     for (QWidget *c : w.findChildren<QWidget *>())
-        if (c != picture && c->isVisible() && c->parentWidget() == &w)
+        if (c != picture && c->isVisible() && c->parentWidget() == &w) {
             EXPECT_FALSE(c->geometry().intersects(picture->geometry())) << c->objectName().toStdString();
+        }
     qeltest::keepPicture(w, "qel_calc_leak_form");
 }
 

@@ -159,8 +159,9 @@ template <std::size_t N> void driveEach(const Case (&cases)[N]) {
         EXPECT_EQ(k.field(*f.run.project), k.expected);
         const RunOutcome out = f.run.run();
         ASSERT_NE(out.status, RunStatus::Failed);
-        if (k.result)
+        if (k.result) {
             EXPECT_NE(k.result(f.run), before);
+        }
     }
 }
 

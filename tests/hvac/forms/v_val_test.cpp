@@ -466,8 +466,9 @@ TEST_F(SystemDialogWindowTest, TheDialogAndItsWindowsStandCentredOnTheMainWindow
         QApplication::processEvents();
         plat::Form *f = visibleForm(c.form);
         ASSERT_NE(f, nullptr);
-        if (c.size.isValid())
+        if (c.size.isValid()) {
             EXPECT_EQ(f->size(), c.size);
+        }
         EXPECT_TRUE(centred(*f)) << f->x() << "," << f->y() << " " << f->width() << " x " << f->height();
         if (!c.button) {
             QApplication::setActiveWindow(&main);

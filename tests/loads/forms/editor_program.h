@@ -5,12 +5,12 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 namespace qeltest {
 
 inline qel::ScheduleEditorProgram programEditor() {
-    return {qel::loadsHost(), qel::popt(), qel::programServices(), qel::USERDAY_I(),
-            qel::state().messageLoop};
+    return qel::programScheduleEditor();
 }
 
 } // namespace qeltest

@@ -75,7 +75,7 @@ TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
     EXPECT_EQ(host->writes, 0);
     EXPECT_FLOAT_EQ(host->data.Lv_Load(1, 1, 1, 1, 1), 15);
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_NE(prompt.asked().back().text.find("(-10)  [0, 10000] W/m²"), std::string::npos)
+    EXPECT_NE(prompt.asked().back().text.find("(-10)  [0, 200] W/m²"), std::string::npos)
         << prompt.asked().back().text;
     // Named by its row's caption, not by the season box beside it.
     const QString row = w.ctl<plat::Label>("textvbel", 3)->text();

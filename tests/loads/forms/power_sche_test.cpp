@@ -13,6 +13,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -124,8 +125,12 @@ protected:
             dialogAnswers.erase(dialogAnswers.begin());
             return answer;
         };
-        const qel::ScheduleEditorProgram program{*host, qel::popt(), qel::programServices(), qel::USERDAY_I(),
-                                                 programState->messageLoop};
+        const qel::ScheduleEditorProgram program{*host,
+                                                 qel::popt(),
+                                                 qel::programServices(),
+                                                 qel::USERDAY_I(),
+                                                 programState->messageLoop,
+                                                 qel::programScheduleEditorContext};
         PowerSche &w = slot.load(program, c);
         w.openSchedule(code);
         return w;
@@ -576,8 +581,8 @@ TEST_F(PowerScheTest, ATimeOutsideTheDayOrANegativeLevelIsRefused) {
     const Case cases[] = {
         {"time_l", "30", "(30)  [00:00, 24:00]"},       {"time_l", "-10", "(-10)  [00:00, 24:00]"},
         {"time_l", "24:01", "(24:01)  [00:00, 24:00]"}, {"time_l", "abc", "(abc)  [00:00, 24:00]"},
-        {"time_l", "", "()  [00:00, 24:00]"},           {"eff_l", "-10", "(-10)  [0, 10000]"},
-        {"eff_l", "1e30", "(1e30)  [0, 10000]"},        {"eff_l", "", "()  [0, 10000]"},
+        {"time_l", "", "()  [00:00, 24:00]"},           {"eff_l", "-10", "(-10)  [0, 200]"},
+        {"eff_l", "1e30", "(1e30)  [0, 200]"},        {"eff_l", "", "()  [0, 200]"},
     };
     for (const Case &c : cases) {
         auto *box = w.ctl<plat::TextBox>(c.box, 1);
@@ -616,7 +621,7 @@ TEST_F(PowerScheTest, ARowOutOfRangeBeyondTheLinesIsShownAndRefused) {
         const char *message;
     };
     const Case cases[] = {{8, {1800, 8}, "time_l", "(30:00)  [00:00, 24:00]"},
-                          {8, {480, -5}, "eff_l", "(-5)  [0, 10000]"},
+                          {8, {480, -5}, "eff_l", "(-5)  [0, 200]"},
                           {2, {-600, 2}, "time_l", "(-10:00)  [00:00, 24:00]"}};
     for (const Case &c : cases) {
         auto stored = group->LShema(1, 1, 1, 2);

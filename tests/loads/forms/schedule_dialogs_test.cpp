@@ -257,7 +257,10 @@ TEST_F(DialogTest, DialogsEditTheLoadsSideTheyWereGiven) {
     qel::LoadsTables other;
     {
         plat::FormSlot<MonthCutOffs> months;
-        months.load(other, MonthCutOffs::Context{text});
+        months.load(other, MonthCutOffs::Context{text, [](int, const auto &) {
+                                                     ADD_FAILURE() << "nothing is printed here";
+                                                     return QString();
+                                                 }});
         EXPECT_EQ(other.MonthRunMode(2), 1) << "the first opening's full operation";
         months.unload();
     }
@@ -407,7 +410,11 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
         {
             plat::FormSlot<MonthCutOffs> slot;
             MonthCutOffs &w = slot.load(
-                *host, MonthCutOffs::Context{[](int n) { return qel::popt().Language().Strings(n); }});
+                *host, MonthCutOffs::Context{[](int n) { return qel::popt().Language().Strings(n); },
+                                             [](int, const auto &) {
+                                                 ADD_FAILURE() << "nothing is printed here";
+                                                 return QString();
+                                             }});
             w.show();
             QCoreApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;

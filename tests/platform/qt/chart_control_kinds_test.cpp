@@ -82,8 +82,10 @@ TEST(ChartControlKinds, EveryChartTypeDrawsItsSeries) {
         EXPECT_EQ(series.first()->type(), c.first) << static_cast<int>(c.type);
         const QImage image = control.picture(QSize(480, 320));
         EXPECT_GT(countPixels(image, reddish), 40) << static_cast<int>(c.type);
-        if (c.type != ChartType::XY2D) // XY takes the two columns as one series' X and Y
+        if (c.type != ChartType::XY2D) {
+            // XY takes the two columns as one series' X and Y
             EXPECT_GT(countPixels(image, bluish), 15) << static_cast<int>(c.type);
+        }
     }
 }
 

@@ -60,7 +60,7 @@ int countPixels(const QImage &image, const std::function<bool(QColor)> &match) {
 TEST(ChartControl, TextSizesSetOnTheShownChartReachTheAxesAsked) {
     plat::ChartControl control;
     fillSample(control.model());
-    control.model().axisTitleFont = {"DejaVu Serif", 9};
+    control.model().axisTitleFont = {.name = "DejaVu Serif", .size = 9, .color = {}};
     control.model().secondAxisHidden = true;
     control.Refresh();
     QChart *chart = qeltest::shownChart(control);

@@ -29,11 +29,14 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/design_power_services.h"
+#include "startup/heat_supply_state.h"
 #include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
@@ -41,6 +44,7 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -53,6 +57,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -107,6 +112,9 @@ protected:
         std::vector<qeltest::PdfReadBack> out;
         for (const QString &file : w.printedFiles()) {
             out.push_back(qeltest::readPdf(file.toStdString()));
+            qeltest::keepFile(file.toStdString(),
+                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                  "_" + fs::path(file.toStdString()).filename().string());
             fs::remove(file.toStdString());
         }
         return out;
@@ -266,6 +274,32 @@ TEST_F(ProgramPrintSystems, EveryPageOnPaperNamesTheSystemOfTheDayTypeWhenThePri
     }
 }
 
+// Each day type's power sheet is scaled as the results window scales that day type's diagram: a holiday
+// with its own, much larger machine loads.
+TEST_F(ProgramPrintSystems, EachDayTypesPowerSheetTakesThatDayTypesScale) {
+    Project &p = project();
+    p.UserWeekdayHolidaySplit = 1;
+    for (int dayPart = 1; dayPart <= 2; ++dayPart)
+        for (int season = 1; season <= 2; ++season)
+            for (int room = 1; room <= 5; ++room)
+                p.Lv_Load(2, 3, dayPart, season, room) = 10 * p.Lv_Load(1, 3, dayPart, season, room) + 50;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    QApplication::processEvents();
+    popt().ManuelScale = 0;
+    std::array<int, 3> scale{};
+    for (int dayType : {1, 2}) {
+        AutoScaleUnlessManual(calculationRun().diagramValues(), dayType);
+        scale[static_cast<size_t>(dayType)] = mainModule().Effskala;
+    }
+    ASSERT_NE(scale[1], scale[2]);
+    for (int dayType : {2, 1}) {
+        const std::vector<qeltest::PdfReadBack> pdfs = print({}, {DiagramBoxOf(0, 0, dayType)});
+        ASSERT_EQ(pdfs.size(), 1u) << dayType;
+        EXPECT_NE(pdfs[0].find(std::to_string(scale[static_cast<size_t>(dayType)])), nullptr) << dayType;
+        EXPECT_EQ(pdfs[0].find(std::to_string(scale[static_cast<size_t>(3 - dayType)])), nullptr) << dayType;
+    }
+}
+
 TEST_F(ProgramPrintSystems, EveryPreviewPageNamesTheSystemOfTheDayTypeWhenThePrintStarted) {
     ProgramPrintPages pages;
     PrintSelection s = PrintSelection::Created();
@@ -346,6 +380,19 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
                 EXPECT_EQ(number, std::to_string(page)) << language << " page " << page;
             }
         EXPECT_GE(page, 4) << language;
+    }
+}
+
+// The results row's power heading says the design power came from its menu exactly when it was entered by
+// hand there.
+TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {
+    for (const std::int16_t manual : {0, 1}) {
+        project().DimEffektManual = manual;
+        bool named = false;
+        for (const auto &pdf : print({kBoxResultRow0}))
+            for (const auto &w : pdf.words)
+                named = named || w.text == "värmedim.meny)";
+        EXPECT_EQ(named, manual == 1) << manual;
     }
 }
 
@@ -454,6 +501,21 @@ TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLear
     ASSERT_EQ(prompt.asked().size(), before + 1);
     EXPECT_NE(prompt.asked().back().text.find(QFileInfo(pdf).absoluteFilePath().toStdString()),
               std::string::npos);
+    // The page's heading names the unit of the option the dialog shows.
+    struct Choice {
+        const char *option;
+        const char *unit, *otherUnit;
+    };
+    for (const Choice &c : {Choice{"Inputdata_0", "[%]", "[dagar"}, Choice{"Inputdata_1", "[dagar", "[%]"}}) {
+        auto *option = dialog->findChild<QAbstractButton *>(c.option);
+        ASSERT_NE(option, nullptr) << c.option;
+        option->click();
+        const QString file = dialog->Print_Click();
+        ASSERT_FALSE(file.isEmpty()) << c.option;
+        const qeltest::PdfReadBack page = qeltest::readPdf(file.toStdString());
+        EXPECT_NE(page.find(c.unit), nullptr) << c.option;
+        EXPECT_EQ(page.find(c.otherUnit), nullptr) << c.option;
+    }
     dialog->close();
     installProgramWindows(nullptr);
 }
@@ -638,6 +700,56 @@ TEST_F(ProgramPrint, TheHeatResultsCarryTheHeatSupplyChartBelowTheirTables) {
         }
         EXPECT_GE(units, 1) << language;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fuel total adds units of one quantity unit; a unit of the library's sort entry -1 does not count.
+TEST_F(ProgramPrint, TheFuelTotalPassesOverUnitsOfTheLibrarysCommonSortEntry) {
+    heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
+    const int units = supply.UnitNr;
+    ASSERT_GE(units, 1);
+    supply.Additem();
+    ASSERT_EQ(supply.UnitNr, units + 1);
+    // The library's no-sort entry -1, put in front of its sorts for this print.
+    heat::PrimEnergyDataUnitBlock &sorts = heat::PrimEnergy().Sorts();
+    std::vector<std::pair<int, heat::PrimEnergyDataUnitBlockUnit>> library;
+    for (int i = -1; i <= 100; ++i)
+        if (sorts.hasUnit(i))
+            library.emplace_back(i, sorts.Unit(i));
+    ASSERT_FALSE(library.empty());
+    sorts.Reset(-1, library.back().first);
+    for (const auto &[i, entry] : library)
+        sorts.Unit(i, entry);
+    const std::string common = "ingen";
+    sorts.Unit(-1).Name = common;
+    std::vector<std::string> kept;
+    for (int i = 1; i <= supply.UnitNr; ++i) {
+        ASSERT_NE(supply.Unit(i), nullptr);
+        kept.push_back(supply.Unit(i)->sort);
+        supply.Unit(i)->sort = i == 1 ? common : std::string("m3");
+    }
+    const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatResults});
+    for (int i = 1; i <= units; ++i)
+        supply.Unit(i)->sort = kept[static_cast<size_t>(i - 1)];
+    supply.SubItem(units + 1);
+    sorts.Reset(library.front().first, library.back().first);
+    for (const auto &[i, entry] : library)
+        sorts.Unit(i, entry);
+    ASSERT_EQ(pdfs.size(), 1u);
+    // The fuel block's total row carries the other units' quantity unit after each of its four sums.
+    const std::vector<qeltest::PdfWord> &words = pdfs[0].words;
+    const auto onATotalLine = [&](const qeltest::PdfWord &w) {
+        return std::any_of(words.begin(), words.end(), [&](const qeltest::PdfWord &label) {
+            return label.text == firstWord(text(4387)) && label.page == w.page && std::abs(label.top - w.top) < 0.2;
+        });
+    };
+    const auto onLine = std::count_if(words.begin(), words.end(), [&](const qeltest::PdfWord &w) {
+        return w.text == "m3" && onATotalLine(w);
+    });
+    EXPECT_EQ(onLine, 4);
 }
 
 } // namespace

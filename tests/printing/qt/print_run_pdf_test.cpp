@@ -211,9 +211,10 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
     frame.climateName = "Synthetic";
     frame.prompt = &prompt;
-    qel::ReportPrintSources sources{*run.project,    *run.schedules, run.um,
-                                    *run.heatSupply, frame,          &run.store.Resultat()};
-    sources.resultRows.Qe_Totalyta = run.project->Qe_Totalyta;
+    qel::ResultRowContext rows;
+    rows.Qe_Totalyta = run.project->Qe_Totalyta;
+    qel::ReportPrintSources sources{*run.project, *run.schedules,        run.um, *run.heatSupply,
+                                    frame,        &run.store.Resultat(), rows};
     RunOnlyWindowPages windows(ctx);
     qel::ReportPrintPages pages(popt, std::move(sources), windows, {}, {});
 

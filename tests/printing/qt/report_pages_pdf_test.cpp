@@ -100,6 +100,7 @@ struct Section {
 // The generic default project calculated on the synthetic climate, with the English texts of the build's
 // language file, and every report page as the print list prints it.
 struct Report : qeltest::CalculatedDefaultProject {
+    qel::ResultOptions options; // the context holds it by reference
     qel::ResultContext ctx;
     std::vector<float> batchAreas; // m² of area zone j at j, as a batch run leaves them
 
@@ -110,7 +111,7 @@ struct Report : qeltest::CalculatedDefaultProject {
               *run.state->wiring.periods,
               *run.state->wiring.resultProject,
               *run.state->wiring.hotWater,
-              qel::ResultOptions{}} {
+              options} {
         qeltest::useEnglishLayoutPrint(popt);
         popt.SDECIMAL = ",";
         popt.STHOUSAND = "";

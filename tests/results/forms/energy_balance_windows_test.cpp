@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -127,9 +128,10 @@ protected:
                     w.template ctl<plat::Label>(QStringLiteral("Rad%1").arg(k), e)->Caption().toStdString(),
                     f.table.rows[static_cast<size_t>(k)][static_cast<size_t>(e)])
                     << "Rad" << k << "(" << e << ")";
-            if (k != 0)
+            if (k != 0) {
                 EXPECT_EQ(w.template ctl<plat::Label>(QStringLiteral("Rad%1").arg(k), columns + 1)->Caption(),
                           QString::fromUtf8("kWh/m²"));
+            }
         }
         EXPECT_EQ(w.template ctl<plat::Label>("Rad18", 0)->Caption(),
                   QString::fromUtf8("Värme till byggnaden"));
@@ -361,8 +363,9 @@ TEST_F(EnergyBalanceWindows, SwitchButtonsShowAsTheClimateAllowsAndShareTheLabel
             EXPECT_NEAR(first->Left(), 12360, 15) << at;
             EXPECT_NEAR(first->Width(), c.width, 15) << at;
             EXPECT_NEAR(second->Left(), c.secondLeft, 15) << at;
-            if (c.detailed)
+            if (c.detailed) {
                 EXPECT_NEAR(day->Left(), c.dayLeft, 15) << at;
+            }
             w->Unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -546,6 +549,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         ASSERT_FALSE(pdf.isEmpty()) << (prompt.asked().empty() ? std::string() : prompt.asked().back().text);
         EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the chart picture";
         const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
+        qeltest::keepFile(pdf.toStdString(), c.month ? "balance_month.pdf" : "balance_year.pdf");
         ASSERT_TRUE(page.opened);
         EXPECT_EQ(page.pages, 1);
         EXPECT_NE(page.find(QString::fromUtf8("Värmebalans").toStdString()), nullptr);
@@ -581,6 +585,9 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
                                           std::fabs(word.left - c.x) < 0.05);
         }
         EXPECT_EQ(sums, c.sumRowsPrinted);
+        // Every text whole inside the frame, whose right edge stands at 19.6 cm.
+        for (const qeltest::PdfWord &word : page.words)
+            EXPECT_LT(word.right, 19.6) << word.text;
         EXPECT_TRUE(storageFigure) << storage << ": the storage of the first column as shown";
         EXPECT_TRUE(gainsFigure) << gains << ": the heat to the building of the first column as shown";
         TearDown();

@@ -16,6 +16,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,15 @@ protected:
         return *f;
     }
     qeltest::PdfReadBack print(EnergyDistributionForm &w) {
+        const size_t told = run.prompt.asked().size();
         const QString pdf = w.Printme_Click();
         EXPECT_FALSE(pdf.isEmpty());
+        // The user learns where the page went.
+        EXPECT_EQ(run.prompt.asked().size(), told + 1);
+        if (run.prompt.asked().size() > told) {
+            EXPECT_NE(run.prompt.asked().back().text.find(QFileInfo(pdf).absoluteFilePath().toStdString()),
+                      std::string::npos);
+        }
         qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
         qeltest::keepFile(pdf.toStdString(),
                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdf");

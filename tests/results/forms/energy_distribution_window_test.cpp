@@ -238,6 +238,7 @@ TEST_F(EnergyDistributionWindow, CopiesTextAndPictureAndPrintsItsPage) {
     const qeltest::PdfWord *value = page.find(w.ctl<plat::Label>("Totvarde", 0)->Caption().toStdString());
     ASSERT_NE(value, nullptr);
     EXPECT_NEAR(value->left, 10.0, 0.1);
+    qeltest::keepFile(pdf.toStdString(), "energy_distribution_graph.pdf");
     fs::remove(pdf.toStdString());
 }
 

@@ -317,9 +317,10 @@ TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessag
             const std::string what = w.objectName().toStdString() + " " + k.text;
             EXPECT_EQ(NumericBoxes::isMarked(box), !k.taken) << what;
             ASSERT_EQ(prompt.asked().size(), asked + (k.taken ? 0 : 1)) << what;
-            if (!k.taken)
+            if (!k.taken) {
                 EXPECT_NE(prompt.asked().back().text.find(std::string("(") + k.text + ")"), std::string::npos)
                     << prompt.asked().back().text;
+            }
         }
     };
     qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {

@@ -433,8 +433,9 @@ TEST_F(ProgramResults, ADefaultProjectIsShownWithBarsCurvesAndTableAtTwoSizes) {
             const QRect graf = placeIn(w, "Graf", i);
             EXPECT_TRUE(supply.contains(graf)) << i << " at " << tag;
             EXPECT_FALSE(graf.intersects(grid)) << i << " at " << tag;
-            if (i < 3)
+            if (i < 3) {
                 EXPECT_FALSE(graf.intersects(placeIn(w, "Graf", i + 1))) << i << " at " << tag;
+            }
         }
         EXPECT_TRUE(supply.contains(grid)) << tag;
         EXPECT_FALSE(supply.intersects(placeIn(w, "ChartHolder"))) << tag;

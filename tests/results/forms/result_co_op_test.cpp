@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -250,7 +251,10 @@ TEST_F(ResultCoOpTest, OpensThroughItsOpenerInBothLanguagesWithEveryCaptionShown
         ResultCoOp &w = openResultCoOp(programResultCoOpContext(shown));
         QApplication::processEvents();
         EXPECT_EQ(w.windowTitle().toStdString(), popt().Language().Strings(3232)) << file;
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        // The last file's path is as long as the machine's temporary folder makes it: its label shows the
+        // path's start, as it does for a user's long path. Every caption fits.
+        for (const std::string &cut : qeltest::captionsCut(w))
+            EXPECT_EQ(cut.rfind("Text1 ", 0), 0u) << cut << " " << file;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::undeclaredBoxes(w), std::vector<std::string>{}) << file;
@@ -342,6 +346,37 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     for (const qeltest::PdfWord &word : back.words)
         namesDwelling = namesDwelling || word.text.find("dwelling") != std::string::npos;
     EXPECT_TRUE(namesDwelling);
+    // The powers of lighting and machines by day and by night as the window's power rows show them.
+    const auto number = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    for (const auto &[row, component] : {std::pair{9, ComponentId::LightPart}, {4, ComponentId::AuxPart}}) {
+        const std::string name = r.combined->component(component).Namn();
+        // The row whose name box reads the whole name, in the power table above the energies.
+        const qeltest::PdfWord *label = nullptr;
+        for (const qeltest::PdfWord &word : back.words) {
+            if (word.page != 2 || word.top > 16 || word.left > 2 || label)
+                continue;
+            std::string line;
+            for (const qeltest::PdfWord &w2 : back.words)
+                if (w2.page == 2 && std::abs(w2.top - word.top) < 0.1 && w2.left < 7.9)
+                    line += (line.empty() ? "" : " ") + w2.text;
+            if (line == name)
+                label = &word;
+        }
+        ASSERT_NE(label, nullptr) << name;
+        std::vector<double> printed;
+        for (const qeltest::PdfWord &word : back.words)
+            if (word.page == 2 && std::abs(word.top - label->top) < 0.2 && word.left > 7.9 && word.left < 17)
+                printed.push_back(number(word.text));
+        ASSERT_EQ(printed.size(), 3u) << name;
+        const double day = number(cell(*w, w->ctl<plat::Label>("Resdag", row)));
+        const double night = number(cell(*w, w->ctl<plat::Label>("Resnatt", row)));
+        EXPECT_GT(day, 0) << name;
+        EXPECT_NEAR(printed[0], day, 0.051 + 0.01 * day) << name;
+        EXPECT_NEAR(printed[1], night, 0.051 + 0.01 * night) << name;
+    }
 
     // For the whole building, into a folder that is not there: the failure is told.
     ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());

@@ -304,7 +304,8 @@ TEST_F(ResultViewsAfterTemplate, CoolingLimitSaysSoWhereNoChillerRuns) {
     choose("MNU_INdoortemp");
     EXPECT_TRUE(shown);
     ASSERT_GT(prompt.asked().size(), asked);
-    EXPECT_EQ(prompt.asked()[asked].text, popt().Language().Strings(1798) + " (no chiller power)");
+    // The language's own text, nothing added in another language.
+    EXPECT_EQ(prompt.asked()[asked].text, popt().Language().Strings(1798));
     EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), maxTemp);
 }
 
@@ -521,8 +522,9 @@ TEST_F(ResultViewsAfterTemplate, PartAreaDialogMarksTheScreenDiagramsAndKeepsThe
                                                      std::string(language).substr(0, 2));
                 for (int box : {1, 2}) {
                     const int changed = marked(box);
-                    if (area >= 2)
+                    if (area >= 2) {
                         EXPECT_GT(changed, 0) << language << " area " << area << " box " << box;
+                    }
                 }
             }
             // Area 4 by hand: a line at every class with flow.

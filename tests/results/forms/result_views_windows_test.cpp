@@ -47,6 +47,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -237,6 +238,12 @@ TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
         w.PrintDo()->click();
         EXPECT_FALSE(w.PrintPanel()->isVisible());
         ASSERT_FALSE(w.lastPdf().empty());
+        // The user learns where the pages went.
+        ASSERT_EQ(prompt.asked().size(), asked + 2);
+        EXPECT_NE(prompt.asked().back().text.find(
+                      QFileInfo(QString::fromStdString(w.lastPdf())).absoluteFilePath().toStdString()),
+                  std::string::npos)
+            << prompt.asked().back().text;
         // The ten graphs of every orientation, then the two of the east facade, each under its title.
         const qeltest::PdfReadBack pdf = qeltest::readPdf(w.lastPdf());
         ASSERT_EQ(pdf.pages, 2) << language;

@@ -589,8 +589,9 @@ TEST_F(ResultsWindowTest, InANarrowWindowTheHelpPanelAndItsCancelStayWithinReach
             EXPECT_TRUE(w.rect().contains(panel->geometry())) << width << " " << need;
             const QRect button(cancel->mapTo(&w, QPoint(0, 0)), cancel->size());
             EXPECT_TRUE(w.rect().contains(button)) << width << " " << need;
-            if (!need)
+            if (!need) {
                 EXPECT_EQ(panel->y(), w.height() - panel->height() * 3 / 2);
+            }
             if (width == 450 && need)
                 screenshot(w, "narrow_help", w.size());
             // Narrowed while it is open, it stays within the window.

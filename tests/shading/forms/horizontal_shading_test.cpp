@@ -325,8 +325,9 @@ TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {
                 << controls[i]->objectName().toStdString() << " and "
                 << controls[j]->objectName().toStdString();
     for (QPushButton *b : d.findChildren<QPushButton *>())
-        if (b->isVisible())
+        if (b->isVisible()) {
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        }
 }
 
 TEST_F(HorizonEditor, DrawsTheDiagramsAndThePartPreviews) {

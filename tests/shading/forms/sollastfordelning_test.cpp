@@ -136,8 +136,9 @@ TEST(SolarLoadDialog, LooksLikeAWorkingWindow) {
     auto rectOf = [&](QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
     for (QWidget *w : controls) {
         EXPECT_TRUE(dialog.rect().contains(rectOf(w))) << w->objectName().toStdString();
-        if (auto *b = qobject_cast<QPushButton *>(w))
+        if (auto *b = qobject_cast<QPushButton *>(w)) {
             EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+        }
     }
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j)

@@ -41,7 +41,8 @@ TEST_F(DebuggWindow, OkStoresTheSwitchesAndValuesAndRenewsTheStampOnAChange) {
     p.Qe_ShadeFaktorDiff(1, 1) = 0;
     mainModule().DiagramDebugFlags[1] = 1;
     int stamps = 0;
-    DebuggContext c{&mainModule().DiagramDebugFlags, &p, &popt().Language(), [&] { ++stamps; }};
+    DebuggContext c{
+        &mainModule().DiagramDebugFlags, &p, &popt().Language(), [&] { ++stamps; }, nullptr, root.path()};
     {
         Debugg w(c);
         const char *shown[] = {" .5", "-3", " .25", " 1", " 12.5", " 0"};
@@ -170,7 +171,7 @@ TEST_F(DebuggWindow, BalansHoppIntoAMissingFolderSaysSoAndWritesNothing) {
 TEST_F(DebuggWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
-    Debugg w({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), {}});
+    Debugg w({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), {}, nullptr, root.path()});
     w.show();
     check(w, "Svenska");
 }

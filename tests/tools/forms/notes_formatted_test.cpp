@@ -479,9 +479,11 @@ TEST_F(FormattedNotes, PrintsOnePageWithTheFrameAndTheNotesInTheirRectangle) {
     EXPECT_NEAR(first->top, 5.292, 0.15);
     EXPECT_EQ(back.find("Rad200"), nullptr);
     // No line begins below the printable area's end (804 points, 28.36 cm).
-    for (const qeltest::PdfWord &word : back.words)
-        if (word.text.rfind("Rad", 0) == 0)
+    for (const qeltest::PdfWord &word : back.words) {
+        if (word.text.rfind("Rad", 0) == 0) {
             EXPECT_LT(word.top, 28.37) << word.text;
+        }
+    }
     EXPECT_EQ(w.TextBox()->toPlainText(), lines.join('\n')) << "the rich-text box took the plain text";
     EXPECT_EQ(project().NotesFileName, "") << "printing stores nothing";
 

@@ -63,7 +63,13 @@ TEST_F(NotesWindow, CancelKeepsTheNotesAndOkWithoutEditsStillMarksTheProjectChan
     p.NotesFileKind = 0;
     p.NotesFileName = "";
     int stamps = 0;
-    NotesContext c{&p, &popt().Language(), [] { return std::string("/unused.rtf"); }, [&] { ++stamps; }};
+    NotesContext c{&p,
+                   &popt().Language(),
+                   [] { return std::string("/unused.rtf"); },
+                   [&] { ++stamps; },
+                   root.path().string(),
+                   nullptr,
+                   NotesPrinting{}};
     {
         Notes &w = showNotes(c);
         EXPECT_EQ(w.TextBlock()->toPlainText().toStdString(), "");
@@ -98,7 +104,7 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
 TEST_F(NotesWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
-    Notes &w = showNotes({&project(), &popt().Language(), {}, {}});
+    Notes &w = showNotes({&project(), &popt().Language(), {}, {}, root.path().string(), nullptr, NotesPrinting{}});
     check(w, "Svenska");
 }
 

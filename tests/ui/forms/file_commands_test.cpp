@@ -482,9 +482,9 @@ TEST_F(FileCommands, TheBackupSubmenuFollowsTheCopiesPresent) {
 
 TEST_F(FileCommands, RestoringABackupCalculatesTwiceWithoutRotatingTheCopies) {
     fs::create_directories(dir / "backup");
-    writeProject(qel::backupCopyPath(1), 11);
-    writeProject(qel::backupCopyPath(2), 22);
-    writeProject(qel::backupCopyPath(3), 33);
+    writeProject(qel::backupCopyPath(1), 110);
+    writeProject(qel::backupCopyPath(2), 220);
+    writeProject(qel::backupCopyPath(3), 330);
     const std::string copies[] = {readAll(qel::backupCopyPath(1)), readAll(qel::backupCopyPath(2)),
                                   readAll(qel::backupCopyPath(3))};
     // Each run rotates the copies as the program's run does, unless a project is being loaded.
@@ -504,7 +504,7 @@ TEST_F(FileCommands, RestoringABackupCalculatesTwiceWithoutRotatingTheCopies) {
     };
 
     qel::RestoreBackUp(2);
-    EXPECT_EQ(project().Qe_Totalyta, 22);
+    EXPECT_EQ(project().Qe_Totalyta, 220);
     EXPECT_EQ(busyDuringRuns, (std::vector<bool>{true, true}));
     EXPECT_FALSE(qel::mainWindowState().calculation.BusyLoading);
     for (int n = 1; n <= 3; ++n)
@@ -512,7 +512,7 @@ TEST_F(FileCommands, RestoringABackupCalculatesTwiceWithoutRotatingTheCopies) {
 
     // Backup 1 can still be restored afterwards.
     qel::RestoreBackUp(1);
-    EXPECT_EQ(project().Qe_Totalyta, 11);
+    EXPECT_EQ(project().Qe_Totalyta, 110);
 }
 
 TEST_F(FileCommands, AMissingBackupIsToldAndTheOpenProjectIsCalculated) {

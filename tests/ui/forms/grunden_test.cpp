@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
@@ -57,6 +58,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <vector>
 #include <set>
 
 namespace {
@@ -514,19 +516,32 @@ TEST(Grunden, TheStandardKeysOpenSaveStartANewProjectEndAndShowHelp) {
         EXPECT_TRUE(bound.isEmpty() || bound.contains(a->shortcut()))
             << c.entry << " has " << a->shortcut().toString().toStdString();
         for (QAction *other : w.findChildren<QAction *>())
-            if (other != a && other->isEnabled() && other->isVisible())
+            if (other != a && other->isEnabled() && other->isVisible()) {
                 EXPECT_NE(other->shortcut(), a->shortcut()) << other->objectName().toStdString();
+            }
     }
-    // The new-project entry is a submenu of templates: its key opens it.
+    // The new-project entry is a submenu of templates: its key, pressed, opens it.
     auto *key = w.findChild<QShortcut *>("MNUFile_new_key");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->key(), QKeySequence("Ctrl+N"));
     QMenu *templates = w.menu("MNUFile_new");
     ASSERT_NE(templates, nullptr);
-    emit key->activated();
+    w.activateWindow();
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_TRUE(templates->isVisible());
+    EXPECT_TRUE(templates->isVisible()) << "Ctrl+N did not open File > New";
     templates->hide();
+    // Each key has one entry: two on the same key would leave it doing nothing.
+    std::map<QString, std::vector<std::string>> byKey;
+    for (QAction *a : w.findChildren<QAction *>())
+        if (!a->shortcut().isEmpty() && a->isEnabled())
+            byKey[a->shortcut().toString()].push_back(a->objectName().toStdString());
+    for (QShortcut *s : w.findChildren<QShortcut *>())
+        byKey[s->key().toString()].push_back(s->objectName().toStdString());
+    for (const auto &[sequence, entries] : byKey)
+        EXPECT_EQ(entries.size(), 1u) << sequence.toStdString() << " is the key of " << entries.front() << " and "
+                                          << entries.back();
 }
 
 TEST(Grunden, TheAuthorityTextEntriesOpenTheTextWindowOnTheirColumn) {
@@ -710,8 +725,9 @@ TEST(Grunden, AStoredPlacementOffTheScreenComesBackOnIt) {
         w.show();
         QApplication::processEvents();
         EXPECT_TRUE(avail.contains(w.pos())) << w.pos().x() << ", " << w.pos().y();
-        if (avail.contains(QPoint(c.left, c.top), true))
+        if (avail.contains(QPoint(c.left, c.top), true)) {
             EXPECT_EQ(w.pos(), QPoint(c.left, c.top)) << "a placement on the screen is kept";
+        }
         s.NewStart = vb::vbFalse;
     }
 }

@@ -8,6 +8,7 @@
 #include "compliance/forms/bbr_text12.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
+#include "economy/economi_class.h"
 #include "economy/forms/ekonomi.h"
 #include "economy/forms/multi_calcyl.h"
 #include "engine/document_run.h"
@@ -17,6 +18,7 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/v_cav.h"
 #include "loads/forms/power_sche.h"
+#include "printing/form_header_number.h"
 #include "printing/forms/optional_blankett.h"
 #include "printing/forms/printview.h"
 #include "printing/report_print_pages.h"
@@ -34,9 +36,11 @@
 #include "results/forms/results_window.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
+#include "settings/program_settings.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
 #include "startup/controlled_area_program.h"
+#include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
@@ -59,8 +63,14 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/program_window_contexts.h"
+
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -94,6 +104,11 @@ public:
         if (atPlaceholder)
             empty_.insert(std::string(type) + "." + member);
     }
+    // The context gives the wrong object or its behaviour has the wrong effect.
+    void wrong(const char *type, const char *member, bool isWrong) {
+        if (isWrong)
+            empty_.insert(std::string(type) + "." + member + " (wrong)");
+    }
     const std::set<std::string> &empty() const { return empty_; }
 
 private:
@@ -112,11 +127,144 @@ class ProgramSeams : public qeltest::CalculatedProgram {
 protected:
     void checkEveryContext(Seams &s) {
         {
+            qel::Project &p = qel::project();
+            // Prices apart and a name of its own, so that a mixed-up energy or an empty frame shows.
+            p.EnergyCost0 = 0.5f;
+            p.EnergyCost1 = 1.25f;
+            p.Ps_AktuelProjectFile = (root.path() / "Seams office.qel").string();
             const qel::EkonomiContext c = qel::programEkonomiContext();
             REQUIRED(s, EkonomiContext, c, project);
             REQUIRED(s, EkonomiContext, c, settings);
             REQUIRED(s, EkonomiContext, c, refreshPair);
             REQUIRED(s, EkonomiContext, c, frameInputs);
+            s.wrong("EkonomiContext", "project", c.project != &p);
+            s.wrong("EkonomiContext", "settings", c.settings != &qel::popt());
+            // The run's priced energy: the store's delivered heat and electricity over the project's floor.
+            qel::ResultatClass &r = qel::programResultStore()->Resultat();
+            const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
+            const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
+            if (c.project && c.settings) {
+                qel::Ekonomi w(c);
+                w.show(); // the figures as the window opens
+                const auto cost = [&w](const char *name) {
+                    return w.findChild<QLabel *>(QString::fromLatin1(name))->text().toDouble();
+                };
+                s.wrong("EkonomiContext", "run.heat", std::abs(cost("kostnad_0") - heatKWh * 0.5) > 1.5);
+                s.wrong("EkonomiContext", "run.electrical", std::abs(cost("kostnad_1") - elKWh * 1.25) > 1.5);
+            }
+            if (c.frameInputs)
+                s.wrong("EkonomiContext", "frameInputs",
+                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
+                            "Seams office.qel");
+            qel::EconomiClass *economy = qel::globalObjects().Economy.get();
+            if (c.refreshPair && economy) {
+                economy->HeatEnergy = -1;
+                c.refreshPair();
+                s.wrong("EkonomiContext", "refreshPair",
+                        std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
+            }
+        }
+        {
+            const qel::V_VAL::Context c = qel::programSystemDialogContext();
+            REQUIRED(s, V_VAL::Context, c, project);
+            REQUIRED(s, V_VAL::Context, c, schedules);
+            REQUIRED(s, V_VAL::Context, c, language);
+            REQUIRED(s, V_VAL::Context, c, dayType);
+            REQUIRED(s, V_VAL::Context, c, showNoSystem);
+            REQUIRED(s, V_VAL::Context, c, setSolarLoad);
+            REQUIRED(s, V_VAL::Context, c, airFlow);
+            REQUIRED(s, V_VAL::Context, c, designFlow);
+            REQUIRED(s, V_VAL::Context, c, stamp);
+            REQUIRED(s, V_VAL::Context, c, setMenuEnabled);
+            REQUIRED(s, V_VAL::Context, c, calculate);
+            s.wrong("V_VAL::Context", "project", c.project != &qel::project());
+            s.wrong("V_VAL::Context", "schedules", c.schedules != &qel::popt().GS());
+            s.wrong("V_VAL::Context", "dayType", c.dayType != &qel::USERDAY_I());
+        }
+        {
+            QWidget mainWindow;
+            const qel::SetIndata::Context c = qel::programInputHelpContext(&mainWindow);
+            REQUIRED(s, SetIndata::Context, c, host);
+            REQUIRED(s, SetIndata::Context, c, setMainWindowEnabled);
+            REQUIRED(s, SetIndata::Context, c, usersDialogChanged);
+            s.placeholder("SetIndata::Context", "windows", c.windows.empty());
+            s.placeholder("SetIndata::Context", "activities", c.activities.empty());
+            if (c.setMainWindowEnabled) {
+                c.setMainWindowEnabled(false);
+                s.wrong("SetIndata::Context", "setMainWindowEnabled", mainWindow.isEnabled());
+            }
+        }
+        {
+            const qel::Schema_Viewer::Context c = qel::programScheduleOverviewContext();
+            REQUIRED(s, Schema_Viewer::Context, c, programGroup);
+            REQUIRED(s, Schema_Viewer::Context, c, setProgramGroup);
+            REQUIRED(s, Schema_Viewer::Context, c, askYesNo);
+            REQUIRED(s, Schema_Viewer::Context, c, editorProgram);
+            s.placeholder("Schema_Viewer::Context", "deleteQuestion", c.deleteQuestion.empty());
+            if (c.programGroup)
+                s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
+        }
+        {
+            QWidget mainWindow;
+            const qel::PerList::Context c = qel::programPerListContext(&mainWindow);
+            REQUIRED(s, PerList::Context, c, strings);
+            REQUIRED(s, PerList::Context, c, activate);
+            REQUIRED(s, PerList::Context, c, setMainWindowEnabled);
+            REQUIRED(s, PerList::Context, c, afterRun);
+            if (c.setMainWindowEnabled) {
+                c.setMainWindowEnabled(false);
+                s.wrong("PerList::Context", "setMainWindowEnabled", mainWindow.isEnabled());
+            }
+        }
+        {
+            const qel::MonthCutOffs::Context c = qel::programMonthCutOffsContext();
+            REQUIRED(s, MonthCutOffs::Context, c, strings);
+            REQUIRED(s, MonthCutOffs::Context, c, print);
+            if (c.strings)
+                s.wrong("MonthCutOffs::Context", "strings",
+                        c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
+        }
+        {
+            const qel::EasyInputContext c = qel::programEasyInputContext();
+            REQUIRED(s, EasyInputContext, c, language);
+            REQUIRED(s, EasyInputContext, c, prompt);
+            REQUIRED(s, EasyInputContext, c, start);
+            REQUIRED(s, EasyInputContext, c, climates);
+            REQUIRED(s, EasyInputContext, c, storeProject);
+            REQUIRED(s, EasyInputContext, c, project);
+            REQUIRED(s, EasyInputContext, c, figures);
+            if (c.project)
+                s.wrong("EasyInputContext", "project", &c.project() != &qel::project());
+        }
+        {
+            qel::Project &p = qel::project();
+            const qel::WindCalculation_II::Context c = qel::programWindCalculationContext();
+            REQUIRED(s, WindCalculation_II::Context, c, language);
+            REQUIRED(s, WindCalculation_II::Context, c, transfer);
+            s.wrong("WindCalculation_II::Context", "floorArea", c.floorArea != p.Qe_Totalyta);
+            s.wrong("WindCalculation_II::Context", "volume", c.volume != p.Qe_VOLYM);
+            if (c.transfer) {
+                // The leakage goes into the open project.
+                const float before = p.Qe_Leaking;
+                c.transfer({before + 0.25f, p.Qe_Leaking2, p.Qe_Leakfakt});
+                s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
+                p.Qe_Leaking = before;
+            }
+        }
+        {
+            auto group = std::make_shared<qel::ShemaGrupp>();
+            const qel::ScheduleEditorProgram program = qel::programScheduleEditor();
+            REQUIRED(s, ScheduleEditorProgram, program, contextOf);
+            const qel::ScheduleEditorContext c =
+                qel::programScheduleEditorContext(std::make_shared<qel::ScheduleEditorOpener>(), group);
+            REQUIRED(s, ScheduleEditorContext, c, opener);
+            REQUIRED(s, ScheduleEditorContext, c, strings);
+            REQUIRED(s, ScheduleEditorContext, c, translate);
+            s.wrong("ScheduleEditorContext", "group", c.group != group);
+            // The schedule editor's title of a persons schedule, in the settings' language.
+            if (c.strings)
+                s.wrong("ScheduleEditorContext", "strings",
+                        c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
         }
         {
             const qel::ComplianceWindowContext c = qel::programComplianceContext();

@@ -220,18 +220,18 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     EXPECT_NE(opened, atStart) << "the larger building's figures per m²";
     const double heatingOpened = heating();
 
-    // The indoor temperatures dialog: two degrees more at the lowest on weekdays by day, up to the highest.
+    // The indoor temperatures dialog: one degree more at the lowest on weekdays by day (the highest is 22 °C).
     choose("MNU_INdoortemp_2");
     QPointer<plat::Form> temperatures = shownForm("KlomatTemperaturer");
     ASSERT_NE(temperatures, nullptr);
     auto *lowest = temperatures->ctl<plat::TextBox>("Value", 0);
     const float before = project().Lv_MinTillatenTemp(1, 1);
-    lowest->setText(QString::number(before + 2));
+    lowest->setText(QString::number(before + 1));
     clock.advance(std::chrono::seconds(20));
     temperatures->ctl<plat::CommandButton>("ok")->click();
     QApplication::processEvents();
     EXPECT_TRUE(!temperatures || !temperatures->isVisible()) << "OK closes the dialog";
-    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before + 2);
+    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before + 1);
     EXPECT_TRUE(unsaved());
     const Figures edited = windowFigures(res);
     EXPECT_NE(edited, opened) << "the results window follows the run";
@@ -260,7 +260,7 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     ASSERT_GT(entry, 0) << "the saved file is in the recent list";
     choose("MNUFile_last", entry);
     EXPECT_EQ(project().Ps_AktuelProjectFile, saved.string());
-    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before + 2);
+    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before + 1);
     EXPECT_EQ(windowFigures(res), edited);
     EXPECT_EQ(heating(), heatingEdited);
     EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;

@@ -266,8 +266,9 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     // keptBuiltIn: the captions a window shows as designed whatever the language.
     const auto whole = [&](QWidget &w, const std::string &what,
                            std::initializer_list<const char *> keptBuiltIn = {}) {
-        if (auto *form = qobject_cast<plat::Form *>(&w))
+        if (auto *form = qobject_cast<plat::Form *>(&w)) {
             EXPECT_EQ(redWhileValid(*form), std::vector<std::string>{}) << what;
+        }
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << what;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << what;
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << what;

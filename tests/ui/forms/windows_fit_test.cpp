@@ -1,18 +1,24 @@
-// Every window fits the screen it opens on: its frame lies on the screen's free area and its OK, Cancel and
-// Close buttons are in reach, on the window or on a page that scrolls inside it. The windows are those the
+// Every window fits the screen it opens on: its frame lies on the screen's free area, it belongs to the window
+// it serves, and its OK, Cancel and Close buttons are in reach, on the window or on a page that scrolls
+// inside it, and not covered by another control. The windows are those the
 // main menu opens and the building dialog's part dialogs, found from the menu table and the forms. The
 // suite runs this at the test screen, at 1366 × 768 and at 1366 × 768 with the scale factor 2.
 #include "every_window.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "ui/forms/start_window.h"
 #include "support/qt_kept_pictures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,26 @@ bool inReach(const QWidget &w, const QWidget &window) {
     return true;
 }
 
+// What the user would click at the button's centre: the button itself (or a part of it), else what lies
+// over it.
+const QWidget *atCentre(const QAbstractButton &b, const QWidget &window) {
+    // On a page that scrolls, the user scrolls to it first.
+    for (QWidget *at = b.parentWidget(); at && at != &window; at = at->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(at))
+            scroll->ensureWidgetVisible(const_cast<QAbstractButton *>(&b));
+    return window.childAt(b.mapTo(&window, b.rect().center()));
+}
+
+bool uncovered(const QAbstractButton &b, const QWidget &window) {
+    const QWidget *hit = atCentre(b, window);
+    return hit == &b || (hit && b.isAncestorOf(hit));
+}
+
+std::string coverOf(const QAbstractButton &b, const QWidget &window) {
+    const QWidget *hit = atCentre(b, window);
+    return hit ? hit->objectName().toStdString() + " (" + hit->metaObject()->className() + ")" : "nothing";
+}
+
 class WindowsFit : public qeltest::EveryWindow {
 protected:
     void check(plat::Form &form, const std::string &how) {
@@ -72,11 +98,17 @@ protected:
                 << frame.height() << " beyond the screen's " << free.x() << ", " << free.y() << " "
                 << free.width() << " x " << free.height();
         }
+        // A window of its own stays above the window it serves, so a click there never hides it; one that
+        // hides the main window while it is open stands in its place.
+        if (form.isWindow() && form.windowHandle() && window->isVisible())
+            EXPECT_NE(form.windowHandle()->transientParent(), nullptr) << name << " belongs to no window";
         for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
             if (b->isVisibleTo(&form) && endsTheWindow(*b)) {
                 ++buttons;
-                EXPECT_TRUE(inReach(*b, form.isWindow() ? static_cast<QWidget &>(form) : *form.window()))
-                    << name << ": " << b->objectName().toStdString() << " out of reach";
+                const QWidget &top = form.isWindow() ? static_cast<QWidget &>(form) : *form.window();
+                EXPECT_TRUE(inReach(*b, top)) << name << ": " << b->objectName().toStdString() << " out of reach";
+                EXPECT_TRUE(uncovered(*b, top)) << name << ": " << b->objectName().toStdString() << " lies under "
+                                                << coverOf(*b, top);
             }
         qeltest::keepPicture(form, "fit_" + std::to_string(free.width()) + "x" + std::to_string(free.height()) +
                                        "_" + form.objectName().toStdString());
@@ -95,6 +127,46 @@ TEST_F(WindowsFit, EveryWindowLiesOnTheScreenWithItsButtonsInReach) {
     EXPECT_TRUE(visited.count("Kon_win"));
     EXPECT_GT(buttons, 0);
     std::printf("%zu windows, %d buttons on %d x %d\n", visited.size(), buttons, free.width(), free.height());
+}
+
+// The start window, on every screen: each of its choices, its buttons and its version lines can be clicked
+// or read where they are, not under another of its panels.
+TEST_F(WindowsFit, TheStartWindowShowsEveryChoiceAndButtonUncovered) {
+    plat::FormSlot<qel::Present> slot;
+    slot.state.endProgram = [] {};
+    qel::Present &w = slot.load();
+    w.translate();
+    w.show();
+    QApplication::processEvents();
+    // The user clicks the title picture away, as the start lets them.
+    QWidget *front = w.pic("MyFront");
+    ASSERT_NE(front, nullptr);
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 3), front->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &down);
+    QApplication::processEvents();
+    ASSERT_FALSE(front->isVisible());
+    int seen = 0;
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        const auto *control = dynamic_cast<const plat::Control *>(c);
+        const bool choice = control && (control->Name() == "TextIn" || control->Name() == "NewVersionX");
+        if (!c->isVisibleTo(&w) || !(qobject_cast<QAbstractButton *>(c) || choice))
+            continue;
+        ++seen;
+        for (QWidget *at = c->parentWidget(); at && at != &w; at = at->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(at))
+                scroll->ensureWidgetVisible(c);
+        const QWidget *hit = w.childAt(c->mapTo(&w, c->rect().center()));
+        // The version line lies on its own shadow, a pixel away.
+        const bool shadow = hit && choice && control->Name() == "NewVersionX" &&
+                            hit->objectName().startsWith(QLatin1String("NewVersionX"));
+        EXPECT_TRUE(hit == c || shadow || (hit && c->isAncestorOf(hit)))
+            << c->objectName().toStdString() << " lies under "
+            << (hit ? hit->objectName().toStdString() + " (" + hit->metaObject()->className() + ")" : "nothing");
+    }
+    EXPECT_GT(seen, 0);
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        w.grab().save(QString("%1/start_%2.png").arg(keep).arg(QGuiApplication::primaryScreen()->size().width()));
 }
 
 } // namespace
