@@ -247,6 +247,100 @@ TEST(HeatPumpDispatch, HotWaterFirstWithPowerForTheHotWaterOnly) {
     EXPECT_FLOAT_EQ(d.need(1, 2), 5.0f);
 }
 
+namespace {
+
+// One heat-pump case in work mode 12 for the day part: the priority table, the COPs, which kind's COP is
+// set as the unit's lowest COP (0: none, the default lowest COP stays), the demand and the compressor power,
+// and the heat, purchased energy and open demand expected per kind.
+struct PumpCase {
+    const char *name;
+    int priors[3][3];
+    float c1, c2, c3;
+    int copAtLimit;
+    float need[3];
+    float limit, energyPart;
+    float prod[3], cons[3], left[3];
+};
+
+void runPumpCases(std::initializer_list<PumpCase> cases) {
+    for (const PumpCase &c : cases) {
+        PrimärEnergiUnits u = pumpWithCops(c.c1, c.c2, c.c3);
+        u.Connect = 12;
+        for (int p = 1; p <= 3; ++p)
+            for (int k = 1; k <= 3; ++k)
+                u.Prior(p, k, static_cast<std::int16_t>(c.priors[p - 1][k - 1]));
+        if (c.copAtLimit != 0)
+            u.MinCOP = u.COPResAll(1, c.copAtLimit);
+        PumpDispatch d;
+        d.need = table({c.need[0], c.need[1], c.need[2]}, {0, 0, 0});
+        d.run(u, c.limit, c.limit, c.energyPart);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_NEAR(d.prod(1, k), c.prod[k - 1], 1e-4f) << c.name << ", kind " << k;
+            EXPECT_NEAR(d.cons(1, k), c.cons[k - 1], 1e-4f) << c.name << ", kind " << k;
+            EXPECT_NEAR(d.need(1, k), c.left[k - 1], 1e-4f) << c.name << ", kind " << k;
+        }
+    }
+}
+
+} // namespace
+
+// A group asks for its demand divided by its COP in electricity: met in full when the power allows, and
+// what is left goes on to the next group. Purchased energy is heat / energy part / COP.
+TEST(HeatPumpDispatch, AGroupAsksForItsDemandOverItsCop) {
+    runPumpCases({
+        // Hot water 30 at COP 3 takes 10 of 14; radiators and ventilation (15 at COP 2, asking 7.5) get the
+        // 4 left: 8 of heat, shared 10 : 5.
+        {"hot water first, 14 kW",
+         {{0, 0, 1}, {1, 0, 0}, {0, 0, 0}},
+         2, 2, 3, 0,
+         {10, 5, 30}, 14, 1,
+         {16.0f / 3, 8.0f / 3, 30}, {8.0f / 3, 4.0f / 3, 10}, {14.0f / 3, 7.0f / 3, 0}},
+        // Enough for both groups: 10 + 7.5 of electricity, every demand met.
+        {"hot water first, 100 kW",
+         {{0, 0, 1}, {1, 0, 0}, {0, 0, 0}},
+         2, 2, 3, 0,
+         {10, 5, 30}, 100, 1,
+         {10, 5, 30}, {5, 2.5f, 10}, {0, 0, 0}},
+        // Radiators and ventilation 15 at COP 2 take 7.5 of 10; hot water 20 at COP 4 would ask 5 and gets
+        // the 2.5 left: 10 of heat. Energy part 2 halves the purchased energy.
+        {"radiators first, 10 kW",
+         {{1, 1, 0}, {0, 0, 1}, {0, 0, 0}},
+         2, 2, 4, 0,
+         {10, 5, 20}, 10, 2,
+         {10, 5, 10}, {2.5f, 1.25f, 1.25f}, {0, 0, 10}},
+    });
+}
+
+// A kind or group runs only at a COP strictly above the unit's lowest COP: at exactly that COP it gets
+// nothing and its demand goes on, while the other group is served as if it were alone (radiators and
+// ventilation 15 at COP 4: 3.75 of electricity; hot water 30 at COP 3: 10).
+TEST(HeatPumpDispatch, ACopEqualToTheLowestCopServesNothing) {
+    runPumpCases({
+        // Radiators and hot water both at level 1: hot water at the limit leaves radiators first, then no
+        // hot water.
+        {"both first, hot water at the limit",
+         {{1, 0, 1}, {0, 1, 0}, {0, 0, 0}},
+         4, 4, 2, 3,
+         {10, 5, 30}, 100, 1,
+         {10, 5, 0}, {2.5f, 1.25f, 0}, {0, 0, 30}},
+        {"both first, radiators at the limit",
+         {{1, 0, 1}, {0, 1, 0}, {0, 0, 0}},
+         2, 2, 3, 1,
+         {10, 5, 30}, 100, 1,
+         {0, 0, 30}, {0, 0, 10}, {10, 5, 0}},
+        {"hot water first, hot water at the limit",
+         {{0, 0, 1}, {1, 0, 0}, {0, 0, 0}},
+         4, 4, 2, 3,
+         {10, 5, 30}, 100, 1,
+         {10, 5, 0}, {2.5f, 1.25f, 0}, {0, 0, 30}},
+        {"radiators first, hot water at the limit",
+         {{1, 1, 0}, {0, 0, 1}, {0, 0, 0}},
+         4, 4, 2, 3,
+         {10, 5, 20}, 100, 1,
+         {10, 5, 0}, {2.5f, 1.25f, 0}, {0, 0, 20}},
+    });
+}
+
 TEST(HeatPumpDispatch, RadiatorsAndVentilationShareTheSameElectricity) {
     PrimärEnergiUnits u = pumpWithCops(2, 2, 2);
     PowerTable need = table({10, 10, 0}, {0, 0, 0}), prod, cons;

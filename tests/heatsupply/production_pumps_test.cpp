@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 using namespace qel::heat;
@@ -143,6 +146,40 @@ TEST(TempIncrease, CyclesHoldTheWantedMeanAndBalanceTheLoad) {
     EXPECT_LT(lowest, r.startTemp); // the dead time lets the circuit fall below the start temperature
     // The circuit overshoots the stop temperature by at most one step's net heat.
     EXPECT_LE(highest, r.stopTemp + (12.0f - 5.0f) * kStepSeconds / (4.18f * 100) + 1e-3f);
+}
+
+// The circuit is water, 4.18 kJ per litre and K: each 10 s step the load alone cools it by need × 10 /
+// (4.18 × volume), and with the compressor's heat flowing it warms by (compressor × COP − need) × 10 /
+// (4.18 × volume); during the dead time it cools as if off. Every step of the curve is one of the two.
+TEST(TempIncrease, EachStepMovesTheCircuitByItsNetHeatOverTheWaterHeatCapacity) {
+    struct Case {
+        float need, compressor, cop, volume;
+        double fall, rise; // K per step, by hand
+    };
+    for (const Case &c : {
+             Case{4.18f, 4, 3, 100, 4.18 * 10 / 418, (12 - 4.18) * 10 / 418},    // 0.1 and 0.18708
+             Case{2.09f, 2, 2, 50, 2.09 * 10 / 209, (4 - 2.09) * 10 / 209},      // 0.1 and 0.091388
+             Case{8.36f, 5, 4, 200, 8.36 * 10 / 836, (20 - 8.36) * 10 / 836},    // 0.1 and 0.139234
+         }) {
+        TempIncreaseInput in = pump(c.need, c.compressor, c.cop);
+        in.volume = c.volume;
+        std::vector<float> temps;
+        const TempIncreaseResult r = TempIncrease(in, {{}, [&](float, float t) { temps.push_back(t); }});
+        ASSERT_GT(r.rounds, 0) << c.need;
+        ASSERT_EQ(temps.size(), static_cast<size_t>(kStepsPerDay + 1));
+        int falls = 0, rises = 0;
+        for (size_t i = 1; i < temps.size(); ++i) {
+            const double step = static_cast<double>(temps[i]) - temps[i - 1];
+            if (std::fabs(step + c.fall) < 2e-5) {
+                ++falls;
+            } else {
+                EXPECT_NEAR(step, c.rise, 2e-5) << c.need << ", step " << i;
+                ++rises;
+            }
+        }
+        EXPECT_GT(falls, 0) << c.need;
+        EXPECT_GT(rises, 0) << c.need;
+    }
 }
 
 TEST(TempIncrease, TheCallerStopsItBetweenRounds) {
