@@ -167,16 +167,19 @@ TEST(TempIncrease, EachStepMovesTheCircuitByItsNetHeatOverTheWaterHeatCapacity) 
         const TempIncreaseResult r = TempIncrease(in, {{}, [&](float, float t) { temps.push_back(t); }});
         ASSERT_GT(r.rounds, 0) << c.need;
         ASSERT_EQ(temps.size(), static_cast<size_t>(kStepsPerDay + 1));
-        int falls = 0, rises = 0;
+        int falls = 0, rises = 0, others = 0;
+        double firstOther = 0;
         for (size_t i = 1; i < temps.size(); ++i) {
             const double step = static_cast<double>(temps[i]) - temps[i - 1];
             if (std::fabs(step + c.fall) < 2e-5) {
                 ++falls;
-            } else {
-                EXPECT_NEAR(step, c.rise, 2e-5) << c.need << ", step " << i;
+            } else if (std::fabs(step - c.rise) < 2e-5) {
                 ++rises;
+            } else if (others++ == 0) {
+                firstOther = step;
             }
         }
+        EXPECT_EQ(others, 0) << c.need << ": a step of " << firstOther << " K";
         EXPECT_GT(falls, 0) << c.need;
         EXPECT_GT(rises, 0) << c.need;
     }
