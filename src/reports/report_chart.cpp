@@ -125,6 +125,19 @@ void Graph::SetVariablelistData(int index, std::string value) {
     setMax(index, VariablelistDataMax);
 }
 
+std::vector<int> Graph::unboundSeries() const {
+    std::vector<int> unbound;
+    for (int s = 1; s <= SerieCount_; ++s) {
+        const std::string &name = series_[static_cast<std::size_t>(s)].refText;
+        bool bound = false;
+        for (int v = 1; v <= VariablelistDataMax && !bound; ++v)
+            bound = at(variablelistData_, v) == name;
+        if (!bound)
+            unbound.push_back(s);
+    }
+    return unbound;
+}
+
 void Graph::SetFilelistData(int index, std::string value) {
     at(filelistData_, index) = std::move(value);
     setMax(index, FilelistDataMax);

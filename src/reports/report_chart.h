@@ -108,6 +108,8 @@ public:
     void SetFileData(int i, int j, std::string value);
     void SetVariableValue(int i, int j, std::string value);
     const std::string &GetVariableValue(int i, int j) const;
+    // The series, from 1, whose variable name is none of the report's variables: drawn, they stay empty.
+    std::vector<int> unboundSeries() const;
 
     // A series or file index made valid: missing, 0 or less, or 65 and more become the present one (or 1).
     void ChckSerieIndex(std::optional<int> &index) const;

@@ -278,6 +278,21 @@ std::string diagramVariablesLeftOut(const ReportDefinition &d) {
            " are left out of it";
 }
 
+std::string unboundSeriesMessage(const Graph &graph, const std::string &diagramName,
+                                 const std::function<std::string(int)> &text) {
+    const std::vector<int> unbound = graph.unboundSeries();
+    if (unbound.empty())
+        return {};
+    std::string message = text ? text(kUnboundSeriesText)
+                               : std::string("These series of the diagram have no variable chosen, so the "
+                                             "chart shows nothing for them; choose a variable for each in "
+                                             "the diagram editor:");
+    message += " " + diagramName + ":";
+    for (std::size_t k = 0; k < unbound.size(); ++k)
+        message += (k == 0 ? " " : ", ") + std::string("Serie ") + std::to_string(unbound[k]);
+    return message;
+}
+
 GenerationResult generateReport(const ReportDefinition &d, const DataContainer &dc, StoredValues &stored,
                                 GenerationServices &s, const std::filesystem::path &target) {
     GenerationResult g;
@@ -301,6 +316,10 @@ GenerationResult generateReport(const ReportDefinition &d, const DataContainer &
             if (!loadGraphFile(s.reportsFolder / diagram.file, reader, graph, legends, s.prompt))
                 continue;
             fillGraphData(graph, d, stored, n);
+            // A series without a variable draws nothing: the user hears of it before the chart is drawn.
+            if (const std::string unbound = unboundSeriesMessage(graph, diagram.mallName, s.text);
+                !unbound.empty())
+                s.prompt.messageBox(unbound, MsgButtons::OK, MsgIcon::Exclamation);
             const std::string png = s.drawChart ? s.drawChart(graph, legends) : std::string{};
             if (png.empty()) {
                 g.messages.push_back("The diagram " + diagram.mallName + " could not be drawn");

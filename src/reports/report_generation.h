@@ -101,6 +101,13 @@ void fillGraphData(Graph &graph, const ReportDefinition &d, const StoredValues &
 // A diagram holds report variables 1 to 99: empty when d has no more, else what is left out.
 std::string diagramVariablesLeftOut(const ReportDefinition &d);
 
+// The language text that names the series of a diagram left without a variable.
+inline constexpr int kUnboundSeriesText = 8794;
+// What the user is told of the diagram's series (named as the editor's series list names them) whose
+// variable is none of the report's; empty when every series has its variable.
+std::string unboundSeriesMessage(const Graph &graph, const std::string &diagramName,
+                                 const std::function<std::string(int)> &text);
+
 // SetDataToGraph, steps 1 and 2: the report-diagram file into the chart and its legends. False when the
 // file could not be read (the reader has told why).
 bool loadGraphFile(const std::filesystem::path &file, FileReader &reader, Graph &graph, Legends &legends,
@@ -117,6 +124,8 @@ struct GenerationServices {
     std::function<std::string(const Graph &, const Legends &)> drawChart;
     // Told each line of the progress list as its simulation is read; may be empty.
     std::function<void(const std::string &)> progress = {};
+    // A text of the user's language by its number; empty: the English text.
+    std::function<std::string(int)> text = {};
 };
 
 struct GenerationResult {

@@ -113,6 +113,7 @@ ReportGenerateHost programReportGenerateHost() {
                                                  popt().GetAdress().Reports().Dir,
                                                  {},
                                                  progress};
+            services.text = [](int n) { return popt().Language().Strings(n); };
             services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
                 plat::ChartControl control;
                 reports::Graph drawn = graph;

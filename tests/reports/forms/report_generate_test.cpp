@@ -1723,3 +1723,61 @@ TEST_F(ReportGenerateWindow, ADiagramWithoutAFloatingPlaceholderIsToldAfterGener
         << prompt.asked().back().text;
     EXPECT_EQ(readZip(g.document).at("word/document.xml").find("<pic:pic"), std::string::npos);
 }
+
+// A new series shows the report's first variable in its list, but takes it only when the user chooses it:
+// generating the report then tells, in the user's language, which series of which diagram has no
+// variable; once the series is given its variable, nothing is told.
+TEST_F(ReportGenerateWindow, AGeneratedChartNamesTheSeriesLeftWithoutAVariable) {
+    fs::create_directories(root / "out");
+    std::string language = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(language), 2);
+    const std::string told = popt().Language().Strings(reports::kUnboundSeriesText);
+    ASSERT_EQ(told.rfind("Dessa serier", 0), 0u) << told;
+    ReportGenerate &w = openEditor();
+    // The messages of one generation that name series without a variable; each writes a new document.
+    auto generate = [&] {
+        fs::remove(root / "out" / "Energy report.docx");
+        const std::size_t before = prompt.asked().size();
+        w.GenerateW()->click();
+        EXPECT_TRUE(w.lastGeneration().documentWritten);
+        std::vector<std::string> unbound;
+        for (std::size_t k = before; k < prompt.asked().size(); ++k)
+            if (prompt.asked()[k].text.rfind(told, 0) == 0)
+                unbound.push_back(prompt.asked()[k].text);
+        return unbound;
+    };
+    auto editDiagram = [&]() -> GraphOption * {
+        w.addDiagram();
+        w.Graphlist()->setCurrentRow(0);
+        w.graphOptions();
+        return reportsWindows().graphOption();
+    };
+
+    GraphOption *e = editDiagram();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    const GraphOption::Controls &c = e->controls();
+    c.SerieCount->setText("1");
+    c.SerieCount->editingFinished();
+    c.FileCount->setText("1");
+    c.FileCount->editingFinished();
+    ASSERT_EQ(e->graph().serieCount(), 1);
+    ASSERT_EQ(e->graph().fileCount(), 1);
+    // The list shows the first variable, as for every series whose variable is not in it.
+    EXPECT_EQ(c.VariableList->currentText().toStdString(), "QEL_heat");
+    ASSERT_TRUE(e->Save());
+    e->close();
+    w.graphCancel();
+    EXPECT_EQ(generate(), (std::vector<std::string>{told + " Chart1: Serie 1"}));
+
+    // The user chooses the variable the list shows: the series has it, and the report tells nothing.
+    e = editDiagram();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->graph().serieCount(), 1);
+    e->controls().VariableList->activated(0);
+    ASSERT_TRUE(e->Save());
+    e->close();
+    w.graphCancel();
+    EXPECT_EQ(generate(), std::vector<std::string>{});
+    EXPECT_NE(readZip(w.lastGeneration().document).at("word/document.xml").find("<pic:pic"), std::string::npos);
+}
