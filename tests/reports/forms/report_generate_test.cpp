@@ -311,7 +311,7 @@ TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFile
     QApplication::processEvents();
     w.selectDefinition(0);
     // A name the file system cannot hold is refused before the report is made, not at its rename.
-    for (const std::string name : {std::string("../victim.txt"), std::string("../victim.txt.docx"),
+    for (const std::string &name : {std::string("../victim.txt"), std::string("../victim.txt.docx"),
                                    std::string("sub/x.docx"), std::string("tab\there"), std::string(300, 'r')}) {
         SCOPED_TRACE(name);
         w.ReportName()->setText(QString::fromStdString(name));
