@@ -10,6 +10,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "engine/engine_state.h"
 #include "engine/last_run_heat_tests.h"
 #include "heatsupply/circuit_picture.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -1190,6 +1192,19 @@ void EnergiTillforsel::openCollectorHorizon() {
         context.latitude = *in_.latitude;
     context.numbers = machineNumberFormat();
     context.accepted = [this] { TestSolarcolectorkn_Click(); };
+    // The dialog speaks the window's language and asks and tells through the window's prompt.
+    context.text = [this](int n) { return text(n); };
+    context.ask = [this](const QString &question) {
+        switch (prompt().messageBox(toStdString(question), MsgButtons::YesNoCancel, MsgIcon::Question)) {
+        case MsgResult::Yes:
+            return QMessageBox::Yes;
+        case MsgResult::No:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Cancel;
+        }
+    };
+    context.tell = [this](const QString &message) { prompt().messageBox(toStdString(message)); };
     plat::showModal(horizon.WorkingMode == 1
                         ? static_cast<plat::Form *>(new HorizontalShadingW1(horizon, context, this))
                         : static_cast<plat::Form *>(new HorizontalShading(horizon, context, this)));

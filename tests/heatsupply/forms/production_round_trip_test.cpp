@@ -12,6 +12,8 @@
 #include "heatsupply/primar_energi.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "shading/forms/horizontal_shading.h"
+#include "shading/forms/horizontal_shading_w1.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
@@ -33,9 +35,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +346,55 @@ TEST_F(HeatProductionSession, StandardValuesShowWhatTheRunBooks) {
     ASSERT_GT(account(3), 0.0);
     EXPECT_NEAR(account(4), fuel.FuelsPrice() * account(3), account(3) * 1e-4);
     EXPECT_NEAR(account(5), fuel.FuelsCO2() * account(3), account(3) * 1e-4);
+}
+
+// A solar collector's horizon, opened from its page in English: the detailed dialog's captions that have a
+// language text are English and its question goes through the program's prompt.
+TEST_F(HeatProductionSession, TheCollectorsHorizonSpeaksEnglishAndAsksThroughTheProgram) {
+    bool detailedShown = false;
+    openWindow([&](EnergiTillforsel &w) {
+        chooseHeater(w, 3);
+        qeltest::whenShown<HorizontalShadingW1>("HorizontalShadingW1", [&](HorizontalShadingW1 &simple) {
+            // The detailed dialog calculates (and yields) before it is shown: wait until it is.
+            std::function<void()> whenDetailedShown;
+            const std::function<void(HorizontalShading &)> act = [&](HorizontalShading &d) {
+                detailedShown = true;
+                QPushButton *add = d.findChild<QPushButton *>("Add");
+                ASSERT_NE(add, nullptr);
+                add->click();
+                QLabel *number = d.findChild<QLabel *>("PunktEditor_descript");
+                ASSERT_NE(number, nullptr);
+                EXPECT_TRUE(number->text().startsWith("New part no.")) << number->text().toStdString();
+                QLineEdit *name = d.findChild<QLineEdit *>("names");
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->text(), "New part");
+                d.findChild<QPushButton *>("cancel")->click();
+                // Back to the simple horizon: the question is the program's; No keeps the dialog.
+                const size_t asked = prompt.asked().size();
+                prompt.answer(MsgResult::No);
+                d.findChild<QPushButton *>("Detalj")->click();
+                ASSERT_EQ(prompt.asked().size(), asked + 1);
+                EXPECT_NE(prompt.asked().back().text.find("avanserade horisonten"), std::string::npos)
+                    << prompt.asked().back().text;
+                EXPECT_TRUE(d.isVisible());
+                d.close();
+            };
+            int tries = 0;
+            whenDetailedShown = [&] {
+                if (HorizontalShading *d = qeltest::topLevel<HorizontalShading>("HorizontalShading"))
+                    act(*d);
+                else if (++tries < 1000)
+                    QTimer::singleShot(1, whenDetailedShown);
+                else
+                    ADD_FAILURE() << "HorizontalShading is not shown";
+            };
+            QTimer::singleShot(0, whenDetailedShown);
+            simple.findChild<QPushButton *>("Detalj")->click();
+        });
+        w.controls().SheildSet->click();
+        w.controls().Cancel->click();
+    });
+    EXPECT_TRUE(detailedShown);
 }
 
 } // namespace
