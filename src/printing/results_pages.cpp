@@ -206,8 +206,8 @@ void drawPlain(PrintJob &job, const ResultsPageInputs &in) {
 void drawDim(PrintJob &job, const ResultsPageInputs &in, const ResultsPageChoice &c) {
     const PrintNotices &n = job.notices();
     const ProgramSettings &popt = job.popt();
-    PrintPageFrame(job, in.frame, ResultsPageTitle(n));
-    powerHeadings(job, n.text(2570) + (in.DimEffektManual == 1 ? n.text(2519) : std::string()));
+    PrintPageFrame(job, in.frame, "Resultat");
+    powerHeadings(job, n.text(2570) + (in.DimEffektManual == 1 ? " (enligt värmedim.meny)" : ""));
     for (const Band &b : dimBands()) {
         band(job, b.group, b.powerTop, b.powerBottom);
         for (const Line &l : b.lines) {
@@ -238,11 +238,6 @@ void reportError(PrintJob &job, const std::exception &e) {
 }
 
 } // namespace
-
-std::string ResultsPageTitle(const PrintNotices &notices) {
-    const std::string title = notices.text(kResultsTitleText);
-    return title.empty() ? std::string("Resultat") : title;
-}
 
 void PrintResultsPage(PrintJob &job, const ResultsPageInputs &in) {
     try {

@@ -10,7 +10,6 @@
 #include "results/resultat_class.h"
 
 #include <cstdint>
-#include <string>
 
 namespace qel {
 
@@ -27,11 +26,6 @@ struct ResultsPageChoice {
     int energyUnit = 0; // EnergyUnitText numbers 0..7
     int column = 0;     // 0 the current run, 1..25 a stored column
 };
-
-// The title of the page with units, the print dialog's "Results" (language text 3608), and the word its
-// PDF is named by; "Resultat" where the language lacks the text.
-inline constexpr int kResultsTitleText = 3608;
-std::string ResultsPageTitle(const PrintNotices &notices);
 
 // Draws on the job's page canvas, in preview too. Any error ends the page with a message titled
 // "PRINTOUT RESULTS"; what was drawn stays.

@@ -8,7 +8,6 @@
 #include "printing/forms/printing_windows_state.h"
 #include "printing/month_strip_form.h"
 #include "printing/monthly_operation_page.h"
-#include "printing/results_pages.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "settings/language.h"
@@ -21,9 +20,6 @@
 #include "startup/program_state.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_print_pages.h"
-
-#include <cctype>
-#include <string>
 
 namespace qel {
 
@@ -53,28 +49,11 @@ void ProgramPrintCommand(PrintDelivered delivered) {
     pages.storeSheetState();
 }
 
-namespace {
-
-// The results PDF is named by its page's title in the chosen language: "qel-results.pdf" in English,
-// "qel-resultat.pdf" in Swedish; letters and digits only, lower case.
-std::string resultsPdfName(const Language &language) {
-    const std::string title = ResultsPageTitle(PrintNotices{.prompt = nullptr, .language = &language});
-    std::string word;
-    for (const char ch : title) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) && c < 128)
-            word += static_cast<char>(std::tolower(c));
-    }
-    return "qel-" + (word.empty() ? std::string("resultat") : word) + ".pdf";
-}
-
-} // namespace
-
 QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
-    plat::PrinterCanvas printer(plat::printPdfPath(resultsPdfName(popt().Language()), folder),
+    plat::PrinterCanvas printer(plat::printPdfPath("qel-resultat.pdf", folder),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
     plat::QtPrinterControl control(printer);
