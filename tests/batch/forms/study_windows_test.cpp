@@ -107,8 +107,8 @@ protected:
                             rows[i] = {true, {}, {100 * x, x, 2 * x, 3 * x}};
                             stepDone();
                             if (holdAfter > 0 && static_cast<int>(i) + 1 == holdAfter)
-                                for (int k = 0; k < 2000 && !cancel.cancelled(); ++k)
-                                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                while (!cancel.cancelled()) // held until the test stops the study
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                         }
                         return rows;
                     };
@@ -194,9 +194,10 @@ TEST_F(StudyWindows, StopEndsTheStepsNotStartedAndTheClosingRunFollows) {
     BuildingStudyForm &w = showBuildingStudy(context(2));
     w.Draw_Click(); // 0 .. 10: 11 steps
     ASSERT_TRUE(w.running());
-    for (int k = 0; k < 2000 && !w.ctl("ProgressText")->Caption().startsWith("Step 2 of 11"); ++k) {
+    // The second step is held, so the window comes to it whatever the machine's speed.
+    while (!w.ctl("ProgressText")->Caption().startsWith("Step 2 of 11")) {
         QApplication::processEvents();
-        QThread::msleep(5);
+        QThread::msleep(1);
     }
     EXPECT_TRUE(w.ctl("ProgressText")->Caption().startsWith("Step 2 of 11"))
         << w.ctl("ProgressText")->Caption().toStdString();
