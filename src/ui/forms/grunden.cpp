@@ -486,7 +486,7 @@ QPoint Grunden::onScreen(QPoint topLeft) const {
     if (screen == nullptr)
         return topLeft;
     const QRect avail = screen->availableGeometry();
-    const QSize frame = frameGeometry().size().expandedTo(size());
+    const QSize frame = frameGeometry().size().expandedTo(size().grownBy(plat::frameRoom(*this)));
     return {std::clamp(topLeft.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width())),
             std::clamp(topLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()))};
 }
@@ -496,10 +496,11 @@ void Grunden::fitScreen(QPoint topLeft) {
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        const QSize frame = frameGeometry().size() - size();
-        resize(size().boundedTo(screen->availableGeometry().size() - frame));
+        const QMargins frame = plat::frameRoom(*this);
+        resize(size().boundedTo(screen->availableGeometry().size().shrunkBy(frame)));
     }
-    move(onScreen(topLeft));
+    // The stored place is the frame's (pos() at exit), and so is the place restored.
+    plat::placeFrame(*this, onScreen(topLeft));
 }
 
 void Grunden::Form_Load() {
