@@ -1,5 +1,6 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/program_results.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -12,6 +13,7 @@
 #include "construction/construction_globals.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
+#include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -81,6 +83,8 @@ public:
         const auto &room = e.roomTemps.ReturnTemp_Room[dayType()];
         r.indoorDay = room[1][c];
         r.indoorNight = room[2][c];
+        if (const std::optional<DurationTables> tables = programIndoorTempSources().tables())
+            r.highestIndoor = HighestIndoorTemp(*tables);
         return r;
     }
     CoolingRunReading run(const CoolingLimitValues &v) override {
