@@ -81,7 +81,7 @@ StandardRunState::KeptViews StandardRunState::releaseViews() {
                 std::move(hotWater),     solarRowsHeld,           cavClassesWritten};
     if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
         return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
-                std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>()};
+                std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>(), {}, {}};
     return v;
 }
 
