@@ -776,6 +776,31 @@ std::string InputValueProblem::text() const {
     return label + " = " + readValueText(value) + " " + range;
 }
 
+void NameFieldsSet(const Project &p, std::vector<InputValueProblem> &problems) {
+    // The reader works the flows out of their texts where the floor area is given (flowsFromTexts).
+    if (!(p.Qe_Totalyta > 0))
+        return;
+    for (InputValueProblem &problem : problems) {
+        const std::string name = plainName(problem.label);
+        const int d = indexOf(problem.label, 0);
+        if (d < 1 || d > 2)
+            continue;
+        const int second = indexOf(problem.label, -1);
+        const bool hygiene5 = p.Qe_Systemval(d) == 5;
+        int entry = 0;
+        if (name == "Qe_SupplyAirFlow_Max")
+            entry = 1;
+        else if (name == "Qe_MinFlow" && second == 0)
+            entry = 2;
+        else if (name == "Qe_HygienFlow" && (second == 1 || second == 2))
+            entry = (hygiene5 ? 4 : 2) + second;
+        if (entry == 0)
+            continue;
+        problem.label = fieldLabel("Qe_FlowExcData", {d, entry}) + " = \"" + p.Qe_FlowExcData(d, entry) +
+                        "\": " + problem.label;
+    }
+}
+
 FieldSlot SlotOfField(std::string_view field) {
     const std::string name = plainName(field);
     FieldSlot slot;
@@ -1243,6 +1268,7 @@ std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources
     std::vector<InputValueProblem> problems = InputsOutOfRange(read);
     for (InputValueProblem &broken : InputRelationsBroken(read.project))
         problems.push_back(std::move(broken));
+    NameFieldsSet(read.project, problems);
     if (!problems.empty())
         text += (text.empty() ? "" : "\n\n") + services.text(2742) + problemLines(problems);
     return text;
