@@ -100,8 +100,9 @@ protected:
         }
         // A window of its own stays above the window it serves, so a click there never hides it; one that
         // hides the main window while it is open stands in its place.
-        if (form.isWindow() && form.windowHandle() && window->isVisible())
+        if (form.isWindow() && form.windowHandle() && window->isVisible()) {
             EXPECT_NE(form.windowHandle()->transientParent(), nullptr) << name << " belongs to no window";
+        }
         for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
             if (b->isVisibleTo(&form) && endsTheWindow(*b)) {
                 ++buttons;
