@@ -511,6 +511,66 @@ WindCalculation_II::Context programWindCalculationContext() {
     return c;
 }
 
+ClimateData2::Actions programClimateData2Context() {
+    ClimateData2::Actions actions;
+    actions.recalculate = [](const std::string &startedFrom) {
+        StampDateTime();
+        CalculateOpenProject({startedFrom});
+        DrawResultDiagrams();
+    };
+    actions.library = popt().Climate();
+    return actions;
+}
+
+SelOrtSveby::Actions programSelOrtSvebyContext() {
+    SelOrtSveby::Actions actions;
+    actions.afterRead = [] {
+        std::int16_t keep = 0;
+        SetClimateZoneBySite(keep);
+        StampDateTime();
+        if (const auto &run = mainWindowState().calculation.recalculate)
+            run();
+    };
+    return actions;
+}
+
+ReturnAirTargets programReturnAirContext() {
+    // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
+    // working copies, or the project.
+    ReturnAirTargets targets;
+    const auto dialog = [] { return hvacWindows().vVal().form(); };
+    targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
+    targets.setEditorBox = [dialog](const std::string &text) {
+        if (dialog() && dialog()->editorWindow())
+            dialog()->editorWindow()->setEfficiency(text);
+    };
+    targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
+    targets.systemDialogSplit = [dialog] {
+        return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1;
+    };
+    targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
+    targets.setSystemDialog = [dialog](int d, float e) {
+        if (dialog())
+            dialog()->dialog().ws.ReturnAirByDayType[d] = e;
+    };
+    targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
+    targets.projectChanged = [] { StampDateTime(); };
+    return targets;
+}
+
+HVAC_ShowAirFlow::Source programShowAirFlowContext() {
+    const EngineState &e = calculationRun().engine();
+    const Project &p = project();
+    HVAC_ShowAirFlow::Source s;
+    s.flow = [&e](int column, int c) { return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c]; };
+    s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
+    s.classMin = e.climate.TempClassMin[0];
+    s.classMax = e.climate.TempClassMax[0];
+    s.split =
+        p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
+    return s;
+}
+
 Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
@@ -526,28 +586,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"ClimateData2",
-         [] {
-             ClimateData2::Actions actions;
-             actions.recalculate = [](const std::string &startedFrom) {
-                 StampDateTime();
-                 CalculateOpenProject({startedFrom});
-                 DrawResultDiagrams();
-             };
-             actions.library = popt().Climate();
-             showClimateData2(climate(), climateHost(), popt().Language(), std::move(actions));
-         }},
+         [] { showClimateData2(climate(), climateHost(), popt().Language(), programClimateData2Context()); }},
         {"sel_ort_sveby",
-         [] {
-             SelOrtSveby::Actions actions;
-             actions.afterRead = [] {
-                 std::int16_t keep = 0;
-                 SetClimateZoneBySite(keep);
-                 StampDateTime();
-                 if (const auto &run = mainWindowState().calculation.recalculate)
-                     run();
-             };
-             showSelOrtSveby(climate(), climateHost(), popt().Language(), std::move(actions));
-         }},
+         [] { showSelOrtSveby(climate(), climateHost(), popt().Language(), programSelOrtSvebyContext()); }},
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs",
@@ -674,50 +715,10 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
-        {"Calc_ReturnAir",
-         [this] {
-             // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
-             // working copies, or the project.
-             ReturnAirTargets targets;
-             const auto dialog = [] { return hvacWindows().vVal().form(); };
-             targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
-             targets.setEditorBox = [dialog](const std::string &text) {
-                 if (dialog() && dialog()->editorWindow())
-                     dialog()->editorWindow()->setEfficiency(text);
-             };
-             targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
-             targets.systemDialogSplit = [dialog] {
-                 return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1;
-             };
-             targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
-             targets.setSystemDialog = [dialog](int d, float e) {
-                 if (dialog())
-                     dialog()->dialog().ws.ReturnAirByDayType[d] = e;
-             };
-             targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
-             targets.projectChanged = [] { StampDateTime(); };
-             showCalc_ReturnAir(std::move(targets), this);
-         }},
+        {"Calc_ReturnAir", [this] { showCalc_ReturnAir(programReturnAirContext(), this); }},
         {"WindCalculation_II", [this] { showWindCalculation_II(programWindCalculationContext(), this); }},
         {"HVAC_ShowAirFlow",
-         [this] {
-             showHVAC_ShowAirFlow(
-                 [] {
-                     const EngineState &e = calculationRun().engine();
-                     const Project &p = project();
-                     HVAC_ShowAirFlow::Source s;
-                     s.flow = [&e](int column, int c) {
-                         return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c];
-                     };
-                     s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
-                     s.classMin = e.climate.TempClassMin[0];
-                     s.classMax = e.climate.TempClassMax[0];
-                     s.split = p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
-                               p.UserWeekdayHolidaySplit == 1;
-                     return s;
-                 },
-                 programAirFlowProfileRuns(), this);
-         }},
+         [this] { showHVAC_ShowAirFlow(programShowAirFlowContext, programAirFlowProfileRuns(), this); }},
         {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
         {"LatentCool",
          [this] {

@@ -252,6 +252,50 @@ protected:
             }
         }
         {
+            const qel::ClimateData2::Actions c = qel::programClimateData2Context();
+            REQUIRED(s, ClimateData2::Actions, c, recalculate);
+            REQUIRED(s, ClimateData2::Actions, c, library);
+            s.wrong("ClimateData2::Actions", "library", c.library != qel::popt().Climate());
+            const qel::SelOrtSveby::Actions a = qel::programSelOrtSvebyContext();
+            REQUIRED(s, SelOrtSveby::Actions, a, afterRead);
+        }
+        {
+            qel::Project &p = qel::project();
+            const qel::ReturnAirTargets c = qel::programReturnAirContext();
+            REQUIRED(s, ReturnAirTargets, c, editorOpen);
+            REQUIRED(s, ReturnAirTargets, c, setEditorBox);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogOpen);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogSplit);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogDayType);
+            REQUIRED(s, ReturnAirTargets, c, setSystemDialog);
+            REQUIRED(s, ReturnAirTargets, c, setProject);
+            REQUIRED(s, ReturnAirTargets, c, projectChanged);
+            // With no system dialog open, the efficiency goes into the open project.
+            if (c.systemDialogOpen)
+                s.wrong("ReturnAirTargets", "systemDialogOpen", c.systemDialogOpen());
+            if (c.setProject) {
+                const float before = p.Qe_Verkningsgrad(1);
+                c.setProject(1, 0.625f);
+                s.wrong("ReturnAirTargets", "setProject", p.Qe_Verkningsgrad(1) != 0.625f);
+                p.Qe_Verkningsgrad(1) = before;
+            }
+        }
+        {
+            const qel::EngineState &e = qel::calculationRun().engine();
+            const qel::HVAC_ShowAirFlow::Source c = qel::programShowAirFlowContext();
+            REQUIRED(s, HVAC_ShowAirFlow::Source, c, flow);
+            REQUIRED(s, HVAC_ShowAirFlow::Source, c, temperature);
+            s.wrong("HVAC_ShowAirFlow::Source", "classMin", c.classMin != e.climate.TempClassMin[0]);
+            s.wrong("HVAC_ShowAirFlow::Source", "classMax", c.classMax != e.climate.TempClassMax[0]);
+            // Column 3 is the holiday night: day type 2, day part 2.
+            const int k = (e.climate.TempClassMin[0] + e.climate.TempClassMax[0]) / 2;
+            if (c.flow)
+                s.wrong("HVAC_ShowAirFlow::Source", "flow", c.flow(3, k) != e.tables.AirFlowByClass[2][2][k]);
+            if (c.temperature)
+                s.wrong("HVAC_ShowAirFlow::Source", "temperature",
+                        c.temperature(2, k) != e.climate.TempOfClass[2][k]);
+        }
+        {
             auto group = std::make_shared<qel::ShemaGrupp>();
             const qel::ScheduleEditorProgram program = qel::programScheduleEditor();
             REQUIRED(s, ScheduleEditorProgram, program, contextOf);
