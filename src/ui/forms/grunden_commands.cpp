@@ -332,7 +332,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(p, openProjectBuildingDialogProgram());
+    showBygg_kon(p, openProjectBuildingDialogProgram(), programSolarShadeContext);
 }
 
 // The results shown no longer match the project.
@@ -508,6 +508,17 @@ WindCalculation_II::Context programWindCalculationContext() {
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
     };
+    return c;
+}
+
+SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
+    SolSkPar::Context c;
+    const Project &p = project();
+    c.climateLow = p.SolSkParA(1);
+    c.climateHigh = p.SolSkParB(1);
+    c.prompt = &prompt;
+    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
+    c.text = [](int n) { return languageText(n); };
     return c;
 }
 

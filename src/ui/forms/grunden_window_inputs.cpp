@@ -1,5 +1,6 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -448,7 +449,8 @@ ConstructionCalculators programConstructionCalculators() {
             .slabSettings = &popt().UvalBase(),
             .windows = &dataLibraries().WindowLibrary,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
-            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .solarShade = programSolarShadeContext};
 }
 
 WinListProgram programWinList() {

@@ -10,6 +10,7 @@
 #include "loads/forms/per_list.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
+#include "shading/forms/sol_sk_par.h"
 #include "tools/forms/easy_input.h"
 
 class QWidget;
@@ -54,5 +55,9 @@ ReturnAirTargets programReturnAirContext();
 // The air-flow profile's: the last run's flows and class temperatures, and the open project's day split.
 // Asked anew at each drawing.
 HVAC_ShowAirFlow::Source programShowAirFlowContext();
+
+// The solar-shading device dialog's program part: the open project's climate limits and the language,
+// asking through the opener's prompt. Every opener adds the values it edits.
+SolSkPar::Context programSolarShadeContext(Prompt &prompt);
 
 } // namespace qel

@@ -50,6 +50,7 @@
 #include "startup/solar_load_program.h"
 #include "startup/user_loads_program.h"
 #include "support/qt_calculated_program.h"
+#include "support/scripted_prompt.h"
 #include "tools/forms/notes.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
@@ -563,6 +564,21 @@ protected:
             REQUIRED(s, ConstructionCalculators, c, windows);
             REQUIRED(s, ConstructionCalculators, c, uvalCalc);
             REQUIRED(s, ConstructionCalculators, c, resultsStale);
+            REQUIRED(s, ConstructionCalculators, c, solarShade);
+            if (c.solarShade) {
+                // The construction window's shading dialog: the open project's climate limits, asking
+                // through the prompt its opener gives.
+                qeltest::ScriptedPrompt asker;
+                const qel::Project &p = qel::project();
+                const qel::SolSkPar::Context d = c.solarShade(asker);
+                s.wrong("SolSkPar::Context", "prompt", d.prompt != &asker);
+                s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
+                s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
+                REQUIRED(s, SolSkPar::Context, d, text);
+                if (d.text)
+                    s.wrong("SolSkPar::Context", "text",
+                            d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
+            }
         }
         {
             const qel::WinListProgram c = qel::programWinList();
