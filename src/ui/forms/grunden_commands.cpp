@@ -167,6 +167,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <fstream>
@@ -522,6 +523,47 @@ SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
     return c;
 }
 
+HorizontalShading::Context programHorizonContext(QWidget *parent) {
+    Project &p = project();
+    ShadingFactor &horizon = projectObjects().ShadingWindow;
+    const HorizonProgram program = openProjectHorizonProgram();
+    HorizontalShading::Context c;
+    if (program.latitude)
+        c.latitude = *program.latitude;
+    c.findModule = program.sunPath;
+    c.accepted = [&horizon, program] {
+        // The main window's entry that removes the detailed horizon is there while the horizon was edited.
+        if (horizon.EditData == 1)
+            program.showRemoveEntry(true);
+        program.stamp();
+        program.recalculate();
+    };
+    c.putToProgram = [&p, stamp = program.stamp](int g, float dirCold, float dirWarm, float diffCold,
+                                                 float diffWarm) {
+        p.Qe_ShadeFaktorDir(g, 0) = dirCold;
+        p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
+        p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
+        p.Qe_ShadeFaktorDiff(g, 1) = diffWarm;
+        p.Qe_ShadeOnTemp(g, 0) = 0;
+        p.Qe_ShadeOnTemp(g, 1) = 20;
+        // Factors taken into the project change it like any other input.
+        stamp();
+    };
+    c.numbers = machineNumberFormat();
+    c.text = [](int n) { return languageText(n); };
+    c.printFolder = {}; // the user's documents folder
+    c.switchToSimple = [parent] {
+        // Once the detailed editor has gone.
+        QTimer::singleShot(0, parent, [parent] { showProgramHorizonEditor(parent); });
+    };
+    return c;
+}
+
+void showProgramHorizonEditor(QWidget *parent) {
+    showHorizonEditor(projectObjects().ShadingWindow, programHorizonContext(parent),
+                      openProjectHorizonProgram(), parent);
+}
+
 ClimateData2::Actions programClimateData2Context() {
     ClimateData2::Actions actions;
     actions.recalculate = [](const std::string &startedFrom) {
@@ -817,9 +859,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
-        return [this] {
-            showHorizonEditor(project(), projectObjects().ShadingWindow, openProjectHorizonProgram(), this);
-        };
+        return [this] { showProgramHorizonEditor(this); };
     case MenuCommand::RemoveHorizon:
         return [] { removeDetailedHorizon(projectObjects().ShadingWindow, openProjectHorizonProgram()); };
     case MenuCommand::BuildingDialog:

@@ -10,6 +10,7 @@
 #include "loads/forms/per_list.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
+#include "shading/forms/horizontal_shading.h"
 #include "shading/forms/sol_sk_par.h"
 #include "tools/forms/easy_input.h"
 
@@ -59,5 +60,13 @@ HVAC_ShowAirFlow::Source programShowAirFlowContext();
 // The solar-shading device dialog's program part: the open project's climate limits and the language,
 // asking through the opener's prompt. Every opener adds the values it edits.
 SolSkPar::Context programSolarShadeContext(Prompt &prompt);
+
+// The building horizon's dialogs': the climate's latitude, the sun-path module, the open project's window
+// groups that take typed factors, its change stamp and the run after Ok, the language and number format,
+// and the way back to the simple dialog over `parent`.
+HorizontalShading::Context programHorizonContext(QWidget *parent);
+
+// The main window's horizon command on the open project's building horizon.
+void showProgramHorizonEditor(QWidget *parent);
 
 } // namespace qel

@@ -5,6 +5,8 @@
 #include "batch/forms/study_window.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
 #include "compliance/forms/bbr_text12.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
@@ -250,6 +252,27 @@ protected:
                 c.transfer({before + 0.25f, p.Qe_Leaking2, p.Qe_Leakfakt});
                 s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
                 p.Qe_Leaking = before;
+            }
+        }
+        {
+            // The building horizon's dialogs: the project climate's latitude, and typed factors into the
+            // open project's window group.
+            QWidget mainWindow;
+            qel::Project &p = qel::project();
+            const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
+            REQUIRED(s, HorizontalShading::Context, c, findModule);
+            REQUIRED(s, HorizontalShading::Context, c, accepted);
+            REQUIRED(s, HorizontalShading::Context, c, putToProgram);
+            REQUIRED(s, HorizontalShading::Context, c, switchToSimple);
+            REQUIRED(s, HorizontalShading::Context, c, text);
+            s.wrong("HorizontalShading::Context", "collectors", c.collectors);
+            if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
+                s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
+            if (c.putToProgram) {
+                const float before = p.Qe_ShadeFaktorDiff(2, 1);
+                c.putToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
+                s.wrong("HorizontalShading::Context", "putToProgram", p.Qe_ShadeFaktorDiff(2, 1) != 0.375f);
+                p.Qe_ShadeFaktorDiff(2, 1) = before;
             }
         }
         {
