@@ -49,6 +49,7 @@
 #include "engine/solar_gains.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_dialog.h"
 #include "heatsupply/forms/system_editor_lock.h"
 #include "hotwater/forms/hot_water_ii_form.h"
@@ -756,7 +757,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
          [this] {
-             heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
+             heat::HeatEditorClaim claim(heatSupplyWindows().openHeatEditor(), heat::HeatEditorWindow::Supply,
+                                         menuAction("systems"));
              if (claim.held())
                  heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply),
                                             this);
