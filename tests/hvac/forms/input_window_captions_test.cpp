@@ -61,7 +61,8 @@ std::string textOf(int n) {
     return t;
 }
 
-class InputWindowCaptions : public qeltest::AirSystemSession, public ::testing::WithParamInterface<const char *> {
+class InputWindowCaptions : public qeltest::AirSystemSession,
+                            public ::testing::WithParamInterface<const char *> {
 protected:
     InputWindowCaptions() { withResultsWindow = false; }
 
