@@ -147,10 +147,12 @@ TEST_F(UsersWindows, ANumberBeyondTheRangeStaysAsTypedWhenTheBoxIsLeft) {
         QCoreApplication::processEvents();
         EXPECT_EQ(box->text(), QStringLiteral("1e39"));
         EXPECT_TRUE(qel::NumericBoxes::isMarked(box));
-        for (QLineEdit *other : reachable)
-            if (other != box)
+        for (QLineEdit *other : reachable) {
+            if (other != box) {
                 EXPECT_FALSE(other->text().contains(QStringLiteral("inf")))
                     << other->objectName().toStdString();
+            }
+        }
         box->selectAll();
         QTest::keyClicks(box, own);
         QTest::mouseClick(next, Qt::LeftButton);
