@@ -211,6 +211,47 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(project().AreaPerPlaneChoice, 1);
 }
 
+// Typed with the keys and left with a mouse click on OK, a refused entry gives its message at that first
+// click, in every box of the dialog and of its area panel; the box keeps what was typed and nothing is
+// stored.
+TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
+    const Project before = project();
+    for (bool panel : {false, true}) {
+        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        w.activateWindow();
+        QApplication::processEvents();
+        if (panel)
+            clickWithMouse("FLOOR");
+        QWidget *areas = control<QWidget>("AREAS");
+        const char *ok = panel ? "OK_AREAS" : "ok";
+        std::vector<plat::TextBox *> boxes;
+        for (plat::TextBox *box : w.findChildren<plat::TextBox *>())
+            if (box->isVisible() && box->isEnabled() && areas->isAncestorOf(box) == panel &&
+                !box->property("outOfSight").toBool())
+                boxes.push_back(box);
+        ASSERT_GE(boxes.size(), 3u);
+        for (plat::TextBox *box : boxes)
+            for (const char *typed : {"abc", "1e39", "-1e39"}) {
+                SCOPED_TRACE(box->objectName().toStdString() + " = " + typed);
+                const QString own = box->text();
+                const size_t asked = messages();
+                typeInto(qPrintable(box->objectName()), QString::fromUtf8(typed));
+                clickWithMouse(ok);
+                ASSERT_TRUE(openBygg_kon());
+                ASSERT_EQ(messages(), asked + 1) << "no message at the first click";
+                EXPECT_NE(prompt.asked().back().text.find("(" + std::string(typed) + ")"), std::string::npos)
+                    << prompt.asked().back().text;
+                EXPECT_EQ(box->text(), QString::fromUtf8(typed));
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                box->setText(own);
+            }
+        clickWithMouse("Cancel");
+        ASSERT_FALSE(openBygg_kon());
+    }
+    EXPECT_EQ(project(), before);
+    EXPECT_EQ(runs, 0);
+}
+
 // A building turned 315° or more opens as the angle less a whole turn, so the box shows -45..45.
 TEST_F(BuildingDialogKeys, TheAngleBoxShowsATurnFromTheSouthEitherWay) {
     const std::pair<float, const char *> cases[] = {{315, "-45"}, {350, "-10"}, {314, "314"},
