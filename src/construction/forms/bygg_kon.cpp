@@ -79,18 +79,13 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const ShadeDeviceLevel before{w.ShadeOnTemp, w.ShadeFaktorDir, w.ShadeFaktorDiff};
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
-    SolSkPar::Context c;
+    Bygg_kon::State &kept = constructionWindows().byggKon().state;
+    SolSkPar::Context c = kept.solarShade(currentPrompt());
     c.working = &level;
     c.stdTypeWin = &types;
-    Bygg_kon::State &kept = constructionWindows().byggKon().state;
     c.sameAllEdit = &kept.shadeSameAllEdit;
     c.editedGroup = group;
     c.lastGroup = &kept.shadeEditFromSpec;
-    c.climateLow = program.project.SolSkParA(1);
-    c.climateHigh = program.project.SolSkParB(1);
-    c.prompt = &currentPrompt();
-    // No stamp here: the project changes only by the building dialog's OK, which renews it.
-    c.text = [](int n) { return languageText(n); };
     if (!SolSkPar::edit(std::move(c), owner) || (level == before && types == typesBefore))
         return;
     w.ShadeOnTemp = level.OnTemp;
@@ -704,7 +699,9 @@ BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
     return {program.language, program.programYear, program.constructionHost};
 }
 
-Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program) {
+Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program,
+                       SolSkPar::ContextFromProgram solarShade) {
+    constructionWindows().byggKon().state.solarShade = std::move(solarShade);
     Bygg_kon &w = constructionWindows().byggKon().load(project, program);
     w.showInFront();
     return w;
