@@ -110,7 +110,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
         SCOPED_TRACE(language);
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                   qel::programSolarShadeContext);
         w.Form_Activate();
         QApplication::processEvents();
         clickWithMouse("FLOOR");
@@ -151,7 +152,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
 // showed, so the dialog's OK then changes nothing; its OK keeps them for the dialog's OK.
 TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     const Project before = project();
-    Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &w =
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     w.activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
@@ -180,7 +182,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(runs, 0);
 
     // Cancelled again, then another edit makes the OK take the dialog over: the area as it was.
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext)
+        .activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -197,7 +200,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(project().AreaPerPlaneChoice, 0);
 
     runs = 0;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext)
+        .activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -218,7 +222,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
 TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
     const Project before = project();
     for (bool panel : {false, true}) {
-        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                   qel::programSolarShadeContext);
         w.activateWindow();
         QApplication::processEvents();
         if (panel)
