@@ -1,6 +1,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -452,7 +453,8 @@ ConstructionCalculators programConstructionCalculators() {
             .slabSettings = &popt().UvalBase(),
             .windows = &dataLibraries().WindowLibrary,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
-            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .solarShade = programSolarShadeContext};
 }
 
 WinListProgram programWinList() {
