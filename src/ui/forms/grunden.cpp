@@ -475,6 +475,12 @@ void Grunden::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_)
         Form_Activate();
+    // A switch of language: the menus at once, not only at the next activation.
+    if (event->type() == QEvent::LanguageChange && loaded_) {
+        restoreCaptions();
+        applyActivationCaptions();
+        fillRecentFiles();
+    }
 }
 
 // A stored placement from another screen layout, or a designed size larger than this screen, can reach

@@ -10,6 +10,7 @@
 #include "printing/monthly_operation_page.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
+#include "settings/adress.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -20,6 +21,10 @@
 #include "startup/program_state.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_print_pages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace qel {
 
@@ -49,11 +54,26 @@ void ProgramPrintCommand(PrintDelivered delivered) {
     pages.storeSheetState();
 }
 
+namespace {
+
+// The language file loaded is the Swedish one (the program's switch and the start both name it).
+bool languageFileIsSwedish() {
+    std::string name = popt().GetAdress().Language().Filename;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name == "svenska.cod" || name.ends_with("/svenska.cod") || name.ends_with("\\svenska.cod");
+}
+
+} // namespace
+
 QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
-    plat::PrinterCanvas printer(plat::printPdfPath("qel-resultat.pdf", folder),
+    // A name of its own, so that it overwrites none of the other printouts (the results window prints
+    // its table to qel-results.pdf).
+    const char *const pdf =
+        languageFileIsSwedish() ? "qel-senaste-berakning.pdf" : "qel-latest-calculation.pdf";
+    plat::PrinterCanvas printer(plat::printPdfPath(pdf, folder),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
     plat::QtPrinterControl control(printer);
