@@ -106,7 +106,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
         QString why = QStringLiteral("Horisonten kunde inte skrivas ut.");
         try {
-            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.printFolder,
+            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.print,
                                    context_.numbers)
                      .isEmpty())
                 return;
@@ -204,7 +204,6 @@ void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonPr
     };
     context.numbers = machineNumberFormat();
     context.text = [](int n) { return languageText(n); };
-    context.printFolder = {}; // the user's documents folder
     context.switchToSimple = [&project, &horizon, program, parent] {
         // Once the detailed editor has gone.
         QTimer::singleShot(0, parent, [&project, &horizon, program, parent] {

@@ -53,7 +53,8 @@ QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
-    plat::PrinterCanvas printer(plat::printPdfPath("qel-resultat.pdf", folder),
+    // The files go back to the main window, which tells where they lie.
+    plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath("qel-resultat.pdf"),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
     plat::QtPrinterControl control(printer);
@@ -76,18 +77,17 @@ QString ProgramMonthOperationPrint(int kind, const std::vector<std::vector<std::
     MonthOperationTable table = MonthOperationFromDialog(kind, values);
     table.services = programServices();
     const std::int16_t dayType = mainModule().ShownDayType == 2 ? 2 : 1;
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-manadsdrifttider.pdf"), popt(), [&](PrintJob &job, plat::PrinterCanvas &) {
-            BeginPrintPage(job);
-            MonthCutOffsPrint strip;
-            PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
-            return EndPrintDocument(job);
-        });
-    if (out.file.isEmpty())
-        tellUser(plat::printFailedMessage(popt().Language().Strings(2730), out.error));
-    else
-        tellUser(plat::printedFilesMessage({out.file}));
-    return out.file;
+    return plat::PrintOutput()
+        .printPage(
+            "qel-manadsdrifttider.pdf", popt(),
+            [&](PrintJob &job, plat::PrinterCanvas &) {
+                BeginPrintPage(job);
+                MonthCutOffsPrint strip;
+                PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
+                return EndPrintDocument(job);
+            },
+            popt().Language().Strings(2730))
+        .file;
 }
 
 PrintRunResult ProgramStandardPrintCommand(PrintDelivered delivered) {
