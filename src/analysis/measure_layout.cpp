@@ -33,7 +33,7 @@ MeasureLayout manual(const TotalAnalysÅtgärdClass &m) {
     const char *const rows[] = {"Besparing av värme", "Besparing av el", "Besparing av fjärrkyla"};
     for (int r = 1; r <= 3; ++r) {
         l.inputs.push_back({r, 1, r, rows[r - 1], ""});
-        l.unitLists.push_back({r, r + 4, ManualUnitTexts()});
+        l.unitLists.push_back({r, r + 4, ManualUnitTexts(), ""});
     }
     return l;
 }

@@ -22,9 +22,6 @@ namespace {
 template <typename T> void io(std::int16_t d, FieldFile &f, T &value) {
     ReadWriteTypedField(d, f, value);
 }
-void ioDate(std::int16_t d, FieldFile &f, double &days) {
-    ReadWriteTypedField(d, f, asDate(days));
-}
 void ioBool(std::int16_t d, FieldFile &f, std::int16_t &value) {
     ReadWriteTypedField(d, f, asBoolean(value));
 }

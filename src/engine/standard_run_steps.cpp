@@ -81,7 +81,7 @@ StandardRunState::KeptViews StandardRunState::releaseViews() {
                 std::move(hotWater),     solarRowsHeld,           cavClassesWritten};
     if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
         return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
-                std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>()};
+                std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>(), {}, {}};
     return v;
 }
 
@@ -697,7 +697,7 @@ void WindowAiringStep(RunContext &ctx) {
                                 s.climate.TempOfClass[1],
                                 s.dayTables.TempClassEnergy,
                                 s.runArrays.Lv_InDoorTemp_Min};
-    ApplyWindowAiring(in, s.roomTemps);
+    ApplyWindowAiring(in, s.roomTemps, s.diagnostics);
 }
 
 RunSteps makeSteps() {

@@ -10,7 +10,7 @@ namespace qel::heat {
 namespace {
 
 HeatFileResult failed(const std::filesystem::path &file, const std::string &why) {
-    return HeatFileResult{false, "The file \"" + file.string() + "\" could not be used: " + why};
+    return HeatFileResult{false, "The file \"" + file.string() + "\" could not be used: " + why, {}};
 }
 
 // The version word of a unit or unit-set file; a version newer than this program knows is refused.

@@ -575,7 +575,7 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
     if (bytes.empty())
         return true; // nothing was ever stored
     enum { Header, Body, Ended } state = Header;
-    BodyParser body{root};
+    BodyParser body{root, nullptr, {}, {}, {}, {}};
     size_t lineNo = 0;
     size_t start = 0;
     auto fail = [&](const std::string &what) {

@@ -268,7 +268,7 @@ bool ProgramSettings::loadLanguageFile(const StartState &st) {
 StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWindows &windows,
                                          const SettingsStart &start) {
     StartString = InString;
-    StartState st{start.globals, start.prompt, start.clock};
+    StartState st{start.globals, start.prompt, start.clock, false, {}, 0};
     appendStartLog(st);
     // A step that fails asks whether to go on; false ends the start.
     auto run = [&](int k, auto &&body) -> bool {

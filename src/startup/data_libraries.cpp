@@ -241,7 +241,6 @@ void LoadMaterialLibrary() {
         return;
     g.readMaterialLibrary(f);
     g.MaterialLibChanged = 0;
-    f.close();
 }
 
 void LoadHeatPlantData() {
@@ -257,7 +256,6 @@ void LoadHeatPlantData() {
     if (!openLibrary(f, "HeatPlant", "Primärenergidata", "Läser data om primärenergi"))
         return;
     g.readHeatPlantData(f);
-    f.close();
 }
 
 } // namespace qel

@@ -99,7 +99,8 @@ TEST(Solar, LossesNeverMakeTheOutputNegative) {
 // The medium's heat capacity is the whole collector's (Wh/K, fluid and pipes), warmed once a day: its
 // loss does not grow with the area, while the U-value's does.
 TEST(Solar, TheMediumIsWarmedOncePerCollectorNotPerSquareMetre) {
-    const auto sun = compassSun();
+    // Outlives the run that points at it, which the compiler cannot see through the run's handle.
+    static const auto sun = compassSun();
     auto run = heattest::plainRun();
     run->in.solar = &sun;
     struct Case {

@@ -23,8 +23,9 @@ struct BatchFixture {
     std::vector<float> areaValues = std::vector<float>(11, 100.0f);
 
     void print() {
-        BatchPageInputs in{{}, times, areas, *grid, areaValues};
-        in.frame.BatchResultsShown = true;
+        PageFrameInputs frame;
+        frame.BatchResultsShown = true;
+        const BatchPageInputs in{frame, times, areas, *grid, areaValues};
         PrintBatchPage(pg.job, in);
     }
     // Index of the first call of that op or text; calls().size() when there is none.

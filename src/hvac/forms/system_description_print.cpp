@@ -123,9 +123,11 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
     copy({G::Label, 30}, "Label30");
     copy({G::Label, 29}, "Label29");
     for (int i = 0; i <= 6; ++i) {
-        const std::optional<double> top = i == 0               ? std::optional<double>(3480)
-                                          : (i == 2 || i == 3) ? std::optional<double>(2400)
-                                                               : std::nullopt;
+        std::optional<double> top;
+        if (i == 0)
+            top = 3480;
+        else if (i == 2 || i == 3)
+            top = 2400;
         const char *own[] = {"t1", "t2", "t3", "t4", "", "t5", "t6"};
         // The heat-recovery line prints the page's formula, not the efficiency the panel shows.
         copy({G::Tv, i}, nameOf("Tv", i), top, {}, {}, false, 1,

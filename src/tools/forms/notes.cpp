@@ -80,15 +80,16 @@ public:
     void add(const T &v) {
         if (!seen_)
             value_ = v;
-        else if (value_ && !(*value_ == v))
-            value_.reset();
+        else if (!(value_ == v))
+            mixed_ = true;
         seen_ = true;
     }
-    std::optional<T> value() const { return seen_ ? value_ : std::nullopt; }
+    std::optional<T> value() const { return seen_ && !mixed_ ? std::optional<T>(value_) : std::nullopt; }
 
 private:
     bool seen_ = false;
-    std::optional<T> value_;
+    bool mixed_ = false;
+    T value_{};
 };
 
 // The character formats of the selection, one for each fragment it touches; the caret's format when

@@ -1,5 +1,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -12,6 +14,7 @@
 #include "construction/construction_globals.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
+#include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -81,6 +84,8 @@ public:
         const auto &room = e.roomTemps.ReturnTemp_Room[dayType()];
         r.indoorDay = room[1][c];
         r.indoorNight = room[2][c];
+        if (const std::optional<DurationTables> tables = programIndoorTempSources().tables())
+            r.highestIndoor = HighestIndoorTemp(*tables);
         return r;
     }
     CoolingRunReading run(const CoolingLimitValues &v) override {
@@ -448,7 +453,8 @@ ConstructionCalculators programConstructionCalculators() {
             .slabSettings = &popt().UvalBase(),
             .windows = &dataLibraries().WindowLibrary,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
-            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .solarShade = programSolarShadeContext};
 }
 
 WinListProgram programWinList() {

@@ -427,8 +427,9 @@ TEST(FormBase, AWindowPlacedBeyondTheScreenComesInsideIt) {
         EXPECT_TRUE(free.contains(w.frameGeometry()))
             << c.at.x() << ", " << c.at.y() << " shown at " << w.x() << ", " << w.y() << " on "
             << free.width() << " x " << free.height();
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(w.pos(), c.at);
+        }
     }
 }
 

@@ -91,7 +91,8 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
     // Ok writes the formatted notes to the working file, so it lies in a folder that can be written.
     p.NotesTempFile = (root / "QEL_Notes_Temp20260101120000.rtf").string();
     p.NotesFileName = "/p/hus.rtf";
-    Notes &w = showNotes({&p, &popt().Language(), {}, {}, {}, nullptr, {}, &notesWorkingFiles()});
+    NotesContext c{&p, &popt().Language(), {}, {}, {}, nullptr, NotesPrinting{}, &notesWorkingFiles()};
+    Notes &w = showNotes(c);
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
     EXPECT_FALSE(w.SimpleNotes()->isChecked());
     EXPECT_TRUE(w.TextBox()->isVisibleTo(&w));

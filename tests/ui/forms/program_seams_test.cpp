@@ -5,6 +5,8 @@
 #include "batch/forms/study_window.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
 #include "compliance/forms/bbr_text12.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
@@ -50,6 +52,7 @@
 #include "startup/solar_load_program.h"
 #include "startup/user_loads_program.h"
 #include "support/qt_calculated_program.h"
+#include "support/scripted_prompt.h"
 #include "tools/forms/notes.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
@@ -250,6 +253,71 @@ protected:
                 s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
                 p.Qe_Leaking = before;
             }
+        }
+        {
+            // The building horizon's dialogs: the project climate's latitude, and typed factors into the
+            // open project's window group.
+            QWidget mainWindow;
+            qel::Project &p = qel::project();
+            const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
+            REQUIRED(s, HorizontalShading::Context, c, findModule);
+            REQUIRED(s, HorizontalShading::Context, c, accepted);
+            REQUIRED(s, HorizontalShading::Context, c, putToProgram);
+            REQUIRED(s, HorizontalShading::Context, c, switchToSimple);
+            REQUIRED(s, HorizontalShading::Context, c, text);
+            s.wrong("HorizontalShading::Context", "collectors", c.collectors);
+            if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
+                s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
+            if (c.putToProgram) {
+                const float before = p.Qe_ShadeFaktorDiff(2, 1);
+                c.putToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
+                s.wrong("HorizontalShading::Context", "putToProgram", p.Qe_ShadeFaktorDiff(2, 1) != 0.375f);
+                p.Qe_ShadeFaktorDiff(2, 1) = before;
+            }
+        }
+        {
+            const qel::ClimateData2::Actions c = qel::programClimateData2Context();
+            REQUIRED(s, ClimateData2::Actions, c, recalculate);
+            REQUIRED(s, ClimateData2::Actions, c, library);
+            s.wrong("ClimateData2::Actions", "library", c.library != qel::popt().Climate());
+            const qel::SelOrtSveby::Actions a = qel::programSelOrtSvebyContext();
+            REQUIRED(s, SelOrtSveby::Actions, a, afterRead);
+        }
+        {
+            qel::Project &p = qel::project();
+            const qel::ReturnAirTargets c = qel::programReturnAirContext();
+            REQUIRED(s, ReturnAirTargets, c, editorOpen);
+            REQUIRED(s, ReturnAirTargets, c, setEditorBox);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogOpen);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogSplit);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogDayType);
+            REQUIRED(s, ReturnAirTargets, c, setSystemDialog);
+            REQUIRED(s, ReturnAirTargets, c, setProject);
+            REQUIRED(s, ReturnAirTargets, c, projectChanged);
+            // With no system dialog open, the efficiency goes into the open project.
+            if (c.systemDialogOpen)
+                s.wrong("ReturnAirTargets", "systemDialogOpen", c.systemDialogOpen());
+            if (c.setProject) {
+                const float before = p.Qe_Verkningsgrad(1);
+                c.setProject(1, 0.625f);
+                s.wrong("ReturnAirTargets", "setProject", p.Qe_Verkningsgrad(1) != 0.625f);
+                p.Qe_Verkningsgrad(1) = before;
+            }
+        }
+        {
+            const qel::EngineState &e = qel::calculationRun().engine();
+            const qel::HVAC_ShowAirFlow::Source c = qel::programShowAirFlowContext();
+            REQUIRED(s, HVAC_ShowAirFlow::Source, c, flow);
+            REQUIRED(s, HVAC_ShowAirFlow::Source, c, temperature);
+            s.wrong("HVAC_ShowAirFlow::Source", "classMin", c.classMin != e.climate.TempClassMin[0]);
+            s.wrong("HVAC_ShowAirFlow::Source", "classMax", c.classMax != e.climate.TempClassMax[0]);
+            // Column 3 is the holiday night: day type 2, day part 2.
+            const int k = (e.climate.TempClassMin[0] + e.climate.TempClassMax[0]) / 2;
+            if (c.flow)
+                s.wrong("HVAC_ShowAirFlow::Source", "flow", c.flow(3, k) != e.tables.AirFlowByClass[2][2][k]);
+            if (c.temperature)
+                s.wrong("HVAC_ShowAirFlow::Source", "temperature",
+                        c.temperature(2, k) != e.climate.TempOfClass[2][k]);
         }
         {
             auto group = std::make_shared<qel::ShemaGrupp>();
@@ -519,6 +587,21 @@ protected:
             REQUIRED(s, ConstructionCalculators, c, windows);
             REQUIRED(s, ConstructionCalculators, c, uvalCalc);
             REQUIRED(s, ConstructionCalculators, c, resultsStale);
+            REQUIRED(s, ConstructionCalculators, c, solarShade);
+            if (c.solarShade) {
+                // The construction window's shading dialog: the open project's climate limits, asking
+                // through the prompt its opener gives.
+                qeltest::ScriptedPrompt asker;
+                const qel::Project &p = qel::project();
+                const qel::SolSkPar::Context d = c.solarShade(asker);
+                s.wrong("SolSkPar::Context", "prompt", d.prompt != &asker);
+                s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
+                s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
+                REQUIRED(s, SolSkPar::Context, d, text);
+                if (d.text)
+                    s.wrong("SolSkPar::Context", "text",
+                            d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
+            }
         }
         {
             const qel::WinListProgram c = qel::programWinList();

@@ -139,9 +139,10 @@ protected:
             if (name != box->objectName()) {
                 const auto was = before.find(name);
                 // A box that shows the same quantity elsewhere shows what was typed.
-                if (was != before.end() && text != typed)
+                if (was != before.end() && text != typed) {
                     EXPECT_EQ(text.toStdString(), was->second.toStdString())
                         << what << ": the box " << name.toStdString() << " changed";
+                }
             }
         EXPECT_EQ(projectBytes(), project) << what << ": the refused OK changed the open project";
     }
