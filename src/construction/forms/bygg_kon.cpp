@@ -618,7 +618,7 @@ std::string Bygg_kon::UMPrint_Click() {
         captions[static_cast<size_t>(r)] = toStdString(RowCaption_.at(static_cast<size_t>(r))->text());
     // The printer, or a PDF where there is none, as the bridge editor's printouts.
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
-    const QString pdf = hooks.printPdfPath.empty() ? plat::printPdfPath("QEL print.pdf")
+    const QString pdf = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
                                                    : QString::fromStdString(hooks.printPdfPath);
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                           : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
@@ -628,6 +628,7 @@ std::string Bygg_kon::UMPrint_Click() {
         ask(languageText(7636) + toStdString(printer.errorString())); // "The summary could not be printed: "
         return {};
     }
+    hooks.print.tellPrinted(printer.writtenFiles());
     return printer.printsToPdf() ? toStdString(printer.pdfPath()) : std::string("printer");
 }
 

@@ -381,14 +381,11 @@ QString Ekonomi::Skrivut_Click() {
     const Language &language = ctx_.settings->Language();
     in.text = [&language](int n) { return language.Strings(n); };
     const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-ekonomi.pdf", ctx_.printFolder), *ctx_.settings,
-        [&](PrintJob &job, plat::PrinterCanvas &) {
+        ctx_.print.pdfPath("qel-ekonomi.pdf"), *ctx_.settings, [&](PrintJob &job, plat::PrinterCanvas &) {
             return PrintEconomyPage(job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}, in);
         });
-    if (out.file.isEmpty()) {
-        const std::string message = plat::printFailedMessage(language.Strings(kPrintFailedText), out.error);
-        besideBox([&] { tellUser(message); });
-    }
+    // The dialog is modal: the message stands beside it.
+    besideBox([&] { ctx_.print.told(out, language.Strings(kPrintFailedText)); });
     return out.file;
 }
 

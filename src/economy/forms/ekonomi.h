@@ -4,6 +4,7 @@
 // current and the pay-back time. Modal. Its fields are loaded once per opening; OK stores them in the
 // project and the settings and refreshes the economy pair, Cancel stores nothing.
 #include "economy/economy_dialog.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 
 #include "platform/qt/form.h"
@@ -36,7 +37,7 @@ struct EkonomiContext {
     bool coolingDay = true;            // the current day type's cooling factor is exactly 1
     std::function<void()> refreshPair; // Economy.SetPrecent, then EconomyRef.SetRef
     std::function<PageFrameInputs()> frameInputs;
-    std::string printFolder; // where the printout's PDF goes; empty: the documents folder
+    plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so
 };
 
 class Ekonomi : public plat::Form {

@@ -708,13 +708,11 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         const LifeCyclePrintTable table = printTable();
         return PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
     };
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-livscykelkostnad.pdf", ctx_.printFolder), *ctx_.popt, page);
+    const plat::PagePdf out =
+        plat::printPageToPdf(ctx_.print.pdfPath("qel-livscykelkostnad.pdf"), *ctx_.popt, page);
     if (cancelled)
         return {};
-    if (out.file.isEmpty())
-        tell(plat::printFailedMessage(text(2730), out.error));
-    return out.file;
+    return ctx_.print.told(out, text(2730));
 }
 
 void showMultiCalcyl(MultiCalcylContext context) {

@@ -6,6 +6,7 @@
 #include "economy/life_cycle_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/life_cycle_page.h"
 
 #include <array>
@@ -41,7 +42,7 @@ struct MultiCalcylContext {
     std::function<PageFrameInputs()> frameInputs;
     // The printer dialog; false: cancelled. Empty: no dialog.
     std::function<bool(QPrinter &)> optionalPrinterDialog;
-    std::string printFolder; // where the printed page's PDF goes; empty: the documents folder
+    plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
 };
 
 struct MultiCalcylState {};

@@ -1190,7 +1190,8 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
-    const QString pdf = plat::printPdfPath("qel-solfangare.pdf");
+    const plat::PrintOutput print;
+    const QString pdf = print.pdfPath("qel-solfangare.pdf");
     bool written = false;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
@@ -1204,7 +1205,7 @@ QString EnergiTillforsel::PrinSolar_Click() {
         currentPrompt().messageBox(languageText(7731));
         return {};
     }
-    currentPrompt().messageBox(plat::printedFilesMessage({pdf}));
+    print.tellPrinted({pdf});
     return pdf;
 }
 

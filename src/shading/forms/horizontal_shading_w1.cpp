@@ -106,7 +106,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
         QString why = QStringLiteral("Horisonten kunde inte skrivas ut.");
         try {
-            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.printFolder,
+            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.print,
                                    context_.numbers)
                      .isEmpty())
                 return;

@@ -552,7 +552,6 @@ HorizontalShading::Context programHorizonContext(QWidget *parent) {
     };
     c.numbers = machineNumberFormat();
     c.text = [](int n) { return languageText(n); };
-    c.printFolder = {}; // the user's documents folder
     c.switchToSimple = [parent] {
         // Once the detailed editor has gone.
         QTimer::singleShot(0, parent, [parent] { showProgramHorizonEditor(parent); });

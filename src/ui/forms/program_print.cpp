@@ -70,10 +70,10 @@ QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
     // A name of its own, so that it overwrites none of the other printouts (the results window prints
-    // its table to qel-results.pdf).
+    // its table to qel-results.pdf). The files go back to the main window, which tells where they lie.
     const char *const pdf =
         languageFileIsSwedish() ? "qel-senaste-berakning.pdf" : "qel-latest-calculation.pdf";
-    plat::PrinterCanvas printer(plat::printPdfPath(pdf, folder),
+    plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath(pdf),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
     plat::QtPrinterControl control(printer);
@@ -96,18 +96,17 @@ QString ProgramMonthOperationPrint(int kind, const std::vector<std::vector<std::
     MonthOperationTable table = MonthOperationFromDialog(kind, values);
     table.services = programServices();
     const std::int16_t dayType = mainModule().ShownDayType == 2 ? 2 : 1;
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-manadsdrifttider.pdf"), popt(), [&](PrintJob &job, plat::PrinterCanvas &) {
-            BeginPrintPage(job);
-            MonthCutOffsPrint strip;
-            PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
-            return EndPrintDocument(job);
-        });
-    if (out.file.isEmpty())
-        tellUser(plat::printFailedMessage(popt().Language().Strings(2730), out.error));
-    else
-        tellUser(plat::printedFilesMessage({out.file}));
-    return out.file;
+    return plat::PrintOutput()
+        .printPage(
+            "qel-manadsdrifttider.pdf", popt(),
+            [&](PrintJob &job, plat::PrinterCanvas &) {
+                BeginPrintPage(job);
+                MonthCutOffsPrint strip;
+                PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
+                return EndPrintDocument(job);
+            },
+            popt().Language().Strings(2730))
+        .file;
 }
 
 PrintRunResult ProgramStandardPrintCommand(PrintDelivered delivered) {

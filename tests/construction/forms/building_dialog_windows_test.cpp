@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "support/source_dir.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_window_contexts.h"
 #include <cstdlib>
@@ -544,8 +545,10 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
         << "one page, the summary on it";
     // The panel covers the dialog: what lies under it does not show through.
     EXPECT_TRUE(control<QWidget>("Bygg_kon", "GraphicdataActive")->autoFillBackground());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, hooks.printPdfPath));
     EXPECT_EQ(b.UMPrint_Click(), hooks.printPdfPath);
-    EXPECT_TRUE(prompt.asked().empty());
+    for (const qeltest::AskedQuestion &q : prompt.asked())
+        EXPECT_EQ(q.text.rfind("PDF: ", 0), 0u) << q.text; // where the summary went, and nothing else
 }
 
 class WindowTypeList : public BuildingDialogWindows {

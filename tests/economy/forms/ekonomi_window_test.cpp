@@ -2,6 +2,7 @@
 // Wh/m², electricity 25678 Wh/m²): its figures, the capture of a reference object with Cancel and OK, a
 // day type without cooling, edits that survive a message box, and the printout.
 #include "economy/forms/ekonomi.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/qt_prompt.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -13,6 +14,7 @@
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,7 +89,7 @@ protected:
         c.run = RunEnergies{61234, 25678, 0, 100};
         c.coolingDay = coolingDay;
         c.refreshPair = [this] { ++refreshes; };
-        c.printFolder = dir.path().string();
+        c.print = plat::PrintOutput(dir.path().string());
         return c;
     }
     // Runs act on the open dialog, then leaves it to act to close it.
@@ -267,13 +269,15 @@ TEST_F(EkonomiWindow, PrintsOnePageInEitherMode) {
         popt().EkonomiMode = static_cast<std::int16_t>(wide);
         QString pdf;
         open([&](Ekonomi &w) {
+            prompt.answer(MsgResult::OK); // where the page went
             pdf = w.Skrivut_Click();
             click(w, "Cancel2");
         });
         ASSERT_FALSE(pdf.isEmpty()) << wide;
         EXPECT_GT(fs::file_size(pdf.toStdString()), 1000u) << wide;
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << wide;
     }
-    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().size(), 2u); // where each page went, and nothing else
 }
 
 // The refusal of a typed value, answered with Enter as the user answers a message: the message closes

@@ -7,6 +7,7 @@
 #include "common/forms/window_slot.h"
 #include "economy/forms/ekonomi.h"
 #include "engine/run_fixture.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/qt_convert.h"
 #include "project/number_texts.h"
 #include "project/project_files.h"
@@ -27,6 +28,7 @@
 #include "support/qt_workbook.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/program_co_run.h"
 
 #include <QApplication>
@@ -333,10 +335,11 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
         ++dialogs;
         return true;
     };
-    context.printFolder = dir.path().string();
+    context.print = plat::PrintOutput(dir.path().string());
     ResultCoOp &printing = openResultCoOp(std::move(context));
     const QString pdf = printing.MNUPrintResPerM2_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(popt().ResPer_m2, 0);
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
@@ -380,7 +383,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
 
     // For the whole building, into a folder that is not there: the failure is told.
     ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());
-    nowhere.printFolder = (dir.path() / "no" / "such" / "folder").string();
+    nowhere.print = plat::PrintOutput((dir.path() / "no" / "such" / "folder").string());
     nowhere.optionalPrinterDialog = [&](QPrinter &) {
         ++dialogs;
         return true;
@@ -408,7 +411,7 @@ TEST_F(ResultCoOpTest, TheFileListAndTheTotalCarryTheFloorAreasOfTheFiles) {
 
         ResultCoOpContext context = programResultCoOpContext(*w->coRun());
         context.optionalPrinterDialog = [](QPrinter &) { return true; };
-        context.printFolder = dir.path().string();
+        context.print = plat::PrintOutput(dir.path().string());
         ResultCoOp &printing = openResultCoOp(std::move(context));
         const QString pdf = printing.MNUPrintResPerM2_Click();
         ASSERT_FALSE(pdf.isEmpty()) << lang;
