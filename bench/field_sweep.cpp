@@ -44,6 +44,9 @@ int main(int argc, char **argv) {
             return 2;
         }
     }
+    options.progress = [](const char *stage, std::size_t done, std::size_t of) {
+        std::cerr << stage << " " << done << " of " << of << std::endl;
+    };
     const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
     const qelbench::FieldSweepCounts &c = r.counts;
     for (const std::string &label : r.unread)

@@ -165,6 +165,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         std::vector<Silent> mine;
         std::vector<std::string> mineNamed, mineOutside, mineUnread;
         for (size_t i; (i = next++) < all.size();) {
+            if (options.progress && i % 1000 == 0) {
+                const std::lock_guard<std::mutex> g(lock);
+                options.progress("fields read back", i, all.size());
+            }
             const CataloguedField &f = all[i];
             const InputRange *range = RangeOfField(f.label);
             if (range == nullptr) {
@@ -240,6 +244,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         FieldSweepCounts c;
         std::vector<std::string> refused, beyond, notFinite;
         for (size_t i; (i = nextCase++) < silent.size();) {
+            if (options.progress && i % 500 == 0) {
+                const std::lock_guard<std::mutex> g(lock);
+                options.progress("cases run", i, silent.size());
+            }
             const Silent &s = silent[i];
             const std::unique_ptr<ProjectDocument> read = readBack(*own, *s.field, s.value);
             *mine.project = *read->model;
