@@ -59,14 +59,19 @@ bool finiteResults(ResultStore &store) {
     return true;
 }
 
-bool absurdResults(ResultStore &store) {
+// The first quantity of the result set whose energy is beyond what a building can use, as "quantity 12,
+// day part 0: 3.2e+07"; empty for none.
+std::string absurdResults(ResultStore &store) {
     ResultatClass &r = store.Resultat();
     for (int q = 0; q < kQuantityCount; ++q)
         if (const FysikalClass *c = r.storedQuantity(q))
             for (int i = 0; i <= 2; ++i)
-                if (std::fabs(c->Ene(i)) > kAbsurdEnergy)
-                    return true;
-    return false;
+                if (std::fabs(c->Ene(i)) > kAbsurdEnergy) {
+                    std::ostringstream s;
+                    s << "quantity " << q << ", day part " << i << ": " << c->Ene(i);
+                    return s.str();
+                }
+    return {};
 }
 
 // The values of a field's case: its range's two edges and a value just outside each, as the field's type
@@ -262,9 +267,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             } else if (!finiteResults(mine.store)) {
                 ++c.notFinite;
                 notFinite.push_back(caseText(*s.field, s.value));
-            } else if (absurdResults(mine.store)) {
+            } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
                 ++c.beyond;
-                beyond.push_back(caseText(*s.field, s.value));
+                beyond.push_back(caseText(*s.field, s.value) + " (" + what + ")");
             } else {
                 ++c.completedWithin;
             }

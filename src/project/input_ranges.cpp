@@ -385,10 +385,14 @@ const InputRange kHotWaterEnergy = kind("energy", 0, 500, "kWh/m²");
 const InputRange kHotWaterPower = kind("power", 0, 500, "W/m²");
 const InputRange kHotWaterParameter = kind("parameter", 0, 1e4, "");
 
-// A thermal bridge's value: an area bridge's U-value, a linear bridge's W/(m·K), a point bridge's W/K. A
-// bridge joined so that the parts' own areas count it twice has a value below 0.
-const InputRange kBridgeValue = kind("bridge value", -100, 100, "");
-// The bridges of a part in one direction: a number of occurrences, or one per m² of its net area.
+// A thermal bridge's value: an area bridge's U-value, a linear bridge's W/(m·K), a point bridge's W/K, at
+// most what a bare element loses (kLargeU). A bridge joined so that the parts' own areas count it twice has
+// a value below 0.
+const InputRange kBridgeValue = kind("bridge value", -kLargeU, kLargeU, "");
+// A point bridge, W/K: a balcony slab or a steel beam through the insulation loses about 1.
+const InputRange kPointBridgeValue = kind("bridge value", -2, 2, "W/K");
+// The bridges of a part in one direction: a number of occurrences, or one per m² of its net area (at most
+// kBridgesPerArea, InputsOutOfRange).
 const InputRange kBridgeCount = kind("count", 0, 1e4, "");
 const InputRange kGains = kind("power", -kLargePower, kLargePower, "W");
 
@@ -469,7 +473,7 @@ const KindRule kKindRules[] = {
     {"Pv_ChangeTime", kDateStamp},
     {"UmData.Area_Bridge_Uvalue", kBridgeValue},
     {"UmData.Length_Bridge_Uvalue", kBridgeValue},
-    {"UmData.Point_Bridge_Uvalue", kBridgeValue},
+    {"UmData.Point_Bridge_Uvalue", kPointBridgeValue},
     {"*_Bridge_NumberPerDirection", kBridgeCount},
     {"UmData.Area_Bridge_Area", kArea},
     {"UmData.Length_Bridge_Length", kDepth},
@@ -1210,6 +1214,27 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
     problems.push_back({fieldLabel("Qe_ExtraEl().Effekt", {largest}), e.Effekt, why});
 }
 
+// Bridges counted per m² of a part's net area: ten on each m² is more than any construction has.
+constexpr double kBridgesPerArea = 10;
+
+// The bridges of the envelope summary in use that are counted per m² of net area, each direction's count
+// at most kBridgesPerArea.
+void bridgeProblems(const UmClass &envelope, std::vector<InputValueProblem> &problems) {
+    constexpr const char *names[] = {"UmData.Area_Bridge_NumberPerDirection",
+                                     "UmData.Length_Bridge_NumberPerDirection",
+                                     "UmData.Point_Bridge_NumberPerDirection"};
+    for (int k = 0; k <= 2; ++k)
+        for (int b = 1; b <= envelope.entriesInUse(k); ++b) {
+            const UmClass::Bridge *e = envelope.entryInUse(k, b);
+            if (e == nullptr || e->Meas != 1)
+                continue;
+            for (int d = 0; d < UmClass::kParts; ++d)
+                if (const float q = e->NumberPerDirection[static_cast<std::size_t>(d)]; q > kBridgesPerArea)
+                    problems.push_back({fieldLabel(names[k], {d, b}), q,
+                                        "(<= " + number(kBridgesPerArea) + " per m² of net area)"});
+        }
+}
+
 // A unit of the list that serves the building turns its heat into bought energy by its efficiency: an
 // ordinary heater or a heat pump at 0 would buy without end. A unit no heater type has been chosen for
 // (type 0, the standard unit of a library that holds no heaters) and a solar collector, which buys
@@ -1242,6 +1267,8 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     }
     if (sources.heatSupply != nullptr)
         unitProblems(*sources.heatSupply, problems);
+    if (sources.envelope != nullptr)
+        bridgeProblems(*sources.envelope, problems);
     if (sources.schedules != nullptr)
         scheduleProblems(*sources.schedules, problems);
     return problems;

@@ -2,6 +2,7 @@
 // that every value the checks walk is found under its own entry.
 #include "construction/construction_globals.h"
 #include "construction/qel_arch_file.h"
+#include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
@@ -222,6 +223,10 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"ArchFile.Construct(#).UVal", 10, 10.01},
         {"HeatSupply.Unit(3).SolarUValue", 20, 50.01}, // an unglazed absorber loses about 20
         {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
+        // A point bridge, W/K; a linear or area bridge as much as a bare element loses.
+        {"UmData.Point_Bridge_Uvalue(#)", 2, 2.01},
+        {"UmData.Point_Bridge_Uvalue(#)", -2, -2.01},
+        {"UmData.Length_Bridge_Uvalue(#)", 10, 10.01},
     };
     for (const Edge &e : edges) {
         EXPECT_TRUE(RangeOfField(e.field)->contains(e.inside)) << e.field << " = " << e.inside;
@@ -267,6 +272,30 @@ TEST(InputRanges, AZeroEfficiencyIsNamedInAUnitThatBuysForTheBuilding) {
                 named += problem.text() + "; ";
         EXPECT_EQ(named, c.named ? "HeatSupply.Unit(2).Efficiency = 0 (0, 1]; " : "")
             << "type " << c.type << " efficiency " << c.efficiency;
+    }
+}
+
+// Bridges counted per m² of net area are at most ten on each m²; counted as occurrences they are not held
+// to it.
+TEST(InputRanges, BridgesPerSquareMetreAreAtMostTen) {
+    struct Case {
+        std::int16_t meas;
+        float count;
+        bool named;
+    };
+    const Case cases[] = {{1, 10, false}, {1, 10.5f, true}, {0, 500, false}};
+    for (const Case &c : cases) {
+        UmClass um;
+        um.setLength_Bridge_Nr(2);
+        um.setLength_Bridge_Meas(2, c.meas);
+        um.setLength_Bridge_NumberPerDirection(3, 2, c.count);
+        Project p;
+        std::string named;
+        for (const InputValueProblem &problem : InputsOutOfRange({p, nullptr, nullptr, nullptr, nullptr, &um}))
+            if (problem.label.starts_with("UmData."))
+                named += problem.label + "; ";
+        EXPECT_EQ(named, c.named ? "UmData.Length_Bridge_NumberPerDirection(3, 2); " : "")
+            << c.meas << " " << c.count;
     }
 }
 
