@@ -142,9 +142,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     std::vector<CataloguedField> all;
     for (size_t i = options.from; i < catalogue.size() && all.size() < options.limit; ++i) {
         CataloguedField f = catalogue[i];
-        if (options.skipHorizonTables &&
-            (f.owner == FieldRun::HorizonFactors || f.owner == FieldRun::HorizonSFT ||
-             f.owner == FieldRun::HorizonSkyView || f.owner == FieldRun::HorizonCounters))
+        const bool horizonTable = f.owner == FieldRun::HorizonFactors || f.owner == FieldRun::HorizonSFT ||
+                                  f.owner == FieldRun::HorizonSkyView || f.owner == FieldRun::HorizonCounters;
+        if ((options.skipHorizonTables && horizonTable) || (options.onlyHorizonTables && !horizonTable))
             continue;
         if (FieldRun::nested(f.owner)) {
             f.outer = f.element = 1;

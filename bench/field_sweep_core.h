@@ -24,6 +24,7 @@ inline constexpr double kAbsurdEnergy = 1e6;
 struct FieldSweepOptions {
     bool run = false;
     bool skipHorizonTables = false; // the horizons' tables: tens of thousands of shares of one kind
+    bool onlyHorizonTables = false; // those tables alone
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
