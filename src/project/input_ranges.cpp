@@ -40,6 +40,7 @@ constexpr double kLargeLoad = 200;
 constexpr double kDayMinutes = 1440; // a schedule's day
 constexpr double kStoreys = 1000;    // storeys of one building
 constexpr double kLargeDepth = 10;   // heaviness factor: the active depth of a construction
+constexpr double kLargeLeakage = 5;  // 1/h
 
 using Visit = InputValueVisitor;
 
@@ -244,8 +245,9 @@ const std::vector<InputRange> kRanges = {
      [](const InputSources &s, const Visit &v) {
          shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp");
      }},
-    {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
-    {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
+    // A draughty old building lets in its air a few times an hour.
+    {"Qe_Leaking", 0, kLargeLeakage, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
+    {"Qe_Leaking2", 0, kLargeLeakage, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
     {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
     {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone,
@@ -476,6 +478,7 @@ const KindRule kKindRules[] = {
     {"UmData.Point_Bridge_Uvalue", kPointBridgeValue},
     {"*_Bridge_NumberPerDirection", kBridgeCount},
     {"UmData.Area_Bridge_Area", kArea},
+    {"Lv_diff_area", kShare}, // a room type's share of the floor area
     {"UmData.Length_Bridge_Length", kDepth},
     {"UmData.LegacyUm", kUValue},
     {"UmData.LegacyTotalArea", kArea},
@@ -1118,6 +1121,8 @@ namespace {
 // A facade's wall is at most ten times the floor area high and long: a building one metre deep with
 // storeys of ten metres.
 constexpr double kWallPerFloorArea = 10;
+// The volume is at most fifty metres high over the floor area: a hangar's or an atrium's.
+constexpr double kVolumePerFloorArea = 50;
 // A roof or a ground slab is at most five times the floor area: a one-storey building's steepest roof is
 // about twice its footprint, and at least half of a footprint is floor area.
 constexpr double kFootprintPerFloorArea = 5;
@@ -1186,6 +1191,16 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
                                         " = " + m2(value / kFootprintPerFloorArea) + ")"});
             floorNamed = true;
         }
+    if (const double volume = p.Qe_VOLYM; within("Qe_VOLYM", volume) && volume > kVolumePerFloorArea * floor) {
+        problems.push_back({"Qe_VOLYM", volume,
+                            "(<= " + number(kVolumePerFloorArea) + " m × Qe_Totalyta = " +
+                                number(kVolumePerFloorArea * floor) + " m³)"});
+        if (!floorNamed)
+            problems.push_back({"Qe_Totalyta", floor,
+                                "(>= Qe_VOLYM / " + number(kVolumePerFloorArea) + " m = " +
+                                    m2(volume / kVolumePerFloorArea) + ")"});
+        floorNamed = true;
+    }
     // The entry that gives the most is named, each of its three values: lowering one of them is what
     // brings the sum within.
     double year = 0;

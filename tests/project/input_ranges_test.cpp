@@ -50,6 +50,8 @@ TEST(InputRanges, EdgesOfTheRange) {
         {"Qe_Totalyta", nan, false},
         {"Qe_Leaking", 0, true},
         {"Qe_Leaking", -0.01, false},
+        {"Qe_Leaking", 5, true}, // a draughty old building's air changes an hour
+        {"Qe_Leaking2", 5.01, false},
         {"Qe_Leaking", inf, false},
         {"Qe_Verkningsgrad(1)", 100, true},
         {"Qe_Verkningsgrad(2)", 100.5, false},
@@ -144,7 +146,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"Qe_Leakfakt", {false, true, true, false}},                // a factor of either sign
         {"Qe_HygienFlow(1, 2)", {false, false, true, false}},       // an air flow
         {"Qe_SFP_ZeroFlow(2)", {false, false, true, false}},        // a specific fan power
-        {"Lv_diff_area(7)", {false, false, true, false}},           // an area
+        {"Lv_diff_area(7)", {false, false, true, false}},           // a share of the floor area
         {"Qe_Roofdeep", {false, false, true, false}},               // a length
         {"QVV.Lagenh", {false, false, true, false}},                // a count
         {"QVV.Utnytj", {false, false, true, false}},                // a time
@@ -222,6 +224,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"QVV.Ene(0)", 500, 500.1},
         {"ArchFile.Construct(#).UVal", 10, 10.01},
         {"HeatSupply.Unit(3).SolarUValue", 20, 50.01}, // an unglazed absorber loses about 20
+        {"Lv_diff_area(7)", 100, 100.01},                // a room type's share of the floor area, %
         {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
         // A point bridge, W/K; a linear or area bridge as much as a bare element loses.
         {"UmData.Point_Bridge_Uvalue(#)", 2, 2.01},
@@ -338,6 +341,12 @@ TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
     p.Qe_Base(0) = 600;
     EXPECT_EQ(labels(p), "Qe_Base(0); Qe_Totalyta; ");
     p.Qe_Base(0) = 0;
+    // A volume at most fifty metres over the floor area.
+    p.Qe_VOLYM = 5000;
+    EXPECT_EQ(labels(p), "");
+    p.Qe_VOLYM = 5001;
+    EXPECT_EQ(labels(p), "Qe_VOLYM; Qe_Totalyta; ");
+    p.Qe_VOLYM = 300;
     // 100 m² allow the extra users 5e7 Wh a year.
     p.Qe_Antal_ExtraEl = 2;
     p.Qe_ExtraEl(0) = {"", 1, 1000, 0, 0, 0, 0, 100};    // 1e5 Wh
