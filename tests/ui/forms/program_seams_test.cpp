@@ -169,20 +169,17 @@ protected:
         }
         {
             const qel::V_VAL::Context c = qel::programSystemDialogContext();
-            REQUIRED(s, V_VAL::Context, c, project);
-            REQUIRED(s, V_VAL::Context, c, schedules);
-            REQUIRED(s, V_VAL::Context, c, language);
-            REQUIRED(s, V_VAL::Context, c, dayType);
-            REQUIRED(s, V_VAL::Context, c, showNoSystem);
-            REQUIRED(s, V_VAL::Context, c, setSolarLoad);
-            REQUIRED(s, V_VAL::Context, c, airFlow);
-            REQUIRED(s, V_VAL::Context, c, designFlow);
-            REQUIRED(s, V_VAL::Context, c, stamp);
-            REQUIRED(s, V_VAL::Context, c, setMenuEnabled);
-            REQUIRED(s, V_VAL::Context, c, calculate);
-            s.wrong("V_VAL::Context", "project", c.project != &qel::project());
-            s.wrong("V_VAL::Context", "schedules", c.schedules != &qel::popt().GS());
-            s.wrong("V_VAL::Context", "dayType", c.dayType != &qel::USERDAY_I());
+            // Its objects and behaviours are required by type; what is checked is that they are the
+            // program's.
+            REQUIRED(s, V_VAL::Context, c, optionalDesignFlow);
+            s.wrong("V_VAL::Context", "project", &c.project != &qel::project());
+            s.wrong("V_VAL::Context", "schedules", &c.schedules != &qel::popt().GS());
+            s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
+            s.wrong("V_VAL::Context", "language", &c.language != &qel::popt().Language());
+            s.wrong("V_VAL::Context", "showNoSystem", &c.showNoSystem != &qel::popt().ShowNoClimateSystem);
+            s.wrong("V_VAL::Context", "prompt", &c.prompt != &qel::currentPrompt());
+            const auto &design = qel::calculationRun().engine().dayTables.design;
+            s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != design.CalculatedAirFlow[1]);
         }
         {
             QWidget mainWindow;
