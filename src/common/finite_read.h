@@ -3,10 +3,12 @@
 // held and is listed with the value found, so the reader can name it once the file is open.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qel {
@@ -19,10 +21,13 @@ struct RejectedValue {
 
 // Where a value the read took went: the field catalogue reads the program's own image once and lists each
 // Single and Double the readers take, under the name they give it.
+// What a value the read took is: a number (a Single or a Double), a 16- or 32-bit whole number or a text.
+enum class TakenKind : std::uint8_t { Number, Integer, Long, Text };
 struct TakenField {
     const void *at = nullptr;
     bool isDouble = false; // a Double; otherwise a Single
     std::string field;     // "Qe_Wall(2, 0)"
+    TakenKind kind = TakenKind::Number;
 };
 using TakenFields = std::vector<TakenField>;
 
@@ -49,12 +54,25 @@ void takeFinite(T &target, double v, RejectedValues *rejected, std::string_view 
     if (std::isfinite(v)) {
         target = static_cast<T>(v);
         if (rejected != nullptr && rejected->taken != nullptr)
-            rejected->taken->push_back(
-                {&target, sizeof(T) == sizeof(double), fieldLabel(name, {static_cast<long long>(index)...})});
+            rejected->taken->push_back({&target, sizeof(T) == sizeof(double),
+                                        fieldLabel(name, {static_cast<long long>(index)...}), TakenKind::Number});
         return;
     }
     if (rejected != nullptr)
         rejected->push_back({fieldLabel(name, {static_cast<long long>(index)...}), v});
+}
+
+// A whole number or text the read took into target, listed where rejected asks for it.
+template <typename T, typename... I>
+void listTaken(const T &target, RejectedValues *rejected, std::string_view name, I... index) {
+    if (rejected == nullptr || rejected->taken == nullptr)
+        return;
+    TakenKind kind = TakenKind::Text;
+    if constexpr (std::is_integral_v<T>)
+        kind = sizeof(T) == 2 ? TakenKind::Integer : TakenKind::Long;
+    else
+        static_assert(std::is_same_v<T, std::string>, "a whole number or a text");
+    rejected->taken->push_back({&target, false, fieldLabel(name, {static_cast<long long>(index)...}), kind});
 }
 
 // The number of values listed so far; 0 when nothing is listed.

@@ -45,6 +45,7 @@ std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
     horizonProblems(in, problems);
     if (problems.empty())
         return std::nullopt;
+    NameFieldsSet(in.project, problems);
     std::string list;
     for (const InputValueProblem &p : problems)
         list += (list.empty() ? "" : "; ") + p.text();

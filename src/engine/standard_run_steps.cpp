@@ -697,7 +697,7 @@ void WindowAiringStep(RunContext &ctx) {
                                 s.climate.TempOfClass[1],
                                 s.dayTables.TempClassEnergy,
                                 s.runArrays.Lv_InDoorTemp_Min};
-    ApplyWindowAiring(in, s.roomTemps);
+    ApplyWindowAiring(in, s.roomTemps, s.diagnostics);
 }
 
 RunSteps makeSteps() {

@@ -1,6 +1,7 @@
 #include "engine/window_airing.h"
 
 #include "engine/checked_math.h"
+#include "engine/run_error_text.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace qel {
@@ -25,6 +27,7 @@ using WeightTable = vb::BoundedArray<std::int32_t, 0, 1, -101, 100>;
 constexpr int kHistogramLow = -102;
 constexpr int kHistogramHigh = 100;
 constexpr int kHistogramLimit = 4000; // half-degree classes, 2000 °C
+constexpr int kNoClass = -1000;        // no outdoor class: below every class the run has
 
 // The class is x rounded down: within the limits the conversion toward zero, one lower where that rounded
 // up.
@@ -111,12 +114,42 @@ double WindowOpeningFactor(double T, float high, float low, float above, float b
     return below;
 }
 
-void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
+namespace {
+
+constexpr std::int16_t kErrorText = 2715;
+constexpr std::int16_t kClassText = 8131; // the outdoor temperature of the class
+
+void airRooms(const WindowAiringInputs &in, RoomTempState &s, int &cls);
+
+} // namespace
+
+void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s, DiagnosticSink &sink) {
+    int cls = kNoClass;
+    try {
+        airRooms(in, s, cls);
+    } catch (const vb::RuntimeError &e) {
+        std::vector<MessagePiece> pieces{MessagePiece{kErrorText, {}}, MessagePiece{0, " : "}};
+        appendRunError(pieces, e);
+        if (cls != kNoClass) {
+            char place[32];
+            std::snprintf(place, sizeof place, "%g", static_cast<double>(in.TempOfClass1.at(cls)));
+            pieces.insert(pieces.end(),
+                          {MessagePiece{0, "\n"}, MessagePiece{kClassText, {}}, MessagePiece{0, place}});
+        }
+        sink.report(Diagnostic{Severity::Error, "ApplyWindowAiring", std::move(pieces)});
+    }
+}
+
+namespace {
+
+// cls follows the outdoor class being worked on, for the message of an error; kNoClass outside them.
+void airRooms(const WindowAiringInputs &in, RoomTempState &s, int &cls) {
     const Project &p = in.p;
     const std::int16_t u = in.USERDAY_I;
     auto &room = s.ReturnTemp_Room.at(u);
 
     for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
+        cls = c;
         const double Tc = in.TempOfClass1.at(c);
         const float Td = room.at(1).at(c);
         const float Tn = room.at(2).at(c);
@@ -152,6 +185,7 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
     // -100..100 (its own check gives the subscript error first).
     std::array<IndoorPoints, 201> points;
     for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
+        cls = c;
         const IndoorPoints &k = points[static_cast<std::size_t>(c + 100)] =
             indoorPoints(room.at(1).at(c), room.at(2).at(c));
         for (const int i : k) {
@@ -163,6 +197,7 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
     WeightTable W{};
 
     for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
+        cls = c;
         const double E = in.TempClassEnergy.at(1).at(c);
         const double N = in.TempClassEnergy.at(2).at(c);
         forEachIndoorPoint(points[static_cast<std::size_t>(c + 100)], E, N,
@@ -171,6 +206,7 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
         W(0, c) = vb::CLng(W(0, c - 1) + 14 * N);
     }
 
+    cls = kNoClass; // the rest works by indoor class
     const float lowestDay = p.Lv_MinTillatenTemp(u, 1);
     const float lowestNight = p.Lv_MinTillatenTemp(u, 2);
     auto &freq = s.IndoorTempFreq.at(u);
@@ -200,5 +236,7 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
             freq.at(-2).at(k) = static_cast<float>(pn / 2.0);
     }
 }
+
+} // namespace
 
 } // namespace qel

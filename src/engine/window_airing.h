@@ -7,8 +7,10 @@
 //
 // The histograms cover every indoor temperature the aired rooms reach, however warm a room without
 // cooling gets. Failures are the platform's run-time errors: an hour sum beyond the Long range, an
-// invalid value or a room beyond ±2000 °C (vb::Overflow). The run driver reports them. Running the step
-// twice airs the aired temperatures again.
+// invalid value or a room beyond ±2000 °C (vb::Overflow). They are reported to the sink with the outdoor
+// temperature of the class they arose in, as the flow calculation reports its own, and end the step.
+// Running the step twice airs the aired temperatures again.
+#include "engine/diagnostics.h"
 #include "engine/room_temps.h"
 
 #include <cstdint>
@@ -32,6 +34,6 @@ struct WindowAiringInputs {
 // one, and a ramp 5 K wide from the lower limit between them, whatever the upper limit is.
 double WindowOpeningFactor(double T, float high, float low, float above, float below);
 
-void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s);
+void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s, DiagnosticSink &sink);
 
 } // namespace qel

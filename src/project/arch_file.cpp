@@ -268,10 +268,10 @@ struct ArchBody {
         return [this](float &v, std::string_view name, auto... index) { f(v, name, index...); };
     }
     auto whole() {
-        return [this](std::int16_t &v) { i(v); };
+        return [this](std::int16_t &v, auto &&...) { i(v); };
     }
     auto texts() {
-        return [this](std::string &t) { s(t); };
+        return [this](std::string &t, auto &&...) { s(t); };
     }
     void message(const std::string &text, const std::string &title) { ctx.host->message(text, title); }
 

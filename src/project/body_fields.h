@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace qel {
 
@@ -31,6 +32,22 @@ struct BodyFieldReader {
     template <typename T, typename... I> void d(T &target, std::string_view name, I... index) {
         const double v = d();
         takeFinite(target, v, rejected, name, index...);
+    }
+    // An Integer, a Long or a text into a model field, listed under the field's name and indices where the
+    // read lists what it takes. An Integer into a Single is a number of the model's, not listed here.
+    template <typename T, typename... I> void i(T &target, std::string_view name, I... index) {
+        target = i();
+        if constexpr (std::is_integral_v<T>)
+            listTaken(target, rejected, name, index...);
+    }
+    template <typename T, typename... I> void l(T &target, std::string_view name, I... index) {
+        target = l();
+        if constexpr (std::is_integral_v<T>)
+            listTaken(target, rejected, name, index...);
+    }
+    template <typename... I> void s(std::string &target, std::string_view name, I... index) {
+        target = s();
+        listTaken(target, rejected, name, index...);
     }
 };
 

@@ -168,7 +168,10 @@ void FillProjectLists(ProjectDocument &doc, int entries) {
             horizon->AddPart(ShadingFactorData{});
 }
 
-std::vector<CataloguedField> ReadBackProjectFields() {
+namespace {
+
+// The fields the read takes of the kinds asked for: numbers, or whole numbers and texts.
+std::vector<CataloguedField> readBackFields(bool numbers) {
     // Every slot the file holds is written: all room types and extra-electricity entries in use.
     ProjectDocument source;
     source.model->Ll_Max_rumstyper = kLastRoomType;
@@ -204,8 +207,11 @@ std::vector<CataloguedField> ReadBackProjectFields() {
     std::map<Key, std::string> secondOuter; // a nested list field's label in the outer list's entry 2
     const InputSources sources = InputSourcesOf(read);
     for (const TakenField &t : taken) {
+        if ((t.kind == TakenKind::Number) != numbers)
+            continue;
         CataloguedField f;
         f.isDouble = t.isDouble;
+        f.kind = t.kind;
         f.label = t.field;
         int entry = 0;
         int outer = 0;
@@ -257,6 +263,16 @@ std::vector<CataloguedField> ReadBackProjectFields() {
             f.label = std::move(made);
         }
     return fields;
+}
+
+} // namespace
+
+std::vector<CataloguedField> ReadBackProjectFields() {
+    return readBackFields(true);
+}
+
+std::vector<CataloguedField> ReadBackProjectWholeAndTextFields() {
+    return readBackFields(false);
 }
 
 std::vector<CataloguedField> UnheldProjectFields() {

@@ -22,6 +22,7 @@ struct CataloguedField {
     std::string label;      // "Qe_Wall(2, 0)", "QVV.Ene(0)", "HeatSupply.Unit(2).Effekt(1)"
     int element = 0;        // the heat-supply unit's, horizon's or list's entry; 0 for the other owners
     int outer = 0;          // a list's own owner: the horizon of a part, the facade type of a part
+    TakenKind kind = TakenKind::Number; // a number (isDouble says which), a whole number or a text
 
     // The field's value in sources; NaN when it lives in an object they do not hold (a list's field: give
     // element the entry, and a facade type's part outer the facade type).
@@ -44,6 +45,10 @@ void FillProjectLists(ProjectDocument &doc, int entries);
 // included; a list's fields once, as its first entry's, labelled with '#' for the entry. The build's
 // generator makes the field table of it.
 std::vector<CataloguedField> ReadBackProjectFields();
+
+// The whole numbers (Integer, Long) and texts the program's reader takes from its own image, as
+// ReadBackProjectFields lists the numbers: the model's that the reader names.
+std::vector<CataloguedField> ReadBackProjectWholeAndTextFields();
 
 // The fields of the model the run reads and the range table names that the file does not hold (the drawing
 // sets them): the build's table holds them after the file's.

@@ -24,6 +24,7 @@
 #include <numbers>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace qel {
 
@@ -31,7 +32,9 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr double kLargeArea = 1e7;   // m²: far beyond any building
-constexpr double kLargeU = 100;      // W/(m²·K): above a bare surface's film coefficients
+// W/(m²·K): a single pane or a bare sheet has about 6, its two surfaces' film resistances leave no more
+// than about 7 to the thinnest building element
+constexpr double kLargeU = 10;
 // W/m²: beyond any room's lighting, equipment or people kept up all year (a server room's aside)
 constexpr double kLargeLoad = 200;
 constexpr double kDayMinutes = 1440; // a schedule's day
@@ -342,7 +345,9 @@ const InputRange kDepth = kind("length", 0, 1000, "m");
 const InputRange kSiteLength = kind("length", 0, kLargeLength, "m");
 const InputRange kPosition = kind("position", -kLargeLength, kLargeLength, "m");
 const InputRange kFilmCoefficient = kind("heat transfer coefficient", 0, 1000, "W/(m²·K)");
-const InputRange kUValue = kind("U-value", 0, 100, "W/(m²·K)");
+const InputRange kUValue = kind("U-value", 0, kLargeU, "W/(m²·K)");
+// A collector's heat loss per m² and K: an unglazed absorber loses about 20.
+const InputRange kCollectorLoss = kind("heat loss coefficient", 0, 50, "W/(m²·K)");
 const InputRange kHeaviness = kind("heaviness factor", 0, 10, "");
 const InputRange kUA = kind("heat loss", 0, kLargeUA, "W/K");
 const InputRange kCount = kind("count", 0, kLargeCount, "");
@@ -358,9 +363,10 @@ const InputRange kChoice = kind("choice", -1000, 1000, ""); // a list's entry, a
 const InputRange kPowerLimit = kind("power limit", 0, 1e25, "kW");
 const InputRange kUnitPower = kind("power", 0, kLargePower, "kW");
 const InputRange kLastRunPower = kind("power", 0, 1e15, "");
-// A unit's efficiency: heat delivered per energy of fuel; the run divides the heat by it (a unit the
-// program makes holds 0 until one is chosen, which the run takes as 1e-7).
-const InputRange kEfficiency = kind("efficiency", 0, 10, "");
+// A unit's efficiency: heat delivered per energy of fuel, 0 to 1 as the heat-production window takes it;
+// the run divides the heat by it. A unit no heater has been chosen for holds 0; a unit of a heater type
+// that serves the building may not (InputsOutOfRange).
+const InputRange kEfficiency = kind("efficiency", 0, 1, "");
 // A heat pump's coefficient of performance.
 const InputRange kCOP = kind("COP", 0, 20, "");
 // A fuel's energy content, kWh per unit of its sort (1 for electricity, 9960 for a m³ of oil).
@@ -527,7 +533,7 @@ const KindRule kKindRules[] = {
     {"HeatSupply.Unit.PowerMax", kLastRunPower}, // the last run's largest powers, kept with the unit
     {"HeatSupply.Unit.POwerR", kRatingValue},
     {"HeatSupply.Unit.Solar*Efficiency*", kFraction},
-    {"HeatSupply.Unit.SolarUValue", kUValue},
+    {"HeatSupply.Unit.SolarUValue", kCollectorLoss},
     {"HeatSupply.Unit.SolarMediaMass", kMediaMass},
     {"HeatSupply.Unit.SolarOptimation", kSignedFactor},
     {"HeatSupply.Unit.SolarVariation", kSignedFactor},
@@ -768,6 +774,31 @@ const InputRange *RangeOfField(std::string_view field) {
 
 std::string InputValueProblem::text() const {
     return label + " = " + readValueText(value) + " " + range;
+}
+
+void NameFieldsSet(const Project &p, std::vector<InputValueProblem> &problems) {
+    // The reader works the flows out of their texts where the floor area is given (flowsFromTexts).
+    if (!(p.Qe_Totalyta > 0))
+        return;
+    for (InputValueProblem &problem : problems) {
+        const std::string name = plainName(problem.label);
+        const int d = indexOf(problem.label, 0);
+        if (d < 1 || d > 2)
+            continue;
+        const int second = indexOf(problem.label, -1);
+        const bool hygiene5 = p.Qe_Systemval(d) == 5;
+        int entry = 0;
+        if (name == "Qe_SupplyAirFlow_Max")
+            entry = 1;
+        else if (name == "Qe_MinFlow" && second == 0)
+            entry = 2;
+        else if (name == "Qe_HygienFlow" && (second == 1 || second == 2))
+            entry = (hygiene5 ? 4 : 2) + second;
+        if (entry == 0)
+            continue;
+        problem.label = fieldLabel("Qe_FlowExcData", {d, entry}) + " = \"" + p.Qe_FlowExcData(d, entry) +
+                        "\": " + problem.label;
+    }
 }
 
 FieldSlot SlotOfField(std::string_view field) {
@@ -1083,6 +1114,9 @@ namespace {
 // A facade's wall is at most ten times the floor area high and long: a building one metre deep with
 // storeys of ten metres.
 constexpr double kWallPerFloorArea = 10;
+// A roof or a ground slab is at most five times the floor area: a one-storey building's steepest roof is
+// about twice its footprint, and at least half of a footprint is floor area.
+constexpr double kFootprintPerFloorArea = 5;
 // A year's electricity of the extra users, Wh per m² of floor: half a MWh for each m² is no building's.
 constexpr double kExtraElPerFloorArea = 5e5;
 
@@ -1137,6 +1171,17 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
     }
     if (!floorGiven)
         return;
+    for (const auto &[field, value] : {std::pair{"Qe_Roof(0)", p.Qe_Roof(0)}, std::pair{"Qe_Base(0)", p.Qe_Base(0)}})
+        if (within(field, value) && value > kFootprintPerFloorArea * floor) {
+            problems.push_back({field, value,
+                                "(<= " + number(kFootprintPerFloorArea) + " × Qe_Totalyta = " +
+                                    m2(kFootprintPerFloorArea * floor) + ")"});
+            if (!floorNamed)
+                problems.push_back({"Qe_Totalyta", floor,
+                                    std::string("(>= ") + field + " / " + number(kFootprintPerFloorArea) +
+                                        " = " + m2(value / kFootprintPerFloorArea) + ")"});
+            floorNamed = true;
+        }
     // The entry that gives the most is named, each of its three values: lowering one of them is what
     // brings the sum within.
     double year = 0;
@@ -1165,6 +1210,23 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
     problems.push_back({fieldLabel("Qe_ExtraEl().Effekt", {largest}), e.Effekt, why});
 }
 
+// A unit of the list that serves the building turns its heat into bought energy by its efficiency: an
+// ordinary heater or a heat pump at 0 would buy without end. A unit no heater type has been chosen for
+// (type 0, the standard unit of a library that holds no heaters) and a solar collector, which buys
+// nothing, may hold 0.
+void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProblem> &problems) {
+    const int last = std::min<int>(supply.UnitNr, heat::Primärenergi::kMaxUnits);
+    for (int i = 1; i <= last; ++i) {
+        const heat::PrimärEnergiUnits *u = supply.Unit(i);
+        if (u == nullptr || (u->Heater_TypeNr != 1 && u->Heater_TypeNr != 2))
+            continue;
+        if (u->DoRad != 1 && u->DoVent != 1 && u->DoWater != 1)
+            continue;
+        if (u->Efficiency == 0)
+            problems.push_back({fieldLabel("HeatSupply.Unit().Efficiency", {i}), u->Efficiency, "(0, 1]"});
+    }
+}
+
 } // namespace
 
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
@@ -1178,6 +1240,8 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
         if (cools && factor == 0)
             problems.push_back({fieldLabel("Qe_CoolFactor", {d}), factor, "(0, 100]"});
     }
+    if (sources.heatSupply != nullptr)
+        unitProblems(*sources.heatSupply, problems);
     if (sources.schedules != nullptr)
         scheduleProblems(*sources.schedules, problems);
     return problems;
@@ -1204,6 +1268,7 @@ std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources
     std::vector<InputValueProblem> problems = InputsOutOfRange(read);
     for (InputValueProblem &broken : InputRelationsBroken(read.project))
         problems.push_back(std::move(broken));
+    NameFieldsSet(read.project, problems);
     if (!problems.empty())
         text += (text.empty() ? "" : "\n\n") + services.text(2742) + problemLines(problems);
     return text;

@@ -143,6 +143,11 @@ struct InputValueProblem {
     std::string text() const;
 };
 
+// The values problems name that the project works out from a field the user set (the air flows from the
+// flow texts) are named by that field and what it holds first: "Qe_FlowExcData(1, 1) = "1e12":
+// Qe_SupplyAirFlow_Max(1)".
+void NameFieldsSet(const Project &project, std::vector<InputValueProblem> &problems);
+
 // Every value outside its range: each number of the build's field table (field_table.h) at its range, the
 // schedules' levels and switch times, and switch times that go back in time; the cooling factor of a day
 // type that cools is not 0. Allocates nothing when all are within.

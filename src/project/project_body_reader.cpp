@@ -159,15 +159,15 @@ struct SecondDayType {
             p.Lv_MaxTillatenTemp(D, 2) = p.Lv_MaxTillatenTemp(D, 1);
             p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
         }
-        p.Bl_UserFlowSel(D) = r.i();
-        p.Qe_Systemval(D) = r.i();
+        r.i(p.Bl_UserFlowSel(D), "Bl_UserFlowSel", D);
+        r.i(p.Qe_Systemval(D), "Qe_Systemval", D);
         r.f(p.Qe_Verkningsgrad(D), "Qe_Verkningsgrad", D);
         r.f(p.Qe_SupplyAirTemp_low(D), "Qe_SupplyAirTemp_low", D);
         r.f(p.Qe_SupplyAirTemp_high(D), "Qe_SupplyAirTemp_high", D);
         r.f(p.Qe_MinFlow(D, 0), "Qe_MinFlow", D, 0);
         r.f(p.Qe_MinFlow(D, 1), "Qe_MinFlow", D, 1);
         r.f(p.Qe_SupplyAirFlow_Max(D), "Qe_SupplyAirFlow_Max", D);
-        p.Bl_TwoFlow(D) = r.i();
+        r.i(p.Bl_TwoFlow(D), "Bl_TwoFlow", D);
         r.f(p.Qe_SupplyAirFlow_Dim(D), "Qe_SupplyAirFlow_Dim", D);
         r.f(p.Qe_DFlowBreak(D, 0), "Qe_DFlowBreak", D, 0);
         r.f(p.Qe_DFlowBreak(D, 1), "Qe_DFlowBreak", D, 1);
@@ -187,10 +187,10 @@ struct SecondDayType {
         I = r.f();
         if (I != 9998.0f)
             return false;
-        p.Qe_CoolRegen(D) = r.i();
+        r.i(p.Qe_CoolRegen(D), "Qe_CoolRegen", D);
         r.f(p.Qe_Fantal(D), "Qe_Fantal", D);
-        p.Qe_FreqContr(D) = r.i();
-        p.Bl_AC(D) = r.i();
+        r.i(p.Qe_FreqContr(D), "Qe_FreqContr", D);
+        r.i(p.Bl_AC(D), "Bl_AC", D);
         I = r.f();
         if (I != 9998.0f)
             return false;
@@ -204,7 +204,7 @@ struct SecondDayType {
         I = r.f();
         if (I != 9998.0f)
             return false;
-        p.Ll_diff_area_m2 = r.i();
+        r.i(p.Ll_diff_area_m2, "Ll_diff_area_m2");
         p.Ll_Max_rumstyper = r.f(); // a count: roomCount refuses one that is not a whole number
         n = roomCount(in, p.Ll_Max_rumstyper);
         roomTypeBlock(p, D, n, readReals(r), readWhole(r), readTexts(r));
@@ -215,10 +215,10 @@ struct SecondDayType {
     }
 
     void daySettingsAndSchedules() {
-        p.Pv_BrytPunkt(D) = r.i();
-        p.Qe_NightFan(D) = r.i();
-        p.Bl_FreeCool(D) = r.i();
-        p.Qe_NightOnlyLowFlow(D) = r.i();
+        r.i(p.Pv_BrytPunkt(D), "Pv_BrytPunkt", D);
+        r.i(p.Qe_NightFan(D), "Qe_NightFan", D);
+        r.i(p.Bl_FreeCool(D), "Bl_FreeCool", D);
+        r.i(p.Qe_NightOnlyLowFlow(D), "Qe_NightOnlyLowFlow", D);
         r.f(p.Qe_CoolingDimTemp(D), "Qe_CoolingDimTemp", D);
         r.f(p.Lv_BörTemp(D, 1), "Lv_BörTemp", D, 1);
         r.f(p.Lv_BörTemp(D, 2), "Lv_BörTemp", D, 2);
@@ -226,10 +226,10 @@ struct SecondDayType {
             p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
         p.SetpointOn(D, 1) = p.Lv_BörTemp(D, 1);
         p.SetpointOn(D, 2) = p.Lv_BörTemp(D, 2);
-        p.Bl_DetaljFan(D).Set = r.i();
-        p.Bl_DetaljFan(D).nr = r.i();
+        r.i(p.Bl_DetaljFan(D).Set, "Bl_DetaljFan().Set", D);
+        r.i(p.Bl_DetaljFan(D).nr, "Bl_DetaljFan().nr", D);
         p.Bl_DetaljFan(D).Text.clear(); // its name comes with the stamp text (fan_schedule_names.h)
-        p.Bl_ACnight(D) = r.i();
+        r.i(p.Bl_ACnight(D), "Bl_ACnight", D);
         ShemaGrupp &gs = parts.GS;
         for (int pp = 0; pp <= 3; ++pp)
             for (int k = 1; k <= 2; ++k)
@@ -248,18 +248,18 @@ struct SecondDayType {
         version = r.f();
         for (int k = 0; k <= 12; ++k) {
             p.Qe_FlowExcData(D, k) = ReadNumberStringField(in, ctx.FileDecimalSign, parts.x.SDECIMAL);
-            p.Qe_FlowExcSort(D, k) = r.i();
+            r.i(p.Qe_FlowExcSort(D, k), "Qe_FlowExcSort", D, k);
         }
         flowsFromTexts(p, D, ctx);
         for (int k = 1; k <= 5; ++k) {
             r.f(p.IndoorTempPairs(D, 1, k), "IndoorTempPairs", D, 1, k);
             r.f(p.IndoorTempPairs(D, 2, k), "IndoorTempPairs", D, 2, k);
         }
-        p.CoolLimitOn(D) = r.i();
+        r.i(p.CoolLimitOn(D), "CoolLimitOn", D);
         r.f(p.MaxCoolPercent(D), "MaxCoolPercent", D);
         r.f(p.Qe_SFP_ZeroFlow(D), "Qe_SFP_ZeroFlow", D);
         r.f(p.Qe_SFP_Exponent(D), "Qe_SFP_Exponent", D);
-        p.Qe_SFP_ExponentType(D) = r.i();
+        r.i(p.Qe_SFP_ExponentType(D), "Qe_SFP_ExponentType", D);
         r.f(p.Qe_Sfp_HygDay(D), "Qe_Sfp_HygDay", D);
         r.f(p.Qe_SFP_HygNight(D), "Qe_SFP_HygNight", D);
         p.Qe_Sfp_HygDay(D) = p.Qe_Fantal(D);
@@ -273,7 +273,7 @@ struct SecondDayType {
         for (int a = 1; a <= 6; ++a)
             for (int b = 0; b <= 6; ++b)
                 r.f(p.ComponentEnergyByDayType(D, a, b), "ComponentEnergyByDayType", D, a, b);
-        p.Qe_DiffrentInAirTemp(0, D) = r.i();
+        r.i(p.Qe_DiffrentInAirTemp(0, D), "Qe_DiffrentInAirTemp", 0, D);
         r.f(p.Qe_DiffrentInAirTempValue(D), "Qe_DiffrentInAirTempValue", D);
         for (int k = 1; k <= 4; ++k) {
             r.f(p.HeatExchAdvancedValue(D, 1, k), "HeatExchAdvancedValue", D, 1, k);
@@ -283,7 +283,7 @@ struct SecondDayType {
         r.f(p.HxEffData(D), "HxEffData", D);
         r.f(p.HxEffData(D), "HxEffData", D);
         for (int k = 1; k <= 4; ++k)
-            p.SpecialFlag(D, k) = r.i();
+            r.i(p.SpecialFlag(D, k), "SpecialFlag", D, k);
         for (int k = 0; k <= 12; ++k)
             r.f(p.SpecialValue(D, k), "SpecialValue", D, k);
         version = r.f();
@@ -412,7 +412,7 @@ struct FirstSections {
                     if (kk >= 2)
                         sums.second += p.Qe_Wall(i, kk);
                 }
-            p.Bl_Wall(k) = r.i();
+            r.i(p.Bl_Wall(k), "Bl_Wall", k);
             if (p.Bl_Wall(k) == 0)
                 p.Bl_Wall(k) = 1;
         }
@@ -424,14 +424,14 @@ struct FirstSections {
                 if (k == 2)
                     sums.second += p.Qe_Window(i, k);
             }
-            p.Bl_Window(k) = r.i();
+            r.i(p.Bl_Window(k), "Bl_Window", k);
             if (p.Bl_Window(k) == 0)
                 p.Bl_Window(k) = 1;
         }
         for (int i = 0; i <= 3; ++i)
             r.f(p.Qe_Window(i, 3), "Qe_Window", i, 3);
         for (int k = 0; k <= 3; ++k)
-            p.Bl_Avskuggning(k) = r.i();
+            r.i(p.Bl_Avskuggning(k), "Bl_Avskuggning", k);
         for (int k = 0; k <= 3; ++k)
             r.f(p.Qe_Roof(k), "Qe_Roof", k);
         sums.area += p.Qe_Roof(0);
@@ -473,15 +473,15 @@ struct FirstSections {
         // A floor area of 0 stays as read: made 1 m² it would give per-m² values a thousand times too
         // large; the read names it and no calculation starts on it.
         head.storedTotalArea = p.Qe_Totalyta;
-        p.Bl_BaseArea = r.i();
+        r.i(p.Bl_BaseArea, "Bl_BaseArea");
         for (int k = 0; k <= 4; ++k)
-            p.Pl_stdkomp(k) = r.i();
+            r.i(p.Pl_stdkomp(k), "Pl_stdkomp", k);
     }
 
     void weekdayAirSystem() {
         // 7. air system of the weekday
-        p.Bl_UserFlowSel(1) = r.i();
-        p.Qe_Systemval(1) = r.i();
+        r.i(p.Bl_UserFlowSel(1), "Bl_UserFlowSel", 1);
+        r.i(p.Qe_Systemval(1), "Qe_Systemval", 1);
         if (ctx.StartState == 0)
             ctx.host->setMenusBySystem(p.Qe_Systemval(1));
         r.f(p.Qe_Verkningsgrad(1), "Qe_Verkningsgrad", 1);
@@ -491,9 +491,9 @@ struct FirstSections {
         r.f(p.Qe_MinFlow(1, 1), "Qe_MinFlow", 1, 1);
         r.f(p.Qe_SupplyAirFlow_Max(1), "Qe_SupplyAirFlow_Max", 1);
         r.f(p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt");
-        p.Pl_NoSimp = r.i();
-        p.Pv_SimpVal = r.i();
-        p.Bl_TwoFlow(1) = r.i();
+        r.i(p.Pl_NoSimp, "Pl_NoSimp");
+        r.i(p.Pv_SimpVal, "Pv_SimpVal");
+        r.i(p.Bl_TwoFlow(1), "Bl_TwoFlow", 1);
         r.f(p.Qe_SupplyAirFlow_Dim(1), "Qe_SupplyAirFlow_Dim", 1);
         r.f(p.Qe_DFlowBreak(1, 0), "Qe_DFlowBreak", 1, 0);
         r.f(p.Qe_DFlowBreak(1, 1), "Qe_DFlowBreak", 1, 1);
@@ -508,14 +508,14 @@ struct FirstSections {
         (void)r.i();
         p.Qe_FlowSort(1) = 0;
         p.Qe_FlowSort(2) = 0;
-        p.Qe_CoolRegen(1) = r.i();
+        r.i(p.Qe_CoolRegen(1), "Qe_CoolRegen", 1);
         r.f(p.Qe_Fantal(1), "Qe_Fantal", 1);
-        p.Qe_FreqContr(1) = r.i();
+        r.i(p.Qe_FreqContr(1), "Qe_FreqContr", 1);
         r.f(p.Qe_Wallalfa, "Qe_Wallalfa");
         r.f(p.Qe_Flooralfa, "Qe_Flooralfa");
         r.f(p.Qe_Roofalfa, "Qe_Roofalfa");
         r.f(p.Qe_Basealfa, "Qe_Basealfa");
-        p.Bl_AC(1) = r.i();
+        r.i(p.Bl_AC(1), "Bl_AC", 1);
         r.f(p.Qe_Leaking, "Qe_Leaking");
         r.f(p.Qe_Leakfakt, "Qe_Leakfakt");
         r.f(p.Qe_Walldeep, "Qe_Walldeep");
@@ -537,14 +537,14 @@ struct FirstSections {
         r.f(p.Qe_CoolFactor(1), "Qe_CoolFactor", 1);
         r.f(p.Qe_FreeCoolTemp(1), "Qe_FreeCoolTemp", 1);
         r.f(p.Qe_VOLYM, "Qe_VOLYM");
-        p.Bl_VolChange = r.i();
+        r.i(p.Bl_VolChange, "Bl_VolChange");
     }
 
     void roomTypes() {
         // 9. room types
         if (r.f() != 9998.0f)
             damaged(r.in, "the room-type section does not begin where it should");
-        p.Ll_diff_area_m2 = r.i();
+        r.i(p.Ll_diff_area_m2, "Ll_diff_area_m2");
         p.Ll_Max_rumstyper = r.f(); // a count: roomCount refuses one that is not a whole number
         n = roomCount(r.in, p.Ll_Max_rumstyper);
         roomTypeBlock(p, 1, n, readReals(r), readWhole(r), readTexts(r));
@@ -555,8 +555,8 @@ struct FirstSections {
     void projectTextsAndSite() {
         // 10. project texts and site
         r.f(p.Lv_InternalShade, "Lv_InternalShade");
-        p.Pv_BrytPunkt(1) = r.i();
-        p.Qe_NUTEK = r.i();
+        r.i(p.Pv_BrytPunkt(1), "Pv_BrytPunkt", 1);
+        r.i(p.Qe_NUTEK, "Qe_NUTEK");
         if (ctx.services)
             SetDefaultIdLabels(p, *ctx.services);
         else
@@ -576,22 +576,22 @@ struct FirstSections {
             for (int k = 7; k <= 10; ++k)
                 p.Bs_beskriv(k).clear();
         }
-        p.Qe_NightFan(1) = r.i();
-        p.Bl_FreeCool(1) = r.i();
+        r.i(p.Qe_NightFan(1), "Qe_NightFan", 1);
+        r.i(p.Bl_FreeCool(1), "Bl_FreeCool", 1);
         if (from(version, 201205)) {
             x.SvebySiteNr = r.i();
             x.SvebySiteName = r.s();
-            p.HotWaterDistOption = r.i();
+            r.i(p.HotWaterDistOption, "HotWaterDistOption");
         } else {
             x.SvebySiteNr = 0;
             x.SvebySiteName.clear();
             p.HotWaterDistOption = 0;
         }
         if (from(version, 200201)) {
-            p.SiteIdText = r.s();
-            p.SiteNameText1 = r.s();
-            p.SiteNameText2 = r.s();
-            p.SiteNameText3 = r.s();
+            r.s(p.SiteIdText, "SiteIdText");
+            r.s(p.SiteNameText1, "SiteNameText1");
+            r.s(p.SiteNameText2, "SiteNameText2");
+            r.s(p.SiteNameText3, "SiteNameText3");
         }
         const std::int16_t site = r.i();
         head.siteNr = site;
@@ -609,10 +609,10 @@ struct FirstSections {
 
     void shadingAndExtraUsers() {
         // 11. window shading and extra users
-        p.Qe_NightOnlyLowFlow(1) = r.i();
+        r.i(p.Qe_NightOnlyLowFlow(1), "Qe_NightOnlyLowFlow", 1);
         r.f(p.Qe_CoolingDimTemp(1), "Qe_CoolingDimTemp", 1);
         if (after(version, 200399)) {
-            p.ShadeGroupMode = r.i();
+            r.i(p.ShadeGroupMode, "ShadeGroupMode");
             for (int g = 0; g <= 4; ++g) {
                 r.f(p.Qe_ShadeOnTemp(g, 0), "Qe_ShadeOnTemp", g, 0);
                 r.f(p.Qe_ShadeOnTemp(g, 1), "Qe_ShadeOnTemp", g, 1);
@@ -640,9 +640,9 @@ struct FirstSections {
             }
             p.ShadeGroupMode = 1;
         }
-        p.Qe_Ene_Eff = r.i();
-        p.Qe_A_Sam = r.i();
-        p.Qe_Antal_ExtraEl = r.i();
+        r.i(p.Qe_Ene_Eff, "Qe_Ene_Eff");
+        r.i(p.Qe_A_Sam, "Qe_A_Sam");
+        r.i(p.Qe_Antal_ExtraEl, "Qe_Antal_ExtraEl");
         if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
             damaged(r.in, "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
                               ") is outside 0 to 101");
@@ -696,10 +696,10 @@ struct FirstSections {
             for (int d = 1; d <= 2; ++d)
                 for (int j = 1; j <= 2; ++j)
                     p.SetpointOn(d, j) = p.Lv_BörTemp(1, j);
-            p.Bl_DetaljFan(1).Set = r.i();
-            p.Bl_DetaljFan(1).nr = r.i();
+            r.i(p.Bl_DetaljFan(1).Set, "Bl_DetaljFan().Set", 1);
+            r.i(p.Bl_DetaljFan(1).nr, "Bl_DetaljFan().nr", 1);
             p.Bl_DetaljFan(1).Text.clear();
-            p.Bl_ACnight(1) = r.i();
+            r.i(p.Bl_ACnight(1), "Bl_ACnight", 1);
             hotWaterDialogValues();
             designHeatingPower();
         } else {
@@ -747,7 +747,7 @@ struct FirstSections {
             version = r.f();
             for (int k = 0; k <= 12; ++k) {
                 p.Qe_FlowExcData(1, k) = ReadNumberStringField(r.in, ctx.FileDecimalSign, x.SDECIMAL);
-                p.Qe_FlowExcSort(1, k) = r.i();
+                r.i(p.Qe_FlowExcSort(1, k), "Qe_FlowExcSort", 1, k);
             }
             flowsFromTexts(p, 1, ctx);
         } else {
@@ -760,7 +760,7 @@ struct FirstSections {
             }
             if (after(version, 200599)) {
                 for (int k : {2, 1, 3, 4, 0, 5})
-                    p.Qe_FlowSort(k) = r.i();
+                    r.i(p.Qe_FlowSort(k), "Qe_FlowSort", k);
             } else if (firstAttempt) {
                 (void)r.i(); // files of these versions exist in two forms; the first attempt takes the longer
             }
@@ -818,12 +818,12 @@ struct LaterSections {
     void coolingDoorsEconomyAiring() {
         // 16. cooling limit, doors, economy, window airing, night cooling
         if (from(version, 200201)) {
-            p.CoolLimitOn(1) = r.i();
+            r.i(p.CoolLimitOn(1), "CoolLimitOn", 1);
             r.f(p.MaxCoolPercent(1), "MaxCoolPercent", 1);
             for (int i = 0; i <= 3; ++i) {
                 r.f(p.Qe_PortArea(i), "Qe_PortArea", i);
                 r.f(p.Qe_PortUVal(i), "Qe_PortUVal", i);
-                p.Qe_PortFlag(i) = r.i();
+                r.i(p.Qe_PortFlag(i), "Qe_PortFlag", i);
             }
             ClearUnfiledReferenceValues(p);
             economyBlock(p, readReals(r), readWhole(r), readTexts(r));
@@ -847,10 +847,10 @@ struct LaterSections {
                 if (!keep)
                     p.Qe_Leaking2 = p.Qe_Leaking;
             }
-            p.Bs_beskriv(10) = r.s();
+            r.s(p.Bs_beskriv(10), "Bs_beskriv", 10);
             for (int k = 0; k <= 10; ++k)
-                p.IdTextDontChange(k) = r.i();
-            p.ExtraLoadSwitch = r.i();
+                r.i(p.IdTextDontChange(k), "IdTextDontChange", k);
+            r.i(p.ExtraLoadSwitch, "ExtraLoadSwitch");
             if (p.ExtraLoadSwitch == 0)
                 for (int I = 1; I <= n; ++I)
                     for (int j : {0, -1}) {
@@ -915,8 +915,8 @@ struct LaterSections {
             (void)r.l();
             (void)r.l();
             (void)r.l();
-            p.BuildingInputGraphic = r.l();
-            p.DrawingInUse = r.l();
+            r.l(p.BuildingInputGraphic, "BuildingInputGraphic");
+            r.l(p.DrawingInUse, "DrawingInUse");
             check = r.f();
             if (obj.ArchFile.Load(in, &ctx.rejected) != 0)
                 throw plat::ReadError("the building drawing in the project is not a drawing of this program");
@@ -944,10 +944,10 @@ struct LaterSections {
             version = r.f();
             if (!from(version, 200700))
                 message(ctx, "Error in reasinf file");
-            p.SfpMode = r.i();
+            r.i(p.SfpMode, "SfpMode");
             r.f(p.Qe_SFP_ZeroFlow(1), "Qe_SFP_ZeroFlow", 1);
             r.f(p.Qe_SFP_Exponent(1), "Qe_SFP_Exponent", 1);
-            p.Qe_SFP_ExponentType(1) = r.i();
+            r.i(p.Qe_SFP_ExponentType(1), "Qe_SFP_ExponentType", 1);
             r.f(p.Qe_Sfp_HygDay(1), "Qe_Sfp_HygDay", 1);
             r.f(p.Qe_SFP_HygNight(1), "Qe_SFP_HygNight", 1);
             if (!from(version, 200702)) {
@@ -960,11 +960,11 @@ struct LaterSections {
             version = r.f();
             if (!from(version, 200700))
                 message(ctx, "Error in reasinf file");
-            p.ProjectStamp.Text = r.s();
-            p.ProjectStamp.Value1 = r.i();
+            r.s(p.ProjectStamp.Text, "ProjectStamp.Text");
+            r.i(p.ProjectStamp.Value1, "ProjectStamp.Value1");
             p.ProjectStamp.Number = vb::Val(r.s());
-            p.ProjectStamp.Value2 = r.i();
-            p.ProjectStamp.Value3 = r.i();
+            r.i(p.ProjectStamp.Value2, "ProjectStamp.Value2");
+            r.i(p.ProjectStamp.Value3, "ProjectStamp.Value3");
             version = r.f();
         } else {
             p.SfpMode = 0;
@@ -1009,7 +1009,7 @@ struct LaterSections {
                         }
                     }
                 }
-            p.Qe_DiffrentInAirTemp(0, 1) = r.i();
+            r.i(p.Qe_DiffrentInAirTemp(0, 1), "Qe_DiffrentInAirTemp", 0, 1);
             r.f(p.Qe_DiffrentInAirTempValue(1), "Qe_DiffrentInAirTempValue", 1);
         } else {
             const int s = p.Qe_Systemval(1);
@@ -1119,8 +1119,8 @@ struct LaterSections {
         // 25. day-type splits, horizons and the holiday
         p.WeekdayHolidaySplit = 0;
         if (from(version, 200910)) {
-            p.UserWeekdayHolidaySplit = r.i();
-            p.AirWeekdayHolidaySplit = r.i();
+            r.i(p.UserWeekdayHolidaySplit, "UserWeekdayHolidaySplit");
+            r.i(p.AirWeekdayHolidaySplit, "AirWeekdayHolidaySplit");
             if (p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
                 p.UserWeekdayHolidaySplit == 1)
                 p.WeekdayHolidaySplit = vb::vbTrue;
@@ -1128,7 +1128,7 @@ struct LaterSections {
             horizonAndVersionCopy(obj.ShadingWindow, "ShadingWindow");
             horizonAndVersionCopy(obj.ShadingCollector, "ShadingCollector");
             for (int k = 1; k <= 4; ++k)
-                p.SpecialFlag(1, k) = r.i();
+                r.i(p.SpecialFlag(1, k), "SpecialFlag", 1, k);
             for (int k = 0; k <= 12; ++k)
                 r.f(p.SpecialValue(1, k), "SpecialValue", 1, k);
             ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
@@ -1136,13 +1136,13 @@ struct LaterSections {
             n = roomCount(in, p.Ll_Max_rumstyper);
             if (r.i() < 2010)
                 return lateCheckFailed();
-            p.AreaPerPlaneChoice = r.i();
+            r.i(p.AreaPerPlaneChoice, "AreaPerPlaneChoice");
             for (int k = 0; k <= 4; ++k)
                 r.f(p.AreaPerPlaneValue(k), "AreaPerPlaneValue", k);
             for (int a = 0; a <= 3; ++a) {
                 r.f(p.DayTypeFactor(a), "DayTypeFactor", a);
                 for (int b = 0; b <= 3; ++b)
-                    p.DayTypeMatrix(a, b) = r.i();
+                    r.i(p.DayTypeMatrix(a, b), "DayTypeMatrix", a, b);
             }
             r.f(p.FreeSolar, "FreeSolar");
             r.f(p.FreePerson, "FreePerson");
@@ -1192,12 +1192,12 @@ struct LaterSections {
             r.f(p.BbrPartValue(0), "BbrPartValue", 0);
             r.f(p.BbrPartValue(1), "BbrPartValue", 1);
             for (int k = 0; k <= 2; ++k)
-                p.BbrTable(k) = r.i();
+                r.i(p.BbrTable(k), "BbrTable", k);
         }
         if (after(version, 201004)) {
-            p.UserDialogSwitch = r.i();
-            p.UserDialogSwitch = r.i();
-            p.UserDialogSwitch = r.i();
+            r.i(p.UserDialogSwitch, "UserDialogSwitch");
+            r.i(p.UserDialogSwitch, "UserDialogSwitch");
+            r.i(p.UserDialogSwitch, "UserDialogSwitch");
         } else {
             p.UserDialogSwitch = 1;
         }
@@ -1208,10 +1208,10 @@ struct LaterSections {
         if (after(version, 201006)) {
             for (int k = 2; k <= 4; ++k)
                 r.f(p.HeatExchAdvancedUse(1, k), "HeatExchAdvancedUse", 1, k);
-            p.CoolSwitchDay(1) = r.i();
+            r.i(p.CoolSwitchDay(1), "CoolSwitchDay", 1);
             for (int k = 2; k <= 4; ++k)
                 r.f(p.HeatExchAdvancedUse(2, k), "HeatExchAdvancedUse", 2, k);
-            p.CoolSwitchDay(2) = r.i();
+            r.i(p.CoolSwitchDay(2), "CoolSwitchDay", 2);
         } else {
             for (int d = 1; d <= 2; ++d) {
                 for (int k = 2; k <= 4; ++k)
@@ -1220,9 +1220,9 @@ struct LaterSections {
             }
         }
         if (after(version, 201007)) {
-            p.ClimateFileFlag = r.i();
+            r.i(p.ClimateFileFlag, "ClimateFileFlag");
             for (int k = 1; k <= 20; ++k)
-                p.MonthRunMode(k) = r.i();
+                r.i(p.MonthRunMode(k), "MonthRunMode", k);
             for (int e = 1; e <= 10; ++e)
                 for (int m = 1; m <= 12; ++m) {
                     r.f(p.MonthRunFactor(e, m), "MonthRunFactor", e, m);
@@ -1239,8 +1239,8 @@ struct LaterSections {
                 }
         }
         if (after(version, 201008)) {
-            p.MassModel = r.i();
-            p.MassModelValue = r.i();
+            r.i(p.MassModel, "MassModel");
+            r.i(p.MassModelValue, "MassModelValue");
         } else {
             p.MassModel = 0;
             p.MassModelValue = 0;
@@ -1272,7 +1272,7 @@ struct LaterSections {
         if (from(version, 201201)) {
             (void)r.f();
             for (int e = 0; e <= 10; ++e) {
-                p.MonthRunMode(e) = r.i();
+                r.i(p.MonthRunMode(e), "MonthRunMode", e);
                 for (int m = 0; m <= 12; ++m) {
                     r.f(p.MonthRunDays(e, m), "MonthRunDays", e, m);
                     r.f(p.MonthRunFactor(e, m), "MonthRunFactor", e, m);
@@ -1288,9 +1288,9 @@ struct LaterSections {
                         r.f(p.Lv_Load(1, 5, a, b, I), "Lv_Load", 1, 5, a, b, I);
                         r.f(p.Lv_Load(2, 5, a, b, I), "Lv_Load", 2, 5, a, b, I);
                     }
-            p.PersonAntalPerZon = r.i();
+            r.i(p.PersonAntalPerZon, "PersonAntalPerZon");
             for (int k = 0; k <= 25; ++k)
-                p.BuildingInfo(k) = r.i();
+                r.i(p.BuildingInfo(k), "BuildingInfo", k);
         } else {
             for (int d = 1; d <= 2; ++d)
                 for (int I = 1; I <= n; ++I)
@@ -1323,8 +1323,8 @@ struct LaterSections {
                             &ctx.rejected);
         if (from(version, 201011)) {
             version = r.f();
-            p.Qe_DiffrentInAirTemp(1, 1) = r.i();
-            p.Qe_DiffrentInAirTemp(1, 2) = r.i();
+            r.i(p.Qe_DiffrentInAirTemp(1, 1), "Qe_DiffrentInAirTemp", 1, 1);
+            r.i(p.Qe_DiffrentInAirTemp(1, 2), "Qe_DiffrentInAirTemp", 1, 2);
         } else {
             p.Qe_DiffrentInAirTemp(1, 1) = 0;
             p.Qe_DiffrentInAirTemp(1, 2) = 0;
@@ -1337,7 +1337,7 @@ struct LaterSections {
             p.PersonHeat = 80;
         p.NotesTempFile = ctx.NotesTempFile;
         if (after(version, 201203)) {
-            p.NotesFileKind = r.i();
+            r.i(p.NotesFileKind, "NotesFileKind");
             p.NotesFileName = ReadTextStringField(in);
             if (p.NotesFileKind == 1 && !ctx.notesAsStored) {
                 // Only notes beside the project or in the projects folder are read, never a file elsewhere.
@@ -1359,9 +1359,9 @@ struct LaterSections {
             p.NotesFileName.clear();
         }
         if (after(version, 201204)) {
-            p.AverageYearMode = r.i();
+            r.i(p.AverageYearMode, "AverageYearMode");
             r.f(p.AverageYearValue, "AverageYearValue");
-            p.AverageYearFlag = r.i();
+            r.i(p.AverageYearFlag, "AverageYearFlag");
         } else {
             p.AverageYearMode = 0;
             p.AverageYearValue = 0;
@@ -1377,7 +1377,7 @@ struct LaterSections {
                 damaged(in, "the shading device choices lack their separator");
             for (int n = 0; n <= 4; ++n)
                 r.f(p.ShadeStdType(n), "ShadeStdType", n);
-            p.ShadeEditLast = r.i();
+            r.i(p.ShadeEditLast, "ShadeEditLast");
         }
         // The climate correction's switch follows in files we wrote since it has a field of its own; an
         // older file kept it in the supply-air switch, which it then serves as before.
@@ -1385,7 +1385,7 @@ struct LaterSections {
             if (static_cast<double>(r.f()) != kProjectFileVersion)
                 damaged(in, "the climate correction switch lacks its separator");
             for (int d = 1; d <= 2; ++d)
-                p.SpecialClimateFlag(d) = r.i();
+                r.i(p.SpecialClimateFlag(d), "SpecialClimateFlag", d);
         } else {
             for (int d = 1; d <= 2; ++d)
                 p.SpecialClimateFlag(d) = p.SpecialFlag(d, 4);

@@ -59,7 +59,7 @@ struct Body1996 {
             p.IndoorTempPairs(U, 1, k) = 0;
             p.IndoorTempPairs(U, 2, k) = 0;
         }
-        p.ProjectTitle = r.s(); // 1
+        r.s(p.ProjectTitle, "ProjectTitle"); // 1
         // The four orientations of column k; their sum goes to `sum` when one is given.
         auto sides = [&](auto &a, const char *name, int k, double *sum) {
             for (int i = 0; i <= 3; ++i) {
@@ -88,7 +88,7 @@ struct Body1996 {
         choice(p.Bl_Window(2));                      // 13
         sides(p.Qe_Window, "Qe_Window", 3, nullptr); // 14
         for (int k = 0; k <= 3; ++k)
-            p.Bl_Avskuggning(k) = r.i(); // 15
+            r.i(p.Bl_Avskuggning(k), "Bl_Avskuggning", k); // 15
         r.f(p.Qe_Roof(0), "Qe_Roof", 0); // 16
         sumA += p.Qe_Roof(0);
         r.f(p.Qe_Roof(1), "Qe_Roof", 1);
@@ -120,9 +120,9 @@ struct Body1996 {
         r.f(p.Qe_Totalyta, "Qe_Totalyta");
         // A floor area of 0 stays as read, as in today's files: the read names it and no calculation starts.
         storedTotalArea = p.Qe_Totalyta;
-        p.Bl_BaseArea = r.i(); // 28
+        r.i(p.Bl_BaseArea, "Bl_BaseArea"); // 28
         for (int k = 0; k <= 4; ++k)
-            p.Pl_stdkomp(k) = r.i(); // 29
+            r.i(p.Pl_stdkomp(k), "Pl_stdkomp", k); // 29
     }
 
     void airSystem() {
@@ -134,7 +134,7 @@ struct Body1996 {
         else if (flowSel == 1)
             flowSel = 0;
         p.Bl_UserFlowSel(U) = flowSel;
-        p.Qe_Systemval(U) = r.i(); // 31
+        r.i(p.Qe_Systemval(U), "Qe_Systemval", U); // 31
         if (ctx.StartState == 0)
             ctx.host->setMenusBySystem(p.Qe_Systemval(U));
         r.f(p.Qe_Verkningsgrad(U), "Qe_Verkningsgrad", U); // 32
@@ -144,9 +144,9 @@ struct Body1996 {
         r.f(p.Qe_MinFlow(U, 1), "Qe_MinFlow", U, 1);
         r.f(p.Qe_SupplyAirFlow_Max(U), "Qe_SupplyAirFlow_Max", U);
         r.f(p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt"); // 33
-        p.Pl_NoSimp = r.i();                           // 34
-        p.Pv_SimpVal = r.i();
-        p.Bl_TwoFlow(U) = r.i();                                   // 35
+        r.i(p.Pl_NoSimp, "Pl_NoSimp");                           // 34
+        r.i(p.Pv_SimpVal, "Pv_SimpVal");
+        r.i(p.Bl_TwoFlow(U), "Bl_TwoFlow", U);                                   // 35
         r.f(p.Qe_SupplyAirFlow_Dim(U), "Qe_SupplyAirFlow_Dim", U); // 36
         r.f(p.Qe_DFlowBreak(U, 0), "Qe_DFlowBreak", U, 0);
         r.f(p.Qe_DFlowBreak(U, 1), "Qe_DFlowBreak", U, 1);
@@ -158,18 +158,18 @@ struct Body1996 {
         r.f(p.Qe_HygienFlow(U, 2), "Qe_HygienFlow", U, 2);
         // The file holds the flows alone; their texts are built from them, never kept from before.
         FlowTextsFromValues(p, U, ctx);
-        p.Qe_FlowSort(2) = r.i(); // 37
-        p.Qe_FlowSort(1) = r.i();
+        r.i(p.Qe_FlowSort(2), "Qe_FlowSort", 2); // 37
+        r.i(p.Qe_FlowSort(1), "Qe_FlowSort", 1);
         for (int k = 0; k <= 5; ++k)
-            p.Qe_FlowSort(k) = r.i(); // 38
-        p.Qe_CoolRegen(U) = r.i();    // 39
+            r.i(p.Qe_FlowSort(k), "Qe_FlowSort", k); // 38
+        r.i(p.Qe_CoolRegen(U), "Qe_CoolRegen", U);    // 39
         r.f(p.Qe_Fantal(U), "Qe_Fantal", U);
-        p.Qe_FreqContr(U) = r.i();
+        r.i(p.Qe_FreqContr(U), "Qe_FreqContr", U);
         r.f(p.Qe_Wallalfa, "Qe_Wallalfa"); // 40
         r.f(p.Qe_Flooralfa, "Qe_Flooralfa");
         r.f(p.Qe_Roofalfa, "Qe_Roofalfa");
         r.f(p.Qe_Basealfa, "Qe_Basealfa");
-        p.Bl_AC(U) = r.i(); // 41
+        r.i(p.Bl_AC(U), "Bl_AC", U); // 41
         p.Bl_ACnight(U) = 1;
         p.Bl_DetaljFan(U).Set = 0;
         r.f(p.Qe_Leaking, "Qe_Leaking"); // 42
@@ -187,16 +187,16 @@ struct Body1996 {
         r.f(p.Qe_CoolFactor(U), "Qe_CoolFactor", U); // 46
         r.f(p.Qe_FreeCoolTemp(U), "Qe_FreeCoolTemp", U);
         r.f(p.Qe_VOLYM, "Qe_VOLYM");
-        p.Bl_VolChange = r.i(); // 47
-        p.OldFormatRoomTypeWord = r.i();
+        r.i(p.Bl_VolChange, "Bl_VolChange"); // 47
+        r.i(p.OldFormatRoomTypeWord, "OldFormatRoomTypeWord");
     }
 
     void roomTypes() {
-        p.Ll_diff_area_m2 = r.i();
+        r.i(p.Ll_diff_area_m2, "Ll_diff_area_m2");
         p.Ll_Max_rumstyper = 5; // 48
         for (int I = 1; I <= 5; ++I) {
             r.f(p.Lv_diff_area(I), "Lv_diff_area", I);
-            p.LI_Different_in_Year(U, 1, I) = r.i();
+            r.i(p.LI_Different_in_Year(U, 1, I), "LI_Different_in_Year", U, 1, I);
             p.LI_Different_in_Year(U, 2, I) = 0;
             p.LI_Different_in_Year(U, 3, I) = 0;
             // A room type's loads: the file holds both halves of the first period and the first half of
@@ -214,7 +214,7 @@ struct Body1996 {
                 }
             };
             loads(p.Lv_Load, "Lv_Load");
-            p.Ps_Typename(I) = r.s();
+            r.s(p.Ps_Typename(I), "Ps_Typename", I);
             auto &e = p.Lv_SamEne;
             loads(e, "Lv_SamEne");
             for (int j = 1; j <= 3; ++j)
@@ -226,12 +226,12 @@ struct Body1996 {
 
     void textsSiteAndChangeTime() {
         r.f(p.Lv_InternalShade, "Lv_InternalShade"); // 49
-        p.Pv_BrytPunkt(U) = r.i();                   // 50
-        p.Qe_NUTEK = r.i();
+        r.i(p.Pv_BrytPunkt(U), "Pv_BrytPunkt", U);                   // 50
+        r.i(p.Qe_NUTEK, "Qe_NUTEK");
         for (int k = 0; k <= 9; ++k)
-            p.Bs_beskriv(k) = r.s(); // 51
-        p.Qe_NightFan(U) = r.i();    // 52
-        p.Bl_FreeCool(U) = r.i();
+            r.s(p.Bs_beskriv(k), "Bs_beskriv", k); // 51
+        r.i(p.Qe_NightFan(U), "Qe_NightFan", U);    // 52
+        r.i(p.Bl_FreeCool(U), "Bl_FreeCool", U);
         std::int16_t site = r.i(); // 53
         storedSite = site;
         if (site >= 4 && site <= 9)

@@ -49,10 +49,11 @@ struct Fixture {
             Tmin(1, c, 2) = 16;
         }
     }
-    void run(RoomTempState &s) const {
+    void run(RoomTempState &s) {
         const qel::WindowAiringInputs in{*p, 1, lo, hi, outdoor, weight, Tmin};
-        qel::ApplyWindowAiring(in, s);
+        qel::ApplyWindowAiring(in, s, sink);
     }
+    qel::DiagnosticSink sink;
 };
 
 TEST(ApplyWindowAiring, AiredDayValueByLimitMode) {
@@ -218,13 +219,23 @@ TEST(ApplyWindowAiring, RoomsWarmerThanFiftyDegreesKeepTheirRank) {
     EXPECT_EQ(s.IndoorTempFreq(1)(-2)(2), 59);
 }
 
-TEST(ApplyWindowAiring, AnImpossibleRoomTemperatureIsAnOverflow) {
+// An overflow is told as the flow calculation tells its own: the error, the value that did not fit and
+// the outdoor temperature of the class it arose in.
+TEST(ApplyWindowAiring, AnImpossibleRoomTemperatureIsAnOverflowNamedWithItsClass) {
     Fixture f;
-    f.lo = f.hi = 0;
+    f.lo = f.hi = 7; // 3.5 °C outdoors
     RoomTempState s;
-    s.ReturnTemp_Room(1)(1)(0) = 5000;
-    s.ReturnTemp_Room(1)(2)(0) = 5000;
-    EXPECT_THROW(f.run(s), vb::Overflow);
+    s.ReturnTemp_Room(1)(1)(7) = 5000;
+    s.ReturnTemp_Room(1)(2)(7) = 5000;
+    f.run(s);
+    ASSERT_TRUE(f.sink.hasError());
+    const qel::Diagnostic &d = *f.sink.firstError();
+    EXPECT_EQ(d.step, "ApplyWindowAiring");
+    using P = qel::MessagePiece;
+    // The day point 2 × 5000: a half-degree class beyond 4000.
+    const std::vector<P> expected{P{2715, {}}, P{0, " : "}, P{8130, {}}, P{8134, {}}, P{0, "10000"},
+                                  P{0, "\n"}, P{8131, {}}, P{0, "3.5"}};
+    EXPECT_EQ(d.pieces, expected);
 }
 
 } // namespace

@@ -67,6 +67,14 @@ TEST(InputRanges, EdgesOfTheRange) {
         {"Omgivning.ByggnadsVinkel", 1e30, false},
         {"Qe_Base(3)", -5, true}, // ground below the slab, °C
         {"Qe_Floor(3)", -1, false},
+        // A U-value a building element can have: a single pane has about 6 W/(m²·K).
+        {"Qe_Window(1, 2)", 5.8, true},
+        {"Qe_Window(1, 2)", 10.01, false},
+        {"Qe_Roof(6)", 10, true},
+        {"Qe_Roof(2)", 11, false},
+        {"Qe_Base(2)", 10.5, false},
+        {"Qe_PortUVal(2)", 10.5, false},
+        {"Qe_Wall(0, 2)", 10, true},
     };
     for (const Case &c : cases) {
         const InputRange *r = FindInputRange(c.field);
@@ -75,7 +83,7 @@ TEST(InputRanges, EdgesOfTheRange) {
     }
     EXPECT_EQ(FindInputRange("Qe_Wall(3, 3)"), nullptr); // not a quantity of the table
     EXPECT_EQ(FindInputRange("Qe_Leakingx"), nullptr);
-    EXPECT_EQ(FindInputRange("Qe_Wall(3, 2)")->rangeText(), "[0, 100] W/(m²·K)");
+    EXPECT_EQ(FindInputRange("Qe_Wall(3, 2)")->rangeText(), "[0, 10] W/(m²·K)");
     EXPECT_EQ(FindInputRange("Qe_Totalyta")->rangeText(), "[1, 1e+07] m²");
 }
 
@@ -204,18 +212,61 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"Qe_SupplyAirTemp_high(1)", -100, -100.1},
         {"HotWatertemp", 100, 100.1},
         // A heat plant's efficiency and fuel energy, which the run divides by; a COP.
-        {"HeatSupply.Unit(3).Efficiency", 10, 10.01},
+        {"HeatSupply.Unit(3).Efficiency", 1, 1.01}, // the heat-production window's "0 - 1"
         {"HeatSupply.Unit(3).Efficiency", 0, -0.01},
         {"HeatSupply.Unit(3).Energy", 1e5, 1.001e5},
         {"HeatSupply.Unit(3).COPBrineHighHeatCircHigh", 20, 20.01},
         {"HeatSupply.Unit(3).BrineLow", -100, -101}, // -99: at every outdoor temperature
         {"HeatSupply.Unit(3).MinTempE", -999, -998}, // an end of the curve not set
         {"QVV.Ene(0)", 500, 500.1},
+        {"ArchFile.Construct(#).UVal", 10, 10.01},
+        {"HeatSupply.Unit(3).SolarUValue", 20, 50.01}, // an unglazed absorber loses about 20
         {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
     };
     for (const Edge &e : edges) {
         EXPECT_TRUE(RangeOfField(e.field)->contains(e.inside)) << e.field << " = " << e.inside;
         EXPECT_FALSE(RangeOfField(e.field)->contains(e.outside)) << e.field << " = " << e.outside;
+    }
+}
+
+// A heater or heat pump that serves the building buys its heat through its efficiency: 0 there is named.
+// A unit no heater type was chosen for (type 0), a solar collector, a unit serving nothing and a unit
+// after the list may hold it.
+TEST(InputRanges, AZeroEfficiencyIsNamedInAUnitThatBuysForTheBuilding) {
+    struct Case {
+        std::int16_t type;
+        std::int16_t doRad, doVent, doWater;
+        float efficiency;
+        bool named;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, 0, true},  {2, 0, 0, 1, 0, true},    {1, 0, 1, 0, 0, true},
+        {1, 1, 1, 1, 0.5f, false}, {0, 1, 1, 1, 0, false}, {3, 1, 1, 1, 0, false},
+        {1, 0, 0, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        heat::Primärenergi supply;
+        for (int i = 1; i <= 3; ++i)
+            supply.Unit(i, supply.NewUnit());
+        supply.UnitNr = supply.NrOfUnits = 2;
+        for (int i = 1; i <= 3; ++i) {
+            heat::PrimärEnergiUnits &u = *supply.Unit(i);
+            u.Heater_TypeNr = 1;
+            u.Efficiency = i == 3 ? 0.0f : 0.9f; // unit 3 lies after the list
+        }
+        heat::PrimärEnergiUnits &u = *supply.Unit(2);
+        u.Heater_TypeNr = c.type;
+        u.DoRad = c.doRad;
+        u.DoVent = c.doVent;
+        u.DoWater = c.doWater;
+        u.Efficiency = c.efficiency;
+        Project p;
+        std::string named;
+        for (const InputValueProblem &problem : InputsOutOfRange({p, nullptr, nullptr, &supply}))
+            if (problem.label.starts_with("HeatSupply."))
+                named += problem.text() + "; ";
+        EXPECT_EQ(named, c.named ? "HeatSupply.Unit(2).Efficiency = 0 (0, 1]; " : "")
+            << "type " << c.type << " efficiency " << c.efficiency;
     }
 }
 
@@ -248,6 +299,16 @@ TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
     p.Qe_Roof(3) = 101;
     EXPECT_EQ(labels(p), "Qe_Roof(0); Qe_Roof(3); ");
     p.Qe_Roof(3) = 0;
+    // A roof or slab of five times the floor area at most: 500 m² over 100.
+    p.Qe_Roof(0) = 500;
+    p.Qe_Base(0) = 500;
+    EXPECT_EQ(labels(p), "");
+    p.Qe_Roof(0) = 501;
+    EXPECT_EQ(labels(p), "Qe_Roof(0); Qe_Totalyta; ");
+    p.Qe_Roof(0) = 100;
+    p.Qe_Base(0) = 600;
+    EXPECT_EQ(labels(p), "Qe_Base(0); Qe_Totalyta; ");
+    p.Qe_Base(0) = 0;
     // 100 m² allow the extra users 5e7 Wh a year.
     p.Qe_Antal_ExtraEl = 2;
     p.Qe_ExtraEl(0) = {"", 1, 1000, 0, 0, 0, 0, 100};    // 1e5 Wh

@@ -236,6 +236,23 @@ TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
     }
 }
 
+// A flow the reader works out of the text the user typed is named by that text's field and what it holds,
+// the flow beside it.
+TEST_F(ReadValues, AFlowWorkedOutOfItsTextIsNamedByTheTextTyped) {
+    struct Case {
+        int entry; // of the flow texts
+        const char *flow;
+    };
+    const Case cases[] = {{1, "Qe_SupplyAirFlow_Max(1)"}, {2, "Qe_MinFlow(1, 0)"}, {3, "Qe_HygienFlow(1, 1)"}};
+    for (const Case &c : cases) {
+        const std::string text = saveChangedAndRead([&] { project().Qe_FlowExcData(1, c.entry) = "1e12"; }, 1);
+        const std::string set = "Qe_FlowExcData(1, " + std::to_string(c.entry) + ")";
+        EXPECT_NE(text.find("\n" + set + " = \"1e12\": " + c.flow + " = 1e+"), std::string::npos)
+            << set << " not in: " << text;
+        EXPECT_EQ(text.find(std::string("\n") + c.flow), std::string::npos) << text;
+    }
+}
+
 TEST_F(ReadValues, BuiltInProjectsOpenWithoutAMessage) {
     for (std::int16_t kind = 0; kind <= 3; ++kind)
         EXPECT_EQ(saveChangedAndRead([] {}, kind), "") << kind;

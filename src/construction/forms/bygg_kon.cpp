@@ -135,10 +135,8 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
             },
             this);
     });
-    button(ui_->FLOOR, [this] {
-        ui_->AREAS->show();
-        ui_->AREAS->raise();
-    });
+    button(ui_->FLOOR, [this] { showAreaPanel(); });
+    button(ui_->Cancel_AREAS, [this] { cancelAreaPanel(); });
     button(ui_->OK_AREAS, [this] {
         // Once the panel is closed its boxes are out of reach: they are checked here.
         if (!numericBoxes(*this).allValid(ui_->AREAS->asWidget()))
@@ -517,6 +515,38 @@ void Bygg_kon::areaChanged() {
     buildingSession().InputChanged = vb::vbTrue;
 }
 
+void Bygg_kon::showAreaPanel() {
+    areaPanelShown_ = {fields(), program_.copies.Floor(0), state_.model.Bl_VolChange,
+                       buildingSession().InputChanged};
+    QWidget *panel = ui_->AREAS;
+    panel->setGeometry(panel->parentWidget()->rect());
+    panel->show();
+    panel->raise();
+}
+
+void Bygg_kon::cancelAreaPanel() {
+    const AreaPanelShown &was = areaPanelShown_;
+    filling_ = true;
+    setText(ui_->fvarde_0, was.fields.fvarde0);
+    setText(ui_->fvarde_3, was.fields.fvarde3);
+    setText(ui_->floor_ov, was.fields.floor_ov);
+    setText(ui_->floor_un, was.fields.floor_un);
+    setText(ui_->totyta, was.fields.totyta);
+    setText(ui_->hpp, was.fields.hpp);
+    setText(ui_->voltext, was.fields.voltext);
+    ui_->AreaPerPlane_0->setValue(was.fields.AreaPerPlane0);
+    ui_->AreaPerPlane_1->setValue(was.fields.AreaPerPlane0 ? 0 : 1);
+    areaPerPlaneClick();
+    filling_ = false;
+    program_.copies.Floor(0) = was.floorArea;
+    state_.model.Bl_VolChange = was.Bl_VolChange;
+    buildingSession().InputChanged = was.InputChanged;
+    ui_->AREAS->hide();
+    showLeakagePerArea();
+    DrawHouseSketch();
+    keyFigures();
+}
+
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
     chooseMassOption(i, f, program_.copies, buildingSession(), programServices());
@@ -630,6 +660,8 @@ void Bygg_kon::ok_Click() {
     const auto runProject = program_.run;
     const auto resultsStale = program_.resultsStale;
     Unload();
+    if (out.kind != BuildingOkOutcome::Kind::Committed)
+        return;
     const auto &hook = constructionWindows().buildingDialogRuns().run;
     for (const std::string &run : host.runs)
         if (hook)
@@ -657,6 +689,10 @@ void Bygg_kon::unloadSteps() {
     program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
     SetMenusEnabled();
+    // An accepted dialog renews the results' column choice. The flag outlives the window, so a close box
+    // after an earlier OK renews it too, and a close after Cancel does not.
+    if (s.DialogAccepted == 1)
+        program_.resultsStale();
 }
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {

@@ -79,6 +79,9 @@ private:
     void areaChanged();
     void areaPerPlaneClick();
     void massOption(int i);
+    // The area panel: shown over the whole dialog; its Cancel puts back what it showed when it opened.
+    void showAreaPanel();
+    void cancelAreaPanel();
     void ask_Click(int i);
     void unloadSteps();
 
@@ -86,6 +89,14 @@ private:
     Project &project_;
     BuildingDialogProgram program_;
     bool filling_ = false;
+    // What the area panel's boxes and the values its rules write held when it opened.
+    struct AreaPanelShown {
+        BuildingDialogFields fields;
+        float floorArea = 0; // DefaultFloor(0), m² per storey
+        std::int16_t Bl_VolChange = 0;
+        std::int16_t InputChanged = 0;
+    };
+    AreaPanelShown areaPanelShown_;
     void gatherControls();
     void connectRules();
     std::unique_ptr<Ui::Bygg_kon> ui_;

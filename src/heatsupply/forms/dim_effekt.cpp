@@ -1,5 +1,7 @@
 #include "heatsupply/forms/dim_effekt.h"
 
+#include "results/design_power.h"
+
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -11,6 +13,7 @@
 #include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
+#include "startup/design_power_services.h"
 #include "startup/program_prompt.h"
 #include "ui_dim_effekt.h"
 
@@ -95,13 +98,6 @@ const std::pair<int, const char *> kDefaultTexts[] = {
            "upp byggnad och ventilationsluft. "},
     {5311, "Här väljer du om du vill återgå till standardläget då programmet beräknar största effekt."},
 };
-
-DesignPowerChoices choicesOf(Project &p) {
-    return {p.DimITempAuto,     p.DimITemp,      p.DimUAAuto,        p.DimUA,        p.DimWholeBuilding,
-            p.DimEffektManual,  p.DimDUTChoice,  p.DimTempDUT,       p.DimEUTChoice, p.DimTempEUT,
-            p.DimFreeEffChoice, p.DimDiffDay,    p.DimStaticOutTemp, p.DimEffValues, p.DimEffValues2,
-            p.DimEffValues3,    p.DimEffValues4, p.DimEffValues5};
-}
 
 } // namespace
 
@@ -232,14 +228,7 @@ void DimEffekt::gatherControls() {
 }
 
 DimEffektProgram DimEffekt::program() const {
-    DimEffektProgram g;
-    const Project &p = project_;
-    g.indoorTemp = p.Lv_MinTillatenTemp(services_.dayType() == 2 ? 2 : 1, 1);
-    g.ua = services_.envelopeUA() / 1000.0f;
-    g.area = p.Qe_Totalyta;
-    g.text587 = languageText(587);
-    g.format = machineNumberFormat();
-    return g;
+    return designPowerProgram(project_, services_);
 }
 
 void DimEffekt::readControls() {

@@ -1,5 +1,6 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_window_contexts.h"
 
 #include "climate/climate_class.h"
@@ -13,6 +14,7 @@
 #include "construction/construction_globals.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
+#include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -82,6 +84,8 @@ public:
         const auto &room = e.roomTemps.ReturnTemp_Room[dayType()];
         r.indoorDay = room[1][c];
         r.indoorNight = room[2][c];
+        if (const std::optional<DurationTables> tables = programIndoorTempSources().tables())
+            r.highestIndoor = HighestIndoorTemp(*tables);
         return r;
     }
     CoolingRunReading run(const CoolingLimitValues &v) override {

@@ -490,6 +490,8 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
 }
 
 TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
     // A stand-in calculator, the only one on the path.
     const fs::path bin = root.path() / "bin";
     fs::create_directories(bin);

@@ -153,10 +153,13 @@ TEST_F(ProgramPrint, TheDesignPowerSectionPrintsTheFiguresOfTheDesignPowerWindow
         const struct {
             const char *what;
             double value, tolerance;
-        } figures[] = {{"UA", shown("UA"), 0.006},
-                       {"design temperature, day", shown("TempDUT_Qe", 0), 0.06},
-                       {"total power, day", shown("EffTotal", 0), 0.06},
-                       {"total power, night", shown("EffTotal", 1), 0.06}};
+        } figures[] = {// the box shows three decimals, the page two
+                       {"UA", shown("UA"), 0.006},
+                       // the window's own figures, as it shows them
+                       {"design temperature, day", shown("TempDUT_Qe", 0), 1e-9},
+                       {"building design power, day", shown("DUT_Eff", 0), 1e-9},
+                       {"total power, day", shown("EffTotal", 0), 1e-9},
+                       {"total power, night", shown("EffTotal", 1), 1e-9}};
         const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxDesignPower});
         ASSERT_EQ(pdfs.size(), 1u) << language;
         EXPECT_NE(pdfs[0].find(firstWord(text(2412))), nullptr) << language;
@@ -743,7 +746,8 @@ TEST_F(ProgramPrint, TheFuelTotalPassesOverUnitsOfTheLibrarysCommonSortEntry) {
     const std::vector<qeltest::PdfWord> &words = pdfs[0].words;
     const auto onATotalLine = [&](const qeltest::PdfWord &w) {
         return std::any_of(words.begin(), words.end(), [&](const qeltest::PdfWord &label) {
-            return label.text == firstWord(text(4387)) && label.page == w.page && std::abs(label.top - w.top) < 0.2;
+            return label.text == firstWord(text(4387)) && label.page == w.page &&
+                   std::abs(label.top - w.top) < 0.2;
         });
     };
     const auto onLine = std::count_if(words.begin(), words.end(), [&](const qeltest::PdfWord &w) {

@@ -182,6 +182,7 @@ public:
     qel::SolarPageInputs solarPageInputs(const qel::heat::PrimärEnergiUnits &) override { return {}; }
     qel::ResultContext *lastRun() override { return &run_; }
     vb::OffsetArray<float, 0, 12> UAByDirection() override { return {}; }
+    std::optional<qel::DesignPowerData> designPowerShown() override { return std::nullopt; }
 
 private:
     qel::ResultContext &run_;

@@ -583,6 +583,8 @@ TEST(Grunden, TheAuthorityTextEntriesOpenTheTextWindowOnTheirColumn) {
 }
 
 TEST(Grunden, TheCalculatorIsAProgramFoundOnThePathOrAMessage) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
     struct Case {
         const char *name;
         const char *installed; // nullptr: none in the path

@@ -443,3 +443,56 @@ TEST_F(ProgramSession, TheRefusalToSaveOverAWriteProtectedFileIsInTheChosenLangu
 }
 
 } // namespace
+
+// The results window's state line speaks of the open project: a new project by its type until it is
+// changed, a file read from disk by its own change stamp (or the new-project text for a file saved before
+// any change), never by the type of a project that was open before it.
+TEST_F(ProgramSession, TheStateLineNamesTheOpenProjectAfterOpenReopenAndSaveAs) {
+    ResultsWindow &res = showMainWindow();
+    auto *line = res.ctl<plat::Label>("Text2", 0);
+    const Language &lang = popt().Language();
+    auto shows = [&] { return line->Caption().toStdString(); };
+    // A file with a change stamp of its own, written by the program's writer.
+    const fs::path stamped = root.path() / "stamped.qel";
+    {
+        Project &p = project();
+        const double stamp = p.Pv_ChangeTime;
+        p.Pv_ChangeTime = 261230120000.0;
+        qeltest::writeAll(stamped, ProjectFileBytes(openDocument().parts(), stamped.string()));
+        p.Pv_ChangeTime = stamp;
+    }
+    auto recentEntry = [&](const fs::path &file) {
+        for (int i = 1; i <= 15; ++i)
+            if (QAction *a = window->menuAction("MNUFile_last", i); a->isVisible() && a->text() == file.c_str())
+                return i;
+        return -1;
+    };
+
+    choose("MNUFile_new1");
+    EXPECT_EQ(shows(), lang.Strings(5259)) << "a new office";
+    const fs::path office = root.path() / "office1.qel";
+    chosenFile = office.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(office));
+    EXPECT_EQ(shows(), lang.Strings(5259)) << "a save changes no input";
+
+    chosenFile = stamped.string();
+    choose("MNUFile_load");
+    EXPECT_EQ(shows(), "261230120000") << "the opened file's stamp";
+    choose("MNUFile_new2");
+    EXPECT_EQ(shows(), lang.Strings(5258)) << "a new dwelling";
+    chosenFile = office.string();
+    choose("MNUFile_load");
+    EXPECT_EQ(project().Ps_AktuelProjectFile, office.string());
+    EXPECT_EQ(shows(), lang.Strings(4357)) << "the office file, saved before any change";
+    choose("MNUFile_new2");
+    const int entry = recentEntry(stamped);
+    ASSERT_GT(entry, 0);
+    choose("MNUFile_last", entry);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, stamped.string());
+    EXPECT_EQ(shows(), "261230120000") << "reopened from the recent list";
+    const int again = recentEntry(office);
+    ASSERT_GT(again, 0);
+    choose("MNUFile_last", again);
+    EXPECT_EQ(shows(), lang.Strings(4357)) << "reopened, not the dwelling";
+}

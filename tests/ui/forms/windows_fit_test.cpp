@@ -6,6 +6,7 @@
 #include "every_window.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/start_window.h"
 #include "support/qt_kept_pictures.h"
 
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -24,8 +26,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +172,70 @@ TEST_F(WindowsFit, TheStartWindowShowsEveryChoiceAndButtonUncovered) {
     EXPECT_GT(seen, 0);
     if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
         w.grab().save(QString("%1/start_%2.png").arg(keep).arg(QGuiApplication::primaryScreen()->size().width()));
+}
+
+// The start window as the start shows it: the opening picture shrinks away, the menu's background shows.
+// On every screen and scale, the version panel, the row of choices and the exit button show where the
+// picture has uncovered them, while it shrinks and after, and are what the mouse finds at their centres.
+TEST_F(WindowsFit, TheStartMenuShowsItsPanelsAndButtonsWhereThePictureUncoversThem) {
+    qel::QtStartSequenceWindows windows{[this]() -> qel::Grunden & { return *window; }};
+    windows.startWindowState().endProgram = [] {};
+    qel::StartWindowView view;
+    view.visible = true;
+    view.versionCaption = "Version 2012";
+    view.templateNames = {"type office", "type dwelling", "type school"};
+    view.menuBackgroundVisible = true;
+    windows.showStartWindow(view);
+    qel::Present *w = windows.startWindow();
+    ASSERT_NE(w, nullptr);
+    std::vector<QWidget *> wanted;
+    auto find = [&] {
+        wanted = {w->pic("Vram"), w->ShutDown()};
+        for (int i : {1, 2, 3, 5})
+            wanted.push_back(w->TextIn(i));
+    };
+    find();
+    const QColor front(0x1F, 0x3C, 0x78);
+    // At each step of the shrinking, what the window shows at a control the picture no longer covers.
+    std::set<std::string> hidden;
+    int steps = 0;
+    std::function<void()> look = [&] {
+        ++steps;
+        QWidget *picture = w->pic("MyFront");
+        const QImage shown = w->grab().toImage();
+        for (QWidget *c : wanted) {
+            const QPoint centre = c->mapTo(w, c->rect().center());
+            const bool under = picture->isVisible() && picture->geometry().contains(c->mapTo(picture->parentWidget(),
+                                                                                          c->rect().center()));
+            const QPoint px = centre * shown.devicePixelRatio();
+            if (!under && w->rect().contains(centre) && shown.pixelColor(px) == front)
+                hidden.insert(c->objectName().toStdString());
+        }
+        loop.post(look);
+    };
+    loop.post(look);
+    windows.shrinkOpeningPicture();
+    EXPECT_GT(steps, 1);
+    EXPECT_TRUE(hidden.empty()) << "shown as the opening picture: " << *hidden.begin();
+    ASSERT_EQ(windows.startWindow(), w);
+    for (QWidget *c : wanted) {
+        ASSERT_TRUE(c->isVisibleTo(w)) << c->objectName().toStdString();
+        // Scrolled to its centre, as the user scrolls to what they want to click.
+        for (QWidget *at = c->parentWidget(); at && at != w; at = at->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(at)) {
+                const QPoint centre = c->mapTo(scroll->widget(), c->rect().center());
+                scroll->ensureVisible(centre.x(), centre.y(), c->width() / 2, c->height() / 2);
+            }
+        const QWidget *hit = w->childAt(c->mapTo(w, c->rect().center()));
+        EXPECT_TRUE(hit == c || (hit && c->isAncestorOf(hit)))
+            << c->objectName().toStdString() << " at " << c->mapTo(w, c->rect().center()).x() << ","
+            << c->mapTo(w, c->rect().center()).y() << " in " << w->width() << "x" << w->height() << " lies under "
+            << (hit ? hit->objectName().toStdString() + " (" + hit->metaObject()->className() + ")" : "nothing");
+        const QPoint px = c->mapTo(w, c->rect().center()) * w->devicePixelRatio();
+        EXPECT_NE(w->grab().toImage().pixelColor(px), front) << c->objectName().toStdString();
+    }
+    qeltest::keepPicture(*w, "start_menu_" + std::to_string(QGuiApplication::primaryScreen()->size().width()));
+    windows.closeStartWindow();
 }
 
 } // namespace

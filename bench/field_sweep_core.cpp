@@ -1,0 +1,281 @@
+#include "field_sweep_core.h"
+
+#include "analysis/total_analys_class.h"
+#include "batch/document_case_engine.h"
+#include "construction/qel_arch_file.h"
+#include "engine/run_fixture.h"
+#include "project/field_catalogue.h"
+#include "project/input_ranges.h"
+#include "project/project_body_reader.h"
+#include "results/fysikal_class.h"
+#include "results/resultat_class.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qelbench {
+
+namespace {
+
+using namespace qel;
+
+InputSources sourcesOf(const ProjectDocument &doc) {
+    return InputSourcesOf(doc);
+}
+
+void set(ProjectDocument &doc, const CataloguedField &f, double v) {
+    // The document is the sweep's own: what its sources name may be written.
+    void *base = const_cast<void *>(OwnerOf(sourcesOf(doc), f.owner, f.element, f.outer));
+    if (base == nullptr)
+        return;
+    auto *at = static_cast<unsigned char *>(base) + f.offset;
+    if (f.isDouble) {
+        std::memcpy(at, &v, sizeof v);
+    } else {
+        const float s = static_cast<float>(v);
+        std::memcpy(at, &s, sizeof s);
+    }
+}
+
+double valueIn(const ProjectDocument &doc, const CataloguedField &f) {
+    return f.value(sourcesOf(doc));
+}
+
+// Every quantity of the run's result set: its energy and powers of each day part.
+bool finiteResults(ResultStore &store) {
+    ResultatClass &r = store.Resultat();
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (const FysikalClass *c = r.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i)
+                if (!std::isfinite(c->Ene(i)) || !std::isfinite(c->Eff(i)) || !std::isfinite(c->Maxeff(i)))
+                    return false;
+    return true;
+}
+
+bool absurdResults(ResultStore &store) {
+    ResultatClass &r = store.Resultat();
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (const FysikalClass *c = r.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i)
+                if (std::fabs(c->Ene(i)) > kAbsurdEnergy)
+                    return true;
+    return false;
+}
+
+// The values of a field's case: its range's two edges and a value just outside each, as the field's type
+// holds them. The edge of an open range is the first value within it.
+struct EdgeValue {
+    double value;
+    bool inside;
+};
+std::vector<EdgeValue> edgeValues(const InputRange &r, bool isDouble) {
+    const auto held = [&](double v) { return isDouble ? v : static_cast<double>(static_cast<float>(v)); };
+    const auto outward = [&](double edge, double direction) {
+        const double step = std::max(1e-3, std::fabs(edge) * 1e-3);
+        return held(edge + direction * step);
+    };
+    double low = held(r.low);
+    if (!r.contains(low))
+        low = isDouble ? std::nextafter(r.low, HUGE_VAL)
+                       : static_cast<double>(std::nextafter(static_cast<float>(r.low), HUGE_VALF));
+    double high = held(r.high);
+    if (!r.contains(high))
+        high = isDouble ? std::nextafter(r.high, -HUGE_VAL)
+                        : static_cast<double>(std::nextafter(static_cast<float>(r.high), -HUGE_VALF));
+    std::vector<EdgeValue> values = {{low, true}, {high, true}};
+    for (const double out : {outward(r.low, -1), outward(r.high, 1)})
+        if (!r.contains(out) && std::isfinite(out))
+            values.push_back({out, false});
+    return values;
+}
+
+struct Silent {
+    const CataloguedField *field;
+    double value;
+    bool inside;
+};
+
+std::string caseText(const CataloguedField &f, double v) {
+    std::ostringstream s;
+    s << f.label << " = " << v;
+    return s.str();
+}
+
+// The document with the field at v, as the program's reader reads it back.
+std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v) {
+    const double was = valueIn(doc, f);
+    set(doc, f, v);
+    const WorkingCopy image = imageOf(doc.parts());
+    set(doc, f, was);
+    std::string error;
+    return documentOf(image, "sweep.qel", error, nullptr);
+}
+
+} // namespace
+
+FieldSweepResult SweepFields(const FieldSweepOptions &options) {
+    const unsigned threads = std::max(1u, options.threads);
+    qeltest::DefaultProjectRun office(1);
+    ProjectDocument doc;
+    *doc.model = *office.project;
+    *doc.GS = *office.schedules;
+    doc.objects->HotWaterData = *office.hotWater;
+    doc.HeatSupply = std::make_unique<heat::Primärenergi>(&office.heatLibrary->StdUnit());
+    doc.HeatSupply->CopyOf(*office.heatSupply);
+    doc.outside.SolarLoadOn = vb::vbTrue;
+
+    // One entry in each list: a list's fields are swept in it.
+    FillProjectLists(doc, 1);
+    const std::vector<CataloguedField> catalogue = ProjectFieldCatalogue();
+    std::vector<CataloguedField> all;
+    for (size_t i = options.from; i < catalogue.size() && all.size() < options.limit; ++i) {
+        CataloguedField f = catalogue[i];
+        if (options.skipHorizonTables &&
+            (f.owner == FieldRun::HorizonFactors || f.owner == FieldRun::HorizonSFT ||
+             f.owner == FieldRun::HorizonSkyView || f.owner == FieldRun::HorizonCounters))
+            continue;
+        if (FieldRun::nested(f.owner)) {
+            f.outer = f.element = 1;
+            f.label = EntryLabel(f.label, 1, 1);
+        } else if (FieldRun::listed(f.owner)) {
+            f.element = 1;
+            f.label = EntryLabel(f.label, 1);
+        }
+        if (!options.labels.empty() &&
+            std::find(options.labels.begin(), options.labels.end(), f.label) == options.labels.end())
+            continue;
+        all.push_back(std::move(f));
+    }
+    FieldSweepResult result;
+    FieldSweepCounts &total = result.counts;
+    total.fields = static_cast<long>(all.size());
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    std::vector<Silent> silent; // every case kept as read and not named
+    const auto work = [&] {
+        std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
+        FieldSweepCounts c;
+        std::vector<Silent> mine;
+        std::vector<std::string> mineNamed, mineOutside, mineUnread;
+        for (size_t i; (i = next++) < all.size();) {
+            const CataloguedField &f = all[i];
+            const InputRange *range = RangeOfField(f.label);
+            if (range == nullptr) {
+                mineUnread.push_back(f.label + " (no range)");
+                continue;
+            }
+            for (const EdgeValue &e : edgeValues(*range, f.isDouble)) {
+                const double v = e.value;
+                ++c.cases;
+                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v);
+                if (read == nullptr) {
+                    mineUnread.push_back(f.label);
+                    continue;
+                }
+                bool named = false;
+                for (const InputValueProblem &p : InputsOutOfRange(sourcesOf(*read)))
+                    named = named || p.label == f.label;
+                for (const InputValueProblem &p : InputRelationsBroken(*read->model))
+                    named = named || p.label == f.label;
+                const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
+                                  (f.isDouble && valueIn(*read, f) == v);
+                if (named) {
+                    ++c.named;
+                    if (e.inside) {
+                        ++c.insideNamed;
+                        mineNamed.push_back(caseText(f, v));
+                    }
+                } else if (!kept) {
+                    ++c.replaced;
+                } else {
+                    ++c.taken;
+                    mine.push_back({&f, v, e.inside});
+                    if (!e.inside) {
+                        ++c.outsideTaken;
+                        mineOutside.push_back(caseText(f, v));
+                    }
+                }
+            }
+        }
+        const std::lock_guard<std::mutex> g(lock);
+        total.cases += c.cases;
+        total.named += c.named;
+        total.replaced += c.replaced;
+        total.taken += c.taken;
+        total.outsideTaken += c.outsideTaken;
+        total.insideNamed += c.insideNamed;
+        silent.insert(silent.end(), mine.begin(), mine.end());
+        result.insideNamed.insert(result.insideNamed.end(), mineNamed.begin(), mineNamed.end());
+        result.outsideTaken.insert(result.outsideTaken.end(), mineOutside.begin(), mineOutside.end());
+        result.unread.insert(result.unread.end(), mineUnread.begin(), mineUnread.end());
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread &t : pool)
+        t.join();
+    if (!options.run)
+        return result;
+
+    std::atomic<size_t> nextCase{0};
+    // Each thread's own office, document and run state, kept from case to case: a case's run starts
+    // afresh from the state the last one left. Made one after the other: making program states is not for
+    // several threads at once.
+    std::vector<std::unique_ptr<qeltest::DefaultProjectRun>> offices;
+    std::vector<std::unique_ptr<ProjectDocument>> documents;
+    for (unsigned t = 0; t < threads; ++t) {
+        offices.push_back(std::make_unique<qeltest::DefaultProjectRun>(1));
+        documents.push_back(CopyOfProject(doc.parts()));
+    }
+    const auto calculate = [&](unsigned t) {
+        ProjectDocument *own = documents[t].get();
+        qeltest::DefaultProjectRun &mine = *offices[t];
+        FieldSweepCounts c;
+        std::vector<std::string> refused, beyond, notFinite;
+        for (size_t i; (i = nextCase++) < silent.size();) {
+            const Silent &s = silent[i];
+            const std::unique_ptr<ProjectDocument> read = readBack(*own, *s.field, s.value);
+            *mine.project = *read->model;
+            *mine.schedules = *read->GS;
+            *mine.hotWater = read->objects->HotWaterData;
+            mine.heatSupply->CopyOf(*read->HeatSupply);
+            mine.um = read->objects->UmData;
+            const RunOutcome out = mine.run();
+            if (out.status == RunStatus::Failed) {
+                ++c.refusedByRun;
+                refused.push_back(caseText(*s.field, s.value) + " (step " + out.failedStep + ")");
+            } else if (!finiteResults(mine.store)) {
+                ++c.notFinite;
+                notFinite.push_back(caseText(*s.field, s.value));
+            } else if (absurdResults(mine.store)) {
+                ++c.beyond;
+                beyond.push_back(caseText(*s.field, s.value));
+            } else {
+                ++c.completedWithin;
+            }
+        }
+        const std::lock_guard<std::mutex> g(lock);
+        total.refusedByRun += c.refusedByRun;
+        total.completedWithin += c.completedWithin;
+        total.notFinite += c.notFinite;
+        total.beyond += c.beyond;
+        result.refusedByRun.insert(result.refusedByRun.end(), refused.begin(), refused.end());
+        result.beyond.insert(result.beyond.end(), beyond.begin(), beyond.end());
+        result.notFinite.insert(result.notFinite.end(), notFinite.begin(), notFinite.end());
+    };
+    std::vector<std::thread> runners;
+    for (unsigned t = 0; t < threads; ++t)
+        runners.emplace_back(calculate, t);
+    for (std::thread &t : runners)
+        t.join();
+    return result;
+}
+
+} // namespace qelbench

@@ -1,0 +1,57 @@
+#pragma once
+// The sweep of every field a project file holds for the project, its hot water, its heat-supply units
+// (those of the office's list), its controlled area, its envelope summary, its drawing, its measures
+// analysis and its two horizons (one entry in each list, one part in each facade type): each set in turn
+// to the edges of its own range and just outside them (the range RangeOfField gives it) in the built-in
+// office, written by the program's writer and read back by its reader, as a user's file is opened. A case
+// is refused when the opening names the field (the run refuses on the same check); a value the reader does
+// not keep (a slot this project's file does not hold, or one the reader works out again from others) is
+// not kept.
+//
+// With run, every case taken without a word is also calculated, and each completed run with a result that
+// is not finite or beyond what a building can use (kAbsurdEnergy) is counted and named.
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace qelbench {
+
+// Wh/m² a year: a thousand kWh for each m² is no building's use.
+inline constexpr double kAbsurdEnergy = 1e6;
+
+struct FieldSweepOptions {
+    bool run = false;
+    bool skipHorizonTables = false; // the horizons' tables: tens of thousands of shares of one kind
+    std::size_t from = 0;           // the catalogue's fields from..from + limit
+    std::size_t limit = std::numeric_limits<std::size_t>::max();
+    std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
+    unsigned threads = 1;
+};
+
+struct FieldSweepCounts {
+    long fields = 0;
+    long cases = 0;
+    long named = 0;        // refused on opening, by the field's own name
+    long insideNamed = 0;  // of them a value within its range (a relation with another field)
+    long replaced = 0;     // not kept by the reader
+    long taken = 0;        // kept and not named
+    long outsideTaken = 0; // of them a value outside its range: taken without a word
+    // With run, of the cases taken:
+    long refusedByRun = 0;
+    long completedWithin = 0;
+    long notFinite = 0;
+    long beyond = 0; // completed beyond kAbsurdEnergy
+};
+
+struct FieldSweepResult {
+    FieldSweepCounts counts;
+    // "Qe_Wall(0, 2) = 100", one a case: taken outside its range, refused by the run, completed beyond
+    // the bound or not finite, and the fields not read back.
+    std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
+};
+
+// The sweep in the built-in office, on threads threads (each with its own documents and run state).
+FieldSweepResult SweepFields(const FieldSweepOptions &options);
+
+} // namespace qelbench

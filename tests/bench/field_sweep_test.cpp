@@ -1,0 +1,42 @@
+// The field sweep on a few fields of the office: each at its range's edges and just outside them, written
+// and read back as a user's file, and every case taken calculated. A value outside its range is named on
+// opening; every case the opening takes runs to a year a building can have.
+#include "field_sweep_core.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string lines(const std::vector<std::string> &cases) {
+    std::string text;
+    for (const std::string &c : cases)
+        text += "\n" + c;
+    return text;
+}
+
+TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    // U-values and areas whose old edges (100 W/(m²·K), 1e7 m²) completed with years beyond the bound, the
+    // efficiency the run divides by, and a set point.
+    options.labels = {"Qe_Wall(0, 2)",  "Qe_Window(3, 2)", "Qe_Roof(0)",       "Qe_Base(0)",
+                      "Qe_PortArea(0)", "Qe_Base(2)",      "Lv_BörTemp(1, 1)", "HeatSupply.Unit(1).Efficiency"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.fields, static_cast<long>(options.labels.size())) << lines(r.unread);
+    EXPECT_TRUE(r.unread.empty()) << lines(r.unread);
+    // Each range here has two edges within and a value outside each.
+    EXPECT_EQ(c.cases, 4 * c.fields);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.taken);
+    EXPECT_TRUE(r.outsideTaken.empty()) << lines(r.outsideTaken);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_TRUE(r.notFinite.empty()) << lines(r.notFinite);
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
+    EXPECT_GT(c.taken, 0);
+    EXPECT_EQ(c.completedWithin, c.taken);
+}
+
+} // namespace
