@@ -136,17 +136,13 @@ protected:
             p.EnergyCost1 = 1.25f;
             p.Ps_AktuelProjectFile = (root.path() / "Seams office.qel").string();
             const qel::EkonomiContext c = qel::programEkonomiContext();
-            REQUIRED(s, EkonomiContext, c, project);
-            REQUIRED(s, EkonomiContext, c, settings);
-            REQUIRED(s, EkonomiContext, c, refreshPair);
-            REQUIRED(s, EkonomiContext, c, frameInputs);
-            s.wrong("EkonomiContext", "project", c.project != &p);
-            s.wrong("EkonomiContext", "settings", c.settings != &qel::popt());
+            s.wrong("EkonomiContext", "project", &c.project != &p);
+            s.wrong("EkonomiContext", "settings", &c.settings != &qel::popt());
             // The run's priced energy: the store's delivered heat and electricity over the project's floor.
             qel::ResultatClass &r = qel::programResultStore()->Resultat();
             const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
             const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
-            if (c.project && c.settings) {
+            {
                 qel::Ekonomi w(c);
                 w.show(); // the figures as the window opens
                 const auto cost = [&w](const char *name) {
@@ -155,12 +151,10 @@ protected:
                 s.wrong("EkonomiContext", "run.heat", std::abs(cost("kostnad_0") - heatKWh * 0.5) > 1.5);
                 s.wrong("EkonomiContext", "run.electrical", std::abs(cost("kostnad_1") - elKWh * 1.25) > 1.5);
             }
-            if (c.frameInputs)
-                s.wrong("EkonomiContext", "frameInputs",
-                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
-                            "Seams office.qel");
+            s.wrong("EkonomiContext", "frameInputs",
+                    qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) != "Seams office.qel");
             qel::EconomiClass *economy = qel::globalObjects().Economy.get();
-            if (c.refreshPair && economy) {
+            if (economy) {
                 economy->HeatEnergy = -1;
                 c.refreshPair();
                 s.wrong("EkonomiContext", "refreshPair",
