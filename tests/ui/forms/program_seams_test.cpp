@@ -451,17 +451,10 @@ protected:
         }
         {
             const qel::ReportGenerateHost c = qel::programReportGenerateHost();
-            REQUIRED(s, ReportGenerateHost, c, language);
-            REQUIRED(s, ReportGenerateHost, c, storeCurrent);
-            REQUIRED(s, ReportGenerateHost, c, storeOnLoad);
-            REQUIRED(s, ReportGenerateHost, c, currentValue);
-            REQUIRED(s, ReportGenerateHost, c, unitText);
-            REQUIRED(s, ReportGenerateHost, c, receive);
-            REQUIRED(s, ReportGenerateHost, c, generate);
-            REQUIRED(s, ReportGenerateHost, c, dumpVariables);
-            REQUIRED(s, ReportGenerateHost, c, chooseCompareFile);
-            REQUIRED(s, ReportGenerateHost, c, chooseTemplate);
-            REQUIRED(s, ReportGenerateHost, c, chooseFolder);
+            // Its behaviours are required by type; the language is the settings' own.
+            s.wrong("ReportGenerateHost", "language", &c.language != &qel::popt().Language());
+            s.wrong("ReportGenerateHost", "reportsFolder",
+                    c.reportsFolder != std::filesystem::path(qel::popt().GetAdress().Reports().Dir));
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
