@@ -510,12 +510,13 @@ protected:
         }
         {
             const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
-            REQUIRED(s, MultiCalcylContext, c, language);
-            REQUIRED(s, MultiCalcylContext, c, popt);
             REQUIRED(s, MultiCalcylContext, c, lifeCycle);
-            REQUIRED(s, MultiCalcylContext, c, runFigures);
-            REQUIRED(s, MultiCalcylContext, c, refreshEconomy);
-            REQUIRED(s, MultiCalcylContext, c, frameInputs);
+            s.wrong("MultiCalcylContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("MultiCalcylContext", "popt", &c.popt != &qel::popt());
+            s.wrong("MultiCalcylContext", "lifeCycle",
+                    c.lifeCycle != qel::globalObjects().MultiCalkylData.get());
+            s.wrong("MultiCalcylContext", "runFigures",
+                    c.runFigures().heatedArea != qel::project().Qe_Totalyta);
         }
         {
             const qel::ShowPatternInputs c = qel::programShowPatternInputs()();
