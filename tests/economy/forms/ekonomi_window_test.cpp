@@ -83,14 +83,15 @@ protected:
         popt().Language().SetLanguage(name);
     }
     EkonomiContext context(bool coolingDay = true) {
-        EkonomiContext c;
-        c.project = &project();
-        c.settings = &popt();
-        c.run = RunEnergies{61234, 25678, 0, 100};
-        c.coolingDay = coolingDay;
-        c.refreshPair = [this] { ++refreshes; };
-        c.print = plat::PrintOutput(dir.path().string());
-        return c;
+        return {.project = project(),
+                .settings = popt(),
+                .run = RunEnergies{61234, 25678, 0, 100},
+                .coolingDay = coolingDay,
+                .stamp = [] { StampDateTime(project()); },
+                .refreshPair = [this] { ++refreshes; },
+                .frameInputs = [] { return PageFrameInputs{}; },
+                .services = programServices(),
+                .print = plat::PrintOutput(dir.path().string())};
     }
     // Runs act on the open dialog, then leaves it to act to close it.
     void open(const std::function<void(Ekonomi &)> &act, bool coolingDay = true) {
