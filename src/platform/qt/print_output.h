@@ -49,7 +49,8 @@ std::string printedFilesMessage(const QStringList &files);
 class PrintOutput {
 public:
     // Into folder (empty: the user's documents folder), told through the prompt of the moment.
-    explicit PrintOutput(std::string folder = {});
+    PrintOutput() = default;
+    explicit PrintOutput(std::string folder);
     // Told through prompt, which outlives the output.
     PrintOutput(std::string folder, qel::Prompt &prompt);
 
