@@ -2,7 +2,8 @@
 // (field_sweep_core.h). --run also calculates every case taken without a word and counts the completed
 // runs with a result that is not finite or beyond what a building can use (10⁶ Wh/m² a year).
 //
-//     qel-field-sweep [--run] [--limit N] [--from N] [--threads N] [--skip-horizon-tables] [--field LABEL]...
+//     qel-field-sweep [--run] [--limit N] [--from N] [--threads N]
+//                     [--skip-horizon-tables | --horizon-tables-only] [--field LABEL]...
 //
 // Prints each field whose value outside its range was taken without a word, each run refused or beyond the
 // bound, and the counts: cases, refused by name, not kept, taken, completed within bounds, completed beyond.
@@ -31,6 +32,8 @@ int main(int argc, char **argv) {
             options.run = true;
         else if (std::strcmp(argv[i], "--skip-horizon-tables") == 0)
             options.skipHorizonTables = true;
+        else if (std::strcmp(argv[i], "--horizon-tables-only") == 0)
+            options.onlyHorizonTables = true;
         else if (std::strcmp(argv[i], "--limit") == 0 && i + 1 < argc)
             options.limit = std::stoul(argv[++i]);
         else if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc)
@@ -44,6 +47,9 @@ int main(int argc, char **argv) {
             return 2;
         }
     }
+    options.progress = [](const char *stage, std::size_t done, std::size_t of) {
+        std::cerr << stage << " " << done << " of " << of << std::endl;
+    };
     const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
     const qelbench::FieldSweepCounts &c = r.counts;
     for (const std::string &label : r.unread)

@@ -59,14 +59,19 @@ bool finiteResults(ResultStore &store) {
     return true;
 }
 
-bool absurdResults(ResultStore &store) {
+// The first quantity of the result set whose energy is beyond what a building can use, as "quantity 12,
+// day part 0: 3.2e+07"; empty for none.
+std::string absurdResults(ResultStore &store) {
     ResultatClass &r = store.Resultat();
     for (int q = 0; q < kQuantityCount; ++q)
         if (const FysikalClass *c = r.storedQuantity(q))
             for (int i = 0; i <= 2; ++i)
-                if (std::fabs(c->Ene(i)) > kAbsurdEnergy)
-                    return true;
-    return false;
+                if (std::fabs(c->Ene(i)) > kAbsurdEnergy) {
+                    std::ostringstream s;
+                    s << "quantity " << q << ", day part " << i << ": " << c->Ene(i);
+                    return s.str();
+                }
+    return {};
 }
 
 // The values of a field's case: its range's two edges and a value just outside each, as the field's type
@@ -137,9 +142,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     std::vector<CataloguedField> all;
     for (size_t i = options.from; i < catalogue.size() && all.size() < options.limit; ++i) {
         CataloguedField f = catalogue[i];
-        if (options.skipHorizonTables &&
-            (f.owner == FieldRun::HorizonFactors || f.owner == FieldRun::HorizonSFT ||
-             f.owner == FieldRun::HorizonSkyView || f.owner == FieldRun::HorizonCounters))
+        const bool horizonTable = f.owner == FieldRun::HorizonFactors || f.owner == FieldRun::HorizonSFT ||
+                                  f.owner == FieldRun::HorizonSkyView || f.owner == FieldRun::HorizonCounters;
+        if ((options.skipHorizonTables && horizonTable) || (options.onlyHorizonTables && !horizonTable))
             continue;
         if (FieldRun::nested(f.owner)) {
             f.outer = f.element = 1;
@@ -165,6 +170,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         std::vector<Silent> mine;
         std::vector<std::string> mineNamed, mineOutside, mineUnread;
         for (size_t i; (i = next++) < all.size();) {
+            if (options.progress && i % 1000 == 0) {
+                const std::lock_guard<std::mutex> g(lock);
+                options.progress("fields read back", i, all.size());
+            }
             const CataloguedField &f = all[i];
             const InputRange *range = RangeOfField(f.label);
             if (range == nullptr) {
@@ -240,6 +249,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         FieldSweepCounts c;
         std::vector<std::string> refused, beyond, notFinite;
         for (size_t i; (i = nextCase++) < silent.size();) {
+            if (options.progress && i % 500 == 0) {
+                const std::lock_guard<std::mutex> g(lock);
+                options.progress("cases run", i, silent.size());
+            }
             const Silent &s = silent[i];
             const std::unique_ptr<ProjectDocument> read = readBack(*own, *s.field, s.value);
             *mine.project = *read->model;
@@ -254,9 +267,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             } else if (!finiteResults(mine.store)) {
                 ++c.notFinite;
                 notFinite.push_back(caseText(*s.field, s.value));
-            } else if (absurdResults(mine.store)) {
+            } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
                 ++c.beyond;
-                beyond.push_back(caseText(*s.field, s.value));
+                beyond.push_back(caseText(*s.field, s.value) + " (" + what + ")");
             } else {
                 ++c.completedWithin;
             }

@@ -11,6 +11,7 @@
 // With run, every case taken without a word is also calculated, and each completed run with a result that
 // is not finite or beyond what a building can use (kAbsurdEnergy) is counted and named.
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -23,10 +24,14 @@ inline constexpr double kAbsurdEnergy = 1e6;
 struct FieldSweepOptions {
     bool run = false;
     bool skipHorizonTables = false; // the horizons' tables: tens of thousands of shares of one kind
+    bool onlyHorizonTables = false; // those tables alone
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
     unsigned threads = 1;
+    // Told now and then how far the sweep has come: "read back" or "run", done and of how many. None: not
+    // told.
+    std::function<void(const char *stage, std::size_t done, std::size_t of)> progress{};
 };
 
 struct FieldSweepCounts {

@@ -40,6 +40,7 @@ constexpr double kLargeLoad = 200;
 constexpr double kDayMinutes = 1440; // a schedule's day
 constexpr double kStoreys = 1000;    // storeys of one building
 constexpr double kLargeDepth = 10;   // heaviness factor: the active depth of a construction
+constexpr double kLargeLeakage = 5;  // 1/h
 
 using Visit = InputValueVisitor;
 
@@ -244,8 +245,9 @@ const std::vector<InputRange> kRanges = {
      [](const InputSources &s, const Visit &v) {
          shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp");
      }},
-    {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
-    {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
+    // A draughty old building lets in its air a few times an hour.
+    {"Qe_Leaking", 0, kLargeLeakage, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
+    {"Qe_Leaking2", 0, kLargeLeakage, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
     {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
     {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone,
@@ -385,10 +387,14 @@ const InputRange kHotWaterEnergy = kind("energy", 0, 500, "kWh/m²");
 const InputRange kHotWaterPower = kind("power", 0, 500, "W/m²");
 const InputRange kHotWaterParameter = kind("parameter", 0, 1e4, "");
 
-// A thermal bridge's value: an area bridge's U-value, a linear bridge's W/(m·K), a point bridge's W/K. A
-// bridge joined so that the parts' own areas count it twice has a value below 0.
-const InputRange kBridgeValue = kind("bridge value", -100, 100, "");
-// The bridges of a part in one direction: a number of occurrences, or one per m² of its net area.
+// A thermal bridge's value: an area bridge's U-value, a linear bridge's W/(m·K), a point bridge's W/K, at
+// most what a bare element loses (kLargeU). A bridge joined so that the parts' own areas count it twice has
+// a value below 0.
+const InputRange kBridgeValue = kind("bridge value", -kLargeU, kLargeU, "");
+// A point bridge, W/K: a balcony slab or a steel beam through the insulation loses about 1.
+const InputRange kPointBridgeValue = kind("bridge value", -2, 2, "W/K");
+// The bridges of a part in one direction: a number of occurrences, or one per m² of its net area (at most
+// kBridgesPerArea, InputsOutOfRange).
 const InputRange kBridgeCount = kind("count", 0, 1e4, "");
 const InputRange kGains = kind("power", -kLargePower, kLargePower, "W");
 
@@ -469,9 +475,10 @@ const KindRule kKindRules[] = {
     {"Pv_ChangeTime", kDateStamp},
     {"UmData.Area_Bridge_Uvalue", kBridgeValue},
     {"UmData.Length_Bridge_Uvalue", kBridgeValue},
-    {"UmData.Point_Bridge_Uvalue", kBridgeValue},
+    {"UmData.Point_Bridge_Uvalue", kPointBridgeValue},
     {"*_Bridge_NumberPerDirection", kBridgeCount},
     {"UmData.Area_Bridge_Area", kArea},
+    {"Lv_diff_area", kShare}, // a room type's share of the floor area
     {"UmData.Length_Bridge_Length", kDepth},
     {"UmData.LegacyUm", kUValue},
     {"UmData.LegacyTotalArea", kArea},
@@ -1114,6 +1121,8 @@ namespace {
 // A facade's wall is at most ten times the floor area high and long: a building one metre deep with
 // storeys of ten metres.
 constexpr double kWallPerFloorArea = 10;
+// The volume is at most fifty metres high over the floor area: a hangar's or an atrium's.
+constexpr double kVolumePerFloorArea = 50;
 // A roof or a ground slab is at most five times the floor area: a one-storey building's steepest roof is
 // about twice its footprint, and at least half of a footprint is floor area.
 constexpr double kFootprintPerFloorArea = 5;
@@ -1182,6 +1191,16 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
                                         " = " + m2(value / kFootprintPerFloorArea) + ")"});
             floorNamed = true;
         }
+    if (const double volume = p.Qe_VOLYM; within("Qe_VOLYM", volume) && volume > kVolumePerFloorArea * floor) {
+        problems.push_back({"Qe_VOLYM", volume,
+                            "(<= " + number(kVolumePerFloorArea) + " m × Qe_Totalyta = " +
+                                number(kVolumePerFloorArea * floor) + " m³)"});
+        if (!floorNamed)
+            problems.push_back({"Qe_Totalyta", floor,
+                                "(>= Qe_VOLYM / " + number(kVolumePerFloorArea) + " m = " +
+                                    m2(volume / kVolumePerFloorArea) + ")"});
+        floorNamed = true;
+    }
     // The entry that gives the most is named, each of its three values: lowering one of them is what
     // brings the sum within.
     double year = 0;
@@ -1208,6 +1227,27 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
     problems.push_back({fieldLabel("Qe_ExtraEl().Antal", {largest}), e.Antal, why});
     problems.push_back({fieldLabel("Qe_ExtraEl().Drifttid", {largest}), e.Drifttid, why});
     problems.push_back({fieldLabel("Qe_ExtraEl().Effekt", {largest}), e.Effekt, why});
+}
+
+// Bridges counted per m² of a part's net area: ten on each m² is more than any construction has.
+constexpr double kBridgesPerArea = 10;
+
+// The bridges of the envelope summary in use that are counted per m² of net area, each direction's count
+// at most kBridgesPerArea.
+void bridgeProblems(const UmClass &envelope, std::vector<InputValueProblem> &problems) {
+    constexpr const char *names[] = {"UmData.Area_Bridge_NumberPerDirection",
+                                     "UmData.Length_Bridge_NumberPerDirection",
+                                     "UmData.Point_Bridge_NumberPerDirection"};
+    for (int k = 0; k <= 2; ++k)
+        for (int b = 1; b <= envelope.entriesInUse(k); ++b) {
+            const UmClass::Bridge *e = envelope.entryInUse(k, b);
+            if (e == nullptr || e->Meas != 1)
+                continue;
+            for (int d = 0; d < UmClass::kParts; ++d)
+                if (const float q = e->NumberPerDirection[static_cast<std::size_t>(d)]; q > kBridgesPerArea)
+                    problems.push_back({fieldLabel(names[k], {d, b}), q,
+                                        "(<= " + number(kBridgesPerArea) + " per m² of net area)"});
+        }
 }
 
 // A unit of the list that serves the building turns its heat into bought energy by its efficiency: an
@@ -1242,6 +1282,8 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     }
     if (sources.heatSupply != nullptr)
         unitProblems(*sources.heatSupply, problems);
+    if (sources.envelope != nullptr)
+        bridgeProblems(*sources.envelope, problems);
     if (sources.schedules != nullptr)
         scheduleProblems(*sources.schedules, problems);
     return problems;

@@ -400,7 +400,8 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
                            [&p](auto &target, const auto &value) { assignIfChanged(target, value, p); });
         // A day type that had no cooling requirement before keeps its flows and supply-air limits: only
         // turning the requirement off resets them.
-        const bool hadCoolingRequirement = p.Lv_MaxTillatenTemp(d, 1) < 100 && p.Lv_MaxTillatenTemp(d, 2) < 100;
+        const bool hadCoolingRequirement =
+            p.Lv_MaxTillatenTemp(d, 1) < 100 && p.Lv_MaxTillatenTemp(d, 2) < 100;
         writeTemperatures(p, m, d, hadCoolingRequirement, services);
         writeSpecials(p, ws);
         assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);

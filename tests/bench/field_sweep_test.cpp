@@ -20,10 +20,17 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     qelbench::FieldSweepOptions options;
     options.run = true;
     options.threads = 2;
-    // U-values and areas whose old edges (100 W/(m²·K), 1e7 m²) completed with years beyond the bound, the
-    // efficiency the run divides by, and a set point.
-    options.labels = {"Qe_Wall(0, 2)",  "Qe_Window(3, 2)", "Qe_Roof(0)",       "Qe_Base(0)",
-                      "Qe_PortArea(0)", "Qe_Base(2)",      "Lv_BörTemp(1, 1)", "HeatSupply.Unit(1).Efficiency"};
+    // U-values, areas and a bridge count whose old edges (100 W/(m²·K), 1e7 m², 1e4 per m²) completed with
+    // years beyond the bound, the efficiency the run divides by, and a set point.
+    options.labels = {"Qe_Wall(0, 2)",
+                      "Qe_Window(3, 2)",
+                      "Qe_Roof(0)",
+                      "Qe_Base(0)",
+                      "Qe_PortArea(0)",
+                      "Qe_Base(2)",
+                      "Lv_BörTemp(1, 1)",
+                      "HeatSupply.Unit(1).Efficiency",
+                      "UmData.Point_Bridge_NumberPerDirection(1, 1)"};
     const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
     const qelbench::FieldSweepCounts &c = r.counts;
     EXPECT_EQ(c.fields, static_cast<long>(options.labels.size())) << lines(r.unread);

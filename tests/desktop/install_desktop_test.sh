@@ -51,15 +51,20 @@ opened() { # opener, stand-in folder: the file the stand-in was given
 }
 unset DESKTOP_SESSION XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 skipped=""
+# The stand-in lies in the temporary folder, which may be mounted noexec.
+printf '#!/bin/sh\nexit 0\n' > "$home/runs"
+chmod +x "$home/runs"
+if ! "$home/runs" 2>/dev/null; then
+    skipped="the temporary folder is mounted noexec: no stand-in program can be started from it"
 # Without a desktop session xdg-open opens a file by its type only where a display is named, and it
 # knows the type by the file's name only through mimetype; the stand-in itself needs no display.
-if command -v xdg-open >/dev/null && command -v mimetype >/dev/null; then
+elif command -v xdg-open >/dev/null && command -v mimetype >/dev/null; then
     got=$(opened "env DISPLAY=${DISPLAY:-:0} xdg-open" "$home/plain/bin")
     [ "$got" = "$home/office 1.qel" ] || fail "xdg-open did not start the program on the file: $got"
 else
     skipped="xdg-open or mimetype is not installed (scripts/setup installs xdg-utils and libfile-mimeinfo-perl)"
 fi
-if command -v gio >/dev/null; then
+if [ -z "$skipped" ] && command -v gio >/dev/null; then
     got=$(opened "gio open" "$home/with blank/bin")
     [ "$got" = "$home/office 1.qel" ] || fail "gio open did not start the program on the file: $got"
     grep -qx "Exec=\"$home/with blank/bin/qel\" %f" "$home/data/applications/qel.desktop" ||

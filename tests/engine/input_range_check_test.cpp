@@ -215,6 +215,18 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
              {"HeatSupply.Unit(1).MaxPower = -2e+09", "UmData.Area_Bridge_Uvalue(1) = 1e+30"})
             EXPECT_NE(named(f).find(field), std::string::npos) << field << " not in: " << named(f);
     }
+    // The office's first unit has no heater chosen and holds 0; an ordinary heater serving the building
+    // at 0 would buy without end, and the run does not start.
+    {
+        qeltest::DefaultProjectRun f(1);
+        qel::heat::PrimärEnergiUnits &u = *f.heatSupply->Unit(1);
+        ASSERT_EQ(u.Efficiency, 0);
+        EXPECT_EQ(named(f), "");
+        u.Heater_TypeNr = 1;
+        EXPECT_NE(named(f).find("HeatSupply.Unit(1).Efficiency = 0 (0, 1]"), std::string::npos) << named(f);
+        u.Efficiency = 0.9f;
+        EXPECT_EQ(named(f), "");
+    }
     // A count below 0 frees no field of another kind.
     {
         qeltest::DefaultProjectRun f(1);

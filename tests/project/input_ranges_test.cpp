@@ -2,6 +2,7 @@
 // that every value the checks walk is found under its own entry.
 #include "construction/construction_globals.h"
 #include "construction/qel_arch_file.h"
+#include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
@@ -49,6 +50,8 @@ TEST(InputRanges, EdgesOfTheRange) {
         {"Qe_Totalyta", nan, false},
         {"Qe_Leaking", 0, true},
         {"Qe_Leaking", -0.01, false},
+        {"Qe_Leaking", 5, true}, // a draughty old building's air changes an hour
+        {"Qe_Leaking2", 5.01, false},
         {"Qe_Leaking", inf, false},
         {"Qe_Verkningsgrad(1)", 100, true},
         {"Qe_Verkningsgrad(2)", 100.5, false},
@@ -143,7 +146,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"Qe_Leakfakt", {false, true, true, false}},                // a factor of either sign
         {"Qe_HygienFlow(1, 2)", {false, false, true, false}},       // an air flow
         {"Qe_SFP_ZeroFlow(2)", {false, false, true, false}},        // a specific fan power
-        {"Lv_diff_area(7)", {false, false, true, false}},           // an area
+        {"Lv_diff_area(7)", {false, false, true, false}},           // a share of the floor area
         {"Qe_Roofdeep", {false, false, true, false}},               // a length
         {"QVV.Lagenh", {false, false, true, false}},                // a count
         {"QVV.Utnytj", {false, false, true, false}},                // a time
@@ -221,7 +224,12 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"QVV.Ene(0)", 500, 500.1},
         {"ArchFile.Construct(#).UVal", 10, 10.01},
         {"HeatSupply.Unit(3).SolarUValue", 20, 50.01}, // an unglazed absorber loses about 20
+        {"Lv_diff_area(7)", 100, 100.01},                // a room type's share of the floor area, %
         {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
+        // A point bridge, W/K; a linear or area bridge as much as a bare element loses.
+        {"UmData.Point_Bridge_Uvalue(#)", 2, 2.01},
+        {"UmData.Point_Bridge_Uvalue(#)", -2, -2.01},
+        {"UmData.Length_Bridge_Uvalue(#)", 10, 10.01},
     };
     for (const Edge &e : edges) {
         EXPECT_TRUE(RangeOfField(e.field)->contains(e.inside)) << e.field << " = " << e.inside;
@@ -270,6 +278,30 @@ TEST(InputRanges, AZeroEfficiencyIsNamedInAUnitThatBuysForTheBuilding) {
     }
 }
 
+// Bridges counted per m² of net area are at most ten on each m²; counted as occurrences they are not held
+// to it.
+TEST(InputRanges, BridgesPerSquareMetreAreAtMostTen) {
+    struct Case {
+        std::int16_t meas;
+        float count;
+        bool named;
+    };
+    const Case cases[] = {{1, 10, false}, {1, 10.5f, true}, {0, 500, false}};
+    for (const Case &c : cases) {
+        UmClass um;
+        um.setLength_Bridge_Nr(2);
+        um.setLength_Bridge_Meas(2, c.meas);
+        um.setLength_Bridge_NumberPerDirection(3, 2, c.count);
+        Project p;
+        std::string named;
+        for (const InputValueProblem &problem : InputsOutOfRange({p, nullptr, nullptr, nullptr, nullptr, &um}))
+            if (problem.label.starts_with("UmData."))
+                named += problem.label + "; ";
+        EXPECT_EQ(named, c.named ? "UmData.Length_Bridge_NumberPerDirection(3, 2); " : "")
+            << c.meas << " " << c.count;
+    }
+}
+
 // What physics ties together names every value of the relation, as any of them may be the one set wrong:
 // openings larger than their wall, a wall the floor area cannot have, more extra electricity than a
 // building uses.
@@ -309,6 +341,12 @@ TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
     p.Qe_Base(0) = 600;
     EXPECT_EQ(labels(p), "Qe_Base(0); Qe_Totalyta; ");
     p.Qe_Base(0) = 0;
+    // A volume at most fifty metres over the floor area.
+    p.Qe_VOLYM = 5000;
+    EXPECT_EQ(labels(p), "");
+    p.Qe_VOLYM = 5001;
+    EXPECT_EQ(labels(p), "Qe_VOLYM; Qe_Totalyta; ");
+    p.Qe_VOLYM = 300;
     // 100 m² allow the extra users 5e7 Wh a year.
     p.Qe_Antal_ExtraEl = 2;
     p.Qe_ExtraEl(0) = {"", 1, 1000, 0, 0, 0, 0, 100};    // 1e5 Wh

@@ -18,6 +18,7 @@
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,10 +114,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
     Language &lang = services_.language;
     for (const auto &[n, text] : kDefaultTexts)
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
-    // The captions of the numbers just registered, in the chosen language.
-    TranslateWidgetTexts(*this, lang);
-    ui_->Cancel->setText(toQString(languageText(287)));
-    ui_->Label2_0->setText(toQString(languageText(585)));
+    showTexts();
     SetMenusBusy();
 
     filling_ = true;
@@ -384,6 +382,20 @@ void DimEffekt::Use_st_Click() {
     services_.stamp();
     services_.recalculate();
     close();
+}
+
+void DimEffekt::showTexts() {
+    // The captions of the numbers just registered, in the chosen language.
+    TranslateWidgetTexts(*this, services_.language);
+    ui_->Cancel->setText(toQString(languageText(287)));
+    ui_->Label2_0->setText(toQString(languageText(585)));
+    setWindowTitle(toQString(languageText(585)));
+}
+
+void DimEffekt::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && ui_)
+        showTexts();
 }
 
 void showDimEffekt(Project &project, const DesignPowerServices &services, QWidget *parent) {

@@ -961,6 +961,20 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     }
 }
 
+void ResultsWindow::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !translated_ || !state_.source)
+        return;
+    if (state_.source->texts) {
+        if (state_.shown)
+            state_.shown->Rename(*state_.source->texts);
+        if (state_.model)
+            RenameResultTable(model().table, *state_.source->texts);
+    }
+    RenameMyForm();
+    SetDataTo_Screen_Click();
+}
+
 bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

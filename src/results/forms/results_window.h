@@ -201,6 +201,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A switch of language: the run's names, the texts and the figures table anew.
+    void changeEvent(QEvent *event) override;
 
 private:
     void switchView(void (*choose)(ResultsWindowSettings &), bool hideKinds, bool bars);

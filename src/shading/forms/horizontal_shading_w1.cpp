@@ -197,7 +197,7 @@ void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context 
 }
 
 void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program) {
-    if (!RemoveDetailedHorizon(horizon, currentPrompt()))
+    if (!RemoveDetailedHorizon(horizon, program.prompt))
         return;
     if (program.showRemoveEntry)
         program.showRemoveEntry(false);

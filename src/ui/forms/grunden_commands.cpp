@@ -374,37 +374,44 @@ void showSystemDialog() {
 } // namespace
 
 V_VAL::Context programSystemDialogContext() {
-    V_VAL::Context c;
-    c.project = &project();
-    c.schedules = &popt().GS();
-    c.language = &popt().Language();
-    c.dayType = &USERDAY_I();
+    DesignPowers powers;
     if (ResultStore *store = programResultStore()) {
         ResultatClass &r = store->Resultat();
-        c.powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
+        powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
     }
-    c.showNoSystem = &popt().ShowNoClimateSystem;
-    c.systemFolder = popt().GetAdress().ClimateControl().Dir;
-    c.solarLoadOn = climate().SolarLoadOn != 0;
-    c.setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
-    c.stamp = [] { StampDateTime(); };
-    // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
-    c.airFlow = [](int d, float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; };
-    c.designFlow = [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
-        const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};
-        return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
+    return {
+        .project = project(),
+        .schedules = popt().GS(),
+        .prompt = currentPrompt(),
+        .language = popt().Language(),
+        .dayType = USERDAY_I(),
+        .powers = powers,
+        .showNoSystem = popt().ShowNoClimateSystem,
+        .systemFolder = popt().GetAdress().ClimateControl().Dir,
+        .solarLoadOn = climate().SolarLoadOn != 0,
+        .setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; },
+        // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
+        .airFlow = [](int d,
+                      float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; },
+        .optionalDesignFlow =
+            [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
+                const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};
+                return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
+            },
+        .stamp = [] { StampDateTime(); },
+        .calculate =
+            [] {
+                // The results window follows each run.
+                CalculateOpenProject({"Klimathållningssystem"});
+                CalculateOpenProject({"Klimathållningssystem"});
+            },
+        .setMenuEnabled =
+            [](const std::string &name, bool on) {
+                if (MainWindowControls *controls = mainWindowState().controls.get())
+                    controls->setMenuEnabled(name, on);
+            },
+        .editorProgram = programAirEditorProgram(),
     };
-    c.setMenuEnabled = [](const std::string &name, bool on) {
-        if (MainWindowControls *controls = mainWindowState().controls.get())
-            controls->setMenuEnabled(name, on);
-    };
-    c.calculate = [] {
-        // The results window follows each run.
-        CalculateOpenProject({"Klimathållningssystem"});
-        CalculateOpenProject({"Klimathållningssystem"});
-    };
-    c.editorProgram = programAirEditorProgram();
-    return c;
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {

@@ -224,12 +224,7 @@ NotesContext programNotesContext() {
 }
 
 MultiCalcylContext programMultiCalcylContext() {
-    MultiCalcylContext c;
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.popt = &popt();
-    c.lifeCycle = globalObjects().MultiCalkylData.get();
-    c.runFigures = [] {
+    const auto runFigures = [] {
         LcRunFigures f;
         f.heatedArea = project().Qe_Totalyta;
         if (ResultStore *store = programResultStore()) {
@@ -246,9 +241,16 @@ MultiCalcylContext programMultiCalcylContext() {
                 f.units.push_back({supply.Energy(0, 0, 3, u), unit->sort, unit->Price().Value(0)});
         return f;
     };
-    c.refreshEconomy = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] { return programPageFrameInputs(1); };
-    return c;
+    return {.language = popt().Language(),
+            .format = machineNumberFormat(),
+            .popt = popt(),
+            .lifeCycle = globalObjects().MultiCalkylData.get(),
+            .runFigures = runFigures,
+            .refreshEconomy = [] { RefreshProgramEconomy(); },
+            .frameInputs = [] { return programPageFrameInputs(1); },
+            .services = programServices(),
+            .optionalPrinterDialog = {},
+            .print = plat::PrintOutput({}, currentPrompt())};
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "printing/monthly_operation_page.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
+#include "settings/adress.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -20,6 +21,10 @@
 #include "startup/program_state.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_print_pages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace qel {
 
@@ -49,12 +54,26 @@ void ProgramPrintCommand(PrintDelivered delivered) {
     pages.storeSheetState();
 }
 
+namespace {
+
+// The language file loaded is the Swedish one (the program's switch and the start both name it).
+bool languageFileIsSwedish() {
+    std::string name = popt().GetAdress().Language().Filename;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name == "svenska.cod" || name.ends_with("/svenska.cod") || name.ends_with("\\svenska.cod");
+}
+
+} // namespace
+
 QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
-    // The files go back to the main window, which tells where they lie.
-    plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath("qel-resultat.pdf"),
+    // A name of its own, so that it overwrites none of the other printouts (the results window prints
+    // its table to qel-results.pdf). The files go back to the main window, which tells where they lie.
+    const char *const pdf =
+        languageFileIsSwedish() ? "qel-senaste-berakning.pdf" : "qel-latest-calculation.pdf";
+    plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath(pdf),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
     plat::QtPrinterControl control(printer);

@@ -110,7 +110,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
         SCOPED_TRACE(language);
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                   qel::programSolarShadeContext);
         w.Form_Activate();
         QApplication::processEvents();
         clickWithMouse("FLOOR");
@@ -151,7 +152,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
 // showed, so the dialog's OK then changes nothing; its OK keeps them for the dialog's OK.
 TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     const Project before = project();
-    Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &w =
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     w.activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
@@ -180,7 +182,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(runs, 0);
 
     // Cancelled again, then another edit makes the OK take the dialog over: the area as it was.
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext)
+        .activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -197,7 +200,8 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(project().AreaPerPlaneChoice, 0);
 
     runs = 0;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext)
+        .activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -210,6 +214,48 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(project().Qe_Floor(0), 150.0f);
     EXPECT_EQ(project().Qe_Floor(3), 3.0f);
     EXPECT_EQ(project().AreaPerPlaneChoice, 1);
+}
+
+// Typed with the keys and left with a mouse click on OK, a refused entry gives its message at that first
+// click, in every box of the dialog and of its area panel; the box keeps what was typed and nothing is
+// stored.
+TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
+    const Project before = project();
+    for (bool panel : {false, true}) {
+        Bygg_kon &w = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                   qel::programSolarShadeContext);
+        w.activateWindow();
+        QApplication::processEvents();
+        if (panel)
+            clickWithMouse("FLOOR");
+        QWidget *areas = control<QWidget>("AREAS");
+        const char *ok = panel ? "OK_AREAS" : "ok";
+        std::vector<plat::TextBox *> boxes;
+        for (plat::TextBox *box : w.findChildren<plat::TextBox *>())
+            if (box->isVisible() && box->isEnabled() && areas->isAncestorOf(box) == panel &&
+                !box->property("outOfSight").toBool())
+                boxes.push_back(box);
+        ASSERT_GE(boxes.size(), 3u);
+        for (plat::TextBox *box : boxes)
+            for (const char *typed : {"abc", "1e39", "-1e39"}) {
+                SCOPED_TRACE(box->objectName().toStdString() + " = " + typed);
+                const QString own = box->text();
+                const size_t asked = messages();
+                typeInto(qPrintable(box->objectName()), QString::fromUtf8(typed));
+                clickWithMouse(ok);
+                ASSERT_TRUE(openBygg_kon());
+                ASSERT_EQ(messages(), asked + 1) << "no message at the first click";
+                EXPECT_NE(prompt.asked().back().text.find("(" + std::string(typed) + ")"), std::string::npos)
+                    << prompt.asked().back().text;
+                EXPECT_EQ(box->text(), QString::fromUtf8(typed));
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                box->setText(own);
+            }
+        clickWithMouse("Cancel");
+        ASSERT_FALSE(openBygg_kon());
+    }
+    EXPECT_EQ(project(), before);
+    EXPECT_EQ(runs, 0);
 }
 
 // A building turned 315° or more opens as the angle less a whole turn, so the box shows -45..45.

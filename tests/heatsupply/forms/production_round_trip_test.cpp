@@ -14,10 +14,10 @@
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
 #include "project/project_model.h"
-#include "shading/forms/horizontal_shading.h"
-#include "shading/forms/horizontal_shading_w1.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/forms/horizontal_shading.h"
+#include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/init_program.h"
@@ -46,13 +46,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <string>
-#include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -408,9 +408,9 @@ namespace {
 
 // The unit values the window's copy once left out: tables, tank, limits, the heat-pump test's times.
 bool leftOutOnce(const std::string &label) {
-    for (const char *name : {".TempER(", ".ExtraTab", ".ExtraRow", ".PowerMax(", ".StorageTankVolume(", ".DtSet(",
-                             ".MaxTempHP", ".LimitedPowerTemp", ".HeatCircTempMaxCOPRes", ".HeatCircTempMinCOPRes",
-                             ".DeadTime"})
+    for (const char *name :
+         {".TempER(", ".ExtraTab", ".ExtraRow", ".PowerMax(", ".StorageTankVolume(", ".DtSet(", ".MaxTempHP",
+          ".LimitedPowerTemp", ".HeatCircTempMaxCOPRes", ".HeatCircTempMinCOPRes", ".DeadTime"})
         if (label.find(name) != std::string::npos)
             return true;
     return false;

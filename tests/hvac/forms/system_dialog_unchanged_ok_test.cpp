@@ -1,8 +1,8 @@
 // The climate-control system dialog opened through its menu entry on each new project: an OK with nothing
 // typed, or with only the weekday/holiday split ticked, leaves the project's air flows and systems as they
 // were; the split only lets the day types differ from then on.
-#include "hvac/forms/v_val.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_body_reader.h"

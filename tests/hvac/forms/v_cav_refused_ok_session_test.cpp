@@ -55,8 +55,13 @@ TEST_F(EditorRefusedOkSession, ARefusedOkLeavesEveryOtherBoxAsItWas) {
         auto *box = editor->findChild<QLineEdit *>(k.box);
         ASSERT_NE(box, nullptr);
         box->setFocus();
-        box->setText(k.typed);
-        emit box->textEdited(k.typed);
+        QApplication::processEvents();
+        // Typed key by key, as the user types it.
+        const QString typed = QString::fromUtf8(k.typed);
+        for (int n = 1; n <= typed.size(); ++n) {
+            box->setText(typed.left(n));
+            emit box->textEdited(typed.left(n));
+        }
         before[k.box] = k.typed;
         const std::size_t asked = prompt.asked().size();
         editor->ctl<plat::CommandButton>("ok")->click();

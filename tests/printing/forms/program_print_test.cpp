@@ -387,15 +387,18 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
 }
 
 // The results row's power heading says the design power came from its menu exactly when it was entered by
-// hand there.
+// hand there, in the language in use (its last word).
 TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {
+    const std::string note = text(2519);
+    const std::string lastWord = note.substr(note.find_last_of(' ') + 1);
+    ASSERT_FALSE(lastWord.empty());
     for (const std::int16_t manual : {0, 1}) {
         project().DimEffektManual = manual;
         bool named = false;
         for (const auto &pdf : print({kBoxResultRow0}))
             for (const auto &w : pdf.words)
-                named = named || w.text == "värmedim.meny)";
-        EXPECT_EQ(named, manual == 1) << manual;
+                named = named || w.text == lastWord;
+        EXPECT_EQ(named, manual == 1) << manual << " " << lastWord;
     }
 }
 

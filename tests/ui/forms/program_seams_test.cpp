@@ -136,17 +136,13 @@ protected:
             p.EnergyCost1 = 1.25f;
             p.Ps_AktuelProjectFile = (root.path() / "Seams office.qel").string();
             const qel::EkonomiContext c = qel::programEkonomiContext();
-            REQUIRED(s, EkonomiContext, c, project);
-            REQUIRED(s, EkonomiContext, c, settings);
-            REQUIRED(s, EkonomiContext, c, refreshPair);
-            REQUIRED(s, EkonomiContext, c, frameInputs);
-            s.wrong("EkonomiContext", "project", c.project != &p);
-            s.wrong("EkonomiContext", "settings", c.settings != &qel::popt());
+            s.wrong("EkonomiContext", "project", &c.project != &p);
+            s.wrong("EkonomiContext", "settings", &c.settings != &qel::popt());
             // The run's priced energy: the store's delivered heat and electricity over the project's floor.
             qel::ResultatClass &r = qel::programResultStore()->Resultat();
             const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
             const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
-            if (c.project && c.settings) {
+            {
                 qel::Ekonomi w(c);
                 w.show(); // the figures as the window opens
                 const auto cost = [&w](const char *name) {
@@ -155,12 +151,10 @@ protected:
                 s.wrong("EkonomiContext", "run.heat", std::abs(cost("kostnad_0") - heatKWh * 0.5) > 1.5);
                 s.wrong("EkonomiContext", "run.electrical", std::abs(cost("kostnad_1") - elKWh * 1.25) > 1.5);
             }
-            if (c.frameInputs)
-                s.wrong("EkonomiContext", "frameInputs",
-                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
-                            "Seams office.qel");
+            s.wrong("EkonomiContext", "frameInputs",
+                    qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) != "Seams office.qel");
             qel::EconomiClass *economy = qel::globalObjects().Economy.get();
-            if (c.refreshPair && economy) {
+            if (economy) {
                 economy->HeatEnergy = -1;
                 c.refreshPair();
                 s.wrong("EkonomiContext", "refreshPair",
@@ -169,20 +163,17 @@ protected:
         }
         {
             const qel::V_VAL::Context c = qel::programSystemDialogContext();
-            REQUIRED(s, V_VAL::Context, c, project);
-            REQUIRED(s, V_VAL::Context, c, schedules);
-            REQUIRED(s, V_VAL::Context, c, language);
-            REQUIRED(s, V_VAL::Context, c, dayType);
-            REQUIRED(s, V_VAL::Context, c, showNoSystem);
-            REQUIRED(s, V_VAL::Context, c, setSolarLoad);
-            REQUIRED(s, V_VAL::Context, c, airFlow);
-            REQUIRED(s, V_VAL::Context, c, designFlow);
-            REQUIRED(s, V_VAL::Context, c, stamp);
-            REQUIRED(s, V_VAL::Context, c, setMenuEnabled);
-            REQUIRED(s, V_VAL::Context, c, calculate);
-            s.wrong("V_VAL::Context", "project", c.project != &qel::project());
-            s.wrong("V_VAL::Context", "schedules", c.schedules != &qel::popt().GS());
-            s.wrong("V_VAL::Context", "dayType", c.dayType != &qel::USERDAY_I());
+            // Its objects and behaviours are required by type; what is checked is that they are the
+            // program's.
+            REQUIRED(s, V_VAL::Context, c, optionalDesignFlow);
+            s.wrong("V_VAL::Context", "project", &c.project != &qel::project());
+            s.wrong("V_VAL::Context", "schedules", &c.schedules != &qel::popt().GS());
+            s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
+            s.wrong("V_VAL::Context", "language", &c.language != &qel::popt().Language());
+            s.wrong("V_VAL::Context", "showNoSystem", &c.showNoSystem != &qel::popt().ShowNoClimateSystem);
+            s.wrong("V_VAL::Context", "prompt", &c.prompt != &qel::currentPrompt());
+            const auto &design = qel::calculationRun().engine().dayTables.design;
+            s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != design.CalculatedAirFlow[1]);
         }
         {
             QWidget mainWindow;
@@ -460,17 +451,10 @@ protected:
         }
         {
             const qel::ReportGenerateHost c = qel::programReportGenerateHost();
-            REQUIRED(s, ReportGenerateHost, c, language);
-            REQUIRED(s, ReportGenerateHost, c, storeCurrent);
-            REQUIRED(s, ReportGenerateHost, c, storeOnLoad);
-            REQUIRED(s, ReportGenerateHost, c, currentValue);
-            REQUIRED(s, ReportGenerateHost, c, unitText);
-            REQUIRED(s, ReportGenerateHost, c, receive);
-            REQUIRED(s, ReportGenerateHost, c, generate);
-            REQUIRED(s, ReportGenerateHost, c, dumpVariables);
-            REQUIRED(s, ReportGenerateHost, c, chooseCompareFile);
-            REQUIRED(s, ReportGenerateHost, c, chooseTemplate);
-            REQUIRED(s, ReportGenerateHost, c, chooseFolder);
+            // Its behaviours are required by type; the language is the settings' own.
+            s.wrong("ReportGenerateHost", "language", &c.language != &qel::popt().Language());
+            s.wrong("ReportGenerateHost", "reportsFolder",
+                    c.reportsFolder != std::filesystem::path(qel::popt().GetAdress().Reports().Dir));
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
@@ -526,12 +510,13 @@ protected:
         }
         {
             const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
-            REQUIRED(s, MultiCalcylContext, c, language);
-            REQUIRED(s, MultiCalcylContext, c, popt);
             REQUIRED(s, MultiCalcylContext, c, lifeCycle);
-            REQUIRED(s, MultiCalcylContext, c, runFigures);
-            REQUIRED(s, MultiCalcylContext, c, refreshEconomy);
-            REQUIRED(s, MultiCalcylContext, c, frameInputs);
+            s.wrong("MultiCalcylContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("MultiCalcylContext", "popt", &c.popt != &qel::popt());
+            s.wrong("MultiCalcylContext", "lifeCycle",
+                    c.lifeCycle != qel::globalObjects().MultiCalkylData.get());
+            s.wrong("MultiCalcylContext", "runFigures",
+                    c.runFigures().heatedArea != qel::project().Qe_Totalyta);
         }
         {
             const qel::ShowPatternInputs c = qel::programShowPatternInputs()();

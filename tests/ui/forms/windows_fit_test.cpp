@@ -6,11 +6,19 @@
 #include "every_window.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/prim_energy_data.h"
+#include "startup/heat_supply_state.h"
 #include "ui/forms/start_sequence_windows_qt.h"
+#include "ui_energi_tillforsel.h"
 #include "ui/forms/start_window.h"
 #include "support/qt_kept_pictures.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTimer>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -24,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -101,6 +110,12 @@ protected:
                 << name << " at " << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
                 << frame.height() << " beyond the screen's " << free.x() << ", " << free.y() << " "
                 << free.width() << " x " << free.height();
+            // The window manager adds its frame once it shows the window: a title bar and borders, 25 px
+            // in height and 8 in width as a common one draws them. The window leaves room for them.
+            const QSize framed = form.size() + QSize(8, 25);
+            EXPECT_TRUE(framed.width() <= free.width() && framed.height() <= free.height())
+                << name << " " << form.width() << " x " << form.height() << " leaves no room for a frame on "
+                << free.width() << " x " << free.height();
         }
         // A window of its own stays above the window it serves, so a click there never hides it; one that
         // hides the main window while it is open stands in its place.
@@ -132,6 +147,55 @@ TEST_F(WindowsFit, EveryWindowLiesOnTheScreenWithItsButtonsInReach) {
     EXPECT_TRUE(visited.count("Kon_win"));
     EXPECT_GT(buttons, 0);
     std::printf("%zu windows, %d buttons on %d x %d\n", visited.size(), buttons, free.width(), free.height());
+}
+
+// The heat-production window grows as the user chooses a solar collector (its collector's page shows): it
+// still fits the screen, OK and Cancel in reach.
+TEST_F(WindowsFit, TheHeatProductionWindowFitsAfterASolarCollectorIsChosen) {
+    QAction *opener = window->menuAction("MNU_HeatGeneration");
+    ASSERT_NE(opener, nullptr);
+    bool seen = false, done = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        plat::Form *found = nullptr;
+        for (plat::Form *f : shownForms())
+            if (f->objectName() == "EnergiTillforsel")
+                found = f;
+        if (found == nullptr || done)
+            return;
+        done = true;
+        auto &w = static_cast<qel::heat::EnergiTillforsel &>(*found);
+        const auto &heaters = qel::heat::PrimEnergy().Heaters();
+        for (int nr = heaters.IndexStart; nr <= heaters.IndexStop && !seen; ++nr)
+            if (heaters.hasUnit(nr) && heaters.Unit(nr).HeatersChoise() == 3) {
+                QComboBox *list = w.controls().HeaterType;
+                list->setCurrentIndex(nr - heaters.IndexStart);
+                // The user takes the collector's standard values when asked.
+                struct Taking : qel::UnattendedPrompt {
+                    qel::MsgResult ask(const qel::MessageBoxRequest &r) override {
+                        const auto buttons = qel::buttonsOf(r.buttons);
+                        return std::find(buttons.begin(), buttons.end(), qel::MsgResult::Yes) != buttons.end()
+                                   ? qel::MsgResult::Yes
+                                   : buttons.front();
+                    }
+                    using qel::UnattendedPrompt::ask;
+                } taking;
+                state->prompt = &taking;
+                emit list->activated(list->currentIndex());
+                state->prompt = &prompt;
+                QApplication::processEvents();
+                seen = true;
+            }
+        EXPECT_TRUE(seen) << "no solar collector in the heater list";
+        EXPECT_FALSE(w.controls().Solarcollector->isHidden()) << "the collector's page shows";
+        check(w, "MNU_HeatGeneration, a solar collector chosen");
+        closeAllBut({});
+    });
+    watch.start();
+    opener->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
 }
 
 // The start window, on every screen: each of its choices, its buttons and its version lines can be clicked
