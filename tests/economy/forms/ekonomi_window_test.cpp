@@ -9,12 +9,14 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
+#include "ui/forms/program_economy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -263,6 +265,34 @@ TEST_F(EkonomiWindow, HelpTextsByTheMenuLanguage) {
             EXPECT_TRUE(find<QWidget>(w, "Helpruta")->isHidden());
             click(w, "Cancel2");
         });
+    }
+}
+
+// The frame of a saved project's printout, as the program fills it, never reads as a project never saved,
+// in either language.
+TEST_F(EkonomiWindow, ASavedProjectsPrintedFrameCarriesItsStamp) {
+    project().Pv_ChangeTime = 2612301215.0; // changed on 30 December 2026 at 12:15, then saved
+    project().SavedChangeTime = project().Pv_ChangeTime;
+    project().Ps_AktuelProjectFile = (dir.path() / "saved.qel").string();
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        QString pdf;
+        qeltest::whenShown<Ekonomi>("Ekonomi", [&](Ekonomi &w) {
+            prompt.answer(MsgResult::OK); // where the page went
+            pdf = w.Skrivut_Click();
+            click(w, "Cancel2");
+        });
+        EkonomiContext c = context();
+        c.frameInputs = programEkonomiContext().frameInputs;
+        showEkonomi(std::move(c));
+        ASSERT_FALSE(pdf.isEmpty()) << file;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        ASSERT_TRUE(back.opened);
+        std::string text;
+        for (const qeltest::PdfWord &word : back.words)
+            text += word.text + " ";
+        qeltest::keepFile(pdf.toStdString(), std::string("economy_frame_") + file + ".pdf");
+        EXPECT_EQ(text.find(popt().Language().Strings(2470)), std::string::npos) << file << ": " << text;
     }
 }
 

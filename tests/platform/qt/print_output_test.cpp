@@ -48,13 +48,13 @@ TEST(PrintOutput, AFolderThatIsNotThereTellsTheFailureAndNamesNoFile) {
 
 TEST(PrintOutput, SeveralFilesAreToldOneALineAndNoneIsToldNothing) {
     qel::RecordingPrompt prompt;
-    const plat::PrintOutput print("/work", prompt);
+    const plat::PrintOutput print("/printouts", prompt);
     print.tellPrinted({});
     EXPECT_TRUE(prompt.messages.empty()); // pages sent to a printer leave no file to tell of
     print.tellPrinted({QStringLiteral("/a/one.pdf"), QStringLiteral("/a/two.pdf")});
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "PDF: /a/one.pdf\n/a/two.pdf");
-    EXPECT_EQ(print.pdfPath("x.pdf").toStdString(), "/work/x.pdf");
+    EXPECT_EQ(print.pdfPath("x.pdf").toStdString(), "/printouts/x.pdf");
 }
 
 } // namespace
