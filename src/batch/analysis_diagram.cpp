@@ -166,7 +166,7 @@ void drawMeasurePath(Canvas &c, const AnalysisDiagramData &d, bool show, double 
 
 } // namespace
 
-void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show, float magnification) {
+void DrawTotalAnalysisDiagram(DrawO &c, const AnalysisDiagramData &d, bool show, float magnification) {
     const int N = d.positions;
     // The axes reach what is drawn: the sequence's totals, and the path through the positions, whose
     // saving may pass the end's when a later position costs more than it saves. Kronor a year, as the
@@ -350,11 +350,11 @@ void drawBeforeAfter(Canvas &c, const BeforeAfterData &d, bool show, float M, bo
 
 } // namespace
 
-void DrawEnergyBeforeAfter(Canvas &canvas, const BeforeAfterData &d, bool showTexts, float magnification) {
+void DrawEnergyBeforeAfter(DrawO &canvas, const BeforeAfterData &d, bool showTexts, float magnification) {
     drawBeforeAfter(canvas, d, showTexts, magnification, false);
 }
 
-void DrawCostBeforeAfter(Canvas &canvas, const BeforeAfterData &d, bool showTexts, float magnification) {
+void DrawCostBeforeAfter(DrawO &canvas, const BeforeAfterData &d, bool showTexts, float magnification) {
     drawBeforeAfter(canvas, d, showTexts, magnification, true);
 }
 

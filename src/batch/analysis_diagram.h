@@ -13,6 +13,9 @@
 namespace qel {
 
 class Canvas;
+// The drawing target of the analysis diagrams, over a picture box or the printer alike: the program's one
+// canvas, which draws in the caller's scale on either.
+using DrawO = Canvas;
 
 struct AnalysisDiagramData {
     int positions = 0;                           // N
@@ -27,7 +30,7 @@ std::vector<float> diagramRates(float requiredRate);
 
 // Draws the diagram from nothing. Texts only when showTexts; every bound of the window divided by
 // magnification.
-void DrawTotalAnalysisDiagram(Canvas &canvas, const AnalysisDiagramData &d, bool showTexts,
+void DrawTotalAnalysisDiagram(DrawO &Surface, const AnalysisDiagramData &d, bool showTexts,
                               float magnification);
 
 // The value axis of the before/after diagrams: top, labelled step and minor step for the value v.
@@ -46,7 +49,7 @@ struct BeforeAfterData {
     const std::vector<CaseFigures> &cases;
     const std::vector<std::int16_t> &ValdÅtgärd;
 };
-void DrawEnergyBeforeAfter(Canvas &canvas, const BeforeAfterData &d, bool showTexts, float magnification);
-void DrawCostBeforeAfter(Canvas &canvas, const BeforeAfterData &d, bool showTexts, float magnification);
+void DrawEnergyBeforeAfter(DrawO &Target, const BeforeAfterData &d, bool showTexts, float magnification);
+void DrawCostBeforeAfter(DrawO &Target, const BeforeAfterData &d, bool showTexts, float magnification);
 
 } // namespace qel

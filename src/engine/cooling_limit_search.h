@@ -26,14 +26,18 @@ struct CoolingLimitValues {
     bool operator==(const CoolingLimitValues &) const = default;
 };
 
-// What a run leaves for the search: the chillers' power (kW for the whole floor) and the indoor
-// temperatures of the day and the night part at the warmest outdoor class.
+// What a run leaves for the search: the chillers' power (kW for the whole floor), the indoor
+// temperatures of the day and the night part at the warmest outdoor class, and the run's highest.
 struct CoolingRunReading {
     bool completed = true;
     std::string reason; // why the run failed
     double power = 0;   // kW
     float indoorDay = 0;
     float indoorNight = 0;
+    // °C: the highest indoor temperature the run reaches, as its indoor-temperature window shows it. The
+    // search steps the highest allowed temperature; the rooms stay below it where the chillers hold the
+    // set point under it, so this is the figure the user is told.
+    float highestIndoor = 0;
 };
 
 // The chillers' power of a run, kW: the larger of the day and the night part's chiller electricity

@@ -27,6 +27,11 @@ int indoorColumn(int dayPart) {
     return dayPart == 1 ? -1 : -2;
 }
 
+// The day part's indoor temperature at its warmest class.
+float indoorHigh(const DurationTables &t, std::int16_t U, int dayPart) {
+    return t.IndoorTempFreq[U][indoorColumn(dayPart)][clampClass(t.climate.TempClassMax[dayPart])];
+}
+
 // Int(v × 10) / 10 in single precision: cut, not rounded, to one decimal.
 std::string cutToTenth(float v, const std::string &sign) {
     const float cut = vb::Int(v * 10.0f) / 10.0f;
@@ -53,6 +58,15 @@ struct Scan {
 };
 
 } // namespace
+
+float HighestIndoorTemp(const DurationTables &t) {
+    const std::int16_t U = t.USERDAY_I == 2 ? 2 : 1;
+    return std::max(indoorHigh(t, U, 1), indoorHigh(t, U, 2));
+}
+
+std::string IndoorTempText(float v, const std::string &decimalSign) {
+    return cutToTenth(v, decimalSign);
+}
 
 std::int16_t LevelClass(double level) {
     const double twice = 2.0 * level;
@@ -83,7 +97,7 @@ DurationFigures DurationFiguresOf(const DurationTables &t, DurationValue value,
             low = k.ClimateMinTempDayPart[p];
             break;
         case DurationValue::Indoor:
-            high = t.IndoorTempFreq[U][indoorColumn(p)][clampClass(k.TempClassMax[p])];
+            high = indoorHigh(t, U, p);
             low = t.IndoorTempFreq[U][indoorColumn(p)][clampClass(k.TempClassMin[p])];
             break;
         case DurationValue::Solar:

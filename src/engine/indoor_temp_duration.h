@@ -33,6 +33,12 @@ struct DurationFigures {
     std::array<std::string, 5> day, night, dayWeekday, nightWeekday, dayHoliday, nightHoliday;
 };
 
+// The highest indoor temperature of the run (°C): the larger of the day and the night part's at their
+// warmest outdoor classes, of the day type shown; the indoor-temperature window shows both.
+float HighestIndoorTemp(const DurationTables &t);
+// A temperature as the indoor-temperature window shows it: cut, not rounded, to a tenth.
+std::string IndoorTempText(float v, const std::string &decimalSign);
+
 // The level of a row as a class number: twice the level, halves to even, kept within the class range.
 std::int16_t LevelClass(double level);
 

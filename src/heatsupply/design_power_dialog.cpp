@@ -100,10 +100,10 @@ void showDesignPower(const DesignPowerData &d, DimEffektValues &v, const std::st
     }
 }
 
-void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const DesignPowerCalculator &calc,
-                     const Services &services) {
+DesignPowerData calcDesignPower(DimEffektValues &v, const DimEffektProgram &program,
+                                const DesignPowerCalculator &calc, const Services &services) {
     if (v.CalcGate == 0)
-        return;
+        return {};
     if (v.I_Temp_Qe)
         v.I_Temp = plain(program.indoorTemp, program.format);
     if (v.UA_Qe)
@@ -118,6 +118,7 @@ void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const 
         v.TempDUT_Eg[0] = v.TempDUT_Eg[2] = v.TempDUT_Qe[2];
         v.TempDUT_Eg[1] = v.TempDUT_Eg[3] = v.TempDUT_Qe[3];
     }
+    return d;
 }
 
 DimEffektValues openDesignPower(const DesignPowerChoices &p, const DimEffektProgram &program) {
@@ -154,6 +155,25 @@ DimEffektValues openDesignPower(const DesignPowerChoices &p, const DimEffektProg
     v.DiffDay = true;
     v.CalcGate = 1;
     return v;
+}
+
+DesignPowerData designPowerAsOpened(const DesignPowerChoices &p, const DimEffektProgram &program,
+                                    const DesignPowerCalculator &calc, const Services &services) {
+    // Opening normalises some stored choices; a printout changes none.
+    std::int16_t ITempAuto = p.DimITempAuto, UAAuto = p.DimUAAuto, WholeBuilding = p.DimWholeBuilding,
+                 Manual = p.DimEffektManual, DUTChoice = p.DimDUTChoice, EUTChoice = p.DimEUTChoice,
+                 FreeEffChoice = p.DimFreeEffChoice, DiffDay = p.DimDiffDay,
+                 StaticOutTemp = p.DimStaticOutTemp;
+    float ITemp = p.DimITemp, UA = p.DimUA;
+    DesignPowerPair TempDUT = p.DimTempDUT, TempEUT = p.DimTempEUT;
+    DesignPowerGroup g1 = p.DimEffValues, g2 = p.DimEffValues2, g3 = p.DimEffValues3, g4 = p.DimEffValues4,
+                     g5 = p.DimEffValues5;
+    const DesignPowerChoices copy{
+        ITempAuto, ITemp,   UAAuto,        UA,      WholeBuilding, Manual, DUTChoice, TempDUT,
+        EUTChoice, TempEUT, FreeEffChoice, DiffDay, StaticOutTemp, g1,     g2,        g3,
+        g4,        g5};
+    DimEffektValues v = openDesignPower(copy, program);
+    return calcDesignPower(v, program, calc, services);
 }
 
 void editIndoorTemp(DimEffektValues &v) {

@@ -80,9 +80,10 @@ struct DimEffektProgram {
 };
 
 // Refreshes the program's indoor temperature and UA where they are chosen, then calculates and shows. The
-// first calculation after opening starts the own design outdoor temperatures from the program's.
-void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const DesignPowerCalculator &calc,
-                     const Services &services);
+// first calculation after opening starts the own design outdoor temperatures from the program's. Returns
+// the record the labels were filled from.
+DesignPowerData calcDesignPower(DimEffektValues &v, const DimEffektProgram &program,
+                                const DesignPowerCalculator &calc, const Services &services);
 
 using DesignPowerPair = vb::BoundedArray<float, 0, 1>; // day part 0, 1
 
@@ -114,6 +115,11 @@ struct DesignPowerChoices {
 DimEffektValues openDesignPower(const DesignPowerChoices &p, const DimEffektProgram &program);
 
 // Edits the user makes; each is followed by a calculation.
+// The record the window shows when it opens on these choices (its one calculation), the choices left
+// as they are: what a printout of the window's figures prints.
+DesignPowerData designPowerAsOpened(const DesignPowerChoices &p, const DimEffektProgram &program,
+                                    const DesignPowerCalculator &calc, const Services &services);
+
 void editIndoorTemp(DimEffektValues &v);
 void editUA(DimEffektValues &v);
 void editTempDUT(DimEffektValues &v, int k);

@@ -19,6 +19,11 @@ HeatSupplyEditor::HeatSupplyEditor(HeatSupplyEditorHost &host, const PrimEnergyD
 void HeatSupplyEditor::open(const Primärenergi &project) {
     system_ = std::make_unique<Primärenergi>(project.services());
     system_->CopyOf(project);
+    // A unit's copy leaves out values the project holds (its tables, tank, limits, test times), which OK
+    // hands back: the window works on whole units.
+    for (int i = 1; i <= system_->UnitNr && i <= kMaxUnits; ++i)
+        if (const PrimärEnergiUnits *own = project.Unit(i))
+            system_->Unit(i, std::make_unique<PrimärEnergiUnits>(*own));
     int n = std::clamp<int>(system_->UnitNr, 0, kMaxUnits);
     if (n == 0)
         n = 1;

@@ -45,13 +45,4 @@ void LineW(DiagramTarget &target, double width) {
     }
 }
 
-int PrinterDrawWidth(double width) {
-    const double w = 4 * width;
-    if (!(w >= 1))
-        return 1; // also NaN
-    if (w >= 32767)
-        return 32767;
-    return vb::CInt(w);
-}
-
 } // namespace qel

@@ -20,7 +20,4 @@ LinePen LineWPen(DiagramTargetKind kind, double width);
 // "Modul:GLOBAL.LineW", and the target keeps what it had.
 void LineW(DiagramTarget &target, double width);
 
-// DrawO's printer pen: four times the width, kept within 1..32767 instead of overflowing.
-int PrinterDrawWidth(double width);
-
 } // namespace qel

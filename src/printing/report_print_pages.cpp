@@ -155,6 +155,7 @@ void ReportPrintPages::setpointHeatPage(PrintJob &job) {
     in.dayType = startDayType_;
     in.UAByDirection = windows_.UAByDirection();
     in.run = windows_.lastRun();
+    in.shown = windows_.designPowerShown();
     PrintSetpointHeatPage(job, in);
 }
 

@@ -12,6 +12,7 @@
 #include "printing/print_pages.h"
 #include "printing/result_rows.h"
 #include "printing/solar_collector_form.h"
+#include "results/design_power.h"
 
 #include <functional>
 #include <optional>
@@ -65,6 +66,8 @@ public:
     virtual ResultContext *lastRun() = 0;
     // The last run's envelope UA by direction, W/K.
     virtual vb::OffsetArray<float, 0, 12> UAByDirection() = 0;
+    // The design-power window's figures on the project as it opens; nothing before the first run.
+    virtual std::optional<DesignPowerData> designPowerShown() = 0;
 };
 
 // The figures of the windows the page count reads.

@@ -206,8 +206,10 @@ void drawPlain(PrintJob &job, const ResultsPageInputs &in) {
 void drawDim(PrintJob &job, const ResultsPageInputs &in, const ResultsPageChoice &c) {
     const PrintNotices &n = job.notices();
     const ProgramSettings &popt = job.popt();
-    PrintPageFrame(job, in.frame, "Resultat");
-    powerHeadings(job, n.text(2570) + (in.DimEffektManual == 1 ? " (enligt värmedim.meny)" : ""));
+    // The print dialog's own name of the page, in the chosen language.
+    const std::string title = n.text(3608);
+    PrintPageFrame(job, in.frame, title.empty() ? std::string("Resultat") : title);
+    powerHeadings(job, n.text(2570) + (in.DimEffektManual == 1 ? n.text(2519) : std::string()));
     for (const Band &b : dimBands()) {
         band(job, b.group, b.powerTop, b.powerBottom);
         for (const Line &l : b.lines) {

@@ -82,8 +82,8 @@ struct Page {
 void drawPage(PrintJob &job, const SetpointHeatInputs &in) {
     const std::int16_t gains = gainsWord(in.project);
     PrintPageFrame(job, in.frame, job.notices().text(2412));
-    DesignPowerData d = SetpointHeatRecord(in);
-    if (in.run)
+    DesignPowerData d = in.shown ? *in.shown : SetpointHeatRecord(in);
+    if (!in.shown && in.run)
         CalcDesignPower(*in.run, d);
 
     const bool whole = d.WholeBuilding == 1;

@@ -9,6 +9,7 @@
 #include "results/design_power.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qel {
 
@@ -22,6 +23,9 @@ struct SetpointHeatInputs {
     // The last run (its climate minima and tables); nullptr before the first run: nothing is calculated
     // and the climate's temperatures read 0.
     ResultContext *run = nullptr;
+    // The design-power window's own figures; given, the page prints them as they are instead of
+    // calculating on run, so paper and window never part by a rounding.
+    std::optional<DesignPowerData> shown{};
 };
 
 // The record as the page fills it before the calculation. A gains word of 0 (never set) reads as 126,

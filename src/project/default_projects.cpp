@@ -228,13 +228,20 @@ void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, Proj
     const float hyg2 = kind == Kind::Generic ? 0.3f : kind == Kind::Office ? 0.25f : 0.5f;
     p.Qe_HygienFlow(D, 1) = hyg1;
     p.Qe_HygienFlow(D, 2) = hyg2;
+    // A system of types 3 to 5 is designed for its larger hygienic flow, as the system dialog's OK and
+    // every run set it: a new project carries that flow, so an OK with nothing typed changes nothing.
+    if (p.Qe_Systemval(D) >= 3 && p.Qe_Systemval(D) <= 5) {
+        p.Bl_UserFlowSel(D) = 1;
+        p.Qe_SupplyAirFlow_Dim(D) = std::max(hyg1, hyg2);
+    }
     p.Lv_MaxStoreEffekt = 500000;
     p.Pl_NoSimp = 0;
     p.Pv_SimpVal = 1;
     p.Kv_MarkReflektion = 0;
     p.Qe_CoolRegen(D) = -1;
     p.Qe_Fantal(D) = 2.5f;
-    p.Qe_FreqContr(D) = -1;
+    // Speed-controlled fans, held as 1: the value the system dialog reads from the fan-control kind.
+    p.Qe_FreqContr(D) = 1;
     p.Qe_NightFan(D) = kind == Kind::School ? 0 : -1;
     p.Bl_AC(D) = kind == Kind::School ? 0 : -1;
     p.Bl_ACnight(D) = 1;

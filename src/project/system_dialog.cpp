@@ -274,15 +274,19 @@ void SystemDialog::workholi_MouseUp() {
     const bool split = c(S::workholi).value == 1;
     for (const Element name : {Element{S::Week, 0}, Element{S::Week, 1}, Element{S::HelgVar}})
         c(name).visible = split;
-    SetEqual();
     c(S::HelgVarL).text = WeekType == 1 ? (split ? "Vardag" : "") : "Helgdag";
+    // Splitting lets the holiday differ and keeps what it holds; joining the day types again makes the
+    // holiday the weekday's.
+    if (split)
+        return;
+    SetEqual();
     for (int j : kBoxes)
         memory.TemperatureMemory[2][j] = c(S::tvarde, j).text;
     memory.CoolOnMemory[2] = c(S::coolon).value;
     memory.HeatOnMemory[2] = c(S::heaton).value;
     memory.setpointControlled[2] = memory.setpointControlled[WeekType];
     memory.coolPowerText[2] = c(S::komcool, 0).text;
-    if (!split && WeekType == 2)
+    if (WeekType == 2)
         Week_Click(0);
 }
 

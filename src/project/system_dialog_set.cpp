@@ -281,7 +281,8 @@ float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea, cons
 namespace {
 
 // The temperature limits and set point of a day type, from the dialog's texts.
-void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, const Services &services) {
+void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, bool hadCoolingRequirement,
+                       const Services &services) {
     const auto &texts = m.TemperatureMemory[d];
     assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0], services)), p);
     assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10], services)), p);
@@ -299,7 +300,7 @@ void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, const Ser
             assignIfChanged(p.Lv_BörTemp(d, 1), p.Lv_MaxTillatenTemp(d, 1), p);
             assignIfChanged(p.Lv_BörTemp(d, 2), p.Lv_MaxTillatenTemp(d, 2), p);
         }
-    } else {
+    } else if (hadCoolingRequirement) {
         for (int part = 1; part <= 2; ++part) {
             assignIfChanged(p.Lv_MaxTillatenTemp(d, part), 999.0f, p);
             assignIfChanged(p.Lv_BörTemp(d, part), 999.0f, p);
@@ -397,11 +398,15 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
         // is one, and is kept.
         forEachCopiedValue(p, ws, d,
                            [&p](auto &target, const auto &value) { assignIfChanged(target, value, p); });
-        writeTemperatures(p, m, d, services);
+        // A day type that had no cooling requirement before keeps its flows and supply-air limits: only
+        // turning the requirement off resets them.
+        const bool hadCoolingRequirement =
+            p.Lv_MaxTillatenTemp(d, 1) < 100 && p.Lv_MaxTillatenTemp(d, 2) < 100;
+        writeTemperatures(p, m, d, hadCoolingRequirement, services);
         writeSpecials(p, ws);
         assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
         writeCoolPowerAndLeakage(p, ws, m, d, services);
-        if (m.CoolOnMemory[d] == 0)
+        if (m.CoolOnMemory[d] == 0 && hadCoolingRequirement)
             clearCoolingWithoutRequirement(p, ws, d, airFlow, services);
         if (p.DataChanged != 0)
             refreshAfterChange(p, d, airFlow, stamp, services);

@@ -99,6 +99,15 @@ ResultTable NewResultTable(const UserTexts &texts) {
     return t;
 }
 
+void RenameResultTable(ResultTable &table, const UserTexts &texts) {
+    const ResultTable designed = NewResultTable(texts);
+    table.columnHeadings = designed.columnHeadings;
+    table.netNeedCaptions = designed.netNeedCaptions;
+    for (const EnergyTableLine &d : designed.rows)
+        if (EnergyTableLine *line = table.row(d.index))
+            line->caption = d.caption;
+}
+
 void Disp_E(ResultTable &table, ResultatClass &Resultat) {
     std::int16_t group = 0;
     for (int i = 0; i <= 15; ++i)

@@ -64,6 +64,8 @@ struct ResultTable {
 
 // The table as the window is designed, with its captions in the user's language.
 ResultTable NewResultTable(const UserTexts &texts);
+// The same captions in another language; the figures and the layout stay.
+void RenameResultTable(ResultTable &table, const UserTexts &texts);
 
 // Disp_E: rows 0..15 take the short names of their components in Resultat.
 void Disp_E(ResultTable &table, ResultatClass &Resultat);

@@ -117,8 +117,13 @@ bool SetPrimenergySiff(SupplyCostTable &t, const HeatSupplyFigures &supply, bool
         if (supply.OkCalc) {
             t.blocks[0].sums[c] = Fstr(produced[k], format) + " kWh";
         } else {
+            // The produced heat, and in parentheses the need put to the first unit, the whole building's.
+            // The run keeps the need as offered, not negated: DFstr, which shows its second value
+            // negated, gets it negated, so the need reads as the positive figure it is.
             const float needOfFirst = N >= 1 ? supply.units[0].Energy[k][kNeed] : 0.0f;
-            t.blocks[0].sums[c] = DFstr(produced[k], needOfFirst, format);
+            const bool covered = produced[k] != 0 && needOfFirst == produced[k];
+            t.blocks[0].sums[c] =
+                covered ? Fstr(produced[k], format) + " kWh" : DFstr(produced[k], -needOfFirst, format);
         }
     }
     t.shortfall = !supply.OkCalc;

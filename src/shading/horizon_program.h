@@ -7,6 +7,7 @@
 
 namespace qel {
 
+class Prompt;
 class SunPathModule;
 
 struct HorizonProgram {
@@ -16,6 +17,7 @@ struct HorizonProgram {
     // The results are stale: one run, then the result diagrams redrawn.
     std::function<void()> recalculate;
     std::function<void(bool shown)> showRemoveEntry;
+    Prompt &prompt; // asks before the detailed horizon is removed
 };
 
 } // namespace qel

@@ -73,9 +73,12 @@ std::optional<CoRunFailure> CheckCoRunBatch(const CoRunBatch &batch, const CoRun
 CoRunAreaWeight CoRunAreaWeightOf(const CoRunBatch &batch, int a, float fileFloorArea) {
     CoRunAreaWeight w;
     if (batch.areaZones == 1) {
+        // The one zone is the whole file: its floor area is what the file list and the area total show
+        // (an area total of 0 would read as a building without floor).
         w.factor = 1;
-        w.zoneArea = -1;
+        w.zoneArea = fileFloorArea;
         w.floorArea = fileFloorArea;
+        w.addedToTotal = fileFloorArea;
         return w;
     }
     const BatchFileEntry &zone = entry(batch.files, 0, a);

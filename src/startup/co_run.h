@@ -71,7 +71,7 @@ struct CoRunResult {
     std::unique_ptr<heat::Primärenergi> heatSupply;
     std::array<float, 4> bbr{};         // the combined compliance values
     std::vector<float> areaOfZone;      // m² zone a stands for, at a (0: the area total)
-    float areaTotal = 0;                // the area total of the zones; 0 for one area zone
+    float areaTotal = 0;                // m², the area total of the zones; one area zone: its file's
     float floorArea = 0;                // m²: what the whole-building values are multiplied by
     std::string caseText;               // the case line of co-run printouts
     std::string lastFile;               // the path of the last file calculated
@@ -95,7 +95,7 @@ std::optional<CoRunFailure> CheckCoRunBatch(const CoRunBatch &batch, const CoRun
 // The area factor of area zone a for a file of that floor area, and what zone a adds to the area total.
 struct CoRunAreaWeight {
     double factor = 1;
-    float zoneArea = 0;  // m² the zone stands for; negative: the file's own floor area is not recorded
+    float zoneArea = 0;  // m² the zone stands for; negative: not recorded
     float floorArea = 0; // the floor area the window multiplies by after this zone
     float addedToTotal = 0;
 };

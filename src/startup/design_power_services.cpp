@@ -6,6 +6,7 @@
 #include "project/project_model.h"
 #include "results/design_power.h"
 #include "results/result_store.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
@@ -93,5 +94,32 @@ heat::DesignPowerServices openProjectDesignPowerServices() {
                     DrawResultDiagrams();
                 }};
 }
+
+namespace heat {
+
+DesignPowerChoices choicesOf(Project &p) {
+    return {p.DimITempAuto,     p.DimITemp,      p.DimUAAuto,        p.DimUA,        p.DimWholeBuilding,
+            p.DimEffektManual,  p.DimDUTChoice,  p.DimTempDUT,       p.DimEUTChoice, p.DimTempEUT,
+            p.DimFreeEffChoice, p.DimDiffDay,    p.DimStaticOutTemp, p.DimEffValues, p.DimEffValues2,
+            p.DimEffValues3,    p.DimEffValues4, p.DimEffValues5};
+}
+
+DimEffektProgram designPowerProgram(const Project &p, const DesignPowerServices &s) {
+    DimEffektProgram g;
+    g.indoorTemp = p.Lv_MinTillatenTemp(s.dayType() == 2 ? 2 : 1, 1);
+    g.ua = s.envelopeUA() / 1000.0f;
+    g.area = p.Qe_Totalyta;
+    g.text587 = s.language.Strings(587);
+    g.format = s.services.numberFormat();
+    return g;
+}
+
+DesignPowerData designPowerShown(Project &p, const DesignPowerServices &s) {
+    return designPowerAsOpened(
+        choicesOf(p), designPowerProgram(p, s), [&](DesignPowerData &d) { s.calculateOnLastRun(p, d); },
+        s.services);
+}
+
+} // namespace heat
 
 } // namespace qel

@@ -25,7 +25,8 @@ HorizonProgram openProjectHorizonProgram() {
                 [](bool shown) {
                     if (const auto &controls = mainWindowState().controls)
                         controls->setMenuVisible("MNUEdit_sunDelete", shown);
-                }};
+                },
+            .prompt = currentPrompt()};
 }
 
 } // namespace qel

@@ -12,6 +12,7 @@
 #include "startup/global_objects.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "startup/startup_sequence.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +74,7 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
     p.ProjectTitle = path;
     p.Ps_AktuelProjectFile = path;
     markSaved(path);
+    startSequence().forgetStartProject();
     // The last run's results belong to the project that was open; a failed read keeps both.
     if (programRun().results)
         programRun().results->Resultat().SetNew();

@@ -91,6 +91,14 @@ struct StartSequenceGlobals {
     std::int16_t StartProjectKind = 0;
     double StartProjectStamp = 0;
     std::string StartProjectName;
+    // A project read from a file is no longer the start's: the results window's state line shows the
+    // file's own change stamp from then on, even when the file holds the new-project mark the start
+    // project has (no stamp is negative).
+    void forgetStartProject() {
+        StartProjectKind = 0;
+        StartProjectStamp = -1;
+        StartProjectName.clear();
+    }
     std::int16_t PrintAllPages = 0;
 
     // The start window's public variables.

@@ -50,14 +50,31 @@ opened() { # opener, stand-in folder: the file the stand-in was given
     wait
 }
 unset DESKTOP_SESSION XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
-if command -v xdg-open >/dev/null; then
-    got=$(opened xdg-open "$home/plain/bin")
+skipped="" noexec=""
+# The stand-in lies in the temporary folder, which may be mounted noexec.
+printf '#!/bin/sh\nexit 0\n' > "$home/runs"
+chmod +x "$home/runs"
+if ! "$home/runs" 2>/dev/null; then
+    noexec=1
+    skipped="the temporary folder is mounted noexec: no stand-in program can be started from it"
+# Without a desktop session xdg-open opens a file by its type only where a display is named, and it
+# knows the type by the file's name only through mimetype; the stand-in itself needs no display.
+elif command -v xdg-open >/dev/null && command -v mimetype >/dev/null; then
+    got=$(opened "env DISPLAY=${DISPLAY:-:0} xdg-open" "$home/plain/bin")
     [ "$got" = "$home/office 1.qel" ] || fail "xdg-open did not start the program on the file: $got"
+else
+    skipped="xdg-open or mimetype is not installed (scripts/setup installs xdg-utils and libfile-mimeinfo-perl)"
 fi
-if command -v gio >/dev/null; then
+# gio open is tried whether or not xdg-open could be.
+if [ -z "$noexec" ] && command -v gio >/dev/null; then
     got=$(opened "gio open" "$home/with blank/bin")
     [ "$got" = "$home/office 1.qel" ] || fail "gio open did not start the program on the file: $got"
     grep -qx "Exec=\"$home/with blank/bin/qel\" %f" "$home/data/applications/qel.desktop" ||
         fail "a path with a blank is not quoted: $(grep Exec "$home/data/applications/qel.desktop")"
+fi
+# The rest passed; a part that could not run is said so, and CTest counts the test as skipped.
+if [ -n "$skipped" ]; then
+    echo "skipped: $skipped"
+    exit 77
 fi
 echo ok

@@ -114,7 +114,7 @@ protected:
         Figures figures;
         float floorArea = 0;
         std::array<float, 4> bbr{};
-        float producedHeat = 0; // kWh a year, the first unit's, all uses
+        float producedHeat = 0;   // kWh a year, the first unit's, all uses
         std::int16_t covered = 0; // the heat supply's OkCalc after the run
     };
     Own ownRun(const std::string &path) {
@@ -185,8 +185,9 @@ TEST_F(CoRunTest, OneFileInOneZoneGivesTheFilesOwnRunAndLeavesTheOpenProjectAsIt
         }
     // Something to compare: the office is heated.
     EXPECT_GT(own.figures.energy.at(ComponentId::TotalHeat)[0], 1000.0f);
-    // One area zone: no area total, the file's own floor area.
-    EXPECT_EQ(out.result->areaTotal, 0.0f);
+    // One area zone: the file's own floor area, as the zone's area and as the area total.
+    EXPECT_EQ(out.result->areaTotal, own.floorArea);
+    EXPECT_EQ(out.result->areaOfZone[1], own.floorArea);
     EXPECT_EQ(out.result->floorArea, own.floorArea);
     EXPECT_EQ(out.result->lastFile, office);
     EXPECT_FALSE(out.result->files(1, 1).FileId.empty());
@@ -453,6 +454,9 @@ TEST(CoRunWeights, AreaAndTimeFactorsFollowTheKindOfEachZone) {
     b.areaZones = 1;
     EXPECT_EQ(qel::CoRunAreaWeightOf(b, 1, 123).factor, 1.0);
     EXPECT_EQ(qel::CoRunAreaWeightOf(b, 1, 123).floorArea, 123.0f);
+    // The one zone stands for the whole file.
+    EXPECT_EQ(qel::CoRunAreaWeightOf(b, 1, 123).zoneArea, 123.0f);
+    EXPECT_EQ(qel::CoRunAreaWeightOf(b, 1, 123).addedToTotal, 123.0f);
 
     b.timeZones = 2;
     b.files(1, 0).TimeSort = 0, b.files(1, 0).Time = 5;

@@ -10,6 +10,7 @@
 #include "support/test_env.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cxxabi.h>
 #include <filesystem>
@@ -300,6 +301,97 @@ std::set<std::string> stateReaches(const fs::path &root, const std::map<std::str
     return found;
 }
 
+// Whether a file is an area's window (src/<area>/forms/), the main window's own folder ui/forms aside: the
+// program's builders live there.
+bool isAreaWindow(const std::string &relative) {
+    const std::string folder = formsFolderOf(relative);
+    return !folder.empty() && folder != "ui/forms";
+}
+
+// The free functions start-up's helpers define against the installed state, whatever their parameters
+// (languageText(n), machineNumberFormat()).
+std::set<std::string> startupHelpersOf(const fs::path &root) {
+    static const std::regex definition(R"(^(?:const\s+)?[\w:<>]+(?:\s*[&*]\s*|\s+)(\w+)\([^()]*\)\s*\{)");
+    std::set<std::string> names;
+    std::ifstream in(root / "startup" / "program_helpers.cpp");
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line))
+        if (std::regex_search(line, m, definition))
+            names.insert(m[1].str());
+    return names;
+}
+
+// The names a line calls as free functions: an identifier before "(" (or before "<...>(") with no member
+// access or other scope before it but heat:: and qel::. Scanned by hand: a pattern of every accessor's
+// name takes too long over every window.
+std::vector<std::string> calledNames(const std::string &line) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> names;
+    for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
+        std::size_t end = open;
+        while (end > 0 && line[end - 1] == ' ')
+            --end;
+        if (end > 0 && line[end - 1] == '>') { // a template's arguments
+            const std::size_t less = line.rfind('<', end - 1);
+            if (less == std::string::npos)
+                continue;
+            end = less;
+        }
+        std::size_t start = end;
+        while (start > 0 && word(line[start - 1]))
+            --start;
+        if (start == end || std::isdigit(static_cast<unsigned char>(line[start])))
+            continue;
+        std::size_t before = start;
+        for (const std::string scope : {"heat::", "qel::"})
+            if (before >= scope.size() && line.compare(before - scope.size(), scope.size(), scope) == 0) {
+                before -= scope.size();
+                break;
+            }
+        const char previous = before > 0 ? line[before - 1] : ' ';
+        if (word(previous) || previous == ':' || (before == start && (previous == '.' || previous == '>')))
+            continue;
+        names.push_back(line.substr(start, end - start));
+    }
+    return names;
+}
+
+// Where an area window reaches the program's state instead of being given what it needs: "file: name" for
+// each accessor or start-up helper it calls, "file -> include" for each start-up header it includes.
+std::set<std::string> windowReaches(const fs::path &root, const std::map<std::string, int> &rank) {
+    std::set<std::string> names = accessorsOf(root, rank);
+    names.merge(startupHelpersOf(root));
+    static const std::regex declaration(
+        R"(^\s*(?!return\b)(?:(?:virtual|static|inline|const)\s+)*[\w:<>]+(?:\s*[&*]\s*|\s+)(?:heat::)?(\w+)\([^()]*\)\s*(?:const\s*)?(?:override\s*)?[{;])");
+    std::set<std::string> found;
+    for (const Include &inc : includesOf(root))
+        if (isAreaWindow(inc.file) && inc.resolved.rfind("startup/", 0) == 0)
+            found.insert(inc.file + " -> " + inc.target);
+    for (const fs::path &file : sourceFiles(root)) {
+        const std::string relative = fs::relative(file, root).generic_string();
+        if (!isAreaWindow(relative))
+            continue;
+        std::ifstream in(file);
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            line = withoutComment(line);
+            std::vector<std::string> called;
+            for (std::string &name : calledNames(line))
+                if (names.count(name))
+                    called.push_back(std::move(name));
+            if (called.empty())
+                continue;
+            if (std::regex_search(line, m, declaration) && names.count(m[1].str()))
+                continue; // a member of the same name declared or defined here
+            for (const std::string &name : called)
+                found.insert(relative + ": " + name);
+        }
+    }
+    return found;
+}
+
 // What a listed exception file allows, against what is found: new findings and retired lines.
 struct Against {
     std::vector<std::string> added, retired;
@@ -349,6 +441,15 @@ TEST(Layers, TheModelAreasAndTheEngineCallNoStateAccessor) {
     const Against a = against(found, kLists / "state_reaches.txt");
     EXPECT_TRUE(a.added.empty()) << "program-state accessors called below start-up:" << joined(a.added);
     EXPECT_TRUE(a.retired.empty()) << "no longer found; take them off state_reaches.txt:"
+                                   << joined(a.retired);
+}
+
+// An area window is given what it works on by its opener, built by the program's builders; it reaches
+// for no state accessor and includes nothing of start-up. What still does is listed until it is retired.
+TEST(Layers, TheAreaWindowsReachNoProgramState) {
+    const Against a = against(windowReaches(kSource, readLayers()), kLists / "window_reaches.txt");
+    EXPECT_TRUE(a.added.empty()) << "area windows that reach the program's state:" << joined(a.added);
+    EXPECT_TRUE(a.retired.empty()) << "no longer found; take them off window_reaches.txt:"
                                    << joined(a.retired);
 }
 
@@ -457,6 +558,13 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
     write("results/t.cpp", "const Tables &tables() {\n    return hold(stateClock());\n}\n");
     write("common/w.cpp", "auto t = tables();\n");
     write("newarea/n.h", "#include \"common/a.h\"\n");
+    write("startup/program_helpers.cpp", "std::string languageText(int n) {\n    return t(n);\n}\n");
+    write("results/forms/v.cpp",
+          "#include \"startup/s.h\"\nvoid V::f() {\n    x = qel::project().n + "
+          "languageText(3).size(); // project() in a comment\n    y = w.project();\n}\n");
+    write("results/forms/v.h",
+          "class V {\n    Project &project();\n    Clock &c() {\n        return stateClock();\n    }\n};\n");
+    write("ui/forms/builder.cpp", "#include \"startup/s.h\"\nauto c = project();\n");
     const std::map<std::string, int> rank{
         {"common", 0}, {"results", 1}, {"engine", 2}, {"startup", 3}, {"*/forms", 4}};
     const Findings f = check(root, rank);
@@ -471,6 +579,11 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
         stateReaches(root, rank),
         (std::set<std::string>{"engine/e.cpp: project", "results/r.cpp: project", "common/u.cpp: passOn",
                                "results/t.cpp: stateClock", "common/w.cpp: tables"}));
+    // Only the area windows, never the main window's builders; a member's call or declaration is no reach.
+    EXPECT_EQ(windowReaches(root, rank),
+              (std::set<std::string>{"results/forms/v.cpp: project", "results/forms/v.cpp: languageText",
+                                     "results/forms/v.h: stateClock", "results/forms/v.cpp -> startup/s.h",
+                                     "results/forms/w.cpp -> startup/s.h"}));
 }
 
 } // namespace

@@ -77,16 +77,4 @@ TEST(LineW, AWidthTheTargetRefusesIsReportedAndThePenKept) {
     EXPECT_EQ(b.prompt.messages[0].icon, qel::MsgIcon::Exclamation);
 }
 
-TEST(PrinterDrawWidth, FourTimesTheWidthKeptInRange) {
-    struct Case {
-        double width;
-        int pixels;
-    };
-    const Case cases[] = {{1, 4}, {2, 8}, {0, 1}, {-5, 1}, {8191, 32764}, {8192, 32767}, {1e9, 32767}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(qel::PrinterDrawWidth(c.width), c.pixels);
-    }
-}
-
 } // namespace

@@ -141,7 +141,8 @@ TEST(ResultsPageDim, MaximumPowersInTheChosenUnits) {
     EXPECT_NEAR(got[4].top, 16.85, 1e-4);
     EXPECT_NEAR(got[7].bottom, 26.8, 1e-4);
     const Texts t = f.pg.texts();
-    EXPECT_NE(std::find(t.begin(), t.end(), "Resultat"), t.end());
+    // The page title is the print dialog's name of the page, in the language in use.
+    EXPECT_NE(std::find(t.begin(), t.end(), "|3608|"), t.end());
 }
 
 TEST(ResultsPageDim, AStoredColumnReadsEachRowsOwnSlot) {

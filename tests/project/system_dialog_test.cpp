@@ -66,13 +66,13 @@ protected:
     int stamps = 0;
 };
 
-TEST_F(SystemDialogTest, DayTypesKeepTheirBoxesAndTheSplitCopiesTheWeekday) {
+TEST_F(SystemDialogTest, DayTypesKeepTheirBoxesAndJoiningThemCopiesTheWeekday) {
     SystemDialog &v = open();
     EXPECT_FALSE(v.c(S::Week, 0).visible) << "one day type while the split is off";
     v.click(S::workholi, -1, 1);
     EXPECT_TRUE(v.c(S::Week, 1).visible);
     EXPECT_EQ(v.c(S::SystemInfo, 0).text, "Systemtyp vardagar:#3354");
-    EXPECT_EQ(v.ws.SupplyAirTempLowForm[2], 16.0f) << "the split copies the weekday to the holiday";
+    EXPECT_EQ(v.ws.SupplyAirTempLowForm[2], 15.0f) << "the split keeps the holiday's own";
 
     v.typeText(S::tvarde, 0, "21");
     v.click(S::Week, 1, 1);
@@ -84,6 +84,10 @@ TEST_F(SystemDialogTest, DayTypesKeepTheirBoxesAndTheSplitCopiesTheWeekday) {
     EXPECT_EQ(v.c(S::tvarde, 0).text, "21");
     v.click(S::Week, 1, 1);
     EXPECT_EQ(v.c(S::tvarde, 0).text, "19");
+
+    v.click(S::workholi, -1, 0);
+    EXPECT_EQ(v.WeekType, 1) << "the weekday is shown again";
+    EXPECT_EQ(v.ws.SupplyAirTempLowForm[2], 16.0f) << "joined, the holiday is the weekday's";
 }
 
 TEST_F(SystemDialogTest, EqualisingCopiesTheListedSettingsAndTheFanSchedule) {

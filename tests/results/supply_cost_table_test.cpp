@@ -144,19 +144,28 @@ TEST(SupplyCostTable, CarbonDioxideReplacesTheBoughtFuelAndComesBack) {
     EXPECT_EQ(t.blocks[2].cells[0], costWithCO2) << "the cost block does not change with CO2";
 }
 
+// The run keeps the need put to a unit as offered, a positive figure; the sum row shows the produced heat
+// of all units and, in parentheses, the need put to the first one (the building's whole need).
 TEST(SupplyCostTable, AShortfallShowsTheNeedOfTheFirstUnit) {
     const NumberedTexts texts;
     SupplyCostTable t = NewSupplyCostTable(texts);
     HeatSupplyFigures supply;
     supply.noSortName = "-";
     supply.OkCalc = false;
-    supply.units.push_back(unit("Boiler", "-", 1, 1, {-1800, -1200, -600, 0}, {1500, 1000, 500, 0}, {}));
+    supply.units.push_back(unit("Boiler", "-", 1, 1, {1800, 1200, 600, 0}, {1500, 1000, 500, 0}, {}));
     std::int32_t PE = 1;
     SetPrimenergySiff(t, supply, false, PE, texts);
     EXPECT_TRUE(t.shortfall);
     EXPECT_EQ(t.status, "<4335>");
     EXPECT_EQ(t.blocks[0].sums,
               (SupplyCells{"1000 (1200) kWh", "500 (600) kWh", "- - -", "1500 (1800) kWh"}));
+    // A second unit takes the 300 kWh the first left: 1500 + 300 produced of the need 1800; a service the
+    // units covered shows its figure alone; nothing produced of a need shows the need.
+    supply.units[0].Energy[3][1] = 400; // hot water: all 400 kWh asked of the boiler, none produced
+    supply.units[0].Energy[0][1] = 2200;
+    supply.units.push_back(unit("Heater", "-", 1, 1, {700, 200, 100, 400}, {300, 200, 100, 0}, {}));
+    SetPrimenergySiff(t, supply, false, PE, texts);
+    EXPECT_EQ(t.blocks[0].sums, (SupplyCells{"1200 kWh", "600 kWh", "- - - (400) kWh", "1800 (2200) kWh"}));
 
     supply.OkCalc = true;
     SetPrimenergySiff(t, supply, false, PE, texts);

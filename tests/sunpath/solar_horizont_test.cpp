@@ -156,6 +156,8 @@ TEST(SolarHorizont, TheFactoryChecksTheVersion) {
 
 // The module beside the test, loaded as the program loads it.
 TEST(SolarHorizontModule, LoadsFromBesideTheExecutableWithItsStateZero) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
     const std::filesystem::path built = plat::folders::programFolder() / kModuleFileName;
     ASSERT_TRUE(std::filesystem::exists(built)) << built;
     // A copy of its own is a fresh load, whatever else this process has loaded.

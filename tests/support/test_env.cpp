@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace qeltest {
@@ -70,6 +71,14 @@ TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
+}
+
+bool temporaryFolderRunsPrograms() {
+    const char *tmp = std::getenv("TMPDIR");
+    struct statvfs fs{};
+    if (::statvfs(tmp && *tmp ? tmp : "/tmp", &fs) != 0)
+        return true;
+    return (fs.f_flag & ST_NOEXEC) == 0;
 }
 
 std::filesystem::path keptFolder() {

@@ -25,6 +25,12 @@ private:
     std::filesystem::path path_;
 };
 
+// Whether a program or module written into the temporary folder can be started from there: not on a
+// file system mounted noexec. A test that starts one skips, saying why, when it cannot.
+bool temporaryFolderRunsPrograms();
+inline constexpr const char *kNoProgramsInTemp = "the temporary folder is mounted noexec: no program written "
+                                                 "there can be started";
+
 // The folder QEL_TEST_KEEP names, where a test keeps what it made for a person to look at (pictures of
 // windows, printed pages); made when missing. Empty when the variable is unset or empty: nothing is kept.
 std::filesystem::path keptFolder();

@@ -4,8 +4,8 @@
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
-#include "batch/analysis_result_tables.h"
 #include "batch/analysis_report.h"
+#include "batch/analysis_result_tables.h"
 #include "batch/analysis_text_import.h"
 #include "batch/composite_building.h"
 #include "batch/document_case_engine.h"
@@ -1301,8 +1301,8 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     TotalAnalysClass analysed = My_TotalAnalysVärde;
     if (roofLeftByRun_)
         analysed.SolarArea = roofBeforeAnalysis(analysed);
-    run_ = std::make_unique<AnalysisRun>(analysed, composed ? composedStart : ctx_.startBuilding(), terms, maker,
-                                         ctx_.threads);
+    run_ = std::make_unique<AnalysisRun>(analysed, composed ? composedStart : ctx_.startBuilding(), terms,
+                                         maker, ctx_.threads);
     runComposed_ = composed;
     runTerms_ = terms;
     connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
@@ -1492,7 +1492,7 @@ void TotalAnalys::showresult_Click() {
     c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
     c.terms = termsNow();
     c.format = ctx_.format;
-    c.printFolder = ctx_.printFolder;
+    c.print = ctx_.print;
     result_ = &showTotalAnalysResultat(std::move(c));
 }
 
@@ -1541,11 +1541,9 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         prints.preview = preview;
         return printer.finish();
     };
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder), *ctx_.settings, page, devices);
-    if (out.file.isEmpty())
-        tellUser(plat::printFailedMessage("Utskriften misslyckades", out.error));
-    return out.file;
+    return ctx_.print
+        .printPage("qel-totalkoncept.pdf", *ctx_.settings, page, "Utskriften misslyckades", devices)
+        .file;
 }
 
 void TotalAnalys::copyDiagram(int diagram) {

@@ -14,6 +14,7 @@
 #include "measures/measure_apply.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 
 #include <QColor>
@@ -42,9 +43,9 @@ struct TotalAnalysContext {
     // The climate's classes the start building's hot-water model is calculated with when the building is
     // read; unset: as before any run.
     std::function<const HotWaterClimateTables &()> hotWaterClimate;
-    std::function<MeasureTerms()> terms;                 // names and costs for the building's areas
+    std::function<MeasureTerms()> terms; // names and costs for the building's areas
     CaseEngineMaker makeEngine;
-    unsigned threads = 0; // 0: as many as the machine has cores
+    unsigned threads = 0;  // 0: as many as the machine has cores
     LastResult lastResult; // the open project's last result, which the solar measures are sized on
     NumberFormat format;
     std::function<void()> stamp;              // the project has changed
@@ -52,7 +53,7 @@ struct TotalAnalysContext {
     // After OK following an analysis: the building choice over the building the window started from;
     // composed when the results are those of a composed building.
     std::function<void(int implementations, WorkingCopy start, bool composed)> openReset;
-    std::string printFolder;
+    plat::PrintOutput print{};       // where the report goes, and the user told so
     std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
     // Measure n of the analysis applied to the open project itself, which is then calculated; false with
     // the reason when it could not be applied.

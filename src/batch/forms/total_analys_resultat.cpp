@@ -159,11 +159,7 @@ QString TotalAnalysResultat::Print_Click() {
         twin.hide();
         return printer.finish();
     };
-    const plat::PagePdf out =
-        plat::printToPdf(plat::printPdfPath("qel-totalanalys.pdf", ctx_.printFolder), draw);
-    if (out.file.isEmpty())
-        tellUser(plat::printFailedMessage("Utskriften misslyckades", out.error));
-    return out.file;
+    return ctx_.print.print("qel-totalanalys.pdf", draw, "Utskriften misslyckades").file;
 }
 
 TotalAnalysResultatPrint::TotalAnalysResultatPrint(const AnalysisResultContext &context, QWidget *parent)

@@ -6,6 +6,7 @@
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ struct AnalysisResultContext {
     std::shared_ptr<const TotalAnalysClass> analysis;
     MeasureTerms terms;
     NumberFormat format;
-    std::string printFolder; // empty: the documents folder
+    plat::PrintOutput print{}; // where the printout goes, and the user told so
 };
 
 // Diagram type 1 energy before/after, 2 running cost before/after, 3 the analysis diagram, drawn into box

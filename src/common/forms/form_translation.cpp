@@ -1,4 +1,5 @@
 #include "common/forms/form_translation.h"
+#include "common/forms/follow_language.h"
 
 #include "common/forms/common_windows_state.h"
 #include "common/forms/window_slot.h"
@@ -7,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -148,6 +151,55 @@ void TranslateFormTexts(plat::Form &form, const Language &language) {
     const std::vector<plat::Control *> controls = form.controls();
     for (plat::Control *c : controls)
         translateControl(*c, t);
+}
+
+void FollowLanguage(const Language &before, const Language &now) {
+    const std::string sign = now.Parent ? now.Parent->decimalSign() : ".";
+    // The new text of a caption that still shows the old text of its number.
+    auto follow = [&](const QString &number, const QString &shown, auto &&set) {
+        const std::optional<std::int16_t> k = textNumber(number.toStdString(), sign);
+        if (!k)
+            return;
+        try {
+            if (shown == q(before.Strings(*k)))
+                set(q(now.Strings(*k)));
+        } catch (const std::exception &) {
+            // a number outside the table: the caption stays
+        }
+    };
+    std::vector<QPointer<plat::Form>> forms;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *form = qobject_cast<plat::Form *>(w))
+            forms.emplace_back(form);
+    for (const QPointer<plat::Form> &form : forms) {
+        if (form.isNull())
+            continue;
+        follow(form->Tag(), form->Caption(), [&](const QString &s) { form->setCaption(s); });
+        const std::vector<plat::Control *> controls = form->controls();
+        for (plat::Control *c : controls) {
+            const QString type = c->vbTypeName();
+            if (type == "TabStrip") {
+                auto &strip = dynamic_cast<plat::TabStrip &>(*c);
+                for (int tab = 0; tab < strip.count(); ++tab)
+                    follow(strip.TabTag(tab), strip.tabText(tab),
+                           [&](const QString &s) { strip.setTabText(tab, s); });
+            } else if (type == "Label" || type == "CommandButton" || type == "Frame" ||
+                       type == "OptionButton" || type == "CheckBox") {
+                // A label's code may show a figure without changing its caption: what it shows counts.
+                const auto *label = qobject_cast<const QLabel *>(c->asWidget());
+                if (label && QString(label->text()).remove('&') != QString(c->Caption()).remove('&'))
+                    continue;
+                follow(c->Tag(), c->Caption(), [&](const QString &s) { c->setCaption(s); });
+            }
+        }
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(form.data(), &change);
+    }
+    // The main window's menus are captioned by its own code.
+    if (QWidget *main = formGlobals().Grunden) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(main, &change);
+    }
 }
 
 void TranslateWidgetTexts(QWidget &root, const Language &language) {

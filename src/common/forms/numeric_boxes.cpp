@@ -293,6 +293,19 @@ bool NumericBoxes::takes(const QLineEdit *box, const std::string &text) const {
     return v && e->range.contains(*v);
 }
 
+void NumericBoxes::whenTaken(QLineEdit *box, Edits edits, std::function<void(const QString &)> onTaken) {
+    if (entryOf(box) == nullptr)
+        throw std::logic_error("an undeclared number box on " + form_.objectName().toStdString());
+    auto run = [this, box, onTaken = std::move(onTaken)](const QString &text) {
+        if (takes(box, plat::toStdString(text)))
+            onTaken(text);
+    };
+    if (edits == Edits::ByUser)
+        connect(box, &QLineEdit::textEdited, this, run);
+    else
+        connect(box, &QLineEdit::textChanged, this, run);
+}
+
 const NumericBoxes::Entry *NumericBoxes::firstInvalid(const QWidget *within) const {
     const Entry *first = nullptr;
     for (const Entry &e : entries_)

@@ -36,6 +36,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,6 +117,10 @@ public:
     bool isNumber(const QLineEdit *box) const { return entryOf(box) != nullptr; }
     // The number box would take that text (nothing is coloured).
     bool takes(const QLineEdit *box, const std::string &text) const;
+    // Runs onTaken with the box's text whenever a change (the user's edits only, or any) leaves a text the
+    // box takes: a figure worked out from the box keeps the last value it took while the box is red.
+    enum class Edits { ByUser, Any };
+    void whenTaken(QLineEdit *box, Edits edits, std::function<void(const QString &)> onTaken);
     // OK asks for this box now (see allValid).
     bool isReachable(const QLineEdit *box) const;
     // The box shows the red of an entry that is not taken. A window that gives its boxes a background of

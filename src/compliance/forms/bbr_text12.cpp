@@ -554,14 +554,15 @@ QString BBRText12::printToPdf(const char *file) {
         tell(text(2730));
         return {};
     }
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath(file, ctx_.printFolder), *ctx_.popt, [this](PrintJob &job, plat::PrinterCanvas &) {
-            const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
-            return PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
-        });
-    if (out.file.isEmpty())
-        tell(plat::printFailedMessage(text(2730), out.error));
-    return out.file;
+    return ctx_.print
+        .printPage(
+            file, *ctx_.popt,
+            [this](PrintJob &job, plat::PrinterCanvas &) {
+                const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+                return PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
+            },
+            text(2730))
+        .file;
 }
 
 QString BBRText12::Print_Click() {

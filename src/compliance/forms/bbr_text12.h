@@ -5,6 +5,7 @@
 #include "compliance/compliance_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ struct ComplianceWindowContext {
     std::function<void()> stampChange;
     ProgramSettings *popt = nullptr;
     std::function<PageFrameInputs()> frameInputs;
-    std::string printFolder{}; // where the printed page's PDF goes; empty: the documents folder
+    plat::PrintOutput print{};                     // where the printed page's PDF goes, and the user told so
     std::function<bool()> optionalChoosePrinter{}; // the printer dialog; false: cancelled; none: no dialog
     std::string authorityAddress;                  // the authority's page on the regulations
     std::function<bool(const QUrl &)> openAddress;

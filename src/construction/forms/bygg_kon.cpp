@@ -79,18 +79,13 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const ShadeDeviceLevel before{w.ShadeOnTemp, w.ShadeFaktorDir, w.ShadeFaktorDiff};
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
-    SolSkPar::Context c;
+    Bygg_kon::State &kept = constructionWindows().byggKon().state;
+    SolSkPar::Context c = kept.solarShade(currentPrompt());
     c.working = &level;
     c.stdTypeWin = &types;
-    Bygg_kon::State &kept = constructionWindows().byggKon().state;
     c.sameAllEdit = &kept.shadeSameAllEdit;
     c.editedGroup = group;
     c.lastGroup = &kept.shadeEditFromSpec;
-    c.climateLow = program.project.SolSkParA(1);
-    c.climateHigh = program.project.SolSkParB(1);
-    c.prompt = &currentPrompt();
-    // No stamp here: the project changes only by the building dialog's OK, which renews it.
-    c.text = [](int n) { return languageText(n); };
     if (!SolSkPar::edit(std::move(c), owner) || (level == before && types == typesBefore))
         return;
     w.ShadeOnTemp = level.OnTemp;
@@ -140,10 +135,8 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
             },
             this);
     });
-    button(ui_->FLOOR, [this] {
-        ui_->AREAS->show();
-        ui_->AREAS->raise();
-    });
+    button(ui_->FLOOR, [this] { showAreaPanel(); });
+    button(ui_->Cancel_AREAS, [this] { cancelAreaPanel(); });
     button(ui_->OK_AREAS, [this] {
         // Once the panel is closed its boxes are out of reach: they are checked here.
         if (!numericBoxes(*this).allValid(ui_->AREAS->asWidget()))
@@ -522,6 +515,38 @@ void Bygg_kon::areaChanged() {
     buildingSession().InputChanged = vb::vbTrue;
 }
 
+void Bygg_kon::showAreaPanel() {
+    areaPanelShown_ = {fields(), program_.copies.Floor(0), state_.model.Bl_VolChange,
+                       buildingSession().InputChanged};
+    QWidget *panel = ui_->AREAS;
+    panel->setGeometry(panel->parentWidget()->rect());
+    panel->show();
+    panel->raise();
+}
+
+void Bygg_kon::cancelAreaPanel() {
+    const AreaPanelShown &was = areaPanelShown_;
+    filling_ = true;
+    setText(ui_->fvarde_0, was.fields.fvarde0);
+    setText(ui_->fvarde_3, was.fields.fvarde3);
+    setText(ui_->floor_ov, was.fields.floor_ov);
+    setText(ui_->floor_un, was.fields.floor_un);
+    setText(ui_->totyta, was.fields.totyta);
+    setText(ui_->hpp, was.fields.hpp);
+    setText(ui_->voltext, was.fields.voltext);
+    ui_->AreaPerPlane_0->setValue(was.fields.AreaPerPlane0);
+    ui_->AreaPerPlane_1->setValue(was.fields.AreaPerPlane0 ? 0 : 1);
+    areaPerPlaneClick();
+    filling_ = false;
+    program_.copies.Floor(0) = was.floorArea;
+    state_.model.Bl_VolChange = was.Bl_VolChange;
+    buildingSession().InputChanged = was.InputChanged;
+    ui_->AREAS->hide();
+    showLeakagePerArea();
+    DrawHouseSketch();
+    keyFigures();
+}
+
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
     chooseMassOption(i, f, program_.copies, buildingSession(), programServices());
@@ -593,7 +618,7 @@ std::string Bygg_kon::UMPrint_Click() {
         captions[static_cast<size_t>(r)] = toStdString(RowCaption_.at(static_cast<size_t>(r))->text());
     // The printer, or a PDF where there is none, as the bridge editor's printouts.
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
-    const QString pdf = hooks.printPdfPath.empty() ? plat::printPdfPath("QEL print.pdf")
+    const QString pdf = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
                                                    : QString::fromStdString(hooks.printPdfPath);
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                           : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
@@ -603,6 +628,7 @@ std::string Bygg_kon::UMPrint_Click() {
         ask(languageText(7636) + toStdString(printer.errorString())); // "The summary could not be printed: "
         return {};
     }
+    hooks.print.tellPrinted(printer.writtenFiles());
     return printer.printsToPdf() ? toStdString(printer.pdfPath()) : std::string("printer");
 }
 
@@ -635,6 +661,8 @@ void Bygg_kon::ok_Click() {
     const auto runProject = program_.run;
     const auto resultsStale = program_.resultsStale;
     Unload();
+    if (out.kind != BuildingOkOutcome::Kind::Committed)
+        return;
     const auto &hook = constructionWindows().buildingDialogRuns().run;
     for (const std::string &run : host.runs)
         if (hook)
@@ -662,13 +690,19 @@ void Bygg_kon::unloadSteps() {
     program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
     SetMenusEnabled();
+    // An accepted dialog renews the results' column choice. The flag outlives the window, so a close box
+    // after an earlier OK renews it too, and a close after Cancel does not.
+    if (s.DialogAccepted == 1)
+        program_.resultsStale();
 }
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
     return {program.language, program.programYear, program.constructionHost};
 }
 
-Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program) {
+Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program,
+                       SolSkPar::ContextFromProgram solarShade) {
+    constructionWindows().byggKon().state.solarShade = std::move(solarShade);
     Bygg_kon &w = constructionWindows().byggKon().load(project, program);
     w.showInFront();
     return w;

@@ -7,6 +7,7 @@
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
+#include "shading/forms/sol_sk_par.h"
 #include "startup/building_dialog_program.h"
 
 #include <array>
@@ -38,6 +39,8 @@ public:
         // project, OK gives them back.
         std::int16_t shadeSameAllEdit = 1;
         std::int16_t shadeEditFromSpec = 0;
+        // The shading device dialog's program part, given by the dialog's opener.
+        SolSkPar::ContextFromProgram solarShade;
     };
 
     // project: the project the dialog edits, written only by OK after every check.
@@ -76,6 +79,9 @@ private:
     void areaChanged();
     void areaPerPlaneClick();
     void massOption(int i);
+    // The area panel: shown over the whole dialog; its Cancel puts back what it showed when it opened.
+    void showAreaPanel();
+    void cancelAreaPanel();
     void ask_Click(int i);
     void unloadSteps();
 
@@ -83,6 +89,14 @@ private:
     Project &project_;
     BuildingDialogProgram program_;
     bool filling_ = false;
+    // What the area panel's boxes and the values its rules write held when it opened.
+    struct AreaPanelShown {
+        BuildingDialogFields fields;
+        float floorArea = 0; // DefaultFloor(0), m² per storey
+        std::int16_t Bl_VolChange = 0;
+        std::int16_t InputChanged = 0;
+    };
+    AreaPanelShown areaPanelShown_;
     void gatherControls();
     void connectRules();
     std::unique_ptr<Ui::Bygg_kon> ui_;
@@ -103,7 +117,8 @@ struct BuildingDialogRuns {
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
 
 // Opens the building dialog (or brings it forward).
-Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program);
+Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program,
+                       SolSkPar::ContextFromProgram solarShade);
 // The open building dialog, or nullptr.
 Bygg_kon *openBygg_kon();
 // The building dialog's session, which its part dialogs share.

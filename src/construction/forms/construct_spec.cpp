@@ -314,15 +314,11 @@ void ConstructSpec::openShading() {
     level.OnTemp(0, 0) = w.solarParTemp1, level.OnTemp(0, 1) = w.solarParTemp2;
     std::array<float, 6> types{};
     std::int16_t sameAll = 0;
-    SolSkPar::Context c;
+    SolSkPar::Context c = state_.calculators.solarShade(prompt_);
     c.working = &level;
     c.stdTypeWin = &types;
     c.sameAllEdit = &sameAll;
     c.editedGroup = -1;
-    c.climateLow = state_.calculators.project->SolSkParA(1);
-    c.climateHigh = state_.calculators.project->SolSkParB(1);
-    c.prompt = &prompt_;
-    c.text = [](int n) { return languageText(n); };
     if (!besideBox([&] { return SolSkPar::edit(std::move(c), this); }))
         return;
     w.solarParDir1 = level.FaktorDir(0, 0), w.solarParDir2 = level.FaktorDir(0, 1);

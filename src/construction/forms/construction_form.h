@@ -8,6 +8,7 @@
 #include "common/forms/file_dialog.h"
 #include "common/prompt.h"
 #include "platform/qt/form.h"
+#include "platform/qt/print_output.h"
 
 #include <QString>
 
@@ -34,7 +35,9 @@ struct EnvelopeTarget {
 
 // The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
 struct ConstructionDialogHooks {
-    // Where printouts go when no printer is used; empty: "QEL print.pdf" in the documents folder.
+    // Where printouts go when no printer is used, and the user told so: "QEL print.pdf" in its folder.
+    plat::PrintOutput print;
+    // The PDF's whole path instead; empty: as print says.
     std::string printPdfPath;
     // Print to that PDF even when a printer exists.
     bool printToPdfOnly = false;

@@ -178,7 +178,7 @@ void Edit_Uval::ater_Click() {
 }
 
 QString Edit_Uval::skriv_Click() {
-    const QString pdf = plat::printPdfPath("qel-materialtabell.pdf", state_.printFolder);
+    const QString pdf = state_.print.pdfPath("qel-materialtabell.pdf");
     QWidget *panel = ui_->Utskr_panel->asWidget();
     abortPrint_ = false;
     printing_ = true;
@@ -224,6 +224,7 @@ QString Edit_Uval::skriv_Click() {
         prompt_.messageBox(languageText(7731));
         return {};
     }
+    state_.print.tellPrinted({pdf});
     return pdf;
 }
 

@@ -5,6 +5,7 @@
 #include "construction/material_table_edit.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ class Edit_Uval : public plat::Form {
     Q_OBJECT
 public:
     struct State {
-        std::string printFolder; // where the printout's PDF goes; empty: the documents folder
+        plat::PrintOutput print{}; // where the printout goes, and the user told so
     };
     // accepted runs after OK wrote the library, with the new number of every material loaded (kRemoved
     // for a removed one).

@@ -4,6 +4,7 @@
 // of its kind at a time, modal over the program.
 #include "construction/uval_calc_inputs.h"
 #include "platform/qt/form.h"
+#include "shading/forms/sol_sk_par.h"
 #include "startup/data_libraries.h"
 
 #include <QString>
@@ -29,7 +30,8 @@ struct ConstructionCalculators {
     UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
     const WindowLibraryTable *windows = nullptr;
     std::function<UvalCalcInputs()> uvalCalc;
-    std::function<void()> resultsStale; // the results shown no longer match the project
+    std::function<void()> resultsStale;      // the results shown no longer match the project
+    SolSkPar::ContextFromProgram solarShade; // the solar-shading device dialog's program part
 };
 
 class SpecWindow : public plat::Form {

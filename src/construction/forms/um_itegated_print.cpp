@@ -23,7 +23,7 @@ std::string textOf(const Language &language, int n) {
 
 std::unique_ptr<plat::PrinterCanvas> openPrinter() {
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
-    const QString path = hooks.printPdfPath.empty() ? plat::printPdfPath("QEL print.pdf")
+    const QString path = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
                                                     : QString::fromStdString(hooks.printPdfPath);
     return std::make_unique<plat::PrinterCanvas>(
         path, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
@@ -104,6 +104,8 @@ void UmItegated::PrinHole_Click() {
         beginPage(*page, textOf(lang, 4388));
         if (!page->endDoc())
             ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
+        else
+            constructionDialogHooks().print.tellPrinted(page->writtenFiles());
         return;
     }
     auto page = openPrinter();
@@ -119,6 +121,8 @@ void UmItegated::PrinHole_Click() {
     }
     if (!page->endDoc())
         ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
+    else
+        constructionDialogHooks().print.tellPrinted(page->writtenFiles());
 }
 
 void UmItegated::UMPrint_Click() {
@@ -128,6 +132,8 @@ void UmItegated::UMPrint_Click() {
     placePicture(*page, *summaryTable(working(), lang, *state_.inputs.host), 1.6, 5);
     if (!page->endDoc())
         ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
+    else
+        constructionDialogHooks().print.tellPrinted(page->writtenFiles());
 }
 
 } // namespace qel

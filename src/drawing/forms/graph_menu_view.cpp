@@ -126,15 +126,15 @@ QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
     const int n = drawing::Printme(
         ws_.drawing(), lines, [this](int number) { return language_.Strings(number); },
         machineNumberFormat());
-    const plat::PagePdf out = plat::printToPdf(
-        plat::printPdfPath("qel-ritning.pdf", printFolder), [&](plat::PrinterCanvas &printer) {
+    const plat::PrintOutput print(printFolder, ws_.prompt());
+    const plat::PagePdf out =
+        plat::printToPdf(print.pdfPath("qel-ritning.pdf"), [&](plat::PrinterCanvas &printer) {
             drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",
                                       [&printer] { printer.newPage(); });
             return printer.endDoc();
         });
-    if (out.file.isEmpty())
-        ws_.prompt().messageBox(language_.Strings(kCannotPrintText));
-    return out.file;
+    // The drawing's own failure text, without the printer's reason.
+    return print.told({out.file, {}}, language_.Strings(kCannotPrintText));
 }
 
 void Graph_Menu::TurnAngle_Change() {

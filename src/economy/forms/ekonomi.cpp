@@ -14,9 +14,6 @@
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
-#include "startup/main_window_state.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 #include "ui_ekonomi.h"
 
 #include <exception>
@@ -41,7 +38,7 @@ Ekonomi::Ekonomi(EkonomiContext context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    TranslateFormTexts(*this, ctx_.settings->Language());
+    TranslateFormTexts(*this, ctx_.settings.Language());
     energiv_ = {ui_->energiv_0,  ui_->energiv_1,  ui_->energiv_2, ui_->energiv_3, ui_->energiv_4,
                 ui_->energiv_5,  ui_->energiv_6,  ui_->energiv_7, ui_->energiv_8, ui_->energiv_9,
                 ui_->energiv_10, ui_->energiv_11, ui_->energiv_12};
@@ -152,17 +149,17 @@ void Ekonomi::showEvent(QShowEvent *event) {
 }
 
 void Ekonomi::Opening() {
-    const Language &language = ctx_.settings->Language();
-    working_ = ReadReferenceRecord(*ctx_.project);
-    const EconomyContext ec{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()};
-    EconomyOpening o = OpenEconomy(ReadEconomyValues(*ctx_.project), working_, ec);
+    const Language &language = ctx_.settings.Language();
+    working_ = ReadReferenceRecord(ctx_.project);
+    const EconomyContext ec{ctx_.run, ctx_.coolingDay, ctx_.services.numberFormat(), ctx_.services};
+    EconomyOpening o = OpenEconomy(ReadEconomyValues(ctx_.project), working_, ec);
     entries_ = o.entries;
     figures_ = o.figures;
     filling_ = true;
     ui_->Komentarstext_0->setText(toQString(entries_.Komentarstext0));
     ui_->Komentarstext_1->setText(toQString(entries_.Komentarstext1));
-    ui_->pcolor->setChecked(ctx_.settings->EkonomiFärg != 0);
-    ui_->ShowAll->setChecked(ctx_.settings->EkonomiMode != 0);
+    ui_->pcolor->setChecked(ctx_.settings.EkonomiFärg != 0);
+    ui_->ShowAll->setChecked(ctx_.settings.EkonomiMode != 0);
     for (int k = 0; k < 3; ++k)
         EnergyCost_[static_cast<std::size_t>(k)]->setText(
             toQString(entries_.EnergyCost[static_cast<std::size_t>(k)]));
@@ -225,7 +222,7 @@ void Ekonomi::readEntries() {
 void Ekonomi::Calc() {
     readEntries();
     CalcEconomy(entries_, working_,
-                EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()},
+                EconomyContext{ctx_.run, ctx_.coolingDay, ctx_.services.numberFormat(), ctx_.services},
                 figures_);
     showFigures();
 }
@@ -290,7 +287,7 @@ void Ekonomi::Lockit_Click() {
         return;
     readEntries();
     CaptureReference(entries_, working_,
-                     EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()},
+                     EconomyContext{ctx_.run, ctx_.coolingDay, ctx_.services.numberFormat(), ctx_.services},
                      figures_);
     filling_ = true;
     ui_->Komentarstext_1->setText(toQString(entries_.Komentarstext1));
@@ -300,8 +297,8 @@ void Ekonomi::Lockit_Click() {
 
 void Ekonomi::Help_Click(int index) {
     ui_->Helpruta->raise();
-    const Language &language = ctx_.settings->Language();
-    switch (ctx_.settings->MenyLanguageNr) {
+    const Language &language = ctx_.settings.Language();
+    switch (ctx_.settings.MenyLanguageNr) {
     case 0:
         ui_->HelpText->setText(toQString(language.Strings(index == 0 ? 597 : 598)));
         break;
@@ -321,8 +318,9 @@ void Ekonomi::ok_Click() {
     if (!entriesValid())
         return;
     readEntries();
-    if (const std::optional<EntryProblem> problem = CheckEconomyEntries(
-            entries_, EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()})) {
+    if (const std::optional<EntryProblem> problem =
+            CheckEconomyEntries(entries_, EconomyContext{ctx_.run, ctx_.coolingDay,
+                                                         ctx_.services.numberFormat(), ctx_.services})) {
         QLabel *caption = ui_->Värmel_3;
         QLineEdit *box = ui_->kostnadt;
         const std::size_t k = static_cast<std::size_t>(problem->index);
@@ -342,34 +340,33 @@ void Ekonomi::ok_Click() {
             caption = ui_->Kalkylperiodl;
             box = ui_->Kalkylperiod;
         }
-        const std::string message = ctx_.settings->Language().Strings(kInvalidText) + " " +
+        const std::string message = ctx_.settings.Language().Strings(kInvalidText) + " " +
                                     toStdString(caption->text()) + " " + toStdString(box->text());
-        besideBox([&] { tellUser(message); });
+        besideBox([&] { ctx_.services.tell(message); });
         box->setFocus();
         return;
     }
     const EconomyStore stored =
-        StoreEconomy(entries_, ReadEconomyValues(*ctx_.project), working_,
-                     EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()});
+        StoreEconomy(entries_, ReadEconomyValues(ctx_.project), working_,
+                     EconomyContext{ctx_.run, ctx_.coolingDay, ctx_.services.numberFormat(), ctx_.services});
     // The economy values and the reference are the project's: a change is one to save, asked about at exit.
-    const bool changed = !(ReadEconomyValues(*ctx_.project) == stored.values) ||
-                         !(ReadReferenceRecord(*ctx_.project) == stored.record);
-    WriteEconomyValues(*ctx_.project, stored.values);
-    WriteReferenceRecord(*ctx_.project, stored.record);
+    const bool changed = !(ReadEconomyValues(ctx_.project) == stored.values) ||
+                         !(ReadReferenceRecord(ctx_.project) == stored.record);
+    WriteEconomyValues(ctx_.project, stored.values);
+    WriteReferenceRecord(ctx_.project, stored.record);
     if (changed)
-        StampDateTime(*ctx_.project);
-    ctx_.settings->EkonomiMode = ui_->ShowAll->isChecked() ? 1 : 0;
-    ctx_.settings->EkonomiFärg = ui_->pcolor->isChecked() ? 1 : 0;
-    const std::function<void()> refresh = ctx_.refreshPair;
+        ctx_.stamp();
+    ctx_.settings.EkonomiMode = ui_->ShowAll->isChecked() ? 1 : 0;
+    ctx_.settings.EkonomiFärg = ui_->pcolor->isChecked() ? 1 : 0;
+    const RequiredFunction<void()> refresh = ctx_.refreshPair;
     close();
-    if (refresh)
-        refresh();
+    refresh();
 }
 
 QString Ekonomi::Skrivut_Click() {
     readEntries();
     EconomyPrintInput in;
-    in.services = programServices();
+    in.services = ctx_.services;
     in.entries = entries_;
     in.figures = figures_;
     in.working = working_;
@@ -377,18 +374,14 @@ QString Ekonomi::Skrivut_Click() {
     in.colour = ui_->pcolor->isChecked();
     in.currentCooling = ctx_.coolingDay;
     in.resultCooling = !ui_->Shape3->isHidden();
-    in.format = machineNumberFormat();
-    const Language &language = ctx_.settings->Language();
+    in.format = ctx_.services.numberFormat();
+    const Language &language = ctx_.settings.Language();
     in.text = [&language](int n) { return language.Strings(n); };
     const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-ekonomi.pdf", ctx_.printFolder), *ctx_.settings,
-        [&](PrintJob &job, plat::PrinterCanvas &) {
-            return PrintEconomyPage(job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}, in);
-        });
-    if (out.file.isEmpty()) {
-        const std::string message = plat::printFailedMessage(language.Strings(kPrintFailedText), out.error);
-        besideBox([&] { tellUser(message); });
-    }
+        ctx_.print.pdfPath("qel-ekonomi.pdf"), ctx_.settings,
+        [&](PrintJob &job, plat::PrinterCanvas &) { return PrintEconomyPage(job, ctx_.frameInputs(), in); });
+    // The dialog is modal: the message stands beside it.
+    besideBox([&] { ctx_.print.told(out, language.Strings(kPrintFailedText)); });
     return out.file;
 }
 

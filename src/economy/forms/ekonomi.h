@@ -3,7 +3,10 @@
 // project's economy values, beside a stored reference object, with the difference reference minus
 // current and the pay-back time. Modal. Its fields are loaded once per opening; OK stores them in the
 // project and the settings and refreshes the economy pair, Cancel stores nothing.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "economy/economy_dialog.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 
 #include "platform/qt/form.h"
@@ -30,13 +33,16 @@ class ProgramSettings;
 
 // What the dialog reads and writes besides its own boxes.
 struct EkonomiContext {
-    Project *project = nullptr;
-    ProgramSettings *settings = nullptr;
-    RunEnergies run;                   // the last run's energies per m² and the floor area
-    bool coolingDay = true;            // the current day type's cooling factor is exactly 1
-    std::function<void()> refreshPair; // Economy.SetPrecent, then EconomyRef.SetRef
-    std::function<PageFrameInputs()> frameInputs;
-    std::string printFolder; // where the printout's PDF goes; empty: the documents folder
+    Project &project;
+    ProgramSettings &settings;
+    RunEnergies run;                      // the last run's energies per m² and the floor area
+    bool coolingDay = true;               // the current day type's cooling factor is exactly 1
+    RequiredFunction<void()> stamp;       // the project's change stamp, after OK changed it
+    RequiredFunction<void()> refreshPair; // Economy.SetPrecent, then EconomyRef.SetRef
+    RequiredFunction<PageFrameInputs()> frameInputs;
+    // The numbers typed and shown, as the program reads and writes them, and its prompt.
+    Services services;
+    plat::PrintOutput print; // where the printout's PDF goes, and the user told so
 };
 
 class Ekonomi : public plat::Form {

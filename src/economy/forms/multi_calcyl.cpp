@@ -18,8 +18,6 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 #include "ui_multi_calcyl.h"
 
 #include <QEvent>
@@ -68,8 +66,7 @@ MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
     adoptControls();
     gatherControls();
     connectControls();
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     declareBoxes();
     Form_Load();
 }
@@ -236,15 +233,15 @@ void MultiCalcyl::declareBoxes() {
 MultiCalcyl::~MultiCalcyl() = default;
 
 std::string MultiCalcyl::text(int n) const {
-    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+    return ctx_.language.Strings(n);
 }
 
 std::string MultiCalcyl::currency() const {
-    return ctx_.language ? ctx_.language->Strings(-5) : "kr";
+    return ctx_.language.Strings(-5);
 }
 
 void MultiCalcyl::tell(const std::string &message) {
-    besideBox([&] { return tellUser(message); });
+    besideBox([&] { return ctx_.services.tell(message); });
 }
 
 plat::TextBox *MultiCalcyl::box(LcRow row, int index) const {
@@ -288,19 +285,17 @@ void MultiCalcyl::refresh() {
 void MultiCalcyl::SetForm() {
     Ui::MultiCalcyl &u = *ui_;
     LcViewInputs in;
-    if (ctx_.popt) {
-        in.costSame = pending_.costSame.value_or(ctx_.popt->CostSame);
-        in.energyCostHeat = pending_.energyCostHeat.value_or(ctx_.popt->EnergyCostHeat);
-        in.energyCostElectr = ctx_.popt->EnergyCostElectr;
-        in.energyCostCool = ctx_.popt->EnergyCostCool;
-    }
+    in.costSame = pending_.costSame.value_or(ctx_.popt.CostSame);
+    in.energyCostHeat = pending_.energyCostHeat.value_or(ctx_.popt.EnergyCostHeat);
+    in.energyCostElectr = ctx_.popt.EnergyCostElectr;
+    in.energyCostCool = ctx_.popt.EnergyCostCool;
     in.currency = currency();
     in.investName = plat::toStdString(u.Label_7->Caption());
     for (int i = 0; i < 5; ++i)
         in.descriptRight[static_cast<std::size_t>(i)] = static_cast<int>(
             Descript_[static_cast<std::size_t>(i)]->Left() + Descript_[static_cast<std::size_t>(i)]->Width());
     in.number = ctx_.format;
-    const LanguageTexts texts(ctx_.language);
+    const LanguageTexts texts(&ctx_.language);
     view_ = qel::SetForm(calk_, in, texts);
     const LcView &v = view_;
 
@@ -442,7 +437,7 @@ void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
         if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{b}))
             return;
         setBack(b, kAccepted);
-        AcceptEntry(calk_, SavedEnergy_, row, index, plat::toStdString(b->text()), programServices());
+        AcceptEntry(calk_, SavedEnergy_, row, index, plat::toStdString(b->text()), ctx_.services);
         refresh();
         ui_->Minihelp->hide();
         return;
@@ -454,10 +449,9 @@ void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
 }
 
 void MultiCalcyl::SetData_Click(int index) {
-    const LcRunFigures run = ctx_.runFigures ? ctx_.runFigures() : LcRunFigures{};
-    const std::int16_t costSame =
-        pending_.costSame.value_or(ctx_.popt ? ctx_.popt->CostSame : static_cast<std::int16_t>(0));
-    const float heatPrice = pending_.energyCostHeat.value_or(ctx_.popt ? ctx_.popt->EnergyCostHeat : 0.0F);
+    const LcRunFigures run = ctx_.runFigures();
+    const std::int16_t costSame = pending_.costSame.value_or(ctx_.popt.CostSame);
+    const float heatPrice = pending_.energyCostHeat.value_or(ctx_.popt.EnergyCostHeat);
     if (!FetchRunFigures(calk_, index, run, costSame, heatPrice, pending_).fetched) {
         tell(text(7111));
         return;
@@ -484,17 +478,14 @@ void MultiCalcyl::ok_Click() {
         calk_.setDescript(i, plat::toStdString(Descript_[static_cast<std::size_t>(i)]->text()));
     if (ctx_.lifeCycle)
         ctx_.lifeCycle->SetEqual(calk_);
-    if (ctx_.popt) {
-        if (pending_.costSame)
-            ctx_.popt->CostSame = *pending_.costSame;
-        if (pending_.energyCostHeat)
-            ctx_.popt->EnergyCostHeat = *pending_.energyCostHeat;
-    }
+    if (pending_.costSame)
+        ctx_.popt.CostSame = *pending_.costSame;
+    if (pending_.energyCostHeat)
+        ctx_.popt.EnergyCostHeat = *pending_.energyCostHeat;
     pending_ = {};
-    const std::function<void()> refreshEconomy = ctx_.refreshEconomy;
+    const RequiredFunction<void()> refreshEconomy = ctx_.refreshEconomy;
     Cancel_Click();
-    if (refreshEconomy)
-        refreshEconomy();
+    refreshEconomy();
 }
 
 void MultiCalcyl::Cancel_Click() {
@@ -509,12 +500,10 @@ void MultiCalcyl::centralPricesChanged() {
 }
 
 void MultiCalcyl::writeCentralPrices() {
-    if (!ctx_.popt)
-        return;
     for (int i = 0; i <= 4; ++i) {
-        calk_.setEnergyCostH(i, ctx_.popt->EnergyCostHeat);
-        calk_.setEnergyCostE(i, ctx_.popt->EnergyCostElectr);
-        calk_.setEnergyCostC(i, ctx_.popt->EnergyCostCool);
+        calk_.setEnergyCostH(i, ctx_.popt.EnergyCostHeat);
+        calk_.setEnergyCostE(i, ctx_.popt.EnergyCostElectr);
+        calk_.setEnergyCostC(i, ctx_.popt.EnergyCostCool);
     }
 }
 
@@ -680,10 +669,6 @@ LifeCyclePrintTable MultiCalcyl::printTable() const {
 }
 
 QString MultiCalcyl::MNUFilePrint_Click() {
-    if (!ctx_.popt) {
-        tell(text(2730));
-        return {};
-    }
     bool cancelled = false;
     const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
         // A cancelled printer dialog prints nothing.
@@ -692,7 +677,7 @@ QString MultiCalcyl::MNUFilePrint_Click() {
             cancelled = true;
             return false;
         }
-        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+        const PageFrameInputs frame = ctx_.frameInputs();
         // The chart of the alternatives, whatever the window shows.
         plat::ChartControl chart;
         MultiCalkyl shown;
@@ -700,7 +685,7 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         shown.Calc();
         if (shown.ShowGraph < 1 || shown.ShowGraph > 3)
             shown.ShowGraph = 1;
-        const LanguageTexts texts(ctx_.language);
+        const LanguageTexts texts(&ctx_.language);
         DrawChart(shown, chart.model(), plat::toStdString(ui_->Label_7->Caption()), texts);
         chart.resize(plat::twipsToPixels(9975), plat::twipsToPixels(3975));
         chart.Refresh();
@@ -708,13 +693,11 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         const LifeCyclePrintTable table = printTable();
         return PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
     };
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-livscykelkostnad.pdf", ctx_.printFolder), *ctx_.popt, page);
+    const plat::PagePdf out =
+        plat::printPageToPdf(ctx_.print.pdfPath("qel-livscykelkostnad.pdf"), ctx_.popt, page);
     if (cancelled)
         return {};
-    if (out.file.isEmpty())
-        tell(plat::printFailedMessage(text(2730), out.error));
-    return out.file;
+    return ctx_.print.told(out, text(2730));
 }
 
 void showMultiCalcyl(MultiCalcylContext context) {

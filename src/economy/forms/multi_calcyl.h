@@ -3,9 +3,12 @@
 // values and differences against a reference, a bar chart, the options panel, help texts and the printed
 // page. It works on a copy of the program's life-cycle object and hands it back only on OK.
 #include "common/number_locale.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "economy/life_cycle_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/life_cycle_page.h"
 
 #include <array>
@@ -32,16 +35,17 @@ class ProgramSettings;
 
 // What the window is given by the program.
 struct MultiCalcylContext {
-    Language *language = nullptr;
+    const Language &language;
     NumberFormat format;
-    ProgramSettings *popt = nullptr;          // the program's prices and same-price setting
-    MultiCalkyl *lifeCycle = nullptr;         // the program's life-cycle object
-    std::function<LcRunFigures()> runFigures; // the last run's figures a fetch takes
-    std::function<void()> refreshEconomy;     // the project's economy pair, after OK
-    std::function<PageFrameInputs()> frameInputs;
+    ProgramSettings &popt;                       // the program's prices and same-price setting
+    MultiCalkyl *lifeCycle = nullptr;            // the program's life-cycle object
+    RequiredFunction<LcRunFigures()> runFigures; // the last run's figures a fetch takes
+    RequiredFunction<void()> refreshEconomy;     // the project's economy pair, after OK
+    RequiredFunction<PageFrameInputs()> frameInputs;
+    Services services; // the numbers typed, read as the program reads them
     // The printer dialog; false: cancelled. Empty: no dialog.
     std::function<bool(QPrinter &)> optionalPrinterDialog;
-    std::string printFolder; // where the printed page's PDF goes; empty: the documents folder
+    plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
 };
 
 struct MultiCalcylState {};

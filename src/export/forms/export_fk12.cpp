@@ -234,7 +234,7 @@ void ExportFK12::Export_Click(int target) {
             WriteCurveExport(c, {*ctx_.tables, ctx_.list, ctx_.text, ctx_.format}, sheet,
                              [this] { ctx_.tell(kNoDailyTemps); });
             const std::string file =
-                plat::toStdString(plat::printPdfPath("qel-kurvor.xlsx", ctx_.workbookFolder));
+                plat::toStdString(plat::exportFilePath("qel-kurvor.xlsx", ctx_.workbookFolder));
             const plat::XlsxResult written = plat::writeXlsx(file, sheet.result());
             if (!written) {
                 ctx_.tell("The workbook could not be written to " + file + ": " + written.error);

@@ -1,5 +1,7 @@
 #include "heatsupply/forms/dim_effekt.h"
 
+#include "results/design_power.h"
+
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -11,10 +13,12 @@
 #include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
+#include "startup/design_power_services.h"
 #include "startup/program_prompt.h"
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,13 +100,6 @@ const std::pair<int, const char *> kDefaultTexts[] = {
     {5311, "Här väljer du om du vill återgå till standardläget då programmet beräknar största effekt."},
 };
 
-DesignPowerChoices choicesOf(Project &p) {
-    return {p.DimITempAuto,     p.DimITemp,      p.DimUAAuto,        p.DimUA,        p.DimWholeBuilding,
-            p.DimEffektManual,  p.DimDUTChoice,  p.DimTempDUT,       p.DimEUTChoice, p.DimTempEUT,
-            p.DimFreeEffChoice, p.DimDiffDay,    p.DimStaticOutTemp, p.DimEffValues, p.DimEffValues2,
-            p.DimEffValues3,    p.DimEffValues4, p.DimEffValues5};
-}
-
 } // namespace
 
 DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *parent)
@@ -117,10 +114,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
     Language &lang = services_.language;
     for (const auto &[n, text] : kDefaultTexts)
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
-    // The captions of the numbers just registered, in the chosen language.
-    TranslateWidgetTexts(*this, lang);
-    ui_->Cancel->setText(toQString(languageText(287)));
-    ui_->Label2_0->setText(toQString(languageText(585)));
+    showTexts();
     SetMenusBusy();
 
     filling_ = true;
@@ -232,14 +226,7 @@ void DimEffekt::gatherControls() {
 }
 
 DimEffektProgram DimEffekt::program() const {
-    DimEffektProgram g;
-    const Project &p = project_;
-    g.indoorTemp = p.Lv_MinTillatenTemp(services_.dayType() == 2 ? 2 : 1, 1);
-    g.ua = services_.envelopeUA() / 1000.0f;
-    g.area = p.Qe_Totalyta;
-    g.text587 = languageText(587);
-    g.format = machineNumberFormat();
-    return g;
+    return designPowerProgram(project_, services_);
 }
 
 void DimEffekt::readControls() {
@@ -395,6 +382,20 @@ void DimEffekt::Use_st_Click() {
     services_.stamp();
     services_.recalculate();
     close();
+}
+
+void DimEffekt::showTexts() {
+    // The captions of the numbers just registered, in the chosen language.
+    TranslateWidgetTexts(*this, services_.language);
+    ui_->Cancel->setText(toQString(languageText(287)));
+    ui_->Label2_0->setText(toQString(languageText(585)));
+    setWindowTitle(toQString(languageText(585)));
+}
+
+void DimEffekt::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && ui_)
+        showTexts();
 }
 
 void showDimEffekt(Project &project, const DesignPowerServices &services, QWidget *parent) {

@@ -41,7 +41,13 @@ public:
     void Use_st_Click();
     void hlp_Click(int index);
 
+protected:
+    // A switch of language: the captions anew.
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The captions of the text numbers, in the chosen language.
+    void showTexts();
     DimEffektProgram program() const;
     void readControls();
     void showValues();

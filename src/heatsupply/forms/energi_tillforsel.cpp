@@ -1,5 +1,9 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
 #include "common/forms/control_arrays.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
@@ -120,6 +124,7 @@ EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget
       supply_(in_.supply), editor_(*this, in_.library, in_.services) {
     ui_->setupUi(this);
     adoptControls();
+    translateCaptions();
     makeDialogBox();
     gatherRows();
     declareBoxes();
@@ -134,6 +139,26 @@ EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget
 
     editor_.open(*supply_);
     refresh();
+}
+
+void EnergiTillforsel::translateCaptions() {
+    // A caption with a text number in its Tag shows that text in the chosen language; the unit pages set
+    // their own captions afresh when a unit is shown.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        bool number = false;
+        const int n = w->property("Tag").toString().toInt(&number);
+        if (!number)
+            continue;
+        const QString text = toQString(languageText(n));
+        if (text.isEmpty())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->setText(text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setText(text);
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            group->setTitle(text);
+    }
 }
 
 void EnergiTillforsel::declareBoxes() {
@@ -1165,7 +1190,8 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
-    const QString pdf = plat::printPdfPath("qel-solfangare.pdf");
+    const plat::PrintOutput print;
+    const QString pdf = print.pdfPath("qel-solfangare.pdf");
     bool written = false;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
@@ -1179,7 +1205,7 @@ QString EnergiTillforsel::PrinSolar_Click() {
         currentPrompt().messageBox(languageText(7731));
         return {};
     }
-    currentPrompt().messageBox(plat::printedFilesMessage({pdf}));
+    print.tellPrinted({pdf});
     return pdf;
 }
 

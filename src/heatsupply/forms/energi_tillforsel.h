@@ -128,6 +128,7 @@ private:
     HeatSupplyWindowInputs in_;
     std::unique_ptr<Primärenergi> &supply_;
     void gatherRows();
+    void translateCaptions();
     void declareBoxes();
     void fillLists();
     void connectUnitList();

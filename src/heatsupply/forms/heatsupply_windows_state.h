@@ -6,6 +6,7 @@
 #include <QPointer>
 
 namespace qel::heat {
+enum class HeatEditorWindow;
 class DimEffekt;
 class HeatPumpDialog;
 class SystemDialog;
@@ -21,6 +22,8 @@ struct HeatSupplyWindowsState : KeptGroup {
     Kept<QPointer<heat::HeatPumpDialog>> heatPumpDialog{kept};
     Kept<QPointer<heat::SystemDialog>> systemDialog{kept};
     Kept<QPointer<heat::SystemPrint>> systemPrint{kept};
+    // Which heat-supply editor is open: the production-system dialog or the heat-supply editor.
+    Kept<heat::HeatEditorWindow> openHeatEditor{kept};
 };
 
 inline HeatSupplyWindowsState &heatSupplyWindows() {

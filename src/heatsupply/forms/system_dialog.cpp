@@ -1080,7 +1080,8 @@ void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::strin
         open->activateWindow();
         return;
     }
-    auto claim = std::make_unique<HeatEditorClaim>(HeatEditorWindow::System, otherEntry);
+    auto claim = std::make_unique<HeatEditorClaim>(heatSupplyWindows().openHeatEditor(),
+                                                   HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
     auto *d = new SystemDialog(supply, std::move(plantFolder), programServices(), parent);

@@ -4,24 +4,11 @@
 
 namespace qel::heat {
 
-namespace {
-
-// The editor that is open now; the windows outlive no program run, so a plain slot serves.
-HeatEditorWindow &slot() {
-    static HeatEditorWindow open = HeatEditorWindow::None;
-    return open;
-}
-
-} // namespace
-
-HeatEditorWindow openHeatEditor() {
-    return slot();
-}
-
-HeatEditorClaim::HeatEditorClaim(HeatEditorWindow window, QAction *otherEntry) : otherEntry_(otherEntry) {
-    if (slot() != HeatEditorWindow::None || window == HeatEditorWindow::None)
+HeatEditorClaim::HeatEditorClaim(HeatEditorWindow &open, HeatEditorWindow window, QAction *otherEntry)
+    : open_(open), otherEntry_(otherEntry) {
+    if (open_ != HeatEditorWindow::None || window == HeatEditorWindow::None)
         return;
-    slot() = window;
+    open_ = window;
     held_ = true;
     if (otherEntry_)
         otherEntry_->setEnabled(false);
@@ -35,7 +22,7 @@ void HeatEditorClaim::release() {
     if (!held_)
         return;
     held_ = false;
-    slot() = HeatEditorWindow::None;
+    open_ = HeatEditorWindow::None;
     if (otherEntry_)
         otherEntry_->setEnabled(true);
 }

@@ -10,15 +10,12 @@ namespace qel::heat {
 
 enum class HeatEditorWindow { None, System, Supply };
 
-// Which editor is open; window state of the program.
-HeatEditorWindow openHeatEditor();
-
 // Held by an open editor. A claim made while the other editor is open holds nothing.
 class HeatEditorClaim {
 public:
-    HeatEditorClaim() = default;
-    // Disables otherEntry (may be null) while held.
-    HeatEditorClaim(HeatEditorWindow window, QAction *otherEntry);
+    // open: which editor is open, kept by the heat-supply windows' state for the program's life. Disables
+    // otherEntry (may be null) while held.
+    HeatEditorClaim(HeatEditorWindow &open, HeatEditorWindow window, QAction *otherEntry);
     ~HeatEditorClaim();
     HeatEditorClaim(const HeatEditorClaim &) = delete;
     HeatEditorClaim &operator=(const HeatEditorClaim &) = delete;
@@ -27,6 +24,7 @@ public:
     void release();
 
 private:
+    HeatEditorWindow &open_;
     bool held_ = false;
     QPointer<QAction> otherEntry_;
 };

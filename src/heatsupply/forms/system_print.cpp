@@ -41,9 +41,8 @@ SystemPrint::SystemPrint(QWidget *parent)
     adoptControls();
     view_ = ui_->HOLDER;
     connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
-        const QString pdf = printPage();
-        currentPrompt().messageBox(pdf.isEmpty() ? languageText(8105)
-                                                 : languageText(8104) + " " + plat::toStdString(pdf));
+        if (printPage().isEmpty())
+            currentPrompt().messageBox(languageText(8105));
     });
     connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
@@ -65,13 +64,14 @@ void SystemPrint::PrintIt(const Primärenergi &supply) {
     view_->resize(page_->canvas.image().size());
 }
 
-QString SystemPrint::printPage() {
-    const QString pdf = plat::printPdfPath("qel-systemprint.pdf");
+QString SystemPrint::printPage(const plat::PrintOutput &print) {
+    const QString pdf = print.pdfPath("qel-systemprint.pdf");
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     printer.newPage();
     paintSupplyTemperaturePage(printer, *page_->supply);
     if (!printer.endDoc())
         return {};
+    print.tellPrinted({pdf});
     return pdf;
 }
 

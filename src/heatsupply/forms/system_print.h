@@ -3,6 +3,7 @@
 // through the printer target (to a PDF file for now). One window, reused and refilled by every print
 // command of the production-system dialog.
 #include "platform/qt/form.h"
+#include "platform/qt/print_output.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ public:
     // Draws the page from supply; PrintIt of the layout.
     void PrintIt(const Primärenergi &supply);
     // The page to the printer target; the PDF's path, empty when it failed.
-    QString printPage();
+    QString printPage(const plat::PrintOutput &print = plat::PrintOutput());
     const QImage &page() const;
 
 private:

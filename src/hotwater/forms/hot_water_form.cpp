@@ -435,8 +435,9 @@ void HotWater::typval_Click(int index) {
     Selec->setCaption(toQString(index == 0 ? Strings(2857) : index == 1 ? Strings(2811) : Strings(2864)));
     Spec_.at(0)->setCaption(toQString(residential ? Strings(2783) : Strings(2865)));
     Spec_.at(3)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
+    // The tapping-point caption is the form's own text 2802, in the chosen language.
     ui_->Cap_11->setCaption(residential ? QString::fromUtf8("Normflöde per lägnehet")
-                                        : QString::fromUtf8("Normflöde/tp.st."));
+                                        : toQString(Strings(2802)));
     ui_->Allmäntext_2->setCaption(toQString(index == 0   ? Strings(2788)
                                             : index == 1 ? Strings(1169)
                                                          : std::string()));

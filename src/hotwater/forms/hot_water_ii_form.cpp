@@ -676,6 +676,11 @@ void HotWater_II_Form::Help1Command_Click() {
 }
 
 void HotWater_II_Form::Help1_AntLäg_Change() {
+    // The tip tells of the last number of flats the box took, never of a refused text.
+    if (const NumericBoxes *boxes = findNumericBoxes(*this);
+        boxes && boxes->isNumber(ui_->Help1_AntLäg) &&
+        !boxes->takes(ui_->Help1_AntLäg, ui_->Help1_AntLäg->text().toStdString()))
+        return;
     const float n = singleOf(ui_->Help1_AntLäg->text());
     const double flow = HotWater_Class::Flow(n);
     const NumberFormat fmt = machineNumberFormat();

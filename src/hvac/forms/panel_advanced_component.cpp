@@ -1,4 +1,5 @@
 #include "hvac/forms/panel_advanced_component.h"
+#include "platform/qt/print_output.h"
 
 #include "hvac/forms/panel_part_flow.h"
 #include "hvac/forms/panel_system_temperatures.h"
@@ -99,7 +100,7 @@ void AdvancedComponentPanel::cancel() {
 }
 
 QString AdvancedComponentPanel::print(const std::string &folder) {
-    lastPrint_ = PrintSystemDescriptionToPdf(*this, folder);
+    lastPrint_ = PrintSystemDescriptionToPdf(*this, plat::PrintOutput(folder));
     // The supply-fan block's shadow is gone from the screen until the panel opens again.
     setShown({G::ShapeSh, 0}, false);
     return lastPrint_;

@@ -207,13 +207,14 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
     c.setForeColor(kBlack);
 }
 
-QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const std::string &folder) {
-    const QString pdf = plat::printPdfPath("qel-systembeskrivning.pdf", folder);
+QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const plat::PrintOutput &print) {
+    const QString pdf = print.pdfPath("qel-systembeskrivning.pdf");
     // One page: the document starts with the first drawing.
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     printSystemDescription(copyPanelToPage(panel), printer);
     if (!printer.endDoc())
         return {};
+    print.tellPrinted({pdf});
     return pdf;
 }
 

@@ -2,6 +2,7 @@
 // The printed system description (PrintCAVLoss): the advanced panel's schematic as one page, with the
 // values the panel shows (accepted or not) as labels, the fan blocks below it, inside the page frame.
 #include "hvac/forms/panel_loss_distribution.h"
+#include "platform/qt/print_output.h"
 
 #include <QString>
 
@@ -36,6 +37,7 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel);
 void printSystemDescription(const SystemDescriptionPage &page, Canvas &printer);
 // The page as a PDF file in `folder` (the user's documents folder when empty). Returns the file, or an
 // empty text when it could not be written.
-QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const std::string &folder = {});
+QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel,
+                                    const plat::PrintOutput &print = plat::PrintOutput());
 
 } // namespace qel

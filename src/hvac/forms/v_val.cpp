@@ -118,8 +118,8 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
                {10, ui_->tvarde_10}, {11, ui_->tvarde_11}, {12, ui_->tvarde_12}};
     declareBoxes();
     dialog_ = std::make_unique<SystemDialog>(
-        *context_.project, Services(programServices().texts(), programServices().control(), prompt()));
-    orderChooser_ = std::make_unique<FixitChooser>(*context_.language);
+        context_.project, Services(programServices().texts(), programServices().control(), prompt()));
+    orderChooser_ = std::make_unique<FixitChooser>(context_.language);
     dialog_->orderChooser = orderChooser_.get();
     Binding::Actions actions;
     actions.typed = [this](S n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
@@ -144,13 +144,10 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
         refresh();
     });
 
-    std::int16_t noSystem = 0;
-    std::int16_t &showNoSystem = context_.showNoSystem ? *context_.showNoSystem : noSystem;
-    static const ShemaGrupp none;
-    dialog_->Form_Load(context_.schedules ? *context_.schedules : none, context_.powers, showNoSystem);
+    dialog_->Form_Load(context_.schedules, context_.powers, context_.showNoSystem);
     dialog_->c(S::Sollast).value = context_.solarLoadOn ? 1 : 0;
     refreshFileList();
-    TranslateFormTexts(*this, *context_.language);
+    TranslateFormTexts(*this, context_.language);
     dialog_->Form_Activate();
     centreOnMainWindow(*this);
     refresh();
@@ -179,18 +176,16 @@ void V_VAL::declareBoxes() {
 }
 
 Prompt &V_VAL::prompt() const {
-    return context_.prompt ? *context_.prompt : currentPrompt();
+    return context_.prompt;
 }
 
 void V_VAL::refresh() {
     binding_->apply(dialog_->controls());
     SystemDialog &d = *dialog_;
-    if (context_.setMenuEnabled) {
-        if (d.temperatureDiagramMenu)
-            context_.setMenuEnabled("MNUDiagramtyp_Klimat_Temp", *d.temperatureDiagramMenu);
-        if (d.energyHelpMenu)
-            context_.setMenuEnabled("MNUHelp_ShowEnergy", *d.energyHelpMenu);
-    }
+    if (d.temperatureDiagramMenu)
+        context_.setMenuEnabled("MNUDiagramtyp_Klimat_Temp", *d.temperatureDiagramMenu);
+    if (d.energyHelpMenu)
+        context_.setMenuEnabled("MNUHelp_ShowEnergy", *d.energyHelpMenu);
     d.temperatureDiagramMenu.reset();
     d.energyHelpMenu.reset();
 }
@@ -223,25 +218,15 @@ void V_VAL::pressed(SystemControl name, int index) {
 void V_VAL::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
-    Project &p = *context_.project;
-    static ShemaGrupp unused;
-    ShemaGrupp &schedules = context_.schedules ? *context_.schedules : unused;
-    const auto airFlow = context_.airFlow
-                             ? context_.airFlow
-                             : AirFlowOfDayType([&p](int d, float) { return p.CalculatedAirFlow[d]; });
-    const bool written = besideBox([&] {
-        return dialog_->Ok_Click(schedules, airFlow,
-                                 context_.stamp ? context_.stamp : std::function<void()>([] {}));
-    });
+    const bool written =
+        besideBox([&] { return dialog_->Ok_Click(context_.schedules, context_.airFlow, context_.stamp); });
     if (!written) {
         refresh();
         return;
     }
-    if (context_.setSolarLoad)
-        context_.setSolarLoad(dialog_->c(S::Sollast).value == 1);
+    context_.setSolarLoad(dialog_->c(S::Sollast).value == 1);
     Unload();
-    if (context_.calculate)
-        context_.calculate();
+    context_.calculate();
 }
 
 void V_VAL::WorkMode_Click() {
@@ -254,14 +239,13 @@ void V_VAL::WorkMode_Click() {
     if (!open)
         return;
     // The schedule editor and the other sub-dialogs work on the day type shown.
-    if (context_.dayType)
-        *context_.dayType = static_cast<std::int16_t>(dialog_->USERDAY_I);
+    context_.dayType = static_cast<std::int16_t>(dialog_->USERDAY_I);
     V_CAV::Context c;
     c.ws = &dialog_->ws;
-    c.project = context_.project;
+    c.project = &context_.project;
     c.editor = dialog_->editorContext();
-    if (context_.designFlow)
-        c.editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.designFlow,
+    if (context_.optionalDesignFlow)
+        c.editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.optionalDesignFlow,
                             d = dialog_->USERDAY_I](float low) {
             if (!self)
                 return 0.0f;
@@ -270,13 +254,13 @@ void V_VAL::WorkMode_Click() {
             return flow(d, ws.SystemValOption[d], ws.SupplyAirFlowMaxForm[d],
                         NumValue(self->dialog_->c(S::tvarde, 1).text), low);
         };
-    else if (context_.airFlow)
+    else
         c.editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
             return flow(d, low);
         };
     c.group = dialog_->editorGroup();
-    c.prompt = context_.prompt;
-    c.projectChanged = [this] { context_.project->DataChanged = vb::vbTrue; };
+    c.prompt = &context_.prompt;
+    c.projectChanged = [this] { context_.project.DataChanged = vb::vbTrue; };
     c.program = context_.editorProgram;
     editor_ = new V_CAV(state_.editor, c);
     setEnabled(false);
@@ -295,7 +279,7 @@ void V_VAL::extrem_knapp_Click() {
     WindowAiringForm::Context c;
     c.stored = dialog_->windowAiring;
     c.lowestAllowed = static_cast<float>(NumValue(dialog_->c(S::tvarde, 0).text));
-    c.text = [language = context_.language](int n) { return language->Strings(n); };
+    c.text = [&language = context_.language](int n) { return language.Strings(n); };
     // The dialog's working copy: the project follows only on this dialog's OK.
     c.store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; };
     c.message = [this](const std::string &text, const std::string &title) {
@@ -370,7 +354,7 @@ std::string V_VAL::loadSystemFile(const std::filesystem::path &file) {
         besideBox([&] { prompt().messageBox(languageText(2741) + rejectedLines(rejected)); });
     const SystemDialogView view = besideBox([&] {
         return SetupAfterSystemFileLoad(
-            d.ws, d.memory, context_.powers, context_.project->Lv_MaxTillatenTemp(1, 1),
+            d.ws, d.memory, context_.powers, context_.project.Lv_MaxTillatenTemp(1, 1),
             Services(programServices().texts(), programServices().control(), prompt()));
     });
     d.c(S::workholi).value = d.ws.workholi;

@@ -3,6 +3,7 @@
 // memory (SystemDialog); the air-handling editor, the window airing and a loaded system file change only
 // those, and OK writes them into the project and runs the calculation twice. Cancel leaves the project.
 #include "common/prompt.h"
+#include "common/required_function.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "hvac/setpoint_order.h"
@@ -35,29 +36,29 @@ public:
         WindowAiringForm::State airing;
     };
     struct Context {
-        Project *project = nullptr;
-        ShemaGrupp *schedules = nullptr;    // the program's schedule group
-        Prompt *prompt = nullptr;           // nullptr: the program's
-        const Language *language = nullptr; // the texts the dialog shows
-        std::int16_t *dayType = nullptr;    // the program's day type, which the sub-dialogs follow
-        DesignPowers powers;
-        std::int16_t *showNoSystem = nullptr; // the program setting that offers "no system"
-        std::filesystem::path systemFolder;   // where the system files are
+        Project &project;
+        ShemaGrupp &schedules;              // the program's schedule group, which OK writes
+        Prompt &prompt;                     // messages and questions, the sub-dialogs' too
+        const Language &language;           // the texts the dialog shows
+        std::int16_t &dayType;              // the program's day type, which the sub-dialogs follow
+        DesignPowers powers;                // the last run's; zero before any run
+        std::int16_t &showNoSystem;         // the program setting that offers "no system"
+        std::filesystem::path systemFolder; // where the system files are
         bool solarLoadOn = false;
-        std::function<void(bool)> setSolarLoad;
+        RequiredFunction<void(bool)> setSolarLoad;
         // The air flow a day type needs at a lower supply-air temperature, l/s m².
-        AirFlowOfDayType airFlow;
+        RequiredFunction<float(int dayType, float supplyAirTempLow)> airFlow;
         // The design air flow the editor shows for a supply-air temperature typed there, l/s m², given the
         // day type, its system type, full flow and highest allowed indoor temperature as the editor holds
         // them; empty: the editor shows airFlow.
         std::function<float(int dayType, std::int16_t systemType, float highestFlow, double maxIndoorTemp,
                             float supplyTemp)>
-            designFlow;
-        std::function<void()> stamp;
+            optionalDesignFlow;
+        RequiredFunction<void()> stamp;
         // After OK wrote the project: the two runs and the windows that show their results.
-        std::function<void()> calculate;
+        RequiredFunction<void()> calculate;
         // Enables or disables a menu entry of the main window.
-        std::function<void(const std::string &name, bool on)> setMenuEnabled;
+        RequiredFunction<void(const std::string &name, bool on)> setMenuEnabled;
         // What the air-handling editor opened from here reads from the program.
         AirEditorProgram editorProgram;
     };

@@ -1,4 +1,5 @@
 #include "loads/forms/extra_el.h"
+#include "platform/qt/print_output.h"
 
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
@@ -164,7 +165,8 @@ void MNUEdit_delete_Click(QWidget *previous) {
 }
 
 QString ExtraEl::EEF_Print_Click() {
-    const QString file = PrintExtraElToPdf(list_.lines, {}, settings_(), currentPrompt());
+    const QString file =
+        PrintExtraElToPdf(list_.lines, plat::PrintOutput({}, currentPrompt()), settings_(), currentPrompt());
     if (file.isEmpty())
         host_->message(host_->text(7637)); // "The extra electricity users could not be printed."
     return file;

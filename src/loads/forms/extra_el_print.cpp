@@ -15,9 +15,9 @@
 
 namespace qel {
 
-QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const std::string &folder,
+QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::PrintOutput &print,
                           ProgramSettings &popt, Prompt &prompt) {
-    const QString pdf = plat::printPdfPath("qel-extra-el.pdf", folder);
+    const QString pdf = print.pdfPath("qel-extra-el.pdf");
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     plat::QtPrintMessageLoop yield;
     PrintDevices devices;
@@ -36,7 +36,10 @@ QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const std::stri
     PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});
     const bool sent = EndPrintDocument(job);
     prints.preview = preview;
-    return sent ? pdf : QString();
+    if (!sent)
+        return {};
+    print.tellPrinted({pdf});
+    return pdf;
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // pages (70 lines a page), as a print job of its own that ends its document, to a PDF file until the print
 // engine sends it to a printer.
 #include "loads/extra_el_list.h"
+#include "platform/qt/print_output.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ class Prompt;
 
 // Prints the lines to "qel-extra-el.pdf" in the folder with the settings' texts and page set-up; the
 // page's error messages go to the prompt. Returns the file, empty when it could not be written.
-QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const std::string &folder,
+QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::PrintOutput &print,
                           ProgramSettings &popt, Prompt &prompt);
 
 } // namespace qel

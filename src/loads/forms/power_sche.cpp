@@ -679,6 +679,8 @@ bool PowerSche::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         const QString name = watched->objectName();
+        if (in && (name.startsWith(QStringLiteral("eff_l_")) || name.startsWith(QStringLiteral("time_l_"))))
+            typedFrom_ = {};
         if (name.startsWith(QStringLiteral("eff_l_")))
             focusCode_ = in ? 9701 : 0;
         else if (name.startsWith(QStringLiteral("time_l_")))
@@ -704,14 +706,30 @@ private:
 
 } // namespace
 
+bool PowerSche::refusedTyping(bool taken, int r, int c) {
+    Shema &s = *editShema_;
+    if (typedFrom_.row != r || typedFrom_.column != c)
+        typedFrom_ = {r, c, s.Mat(r, c)};
+    if (taken)
+        return false;
+    if (s.Mat(r, c) != typedFrom_.value) {
+        TypingGuard typing(focusCode_, c == 0 ? 9702 : 9701);
+        if (c == 1 && r == s.Ntal)
+            s.Mat(r + 1, 1) = typedFrom_.value;
+        s.Mat(r, c) = typedFrom_.value;
+        DraGrafFolder(4695, 7800);
+    }
+    return true;
+}
+
 void PowerSche::eff_l_Change(int k) {
     // Only a level taken reaches the schedule; the box stays red with what was typed.
     const std::optional<double> taken = numericBoxes(*this).value(at(eff_l_, k));
-    if (!taken)
+    const int r = k + ui_->VScrol_l->Value();
+    if (refusedTyping(taken.has_value(), r, 1))
         return;
     TypingGuard typing(focusCode_, 9701);
     Shema &s = *editShema_;
-    const int r = k + ui_->VScrol_l->Value();
     double v = *taken;
     // The level must stay a single-precision number.
     constexpr double kLargest = std::numeric_limits<float>::max();
@@ -725,10 +743,10 @@ void PowerSche::eff_l_Change(int k) {
 
 void PowerSche::time_l_Change(int k) {
     // Only a time of the day reaches the schedule; the box stays red with what was typed.
-    if (!numericBoxes(*this).value(at(time_l_, k)))
+    const int r = k + ui_->VScrol_l->Value();
+    if (refusedTyping(numericBoxes(*this).value(at(time_l_, k)).has_value(), r, 0))
         return;
     TypingGuard typing(focusCode_, 9702);
-    const int r = k + ui_->VScrol_l->Value();
     editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(at(time_l_, k)->text()), program_.services);
     DraGrafFolder(4695, 7800);
 }

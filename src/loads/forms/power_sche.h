@@ -192,6 +192,17 @@ private:
     std::int16_t season_ = 0;
     std::int16_t roomType_ = 0;
     std::int16_t focusCode_ = 0;
+    // The schedule entry a line's typing started from: a text the line then refuses puts it back, so the
+    // schedule and its chart keep nothing of the keystrokes before the refusal. Cleared when a line gets
+    // the focus.
+    struct TypedFrom {
+        int row = -1, column = -1;
+        float value = 0;
+    };
+    TypedFrom typedFrom_;
+    // The entry of row r, column c is being typed: remembered on the first keystroke; a refused text puts it
+    // back (and redraws when it had changed). True when the text was refused.
+    bool refusedTyping(bool taken, int r, int c);
     std::int16_t archiveMode_ = 0;
     bool redrawing_ = false; // the redraw sets the scroll bar itself
     std::unique_ptr<Ui::PowerSche> ui_;

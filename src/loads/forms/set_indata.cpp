@@ -136,16 +136,26 @@ void SetIndata::connectPersons() {
             help_.setSource(i);
         refresh();
     });
-    for (int i = 0; i < 7; ++i)
-        connect(at(antalLägenheter_, i), &QLineEdit::textEdited, this, [this, i](const QString &t) {
+    // The persons worked out from the boxes follow only what the boxes take: a refused text leaves the
+    // figures of the last one taken.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int i = 0; i < 7; ++i) {
+        auto *flats = at(antalLägenheter_, i);
+        connect(flats, &QLineEdit::textEdited, this, [this, i, flats](const QString &t) {
+            NumericBoxes &b = numericBoxes(*this);
+            b.setUnused(flats, t.isEmpty()); // an empty row is no kind of flat
+            if (!b.takes(flats, t.toStdString()))
+                return;
             help_.setFlats(i, t.toStdString());
             refresh();
         });
+    }
     for (int i = 0; i < 2; ++i)
-        connect(at(personDygnsFördelning_, i), &QLineEdit::textEdited, this, [this, i](const QString &t) {
-            help_.setPresenceShare(i, t.toStdString());
-            refresh();
-        });
+        boxes.whenTaken(at(personDygnsFördelning_, i), NumericBoxes::Edits::ByUser,
+                        [this, i](const QString &t) {
+                            help_.setPresenceShare(i, t.toStdString());
+                            refresh();
+                        });
     connect(ui_->Intervärme, &QCheckBox::toggled, this, [this](bool on) { help_.Intervärme = on ? 1 : 0; });
     connect(ui_->Set_PersonHeat_1, &QPushButton::clicked, this, [this] {
         std::vector<const QLineEdit *> taken;
@@ -212,7 +222,7 @@ void SetIndata::connectActivities() {
             help_.PersonPerM2_Change();
             refresh();
         });
-    connect(ui_->PersonPerM2, &QLineEdit::textChanged, this, [this](const QString &t) {
+    numericBoxes(*this).whenTaken(ui_->PersonPerM2, NumericBoxes::Edits::Any, [this](const QString &t) {
         help_.PersonPerM2 = t.toStdString();
         help_.PersonPerM2_Change();
         refresh();

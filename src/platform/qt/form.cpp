@@ -113,6 +113,127 @@ void Control::Move(double left, double top, std::optional<double> width, std::op
                   height ? twipsToPixels(*height) : w.height());
 }
 
+
+// ---- Window frames -------------------------------------------------------------------------------
+
+namespace {
+
+QMargins marginsOf(const QWidget &w) {
+    const QRect frame = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+bool isFramed(const QWidget &w) {
+    return w.isWindow() && w.testAttribute(Qt::WA_WState_Created) && w.frameGeometry() != w.geometry();
+}
+
+// The frame of a window the window system has not framed yet, as it frames the program's other windows.
+std::optional<QMargins> borrowedFrame(const QWidget &window) {
+    if (isFramed(window))
+        return marginsOf(window);
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && isFramed(*other) &&
+            !(other->windowFlags() & Qt::FramelessWindowHint) && !other->inherits("QMenu"))
+            return marginsOf(*other);
+    return std::nullopt;
+}
+
+} // namespace
+
+QMargins frameRoom(const QWidget &window) {
+    // A title bar of two lines of the window's text at least, borders of a few pixels.
+    const int title = 2 * window.fontMetrics().height();
+    const QMargins least(4, std::max(title, 24), 4, 4);
+    const QMargins known = borrowedFrame(window).value_or(QMargins());
+    return {std::max(known.left(), least.left()), std::max(known.top(), least.top()),
+            std::max(known.right(), least.right()), std::max(known.bottom(), least.bottom())};
+}
+
+namespace {
+
+// Waits for the window system to frame a window placed before it was framed, and then puts the frame
+// where it was asked for: the window system keeps the inside where Qt put it, with the title bar above.
+// It stays until the window hides or goes elsewhere, for a window manager that places the window by the
+// first request once more when it takes it over.
+class FramePlace : public QObject {
+public:
+    FramePlace(QWidget &window, QPoint at, QPoint inside) : QObject(&window), at_(at), inside_(inside) {
+        setObjectName(QStringLiteral("FramePlace"));
+        window.installEventFilter(this);
+    }
+    void retarget(QPoint at, QPoint inside) {
+        at_ = at;
+        inside_ = inside;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto &window = static_cast<QWidget &>(*watched);
+        switch (event->type()) {
+        case QEvent::Hide:
+            done(window);
+            return false;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::WindowActivate:
+            break;
+        default:
+            return false;
+        }
+        if (!window.isVisible() || !isFramed(window))
+            return false;
+        if (window.frameGeometry().topLeft() == at_) {
+            placed_ = true;
+            return false;
+        }
+        if (placed_ && window.geometry().topLeft() != inside_) {
+            done(window); // moved on since, by the user or the program
+            return false;
+        }
+        placed_ = true;
+        const bool moved = window.testAttribute(Qt::WA_Moved);
+        inside_ = window.geometry().topLeft();
+        window.move(at_);
+        window.setAttribute(Qt::WA_Moved, moved);
+        inside_ = window.geometry().topLeft();
+        return false;
+    }
+
+private:
+    void done(QWidget &window) {
+        window.removeEventFilter(this);
+        deleteLater();
+    }
+    QPoint at_, inside_;
+    bool placed_ = false;
+};
+
+} // namespace
+
+void placeFrame(QWidget &window, QPoint at) {
+    auto *pending = dynamic_cast<FramePlace *>(
+        window.findChild<QObject *>(QStringLiteral("FramePlace"), Qt::FindDirectChildrenOnly));
+    if (!window.isWindow() || !window.testAttribute(Qt::WA_WState_Created) || isFramed(window)) {
+        // Not made yet, Qt places the frame when it shows; framed, move() is the frame's.
+        window.move(at);
+        if (pending)
+            pending->retarget(at, window.geometry().topLeft());
+        return;
+    }
+    // Made but not framed: the inside goes where a frame like the program's other windows' leaves it,
+    // and the frame is put right once it is known.
+    const QMargins frame = borrowedFrame(window).value_or(QMargins());
+    const QPoint inside = at + QPoint(frame.left(), frame.top());
+    window.move(inside);
+    if (pending)
+        pending->retarget(at, inside);
+    else
+        new FramePlace(window, at, inside);
+}
+
 // ---- Form ----------------------------------------------------------------------------------------
 
 namespace {
@@ -145,9 +266,47 @@ private:
 
 } // namespace
 
+namespace {
+
+// A shown window that grows (a page of its own made visible, a layout that needs more room) keeps to the
+// screen as it did when it was shown. A helper of its own sees the resizes, whatever the window's own
+// handlers do with them.
+class ScreenKeeper : public QObject {
+public:
+    ScreenKeeper(QWidget &window, std::function<void()> keep) : QObject(&window), keep_(std::move(keep)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !busy_) {
+            const auto &w = static_cast<const QWidget &>(*watched);
+            if (w.isWindow() && w.isVisible()) {
+                busy_ = true;
+                keep_();
+                busy_ = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> keep_;
+    bool busy_ = false;
+};
+
+} // namespace
+
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
     new InputWatch(*this, [this] { swallowActivation_ = false; });
+    new ScreenKeeper(*this, [this] {
+        const QSize room = screenRoom();
+        if (width() > room.width() || height() > room.height()) {
+            fitScreen();
+            keepOnScreen();
+        }
+    });
 }
 
 Form::~Form() {
@@ -306,7 +465,10 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
         }
         w.resize(std::max(wpx, 0), std::max(hpx, 0));
     }
-    w.move(twipsToPixels(left), twipsToPixels(top));
+    if (&w == this)
+        placeFrame(w, QPoint(twipsToPixels(left), twipsToPixels(top)));
+    else
+        w.move(twipsToPixels(left), twipsToPixels(top));
     // A shown window the code places (centred over a smaller main window, at a size of its own) stays on
     // the screen, as it does when it is shown.
     if (&w == this && isWindow() && isVisible()) {
@@ -484,11 +646,10 @@ void Form::centreOverOwner() {
     const QWidget *own = owner();
     const QRect free = screen->availableGeometry();
     const QPoint centre = own ? own->mapToGlobal(QPoint(own->width() / 2, own->height() / 2)) : free.center();
-    // The frame's share left of and above the inside, as the toolkit's dialogs count it.
-    const QRect frame = frameGeometry();
-    const int extraW = (frame.width() - width()) / 2;
-    const int extraH = frame.height() - height() - extraW;
-    move(insideScreen(QPoint(centre.x() - width() / 2 - extraW, centre.y() - height() / 2 - extraH), free));
+    // The frame's share left of and above the inside, as the window system frames the program's windows.
+    const QMargins frame = borrowedFrame(*this).value_or(QMargins());
+    const QPoint inside(centre.x() - width() / 2, centre.y() - height() / 2);
+    placeFrame(*this, insideScreen(inside - QPoint(frame.left(), frame.top()), free));
     setAttribute(Qt::WA_Moved, false); // not a place the user chose: centred again next time
 }
 
@@ -501,7 +662,8 @@ QSize Form::screenRoom() const {
     const QScreen *screen = ownScreen();
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return screen->availableGeometry().size() - (frameGeometry().size() - size());
+    const QMargins frame = frameRoom(*this);
+    return screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 // A window designed for a larger screen (or a larger scale) gets the screen's free area and its content
@@ -565,22 +727,29 @@ void Form::keepOnScreen() {
         // A window larger than the screen stays where its own code put it: moving it would only hide
         // another of its edges.
         const QRect free = screen->availableGeometry();
-        if (frameGeometry().width() > free.width() || frameGeometry().height() > free.height())
+        const QSize frame = frameSize();
+        if (frame.width() > free.width() || frame.height() > free.height())
             return;
         const QPoint at = insideScreen(pos(), free);
         if (at != pos()) {
             const bool moved = testAttribute(Qt::WA_Moved);
-            move(at);
+            placeFrame(*this, at);
             setAttribute(Qt::WA_Moved, moved);
         }
     }
+}
+
+// The frame's size, or the inside's with the room a frame will take while the window is not framed yet.
+QSize Form::frameSize() const {
+    const QMargins room = frameRoom(*this);
+    return frameGeometry().size().expandedTo(size().grownBy(room));
 }
 
 // The frame's top left corner nearest `at` that keeps the whole frame inside free (the position a window is
 // moved to is its frame's); a frame larger than free keeps its top left corner in it, so the title bar stays
 // in reach.
 QPoint Form::insideScreen(QPoint at, const QRect &free) const {
-    const QSize frame = frameGeometry().size();
+    const QSize frame = frameSize();
     at.setX(std::max(std::min(at.x(), free.x() + free.width() - frame.width()), free.x()));
     at.setY(std::max(std::min(at.y(), free.y() + free.height() - frame.height()), free.y()));
     return at;

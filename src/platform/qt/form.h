@@ -54,6 +54,17 @@ inline double pixelsToTwips(int pixels) {
     return static_cast<double>(pixels) * twipsPerPixel;
 }
 
+// ---- Window frames -------------------------------------------------------------------------------
+
+// Puts a top-level window's frame (its title bar's corner, as pos() reads it) at `at`. Qt's move() places
+// the inside instead while the window system has made the window but not framed it yet, which put title
+// bars above the screen.
+void placeFrame(QWidget &window, QPoint at);
+// The room the window system's frame takes around a window's inside: its own frame's once framed, else
+// another framed window's of the program, and never less than a title bar and borders, so that a window
+// sized to the screen before it is framed still fits once it is.
+QMargins frameRoom(const QWidget &window);
+
 // A property the control kind does not have, as the original reports it (error 438). Form translation
 // relies on it to skip such properties.
 class PropertyMissing : public vb::RuntimeError {
@@ -326,6 +337,7 @@ private:
     // Moves the window inside the screen's free area when it lies partly beyond it.
     void keepOnScreen();
     QPoint insideScreen(QPoint at, const QRect &free) const;
+    QSize frameSize() const;
     QSize screenRoom() const;
     // Makes a window larger than the screen's free area fit it, its content scrolling inside it.
     void fitScreen();

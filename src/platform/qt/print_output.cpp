@@ -3,6 +3,8 @@
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 
+#include "common/program_services.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,6 +20,10 @@ QString printPdfPath(const std::string &fileName, const std::string &folder) {
         documents = QDir::homePath();
     QDir().mkpath(documents);
     return QDir(documents).filePath(name);
+}
+
+QString exportFilePath(const std::string &fileName, const std::string &folder) {
+    return printPdfPath(fileName, folder);
 }
 
 PagePdf printToPdf(const QString &path, const std::function<bool(PrinterCanvas &)> &draw) {
@@ -55,6 +61,47 @@ std::string printedFilesMessage(const QStringList &files) {
     for (const QString &f : files)
         paths.append(QFileInfo(f).absoluteFilePath());
     return "PDF: " + paths.join(QStringLiteral("\n")).toStdString();
+}
+
+PrintOutput::PrintOutput(std::string folder) : folder_(std::move(folder)) {}
+
+PrintOutput::PrintOutput(std::string folder, qel::Prompt &prompt)
+    : folder_(std::move(folder)), prompt_(&prompt) {}
+
+qel::Prompt &PrintOutput::prompt() const {
+    return prompt_ ? *prompt_ : qel::currentPrompt();
+}
+
+QString PrintOutput::pdfPath(const std::string &fileName) const {
+    return printPdfPath(fileName, folder_);
+}
+
+void PrintOutput::tellPrinted(const QStringList &files) const {
+    if (!files.isEmpty())
+        prompt().messageBox(printedFilesMessage(files));
+}
+
+QString PrintOutput::told(const PagePdf &out, const std::string &failedText) const {
+    if (out.file.isEmpty())
+        prompt().messageBox(printFailedMessage(failedText, out.error));
+    else
+        tellPrinted({out.file});
+    return out.file;
+}
+
+PagePdf PrintOutput::print(const std::string &fileName, const std::function<bool(PrinterCanvas &)> &draw,
+                           const std::string &failedText) const {
+    const PagePdf out = printToPdf(pdfPath(fileName), draw);
+    told(out, failedText);
+    return out;
+}
+
+PagePdf PrintOutput::printPage(const std::string &fileName, qel::ProgramSettings &settings,
+                               const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
+                               const std::string &failedText, qel::PrintDevices devices) const {
+    const PagePdf out = printPageToPdf(pdfPath(fileName), settings, page, devices);
+    told(out, failedText);
+    return out;
 }
 
 } // namespace plat

@@ -8,12 +8,19 @@
 #include <functional>
 #include <string>
 
+namespace qel {
+class Prompt;
+}
+
 namespace plat {
 
 // fileName in folder; with no folder given, in the user's documents folder (made when missing), never in
 // a shared temporary folder. A folder given is used as it is: one that cannot be written to makes the
 // print fail with a message instead of going elsewhere.
 QString printPdfPath(const std::string &fileName, const std::string &folder = {});
+
+// A file a window writes for another program (a workbook), named as printPdfPath names a PDF.
+QString exportFilePath(const std::string &fileName, const std::string &folder = {});
 
 class PrinterCanvas;
 
@@ -36,5 +43,33 @@ PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings,
 std::string printFailedMessage(const std::string &failedText, const std::string &error);
 // Where a printout went: "PDF: " and each file's full path, one a line.
 std::string printedFilesMessage(const QStringList &files);
+
+// One print path for every window: the folder its PDFs go into, and the prompt that tells the user where
+// each file went or why none was written. A window gets it from its context and prints through it only.
+class PrintOutput {
+public:
+    // Into folder (empty: the user's documents folder), told through the prompt of the moment.
+    explicit PrintOutput(std::string folder = {});
+    // Told through prompt, which outlives the output.
+    PrintOutput(std::string folder, qel::Prompt &prompt);
+
+    const std::string &folder() const { return folder_; }
+    QString pdfPath(const std::string &fileName) const;
+    // "PDF: " and each file's path; nothing when none was written.
+    void tellPrinted(const QStringList &files) const;
+    // Tells what came of a print: where its file went, or failedText and the error. Returns the file.
+    QString told(const PagePdf &out, const std::string &failedText) const;
+    // Prints fileName's PDF through draw (or through a print job on settings) and tells what came of it.
+    PagePdf print(const std::string &fileName, const std::function<bool(PrinterCanvas &)> &draw,
+                  const std::string &failedText) const;
+    PagePdf printPage(const std::string &fileName, qel::ProgramSettings &settings,
+                      const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
+                      const std::string &failedText, qel::PrintDevices devices = {}) const;
+
+private:
+    qel::Prompt &prompt() const;
+    std::string folder_;
+    qel::Prompt *prompt_ = nullptr; // none: the prompt of the moment
+};
 
 } // namespace plat

@@ -10,8 +10,22 @@ namespace {
 
 const char *const kTranslatorName = "qtOwnTexts";
 
+// Texts of Qt 6's file dialog that the Swedish catalogue Debian ships (qt_sv, written for an older Qt)
+// lacks: its context, its English text and ours.
+struct OwnText {
+    const char *context, *source, *swedish;
+};
+constexpr OwnText kOwnSwedish[] = {
+    {"QFileDialog", "Look in:", "Leta i:"},
+    {"QFileSystemModel", "Computer", "Dator"},
+    {"QAbstractFileIconProvider", "Folder", "Mapp"},
+    {"QAbstractFileIconProvider", "Shortcut", "Genväg"},
+    {"QAbstractFileIconProvider", "%1 File", "%1-fil"},
+};
+
 // The catalogue Debian ships for Swedish names the standard buttons' texts ("&Yes", "&No", "Cancel") under
 // the button box, where Qt 6 asks the platform theme for them: the theme's texts are looked up there too.
+// The file types ("Drive", "File") it names under the file dialog, where Qt 6 asks the icon provider.
 class QtOwnTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -20,6 +34,12 @@ public:
         QString found = QTranslator::translate(context, sourceText, disambiguation, n);
         if (found.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
             found = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+        if (found.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            found = QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+        if (found.isEmpty() && context && sourceText)
+            for (const OwnText &t : kOwnSwedish)
+                if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
+                    return QString::fromUtf8(t.swedish);
         return found;
     }
 };

@@ -408,7 +408,8 @@ PrintRunResult printview::Ok_button_Click() {
     PrintRunResult result;
     if (!ctx_.pages)
         return result;
-    const QString pdf = plat::printPdfPath("qel-print.pdf", ctx_.pdfFolder);
+    // The files go to whoever the run delivers them to, who tells where they lie.
+    const QString pdf = plat::PrintOutput(ctx_.pdfFolder).pdfPath("qel-print.pdf");
     plat::PrinterCanvas printer(pdf, ctx_.pdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                   : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     const PrintSelection chosen = selection();

@@ -99,9 +99,9 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
                    u.RefFileGet_3, u.RefFileGet_4, u.RefFileGet_5};
     helpText_ = {u.HelpText_0, u.HelpText_1};
     infosName_ = {u.InfosName_0, u.InfosName_1};
-    if (host_.language) {
-        TranslateFormTexts(*this, *host_.language);
-        setWindowTitle(q(host_.language->Strings(4321)));
+    {
+        TranslateFormTexts(*this, host_.language);
+        setWindowTitle(q(host_.language.Strings(4321)));
     }
     // Load: a fresh catalogue, the separators with the definition's own selected.
     catalogue_ = std::make_unique<reports::DataContainer>();
@@ -175,15 +175,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.DiagramList, &QListWidget::currentRowChanged, this,
             [this](int row) { ui_->DiagramListDel->setEnabled(row >= 0); });
     connect(u.TempletFileBrows, &QPushButton::clicked, this, [this] {
-        if (!host_.chooseTemplate)
-            return;
         if (const std::string f = host_.chooseTemplate(); !f.empty())
             ui_->TempletFileName->setText(q(f));
     });
     connect(u.ChangeDir, &QPushButton::clicked, this, [this] {
-        const auto &choose = state_.chooseFolder ? state_.chooseFolder : host_.chooseFolder;
-        if (!choose)
-            return;
+        const std::function<std::string()> &choose =
+            state_.chooseFolder ? state_.chooseFolder
+                                : static_cast<const std::function<std::string()> &>(host_.chooseFolder);
         if (const std::string f = choose(); !f.empty())
             ui_->SaveArea->setText(q(f));
     });
@@ -286,8 +284,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         showPreview();
     });
     // The open project's values stand in the first columns until runs are received.
-    if (host_.storeOnLoad)
-        host_.storeOnLoad(state_.definition, *catalogue_, state_.stored);
+    host_.storeOnLoad(state_.definition, *catalogue_, state_.stored);
     Refrech();
     showStartPanel(true);
 }
@@ -546,8 +543,7 @@ void ReportGenerate::selectDefinition(int row) {
     state_.definition = std::move(read);
     state_.MyReportFile = reports::withoutExtension({state_.definitionFiles[row]}).front();
     state_.stored = {};
-    if (host_.storeCurrent)
-        host_.storeCurrent(state_.definition, *catalogue_, state_.stored);
+    host_.storeCurrent(state_.definition, *catalogue_, state_.stored);
     Refrech();
 }
 
@@ -565,17 +561,17 @@ void ReportGenerate::newDefinition() {
 void ReportGenerate::generate() {
     takeBoxes();
     const reports::ReportDefinition &d = state_.definition;
-    if (!ui_->GenerateW->isEnabled() || !host_.generate)
+    if (!ui_->GenerateW->isEnabled())
         return;
     fs::path target;
     if (d.saveReport != 0 && !d.saveArea.empty() && !d.reportName.empty()) {
         const std::string name = reports::reportDocumentFileName(d.reportName);
         if (name.empty()) {
             besideBox([&] {
-                return currentPrompt().messageBox(
-                    "The report name " + d.reportName +
-                        " is not a plain file name: give a shorter name without folders or control characters",
-                    MsgButtons::OK, MsgIcon::Exclamation);
+                return currentPrompt().messageBox("The report name " + d.reportName +
+                                                      " is not a plain file name: give a shorter name "
+                                                      "without folders or control characters",
+                                                  MsgButtons::OK, MsgIcon::Exclamation);
             });
             return;
         }
@@ -621,8 +617,6 @@ ReportGenerateHost::Progress ReportGenerate::startProgress() {
 
 void ReportGenerate::readData() {
     takeBoxes();
-    if (!host_.receive)
-        return;
     const ReportGenerateHost::Progress progress = startProgress();
     ignoreNextActivation();
     lastReceive_ = host_.receive(state_.definition, *catalogue_, state_.stored, progress);
@@ -646,8 +640,7 @@ void ReportGenerate::testChart() {
 bool ReportGenerate::printAll() {
     // The fixed file of the dump lies in the user's own work folder.
     const std::string path = (host_.workFolder / "av.txt").string();
-    const std::string error =
-        host_.dumpVariables ? host_.dumpVariables(*catalogue_, path) : std::string("nothing can write it");
+    const std::string error = host_.dumpVariables(*catalogue_, path);
     besideBox([&] {
         return error.empty() ? currentPrompt().messageBox("Every variable is written to " + path)
                              : currentPrompt().messageBox("The variables could not be written to " + path +
@@ -709,8 +702,6 @@ bool ReportGenerate::saveDefinition() {
 }
 
 void ReportGenerate::addCompareFile() {
-    if (!host_.chooseCompareFile)
-        return;
     const std::string file = host_.chooseCompareFile();
     if (file.empty())
         return;
@@ -725,8 +716,6 @@ void ReportGenerate::addCompareFile() {
 }
 
 void ReportGenerate::browseCompareFile(int index) {
-    if (!host_.chooseCompareFile)
-        return;
     const std::string file = host_.chooseCompareFile();
     if (file.empty())
         return;
@@ -987,7 +976,7 @@ void ReportGenerate::showPresentValue() {
         reports::magnitudeCaptions(u.Squar_0->isChecked(), u.PowerType_0->isChecked());
     for (std::size_t i = 0; i < captions.size(); ++i)
         sortO_[i]->setText(q(captions[i]));
-    if (!host_.currentValue || editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
+    if (editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
         u.PresentValue->clear();
         showHelpView();
         return;
@@ -1008,7 +997,7 @@ void ReportGenerate::showHelpView() {
         return;
     }
     const std::string &help = catalogue_->Help(editedVariable_);
-    if (!u.HelpInfo->isChecked() || help.empty() || !host_.currentValue) {
+    if (!u.HelpInfo->isChecked() || help.empty()) {
         u.HelpView->hide();
         return;
     }
@@ -1088,8 +1077,7 @@ void ReportGenerate::entryClick(int row) {
     editedVariable_ = entryRows_[row];
     // The unit text is shown beside the entries that are not time-dependent.
     if (catalogue_->ActValue(editedVariable_) != 3)
-        u.ShowSort->setText(host_.unitText ? q(host_.unitText(*catalogue_, editedVariable_, StatusString()))
-                                           : QString());
+        u.ShowSort->setText(q(host_.unitText(*catalogue_, editedVariable_, StatusString())));
     switch (catalogue_->ActValue(editedVariable_)) {
     case 2:
         u.IndataShow->show();
@@ -1229,7 +1217,7 @@ void ReportGenerate::showVariableDetails(int row) {
     u.Varename->setText(q(v.typeName));
     if (s(u.statusr->text()) != v.code)
         u.statusr->setText(q(v.code));
-    u.MytValue->setText(host_.currentValue ? q(host_.currentValue(*catalogue_, v.nr, v.code)) : QString());
+    u.MytValue->setText(q(host_.currentValue(*catalogue_, v.nr, v.code)));
 }
 
 void ReportGenerate::addVariable() {
@@ -1333,9 +1321,8 @@ bool ReportGenerate::variableOk() {
         v.extra = d.variables[n - 1].extra;
         d.variables[n - 1] = std::move(v);
     }
-    if (host_.currentValue)
-        state_.stored.variables.set(
-            n, 0, host_.currentValue(*catalogue_, d.variables[n - 1].nr, d.variables[n - 1].code));
+    state_.stored.variables.set(
+        n, 0, host_.currentValue(*catalogue_, d.variables[n - 1].nr, d.variables[n - 1].code));
     Refrech();
     variableCancel();
     return true;

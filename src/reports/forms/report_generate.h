@@ -2,6 +2,7 @@
 // "Generate a report": the start panel lists the report definitions of the reports folder; choosing one
 // reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
 // Generate writes the filled document. One window for the whole run of the program, shown modeless.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
@@ -55,41 +56,42 @@ struct ReportGenerateState {
 // What the window needs of the program.
 struct ReportGenerateHost {
     std::filesystem::path reportsFolder;
-    const Language *language = nullptr;
+    const Language &language;
     // The open project's values into the stored columns, once a definition is chosen.
-    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
-                       reports::StoredValues &)>
+    RequiredFunction<void(const reports::ReportDefinition &, const reports::DataContainer &,
+                          reports::StoredValues &)>
         storeCurrent;
     // The open project's values into the stored columns 0 to 4 (and its economy into -1), when the window
     // loads.
-    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
-                       reports::StoredValues &)>
+    RequiredFunction<void(const reports::ReportDefinition &, const reports::DataContainer &,
+                          reports::StoredValues &)>
         storeOnLoad;
     // The open project's value of a catalogue entry in the presentation of code.
-    std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
+    RequiredFunction<std::string(const reports::DataContainer &, int nr, const std::string &code)>
+        currentValue;
     // The unit text of a catalogue entry in the presentation of code.
-    std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
+    RequiredFunction<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
     // Told each line of the progress list as its simulation is read.
     using Progress = std::function<void(const std::string &line)>;
     // Runs the reference object and the compare files into the stored columns.
-    std::function<reports::ReceiveResult(const reports::ReportDefinition &, const reports::DataContainer &,
-                                         reports::StoredValues &, const Progress &)>
+    RequiredFunction<reports::ReceiveResult(const reports::ReportDefinition &, const reports::DataContainer &,
+                                            reports::StoredValues &, const Progress &)>
         receive;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
     // of the work folder when target is empty).
-    std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
-                                            reports::StoredValues &, const std::filesystem::path &target,
-                                            const Progress &)>
+    RequiredFunction<reports::GenerationResult(const reports::ReportDefinition &,
+                                               const reports::DataContainer &, reports::StoredValues &,
+                                               const std::filesystem::path &target, const Progress &)>
         generate;
     // Every catalogue entry with its codes and the open project's values into the file; empty on success,
     // else what failed.
-    std::function<std::string(const reports::DataContainer &, const std::string &path)> dumpVariables;
+    RequiredFunction<std::string(const reports::DataContainer &, const std::string &path)> dumpVariables;
     // The per-user work folder: the dump of every variable goes there as "av.txt".
     std::filesystem::path workFolder;
     // A project file chosen to compare with; empty when the choice is cancelled.
-    std::function<std::string()> chooseCompareFile;
-    std::function<std::string()> chooseTemplate;
-    std::function<std::string()> chooseFolder;
+    RequiredFunction<std::string()> chooseCompareFile;
+    RequiredFunction<std::string()> chooseTemplate;
+    RequiredFunction<std::string()> chooseFolder;
 };
 
 class ReportGenerate : public plat::Form {

@@ -111,9 +111,8 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
         tell(text(kPrintFailed));
         return {};
     }
-    const QString pdf = plat::printPdfPath(kind_ == BalanceWindow::Month ? "qel-energibalans-manad.pdf"
-                                                                         : "qel-energibalans.pdf",
-                                           ctx.printFolder);
+    const QString pdf = ctx.print.pdfPath(kind_ == BalanceWindow::Month ? "qel-energibalans-manad.pdf"
+                                                                        : "qel-energibalans.pdf");
     const plat::PagePdf out = plat::printPageToPdf(pdf, *ctx.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
         // The chart reaches the page through the clipboard, as a picture, the way the window shows it.
         QClipboard *clipboard = QGuiApplication::clipboard();
@@ -126,8 +125,7 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
         const BalanceLabelTable labels = captions();
         return PrintBalancePage(job, BalancePageInput{kind_, labels, plat::toCanvasPicture(picture), frame});
     });
-    if (out.file.isEmpty())
-        tell(plat::printFailedMessage(text(kPrintFailed), out.error));
+    form_.besideBox([&] { ctx.print.told(out, text(kPrintFailed)); });
     return out.file;
 }
 

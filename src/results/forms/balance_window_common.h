@@ -6,6 +6,7 @@
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 #include "results/balance_charts.h"
 #include "results/forms/balance_switching.h"
@@ -38,8 +39,8 @@ struct BalanceWindowContext {
     Language *language = nullptr; // the message of a failed print
     ProgramSettings *popt = nullptr;
     std::function<PageFrameInputs()> frameInputs;
-    std::string printFolder; // where the printed page's PDF goes; empty: the documents folder
-    BalanceOpeners openers;  // the targets of the switching buttons
+    plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
+    BalanceOpeners openers;    // the targets of the switching buttons
 };
 
 // A designed window's table labels by label array (Rad0 to Rad21), element 0 to the unit.

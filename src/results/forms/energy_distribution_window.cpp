@@ -417,14 +417,12 @@ EnergyDistributionForm::printToPdf(const char *file,
         tell(text(2730));
         return {};
     }
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath(file, ctx_.printFolder), *ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
+    const plat::PagePdf out =
+        plat::printPageToPdf(ctx_.print.pdfPath(file), *ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
             return print(job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{});
         });
-    if (out.file.isEmpty())
-        tell(plat::printFailedMessage(text(2730), out.error));
-    else
-        tell(plat::printedFilesMessage({out.file})); // where the page lies, with or without a viewer
+    // Where the page lies, with or without a viewer.
+    besideBox([&] { ctx_.print.told(out, text(2730)); });
     return out.file;
 }
 
@@ -465,7 +463,7 @@ std::string EnergyDistributionForm::EXCEL_Click() {
                                                      ctx_.projectFile ? ctx_.projectFile() : "", text(2914),
                                                      ctx_.changeStamp ? ctx_.changeStamp() : 0);
     const std::string target =
-        plat::toStdString(plat::printPdfPath("qel-transmission.xlsx", ctx_.exportFolder));
+        plat::toStdString(plat::exportFilePath("qel-transmission.xlsx", ctx_.exportFolder));
     const plat::XlsxResult written = plat::writeXlsx(target, sheet);
     if (!written) {
         tell(text(1307) + written.error);

@@ -4,6 +4,7 @@
 // its printed page and the transmission export by outdoor-temperature class.
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 #include "results/energy_distribution.h"
 
@@ -43,7 +44,7 @@ struct EnergyDistributionContext {
     std::string exportFolder; // where the workbook is written; empty: the documents folder
     ProgramSettings *popt = nullptr;
     std::function<PageFrameInputs()> frameInputs;
-    std::string printFolder; // where the printed page's PDF goes; empty: the documents folder
+    plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
 };
 
 struct EnergyDistributionState {};

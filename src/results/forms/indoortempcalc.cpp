@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "engine/indoor_temp_duration.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -50,7 +51,7 @@ Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Lan
     // Form_Load.
     TranslateFormTexts(*this, language_);
     const NumberFormat nf = userNumbers();
-    indoortemp()->setCaption(toQString(Format(search_.values().MaxTemp, "0.00", nf)));
+    show(search_.reading());
     aktuell_coolm()->setCaption(toQString(Format(search_.reading().power, "0.00", nf)));
     // The limit starts at the current power.
     kylmask()->setBoxText(aktuell_coolm()->Caption());
@@ -86,8 +87,8 @@ plat::PictureBox *Indoortempcalc::StepG() const {
     return ui_->StepG;
 }
 
-void Indoortempcalc::show(const CoolingLimitValues &v) {
-    indoortemp()->setCaption(toQString(vb::CStr(v.MaxTemp, userNumbers().decimalSign)));
+void Indoortempcalc::show(const CoolingRunReading &r) {
+    indoortemp()->setCaption(toQString(IndoorTempText(r.highestIndoor, userNumbers().decimalSign)));
 }
 
 void Indoortempcalc::opt1_Click() {
@@ -107,7 +108,7 @@ void Indoortempcalc::opt1_Click() {
 
 void Indoortempcalc::advance() {
     const bool more = search_.step();
-    show(search_.values());
+    show(search_.reading());
     Step()->setWidth(StepG()->Width() * search_.progress());
     if (more && !cancelPending_) {
         // The message queue is served between runs: the next step comes from the event loop.
@@ -135,8 +136,8 @@ void Indoortempcalc::endOfSearch() {
             Step()->setVisible(false);
             StepG()->setVisible(false);
         }
-        // The recalculation with the tried temperature, shown as plain text.
-        show(search_.values());
+        // The recalculation with the tried temperature.
+        show(search_.reading());
         aktuell_coolm()->setCaption(toQString(vb::CStr(search_.reading().power, sign)));
     }
     ok()->setEnabled(search_.okEnabled());

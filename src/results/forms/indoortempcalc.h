@@ -66,7 +66,8 @@ protected:
 
 private:
     void advance();
-    void show(const CoolingLimitValues &v);
+    // The highest indoor temperature the last run reached.
+    void show(const CoolingRunReading &r);
     void endOfSearch();
     void restoreAndClose();
 

@@ -96,7 +96,7 @@ void MonthDataPrint::Print_Click() {
 }
 
 void MonthDataPrint::printPage(bool withOptions, float tableTop) {
-    plat::PrinterCanvas printer(plat::printPdfPath("qel-monthdata.pdf"));
+    plat::PrinterCanvas printer(source_.print.pdfPath("qel-monthdata.pdf"));
     PrintDevices devices;
     devices.printer = &printer;
     devices.prompt = &currentPrompt();
@@ -121,6 +121,8 @@ void MonthDataPrint::printPage(bool withOptions, float tableTop) {
         besideBox([&] {
             return askUser(source_.text(1307) + state_.lastError, MsgButtons::OK, MsgIcon::Exclamation);
         });
+    else
+        besideBox([&] { source_.print.tellPrinted(printer.writtenFiles()); });
 }
 
 void MonthDataPrint::printOptions(PrintJob &job, float left, float top) {

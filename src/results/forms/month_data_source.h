@@ -3,6 +3,7 @@
 // afresh at every call), the presentation settings, the heat-supply units, the electricity box of the
 // chillers, the language texts and the number formatter.
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 #include "results/month_table_model.h"
 
@@ -30,6 +31,7 @@ struct MonthDataSource {
     // The printout's settings and page frame.
     ProgramSettings *printSettings = nullptr;
     std::function<PageFrameInputs()> frameInputs;
+    plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so
 };
 
 // The choice boxes of both monthly table windows, whose forms name them alike.

@@ -494,8 +494,7 @@ std::string ResultCoOp::MNUExport_Click() {
 QString ResultCoOp::print(bool wholeBuilding) {
     if (!ctx_.coRun || !ctx_.popt)
         return {};
-    const QString pdf =
-        plat::printPdfPath(wholeBuilding ? "qel-co-run-building.pdf" : "qel-co-run-m2.pdf", ctx_.printFolder);
+    const QString pdf = ctx_.print.pdfPath(wholeBuilding ? "qel-co-run-building.pdf" : "qel-co-run-m2.pdf");
     std::optional<std::string> error;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
@@ -519,6 +518,7 @@ QString ResultCoOp::print(bool wholeBuilding) {
         tell(*error, text(2730));
         return {};
     }
+    besideBox([&] { ctx_.print.tellPrinted({pdf}); });
     return pdf;
 }
 

@@ -5,6 +5,7 @@
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 #include "startup/co_run.h"
 
@@ -61,7 +62,7 @@ struct ResultCoOpContext {
     std::function<PageFrameInputs()> frameInputs{};
     // The printer dialog over the printer; empty: the system's, which a PDF printer does not show.
     std::function<bool(QPrinter &)> optionalPrinterDialog{};
-    std::string printFolder{}; // where the printout's PDF goes; empty: the documents folder
+    plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so
 };
 
 class ResultCoOp : public plat::Form {

@@ -13,6 +13,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
+#include "project/number_texts.h"
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
 #include "results/forms/duration_diagram_image.h"
@@ -20,7 +21,6 @@
 #include "results/forms/option_res.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_table_print.h"
-#include "project/number_texts.h"
 #include "results/result_table_rows.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -961,6 +961,20 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     }
 }
 
+void ResultsWindow::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !translated_ || !state_.source)
+        return;
+    if (state_.source->texts) {
+        if (state_.shown)
+            state_.shown->Rename(*state_.source->texts);
+        if (state_.model)
+            RenameResultTable(model().table, *state_.source->texts);
+    }
+    RenameMyForm();
+    SetDataTo_Screen_Click();
+}
+
 bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -1232,7 +1246,7 @@ void ResultsWindow::printmu2_Click() {
     page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
     drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
     const QImage picture = page.picture(page.size());
-    plat::PrinterCanvas printer(plat::printPdfPath("qel-chart.pdf"));
+    plat::PrinterCanvas printer(state_.print.pdfPath("qel-chart.pdf"));
     const std::string heading = texts().Strings(energy ? 7083 : 7084);
     printer.newPage();
     printer.drawWithPainter([&](QPainter &p) {
@@ -1245,12 +1259,14 @@ void ResultsWindow::printmu2_Click() {
     });
     if (!printer.endDoc())
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
+    else
+        state_.print.tellPrinted(printer.writtenFiles());
 }
 
 std::string ResultsWindow::Print_Click() {
     if (!state_.source || !state_.shown)
         return {};
-    plat::PrinterCanvas printer(plat::printPdfPath("qel-results.pdf"));
+    plat::PrinterCanvas printer(state_.print.pdfPath("qel-results.pdf"));
     printer.newPage();
     const TableHeadings headings{at(text1_, 0)->Caption().toStdString(),
                                  at(text2_, 0)->Caption().toStdString()};
@@ -1259,6 +1275,7 @@ std::string ResultsWindow::Print_Click() {
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
         return {};
     }
+    state_.print.tellPrinted(printer.writtenFiles());
     return printer.printsToPdf() ? printer.pdfPath().toStdString() : std::string();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/offset_array.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "results/chart_bars.h"
 #include "results/chart_prim_energy.h"
 #include "results/duration_curves.h"
@@ -115,6 +116,7 @@ public:
         std::function<const Language *()> language;
         // The title the program gave the window, kept for a window made later or anew.
         QString caption;
+        plat::PrintOutput print{}; // where the printouts' PDFs go without a printer, and the user told so
     };
     explicit ResultsWindow(State &state);
     ~ResultsWindow() override;
@@ -199,6 +201,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A switch of language: the run's names, the texts and the figures table anew.
+    void changeEvent(QEvent *event) override;
 
 private:
     void switchView(void (*choose)(ResultsWindowSettings &), bool hideKinds, bool bars);

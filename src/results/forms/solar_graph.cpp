@@ -164,7 +164,7 @@ void SolarGraph::PrintDo_Click() {
     const SolarGraphInputs in = inputs_ ? inputs_() : SolarGraphInputs{};
     lastPdf_.clear();
     if (in.settings && in.source) {
-        plat::PrinterCanvas printer(plat::printPdfPath("qel-solinstralning.pdf"));
+        plat::PrinterCanvas printer(in.print.pdfPath("qel-solinstralning.pdf"));
         PrintDevices devices;
         devices.printer = &printer;
         devices.prompt = &currentPrompt();
@@ -180,8 +180,7 @@ void SolarGraph::PrintDo_Click() {
             if (printer.printsToPdf())
                 lastPdf_ = printer.pdfPath().toStdString();
             // Where the pages went, as every print to a file says.
-            if (!printer.writtenFiles().isEmpty())
-                currentPrompt().messageBox(plat::printedFilesMessage(printer.writtenFiles()));
+            in.print.tellPrinted(printer.writtenFiles());
         } else if (!printer.errorString().isEmpty()) {
             currentPrompt().messageBox(printer.errorString().toStdString());
         }

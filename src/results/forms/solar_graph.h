@@ -4,6 +4,7 @@
 // nothing.
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 #include "results/solar_graph_drawing.h"
 
@@ -25,11 +26,12 @@ struct SolarGraphInputs {
     std::shared_ptr<const SolarByDirectionSource> source;
     int classMin = 0; // TempClassMin(0), TempClassMax(0)
     int classMax = 0;
-    float area = 0; // Qe_Totalyta, m²
+    float area = 0;                // Qe_Totalyta, m²
     std::string decimalSign = "."; // of the axis labels
     // For the printout: the print settings and the page frame's texts.
     ProgramSettings *settings = nullptr;
     PageFrameInputs frame;
+    plat::PrintOutput print{}; // where the pages' PDF goes without a printer, and the user told so
 };
 
 class PrintJob;

@@ -455,7 +455,7 @@ void HorizontalShading::calculate(bool makesCurrent) {
 QString HorizontalShading::PrintIt() {
     QString file;
     try {
-        file = PrintHorizonToPdf(edit_, ui_->Coarse->isChecked() ? 1 : 0, module(), context_.printFolder,
+        file = PrintHorizonToPdf(edit_, ui_->Coarse->isChecked() ? 1 : 0, module(), context_.print,
                                  context_.numbers);
     } catch (const std::exception &e) {
         tell(QString::fromStdString(e.what()));

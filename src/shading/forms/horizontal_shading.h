@@ -4,6 +4,7 @@
 // handed to the project's window groups, horizon files and the printout. It edits a copy; Ok copies it
 // into the horizon it was opened for.
 #include "platform/qt/form.h"
+#include "platform/qt/print_output.h"
 #include "shading/horizon_calculation.h"
 
 #include <QMessageBox>
@@ -51,8 +52,8 @@ public:
             putToProgram;
         // After the horizon was reset to a simple one: opens the simple dialog.
         std::function<void()> switchToSimple;
-        // Where the printout's PDF goes; the user's documents folder when empty.
-        std::string printFolder;
+        // Where the printout's PDF goes, and the user told so.
+        plat::PrintOutput print;
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
         NumberFormat numbers;
         // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)

@@ -137,13 +137,14 @@ void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolu
 }
 
 QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
-                          const std::string &folder, const NumberFormat &format) {
-    const QString pdf = plat::printPdfPath("qel-horisont.pdf", folder);
+                          const plat::PrintOutput &print, const NumberFormat &format) {
+    const QString pdf = print.pdfPath("qel-horisont.pdf");
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     HorizontalShadingPrint surface;
     surface.PrintIt(horizon, resolution, module, printer, format);
     if (!printer.endDoc())
         return {};
+    print.tellPrinted({pdf});
     return pdf;
 }
 

@@ -2,6 +2,7 @@
 // The horizon's printed page (HorizontalShadingPrint): a table of its parts, the sun-path diagram and the
 // ten small factor diagrams. The page is never shown; it holds the pictures the page is made of.
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
 #include "shading/horizon_diagram.h"
 
 #include <QString>
@@ -44,9 +45,10 @@ private:
     std::array<ValueLabel, 10> vinV_;
 };
 
-// The horizon's page as a PDF file in `folder` (the user's documents folder when empty). Returns the file,
-// or an empty text when it could not be written.
+// The horizon's page as a PDF file where print puts it, the user told where. Returns the file, or an empty
+// text when it could not be written (the caller tells why).
 QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
-                          const std::string &folder = {}, const NumberFormat &format = {});
+                          const plat::PrintOutput &print = plat::PrintOutput(),
+                          const NumberFormat &format = {});
 
 } // namespace qel

@@ -106,7 +106,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
         QString why = QStringLiteral("Horisonten kunde inte skrivas ut.");
         try {
-            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.printFolder,
+            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.print,
                                    context_.numbers)
                      .isEmpty())
                 return;
@@ -172,8 +172,8 @@ struct HorizonDialogShown {
     QPointer<plat::Form> dialog;
 };
 
-void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonProgram &program,
-                       QWidget *parent) {
+void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context &context,
+                       const HorizonProgram &program, QWidget *parent) {
     // One window for the program run, kept in the windows' state.
     QPointer<plat::Form> &open = shadingWindows().horizonDialogShown().dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
@@ -182,35 +182,6 @@ void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonPr
         open->activateWindow();
         return;
     }
-    HorizontalShading::Context context;
-    if (program.latitude)
-        context.latitude = *program.latitude;
-    context.findModule = program.sunPath;
-    context.accepted = [&horizon, program] {
-        showRemoveEntry(horizon, program);
-        program.stamp();
-        program.recalculate();
-    };
-    context.putToProgram = [&p = project, stamp = program.stamp](int g, float dirCold, float dirWarm,
-                                                                 float diffCold, float diffWarm) {
-        p.Qe_ShadeFaktorDir(g, 0) = dirCold;
-        p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
-        p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
-        p.Qe_ShadeFaktorDiff(g, 1) = diffWarm;
-        p.Qe_ShadeOnTemp(g, 0) = 0;
-        p.Qe_ShadeOnTemp(g, 1) = 20;
-        // Factors taken into the project change it like any other input.
-        stamp();
-    };
-    context.numbers = machineNumberFormat();
-    context.text = [](int n) { return languageText(n); };
-    context.printFolder = {}; // the user's documents folder
-    context.switchToSimple = [&project, &horizon, program, parent] {
-        // Once the detailed editor has gone.
-        QTimer::singleShot(0, parent, [&project, &horizon, program, parent] {
-            showHorizonEditor(project, horizon, program, parent);
-        });
-    };
     if (horizon.WorkingMode == 1) {
         auto *simple = new HorizontalShadingW1(horizon, context, parent);
         QObject::connect(simple, &plat::Form::unloaded, [simple, &horizon, program] {
@@ -226,7 +197,7 @@ void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonPr
 }
 
 void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program) {
-    if (!RemoveDetailedHorizon(horizon, currentPrompt()))
+    if (!RemoveDetailedHorizon(horizon, program.prompt))
         return;
     if (program.showRemoveEntry)
         program.showRemoveEntry(false);

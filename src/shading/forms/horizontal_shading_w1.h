@@ -40,10 +40,10 @@ private:
 };
 
 // The main window's horizon command: the building's horizon in the simple dialog, or in the detailed
-// editor once it is detailed; Ok stamps the project as changed and recalculates. The simple dialog's
-// factors go into project.
-void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonProgram &program,
-                       QWidget *parent);
+// editor once it is detailed, on the context the program built for it. A simple dialog closed without
+// Ok still offers the removal of a horizon that was edited.
+void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context &context,
+                       const HorizonProgram &program, QWidget *parent);
 // The main window's command that removes the detailed horizon, after asking: the building's horizon
 // becomes an open simple one, the project is stamped as changed and recalculated.
 void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program);

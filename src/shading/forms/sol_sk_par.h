@@ -46,6 +46,10 @@ public:
         std::function<std::string(int)> text; // language text n; empty where the file lacks it
     };
 
+    // The program's part of a context (the climate's limits, the language, the prompt given), built by
+    // the program for every opener; the opener adds what it edits.
+    using ContextFromProgram = std::function<Context(Prompt &prompt)>;
+
     explicit SolSkPar(Context context, QWidget *parent = nullptr);
     ~SolSkPar() override;
 

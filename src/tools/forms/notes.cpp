@@ -604,7 +604,7 @@ void Notes::MNUPrint_Click() {
     if (!pr.settings)
         return;
     std::unique_ptr<plat::PainterCanvas> page =
-        pr.page ? pr.page() : std::make_unique<plat::PrinterCanvas>(plat::printPdfPath("qel-notes.pdf"));
+        pr.page ? pr.page() : std::make_unique<plat::PrinterCanvas>(pr.print.pdfPath("qel-notes.pdf"));
     if (!page)
         return;
     auto *printer = dynamic_cast<plat::PrinterCanvas *>(page.get());
@@ -644,6 +644,8 @@ void Notes::MNUPrint_Click() {
     if (!sent && printer)
         message(c_.language->Strings(kUnprintedNotesText) + printer->pdfPath().toStdString() + " (" +
                 printer->errorString().toStdString() + ")");
+    else if (printer)
+        pr.print.tellPrinted(printer->writtenFiles());
 }
 
 Notes &showNotes(NotesContext context) {

@@ -2,6 +2,7 @@
 // "Anteckningar": free notes kept with the project, plain text inside the project file or formatted text
 // with pictures in a file beside it. Modeless; it edits a copy and stores it only on "Ok".
 #include "platform/qt/form.h"
+#include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
 
 #include <array>
@@ -43,6 +44,7 @@ struct NotesPrinting {
     std::function<PageFrameInputs()> frameInputs;
     std::function<std::unique_ptr<plat::PainterCanvas>()> page;
     std::function<bool(QPrinter &)> printerDialog;
+    plat::PrintOutput print{}; // where the PDF goes without a printer, and the user told so
 };
 
 // The panels and their controls, gathered from the form once.

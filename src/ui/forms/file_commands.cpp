@@ -277,6 +277,7 @@ void ReopenCommand(int index) {
                     return;
                 }
                 now.SavedChangeTime = now.Pv_ChangeTime;
+                startSequence().forgetStartProject();
                 projectFileHost().activate(true, true);
                 projectFileHost().refreshResults();
             });

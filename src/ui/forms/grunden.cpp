@@ -475,6 +475,12 @@ void Grunden::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_)
         Form_Activate();
+    // A switch of language: the menus at once, not only at the next activation.
+    if (event->type() == QEvent::LanguageChange && loaded_) {
+        restoreCaptions();
+        applyActivationCaptions();
+        fillRecentFiles();
+    }
 }
 
 // A stored placement from another screen layout, or a designed size larger than this screen, can reach
@@ -486,7 +492,7 @@ QPoint Grunden::onScreen(QPoint topLeft) const {
     if (screen == nullptr)
         return topLeft;
     const QRect avail = screen->availableGeometry();
-    const QSize frame = frameGeometry().size().expandedTo(size());
+    const QSize frame = frameGeometry().size().expandedTo(size().grownBy(plat::frameRoom(*this)));
     return {std::clamp(topLeft.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width())),
             std::clamp(topLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()))};
 }
@@ -496,10 +502,11 @@ void Grunden::fitScreen(QPoint topLeft) {
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        const QSize frame = frameGeometry().size() - size();
-        resize(size().boundedTo(screen->availableGeometry().size() - frame));
+        const QMargins frame = plat::frameRoom(*this);
+        resize(size().boundedTo(screen->availableGeometry().size().shrunkBy(frame)));
     }
-    move(onScreen(topLeft));
+    // The stored place is the frame's (pos() at exit), and so is the place restored.
+    plat::placeFrame(*this, onScreen(topLeft));
 }
 
 void Grunden::Form_Load() {

@@ -49,6 +49,7 @@
 #include "engine/solar_gains.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_dialog.h"
 #include "heatsupply/forms/system_editor_lock.h"
 #include "hotwater/forms/hot_water_ii_form.h"
@@ -167,6 +168,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <fstream>
@@ -332,7 +334,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(p, openProjectBuildingDialogProgram());
+    showBygg_kon(p, openProjectBuildingDialogProgram(), programSolarShadeContext);
 }
 
 // The results shown no longer match the project.
@@ -372,37 +374,44 @@ void showSystemDialog() {
 } // namespace
 
 V_VAL::Context programSystemDialogContext() {
-    V_VAL::Context c;
-    c.project = &project();
-    c.schedules = &popt().GS();
-    c.language = &popt().Language();
-    c.dayType = &USERDAY_I();
+    DesignPowers powers;
     if (ResultStore *store = programResultStore()) {
         ResultatClass &r = store->Resultat();
-        c.powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
+        powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
     }
-    c.showNoSystem = &popt().ShowNoClimateSystem;
-    c.systemFolder = popt().GetAdress().ClimateControl().Dir;
-    c.solarLoadOn = climate().SolarLoadOn != 0;
-    c.setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
-    c.stamp = [] { StampDateTime(); };
-    // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
-    c.airFlow = [](int d, float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; };
-    c.designFlow = [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
-        const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};
-        return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
+    return {
+        .project = project(),
+        .schedules = popt().GS(),
+        .prompt = currentPrompt(),
+        .language = popt().Language(),
+        .dayType = USERDAY_I(),
+        .powers = powers,
+        .showNoSystem = popt().ShowNoClimateSystem,
+        .systemFolder = popt().GetAdress().ClimateControl().Dir,
+        .solarLoadOn = climate().SolarLoadOn != 0,
+        .setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; },
+        // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
+        .airFlow = [](int d,
+                      float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; },
+        .optionalDesignFlow =
+            [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
+                const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};
+                return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
+            },
+        .stamp = [] { StampDateTime(); },
+        .calculate =
+            [] {
+                // The results window follows each run.
+                CalculateOpenProject({"Klimathållningssystem"});
+                CalculateOpenProject({"Klimathållningssystem"});
+            },
+        .setMenuEnabled =
+            [](const std::string &name, bool on) {
+                if (MainWindowControls *controls = mainWindowState().controls.get())
+                    controls->setMenuEnabled(name, on);
+            },
+        .editorProgram = programAirEditorProgram(),
     };
-    c.setMenuEnabled = [](const std::string &name, bool on) {
-        if (MainWindowControls *controls = mainWindowState().controls.get())
-            controls->setMenuEnabled(name, on);
-    };
-    c.calculate = [] {
-        // The results window follows each run.
-        CalculateOpenProject({"Klimathållningssystem"});
-        CalculateOpenProject({"Klimathållningssystem"});
-    };
-    c.editorProgram = programAirEditorProgram();
-    return c;
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
@@ -511,6 +520,117 @@ WindCalculation_II::Context programWindCalculationContext() {
     return c;
 }
 
+SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
+    SolSkPar::Context c;
+    const Project &p = project();
+    c.climateLow = p.SolSkParA(1);
+    c.climateHigh = p.SolSkParB(1);
+    c.prompt = &prompt;
+    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
+    c.text = [](int n) { return languageText(n); };
+    return c;
+}
+
+HorizontalShading::Context programHorizonContext(QWidget *parent) {
+    Project &p = project();
+    ShadingFactor &horizon = projectObjects().ShadingWindow;
+    const HorizonProgram program = openProjectHorizonProgram();
+    HorizontalShading::Context c;
+    if (program.latitude)
+        c.latitude = *program.latitude;
+    c.findModule = program.sunPath;
+    c.accepted = [&horizon, program] {
+        // The main window's entry that removes the detailed horizon is there while the horizon was edited.
+        if (horizon.EditData == 1)
+            program.showRemoveEntry(true);
+        program.stamp();
+        program.recalculate();
+    };
+    c.putToProgram = [&p, stamp = program.stamp](int g, float dirCold, float dirWarm, float diffCold,
+                                                 float diffWarm) {
+        p.Qe_ShadeFaktorDir(g, 0) = dirCold;
+        p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
+        p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
+        p.Qe_ShadeFaktorDiff(g, 1) = diffWarm;
+        p.Qe_ShadeOnTemp(g, 0) = 0;
+        p.Qe_ShadeOnTemp(g, 1) = 20;
+        // Factors taken into the project change it like any other input.
+        stamp();
+    };
+    c.numbers = machineNumberFormat();
+    c.text = [](int n) { return languageText(n); };
+    c.switchToSimple = [parent] {
+        // Once the detailed editor has gone.
+        QTimer::singleShot(0, parent, [parent] { showProgramHorizonEditor(parent); });
+    };
+    return c;
+}
+
+void showProgramHorizonEditor(QWidget *parent) {
+    showHorizonEditor(projectObjects().ShadingWindow, programHorizonContext(parent),
+                      openProjectHorizonProgram(), parent);
+}
+
+ClimateData2::Actions programClimateData2Context() {
+    ClimateData2::Actions actions;
+    actions.recalculate = [](const std::string &startedFrom) {
+        StampDateTime();
+        CalculateOpenProject({startedFrom});
+        DrawResultDiagrams();
+    };
+    actions.library = popt().Climate();
+    return actions;
+}
+
+SelOrtSveby::Actions programSelOrtSvebyContext() {
+    SelOrtSveby::Actions actions;
+    actions.afterRead = [] {
+        std::int16_t keep = 0;
+        SetClimateZoneBySite(keep);
+        StampDateTime();
+        if (const auto &run = mainWindowState().calculation.recalculate)
+            run();
+    };
+    return actions;
+}
+
+ReturnAirTargets programReturnAirContext() {
+    // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
+    // working copies, or the project.
+    ReturnAirTargets targets;
+    const auto dialog = [] { return hvacWindows().vVal().form(); };
+    targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
+    targets.setEditorBox = [dialog](const std::string &text) {
+        if (dialog() && dialog()->editorWindow())
+            dialog()->editorWindow()->setEfficiency(text);
+    };
+    targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
+    targets.systemDialogSplit = [dialog] {
+        return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1;
+    };
+    targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
+    targets.setSystemDialog = [dialog](int d, float e) {
+        if (dialog())
+            dialog()->dialog().ws.ReturnAirByDayType[d] = e;
+    };
+    targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
+    targets.projectChanged = [] { StampDateTime(); };
+    return targets;
+}
+
+HVAC_ShowAirFlow::Source programShowAirFlowContext() {
+    const EngineState &e = calculationRun().engine();
+    const Project &p = project();
+    HVAC_ShowAirFlow::Source s;
+    s.flow = [&e](int column, int c) { return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c]; };
+    s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
+    s.classMin = e.climate.TempClassMin[0];
+    s.classMax = e.climate.TempClassMax[0];
+    s.split =
+        p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
+    return s;
+}
+
 Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
@@ -526,28 +646,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"ClimateData2",
-         [] {
-             ClimateData2::Actions actions;
-             actions.recalculate = [](const std::string &startedFrom) {
-                 StampDateTime();
-                 CalculateOpenProject({startedFrom});
-                 DrawResultDiagrams();
-             };
-             actions.library = popt().Climate();
-             showClimateData2(climate(), climateHost(), popt().Language(), std::move(actions));
-         }},
+         [] { showClimateData2(climate(), climateHost(), popt().Language(), programClimateData2Context()); }},
         {"sel_ort_sveby",
-         [] {
-             SelOrtSveby::Actions actions;
-             actions.afterRead = [] {
-                 std::int16_t keep = 0;
-                 SetClimateZoneBySite(keep);
-                 StampDateTime();
-                 if (const auto &run = mainWindowState().calculation.recalculate)
-                     run();
-             };
-             showSelOrtSveby(climate(), climateHost(), popt().Language(), std::move(actions));
-         }},
+         [] { showSelOrtSveby(climate(), climateHost(), popt().Language(), programSelOrtSvebyContext()); }},
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs",
@@ -662,7 +763,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
          [this] {
-             heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
+             heat::HeatEditorClaim claim(heatSupplyWindows().openHeatEditor(), heat::HeatEditorWindow::Supply,
+                                         menuAction("systems"));
              if (claim.held())
                  heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply),
                                             this);
@@ -674,50 +776,10 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
-        {"Calc_ReturnAir",
-         [this] {
-             // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
-             // working copies, or the project.
-             ReturnAirTargets targets;
-             const auto dialog = [] { return hvacWindows().vVal().form(); };
-             targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
-             targets.setEditorBox = [dialog](const std::string &text) {
-                 if (dialog() && dialog()->editorWindow())
-                     dialog()->editorWindow()->setEfficiency(text);
-             };
-             targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
-             targets.systemDialogSplit = [dialog] {
-                 return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1;
-             };
-             targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
-             targets.setSystemDialog = [dialog](int d, float e) {
-                 if (dialog())
-                     dialog()->dialog().ws.ReturnAirByDayType[d] = e;
-             };
-             targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
-             targets.projectChanged = [] { StampDateTime(); };
-             showCalc_ReturnAir(std::move(targets), this);
-         }},
+        {"Calc_ReturnAir", [this] { showCalc_ReturnAir(programReturnAirContext(), this); }},
         {"WindCalculation_II", [this] { showWindCalculation_II(programWindCalculationContext(), this); }},
         {"HVAC_ShowAirFlow",
-         [this] {
-             showHVAC_ShowAirFlow(
-                 [] {
-                     const EngineState &e = calculationRun().engine();
-                     const Project &p = project();
-                     HVAC_ShowAirFlow::Source s;
-                     s.flow = [&e](int column, int c) {
-                         return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c];
-                     };
-                     s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
-                     s.classMin = e.climate.TempClassMin[0];
-                     s.classMax = e.climate.TempClassMax[0];
-                     s.split = p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
-                               p.UserWeekdayHolidaySplit == 1;
-                     return s;
-                 },
-                 programAirFlowProfileRuns(), this);
-         }},
+         [this] { showHVAC_ShowAirFlow(programShowAirFlowContext, programAirFlowProfileRuns(), this); }},
         {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
         {"LatentCool",
          [this] {
@@ -805,9 +867,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
-        return [this] {
-            showHorizonEditor(project(), projectObjects().ShadingWindow, openProjectHorizonProgram(), this);
-        };
+        return [this] { showProgramHorizonEditor(this); };
     case MenuCommand::RemoveHorizon:
         return [] { removeDetailedHorizon(projectObjects().ShadingWindow, openProjectHorizonProgram()); };
     case MenuCommand::BuildingDialog:

@@ -1,5 +1,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -12,6 +14,7 @@
 #include "construction/construction_globals.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
+#include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -81,6 +84,8 @@ public:
         const auto &room = e.roomTemps.ReturnTemp_Room[dayType()];
         r.indoorDay = room[1][c];
         r.indoorNight = room[2][c];
+        if (const std::optional<DurationTables> tables = programIndoorTempSources().tables())
+            r.highestIndoor = HighestIndoorTemp(*tables);
         return r;
     }
     CoolingRunReading run(const CoolingLimitValues &v) override {
@@ -219,12 +224,7 @@ NotesContext programNotesContext() {
 }
 
 MultiCalcylContext programMultiCalcylContext() {
-    MultiCalcylContext c;
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.popt = &popt();
-    c.lifeCycle = globalObjects().MultiCalkylData.get();
-    c.runFigures = [] {
+    const auto runFigures = [] {
         LcRunFigures f;
         f.heatedArea = project().Qe_Totalyta;
         if (ResultStore *store = programResultStore()) {
@@ -241,9 +241,16 @@ MultiCalcylContext programMultiCalcylContext() {
                 f.units.push_back({supply.Energy(0, 0, 3, u), unit->sort, unit->Price().Value(0)});
         return f;
     };
-    c.refreshEconomy = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] { return programPageFrameInputs(1); };
-    return c;
+    return {.language = popt().Language(),
+            .format = machineNumberFormat(),
+            .popt = popt(),
+            .lifeCycle = globalObjects().MultiCalkylData.get(),
+            .runFigures = runFigures,
+            .refreshEconomy = [] { RefreshProgramEconomy(); },
+            .frameInputs = [] { return programPageFrameInputs(1); },
+            .services = programServices(),
+            .optionalPrinterDialog = {},
+            .print = plat::PrintOutput({}, currentPrompt())};
 }
 
 namespace {
@@ -448,7 +455,8 @@ ConstructionCalculators programConstructionCalculators() {
             .slabSettings = &popt().UvalBase(),
             .windows = &dataLibraries().WindowLibrary,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
-            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .solarShade = programSolarShadeContext};
 }
 
 WinListProgram programWinList() {

@@ -1,4 +1,5 @@
 #include "ui/forms/option_form.h"
+#include "ui/forms/program_results.h"
 
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
@@ -477,8 +478,10 @@ void OptionForm::ReadFile_Click() {
 void OptionForm::LanSelection_Click(int k) {
     if (k >= static_cast<int>(languages_.size()))
         return;
+    const Language before = settings_.Language();
     settings_.setDefinedLanguageProperty(languages_[static_cast<size_t>(k)].name);
     Rename_OtionForm();
+    followProgramLanguage(before);
 }
 
 void OptionForm::collect() {

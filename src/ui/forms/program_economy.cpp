@@ -14,18 +14,21 @@
 namespace qel {
 
 EkonomiContext programEkonomiContext() {
-    EkonomiContext c;
     Project &p = project();
-    c.project = &p;
-    c.settings = &popt();
+    RunEnergies run;
     if (ResultStore *store = programResultStore())
-        c.run = EnergiesOfRun(store->Resultat(), p.Qe_Totalyta);
+        run = EnergiesOfRun(store->Resultat(), p.Qe_Totalyta);
     else
-        c.run.floorArea = p.Qe_Totalyta;
-    c.coolingDay = p.Qe_CoolFactor(USERDAY_I()) == 1.0f;
-    c.refreshPair = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] { return programPageFrameInputs(USERDAY_I()); };
-    return c;
+        run.floorArea = p.Qe_Totalyta;
+    return {.project = p,
+            .settings = popt(),
+            .run = run,
+            .coolingDay = p.Qe_CoolFactor(USERDAY_I()) == 1.0f,
+            .stamp = [&p] { StampDateTime(p); },
+            .refreshPair = [] { RefreshProgramEconomy(); },
+            .frameInputs = [] { return programPageFrameInputs(USERDAY_I()); },
+            .services = programServices(),
+            .print = plat::PrintOutput({}, currentPrompt())};
 }
 
 } // namespace qel

@@ -10,6 +10,7 @@
 #include "printing/monthly_operation_page.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
+#include "settings/adress.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -20,6 +21,10 @@
 #include "startup/program_state.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_print_pages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace qel {
 
@@ -49,11 +54,26 @@ void ProgramPrintCommand(PrintDelivered delivered) {
     pages.storeSheetState();
 }
 
+namespace {
+
+// The language file loaded is the Swedish one (the program's switch and the start both name it).
+bool languageFileIsSwedish() {
+    std::string name = popt().GetAdress().Language().Filename;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name == "svenska.cod" || name.ends_with("/svenska.cod") || name.ends_with("\\svenska.cod");
+}
+
+} // namespace
+
 QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
-    plat::PrinterCanvas printer(plat::printPdfPath("qel-resultat.pdf", folder),
+    // A name of its own, so that it overwrites none of the other printouts (the results window prints
+    // its table to qel-results.pdf). The files go back to the main window, which tells where they lie.
+    const char *const pdf =
+        languageFileIsSwedish() ? "qel-senaste-berakning.pdf" : "qel-latest-calculation.pdf";
+    plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath(pdf),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
     plat::QtPrinterControl control(printer);
@@ -76,18 +96,17 @@ QString ProgramMonthOperationPrint(int kind, const std::vector<std::vector<std::
     MonthOperationTable table = MonthOperationFromDialog(kind, values);
     table.services = programServices();
     const std::int16_t dayType = mainModule().ShownDayType == 2 ? 2 : 1;
-    const plat::PagePdf out = plat::printPageToPdf(
-        plat::printPdfPath("qel-manadsdrifttider.pdf"), popt(), [&](PrintJob &job, plat::PrinterCanvas &) {
-            BeginPrintPage(job);
-            MonthCutOffsPrint strip;
-            PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
-            return EndPrintDocument(job);
-        });
-    if (out.file.isEmpty())
-        tellUser(plat::printFailedMessage(popt().Language().Strings(2730), out.error));
-    else
-        tellUser(plat::printedFilesMessage({out.file}));
-    return out.file;
+    return plat::PrintOutput()
+        .printPage(
+            "qel-manadsdrifttider.pdf", popt(),
+            [&](PrintJob &job, plat::PrinterCanvas &) {
+                BeginPrintPage(job);
+                MonthCutOffsPrint strip;
+                PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
+                return EndPrintDocument(job);
+            },
+            popt().Language().Strings(2730))
+        .file;
 }
 
 PrintRunResult ProgramStandardPrintCommand(PrintDelivered delivered) {

@@ -221,6 +221,12 @@ vb::OffsetArray<float, 0, 12> ProgramWindowPrintPages::UAByDirection() {
     return calculationRun().engine().envelope.UAByDirection;
 }
 
+std::optional<DesignPowerData> ProgramWindowPrintPages::designPowerShown() {
+    if (!lastRun_.get())
+        return std::nullopt;
+    return heat::designPowerShown(project(), openProjectDesignPowerServices());
+}
+
 ProgramPrintPages::ProgramPrintPages()
     : ReportPrintPages(popt(), programSources(), windowPages_, programWindowFigures(), programSheetState()) {}
 

@@ -24,6 +24,7 @@ public:
     SolarPageInputs solarPageInputs(const heat::PrimärEnergiUnits &unit) override;
     ResultContext *lastRun() override;
     vb::OffsetArray<float, 0, 12> UAByDirection() override;
+    std::optional<DesignPowerData> designPowerShown() override;
 
 private:
     LastRunResultContext lastRun_;

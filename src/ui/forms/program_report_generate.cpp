@@ -47,41 +47,37 @@ template <class F> auto withOpenProjectValues(const reports::DataContainer &dc, 
 } // namespace
 
 ReportGenerateHost programReportGenerateHost() {
-    ReportGenerateHost h;
-    h.reportsFolder = popt().GetAdress().Reports().Dir;
-    h.language = &popt().Language();
-    h.storeCurrent = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
-                        reports::StoredValues &stored) {
+    const auto storeCurrent = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                                 reports::StoredValues &stored) {
         withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
             reports::ReportDiagnostics diagnostics;
             reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
         });
     };
-    h.storeOnLoad = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
-                       reports::StoredValues &stored) {
+    const auto storeOnLoad = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                                reports::StoredValues &stored) {
         withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
             reports::ReportDiagnostics diagnostics;
             for (int column = 0; column <= 4; ++column)
                 reports::storeColumn(d, dc, current, diagnostics, stored, column);
         });
     };
-    h.currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
+    const auto currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
         return withOpenProjectValues(
             dc, [&](const reports::ReportValues &values) { return values.FormatedValueStatus(nr, code); });
     };
-    h.unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
+    const auto unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
         return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
             return values.FSort(nr, reports::presentationOf(code));
         });
     };
-    h.dumpVariables = [](const reports::DataContainer &dc, const std::string &path) {
+    const auto dumpVariables = [](const reports::DataContainer &dc, const std::string &path) {
         return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
             return reports::writeVariableDump(path, values);
         });
     };
-    h.workFolder = fs::path(settingsGlobals().TempDir);
-    h.receive = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
-                   reports::StoredValues &stored, const ReportGenerateHost::Progress &progress) {
+    const auto receive = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                            reports::StoredValues &stored, const ReportGenerateHost::Progress &progress) {
         return withOpenProject(d, [&](const ReportRunSettings &settings, const reports::SourceSet &current) {
             const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
             reports::ReportDiagnostics diagnostics;
@@ -92,9 +88,9 @@ ReportGenerateHost programReportGenerateHost() {
             return r;
         });
     };
-    h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
-                    reports::StoredValues &stored, const fs::path &target,
-                    const ReportGenerateHost::Progress &progress) {
+    const auto generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                             reports::StoredValues &stored, const fs::path &target,
+                             const ReportGenerateHost::Progress &progress) {
         return withOpenProject(d, [&](const ReportRunSettings &settings, const reports::SourceSet &current) {
             const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
             plat::DocxSource source;
@@ -124,7 +120,7 @@ ReportGenerateHost programReportGenerateHost() {
             return reports::generateReport(d, dc, stored, services, target);
         });
     };
-    h.chooseCompareFile = [] {
+    const auto chooseCompareFile = [] {
         FileDialogRequest r;
         r.title = popt().Language().Strings(220);
         r.folder = popt().GetAdress().Project().Dir;
@@ -136,7 +132,7 @@ ReportGenerateHost programReportGenerateHost() {
             popt().GetAdress().Project().Dir = PathOfFile(file);
         return file;
     };
-    h.chooseTemplate = [] {
+    const auto chooseTemplate = [] {
         FileDialogRequest r;
         r.title = "Get template";
         r.folder = popt().GetAdress().Project().Dir;
@@ -144,13 +140,25 @@ ReportGenerateHost programReportGenerateHost() {
         r.defaultExtension = "docx";
         return askFile(nullptr, r);
     };
-    h.chooseFolder = [] {
+    const auto chooseFolder = [] {
         FileDialogRequest r;
         r.chooseFolder = true;
         r.title = "Save in folder";
         return askFile(nullptr, r);
     };
-    return h;
+    return {.reportsFolder = popt().GetAdress().Reports().Dir,
+            .language = popt().Language(),
+            .storeCurrent = storeCurrent,
+            .storeOnLoad = storeOnLoad,
+            .currentValue = currentValue,
+            .unitText = unitText,
+            .receive = receive,
+            .generate = generate,
+            .dumpVariables = dumpVariables,
+            .workFolder = fs::path(settingsGlobals().TempDir),
+            .chooseCompareFile = chooseCompareFile,
+            .chooseTemplate = chooseTemplate,
+            .chooseFolder = chooseFolder};
 }
 
 } // namespace qel

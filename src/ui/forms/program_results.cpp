@@ -1,6 +1,7 @@
 #include "ui/forms/program_results.h"
 
 #include "climate/climate_globals.h"
+#include "common/forms/follow_language.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "drawing/forms/drawing_windows_state.h"
@@ -9,9 +10,9 @@
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/qt_convert.h"
-#include "project/number_texts.h"
 #include "printing/air_handling_diagram.h"
 #include "printing/duration_diagram_tables.h"
+#include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
 #include "results/forms/results_windows_state.h"
@@ -22,6 +23,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -328,6 +330,20 @@ void showProjectTitle(const std::string &title) {
         w->showProjectFile(project().Ps_AktuelProjectFile);
     else if (state.source)
         state.source->refresh.Ps_AktuelProjectFile = project().Ps_AktuelProjectFile;
+}
+
+void followProgramLanguage(const Language &before) {
+    Language &language = popt().Language();
+    if (ResultStore *store = programResultStore())
+        store->Resultat().Rename(globalObjects().resultTexts);
+    // The unsaved project is known by its name in the language in use.
+    Project &p = project();
+    const std::string untitledBefore = before.Strings(222), untitled = language.Strings(222);
+    if (p.ProjectTitle == untitledBefore && untitled != untitledBefore) {
+        p.ProjectTitle = untitled;
+        showProjectTitle(untitled);
+    }
+    FollowLanguage(before, language);
 }
 
 void registerResultsWindowTexts(Language &language) {

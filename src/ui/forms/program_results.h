@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace qel {
@@ -46,5 +47,9 @@ void registerResultsWindowTexts(Language &language);
 // From now on every run of the open project is shown in the results window; a run that ended before
 // (the start-up's run of the default project) is shown at once.
 void installProgramResults();
+
+// After the user switched language (before: the language left): the results are named, the unsaved
+// project is called and every window is captioned in the new one.
+void followProgramLanguage(const Language &before);
 
 } // namespace qel

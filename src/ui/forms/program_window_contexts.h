@@ -1,11 +1,17 @@
 #pragma once
 // What the main window's openers give the windows they open, each built by one function of the program.
+#include "climate/forms/climate_data2.h"
+#include "climate/forms/sel_ort_sveby.h"
+#include "hvac/forms/calc_return_air.h"
+#include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/v_val.h"
 #include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
+#include "shading/forms/horizontal_shading.h"
+#include "shading/forms/sol_sk_par.h"
 #include "tools/forms/easy_input.h"
 
 class QWidget;
@@ -36,5 +42,31 @@ EasyInputContext programEasyInputContext();
 
 // The leakage calculation's: the open project's volume, areas and floors, and the transfer into it.
 WindCalculation_II::Context programWindCalculationContext();
+
+// The climate data viewer's: the reference climates and the run after a change.
+ClimateData2::Actions programClimateData2Context();
+
+// The reference-climate map's: after a site is read, its climate zone, the change stamp and a run.
+SelOrtSveby::Actions programSelOrtSvebyContext();
+
+// The return-air calculation's: where its efficiency goes, the system editor, the system dialog's working
+// copies or the open project.
+ReturnAirTargets programReturnAirContext();
+
+// The air-flow profile's: the last run's flows and class temperatures, and the open project's day split.
+// Asked anew at each drawing.
+HVAC_ShowAirFlow::Source programShowAirFlowContext();
+
+// The solar-shading device dialog's program part: the open project's climate limits and the language,
+// asking through the opener's prompt. Every opener adds the values it edits.
+SolSkPar::Context programSolarShadeContext(Prompt &prompt);
+
+// The building horizon's dialogs': the climate's latitude, the sun-path module, the open project's window
+// groups that take typed factors, its change stamp and the run after Ok, the language and number format,
+// and the way back to the simple dialog over `parent`.
+HorizontalShading::Context programHorizonContext(QWidget *parent);
+
+// The main window's horizon command on the open project's building horizon.
+void showProgramHorizonEditor(QWidget *parent);
 
 } // namespace qel

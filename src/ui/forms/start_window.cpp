@@ -248,13 +248,17 @@ void Present::coverWhileShrinking(bool on) {
     }
     if (cover.covering())
         return;
+    // The picture is of the controls' own surface: the window, or the page that scrolls inside it on a
+    // screen too small for it, where the opening picture and the cover lie with them.
+    QWidget &surface = *front->parentWidget();
     const qreal ratio = devicePixelRatioF();
-    QPixmap picture(size() * ratio);
+    QPixmap picture(surface.size() * ratio);
     picture.setDevicePixelRatio(ratio);
+    picture.fill(palette().color(backgroundRole()));
     render(&picture, {}, {}, QWidget::DrawWindowBackground);
     // Bottom to top, as the window stacks them; each paints its background only where the window would,
     // so what lies under a see-through one shows through.
-    for (QObject *child : children()) {
+    for (QObject *child : surface.children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (w && w != front && w != &cover && !w->isHidden() && !w->isWindow())
             w->render(&picture, w->pos(), {}, QWidget::DrawChildren);

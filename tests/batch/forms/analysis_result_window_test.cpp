@@ -2,6 +2,7 @@
 // the group notes of the printout, and the printed page.
 #include "analysis/total_analys_class.h"
 #include "batch/forms/total_analys_resultat.h"
+#include "platform/qt/print_output.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
@@ -55,7 +56,7 @@ struct ResultWindow : qeltest::CalculatedProgram {
     AnalysisResultContext context() {
         AnalysisResultContext c;
         c.analysis = twoPositions();
-        c.printFolder = dir.path().string();
+        c.print = plat::PrintOutput(dir.path().string());
         return c;
     }
     qeltest::TempDir dir;

@@ -12,6 +12,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
 
@@ -64,7 +65,8 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     qel::state().prompt = &prompt;
     prompt.okBoxesAnswerThemselves();
     qel::createProgramSettings();
-    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                              qel::programSolarShadeContext);
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();

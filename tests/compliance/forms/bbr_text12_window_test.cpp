@@ -10,6 +10,7 @@
 #include "engine/run_fixture.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/qt/print_output.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
@@ -26,6 +27,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/program_compliance.h"
 
 #include <QApplication>
@@ -86,7 +88,7 @@ protected:
         popt().Language().SetLanguage(name);
     }
     BBRText12 &opened(ComplianceWindowContext c = programComplianceContext()) {
-        c.printFolder = dir.path().string();
+        c.print = plat::PrintOutput(dir.path().string());
         c.openAddress = [this](const QUrl &u) {
             opened_.push_back(u.toString().toStdString());
             return true;
@@ -187,8 +189,10 @@ TEST_F(BBRText12Window, BothPrintoutsAsPdfAndACancelledPrinterDialog) {
     EXPECT_TRUE(w.CmdPrint_Click().isEmpty()) << "a cancelled printer dialog prints nothing";
     EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
     printerChosen = true;
-    for (const QString &pdf : {w.CmdPrint_Click(), w.Print_Click()}) {
+    for (QString (BBRText12::*print)() : {&BBRText12::CmdPrint_Click, &BBRText12::Print_Click}) {
+        const QString pdf = (w.*print)();
         ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_TRUE(qeltest::toldWhere(run.prompt, pdf.toStdString()));
         const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
         ASSERT_TRUE(page.opened);
         EXPECT_EQ(page.pages, 1);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/source_dir.h"
+#include "support/told_where.h"
 #include <filesystem>
 
 namespace {
@@ -304,19 +305,22 @@ TEST_F(BridgeEditor, PrintoutsGoToThePrinterOrAPdf) {
     EXPECT_FALSE(fs::exists(dir / "bridges.pdf"));
     EXPECT_EQ(prompt.asked().back().buttons, qel::MsgButtons::YesNo);
     EXPECT_EQ(prompt.asked().back().title, "Print thermal bridges");
-    prompt.answer(MsgResult::Yes);
+    // Each page printed tells where its PDF went.
+    prompt.answer(MsgResult::Yes).answer(MsgResult::OK);
     w.PrinHole_Click();
-    EXPECT_TRUE(fs::exists(dir / "bridges.pdf"));
+    EXPECT_TRUE(qeltest::toldWhere(prompt, (dir / "bridges.pdf").string()));
     fs::remove(dir / "bridges.pdf");
 
     w.Add_Click(BridgeKind::Linear);
     w.PointOK_Click(1);
+    prompt.answer(MsgResult::OK);
     w.PrinHole_Click();
-    ASSERT_TRUE(fs::exists(dir / "bridges.pdf"));
+    ASSERT_TRUE(qeltest::toldWhere(prompt, (dir / "bridges.pdf").string()));
     EXPECT_EQ(qeltest::readAll(dir / "bridges.pdf").substr(0, 4), "%PDF");
     fs::remove(dir / "bridges.pdf");
+    prompt.answer(MsgResult::OK);
     w.UMPrint_Click();
-    EXPECT_TRUE(fs::exists(dir / "bridges.pdf"));
+    EXPECT_TRUE(qeltest::toldWhere(prompt, (dir / "bridges.pdf").string()));
 }
 
 // The PDF's streams, the compressed ones (zlib) inflated.
@@ -357,6 +361,7 @@ TEST_F(BridgeEditor, PrintedTablesStackWithTheirGapAndTheSummaryAtItsPlace) {
     const fs::path pdf = dir / "bridges.pdf";
     qel::constructionDialogHooks().printPdfPath = pdf.string();
     qel::constructionDialogHooks().printToPdfOnly = true;
+    prompt.okBoxesAnswerThemselves(); // where each page went
     UmItegated &w = openSeparate();
     for (int i = 0; i < 2; ++i) {
         w.Add_Click(BridgeKind::Point);

@@ -33,7 +33,9 @@
 #include <gtest/gtest.h>
 
 #include "support/source_dir.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_window_contexts.h"
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -160,7 +162,7 @@ protected:
 };
 
 TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     ASSERT_TRUE(openForm("Kon_wall"));
     EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
@@ -189,7 +191,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
 // without an edit of its own keeps their values.
 TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Lv_InternalShade = 0.7f;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     project().Kv_MarkReflektion = 0.35f;
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
@@ -204,7 +206,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
 
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -212,7 +214,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     EXPECT_EQ(project(), before);
 
     // A zero floor area stops the OK with the dialog open.
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -237,7 +239,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
                           {"WINDOWS", "Kon_win", "ok"},
                           {"DOORS", "Kon_Port", ""},
                           {"DOORS", "Kon_Port", "ok"}};
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     for (const Path &p : paths) {
         click("Bygg_kon", p.button);
         ASSERT_TRUE(openForm(p.form)) << p.form;
@@ -254,7 +256,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
 
 TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
     popt().CheckChange = -1;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "WINDOWS");
     EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
     type("Kon_win", "vs0", 2, "1.4");
@@ -272,7 +274,8 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
 }
 
 TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
-    Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    Bygg_kon &b =
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     screenshot(b, "building_dialog");
     EXPECT_EQ(overlaps(b), std::vector<std::string>{});
     EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
@@ -292,7 +295,7 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
 }
 
 TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
         click("Bygg_kon", button);
         plat::Form *f = nullptr;
@@ -319,7 +322,7 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         click("Bygg_kon", "FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades) << language;
@@ -355,7 +358,7 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     struct Case {
         const char *button, *form;
         QSize size; // twips / 15
@@ -385,7 +388,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                   qel::programSolarShadeContext);
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
@@ -428,7 +432,7 @@ TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     QApplication::processEvents();
     plat::Form *f = openForm("Bygg_kon");
     ASSERT_TRUE(f);
@@ -450,7 +454,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
         popt().GetAdress().Language().Filename = language;
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         click("Bygg_kon", "DOORS");
         plat::Form *doors = openForm("Kon_Port");
         ASSERT_TRUE(doors) << language;
@@ -487,6 +491,8 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
 }
 
 TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
     // A stand-in calculator, the only one on the path.
     const fs::path bin = root.path() / "bin";
     fs::create_directories(bin);
@@ -500,7 +506,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
         started.push_back(program.toStdString());
         return true;
     };
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "Calc", 0);
     click("Bygg_kon", "Calc", 1);
     const std::pair<const char *, const char *> parts[] = {
@@ -527,7 +533,8 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     ConstructionDialogHooks &hooks = constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
-    Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    Bygg_kon &b =
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
@@ -538,8 +545,10 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
         << "one page, the summary on it";
     // The panel covers the dialog: what lies under it does not show through.
     EXPECT_TRUE(control<QWidget>("Bygg_kon", "GraphicdataActive")->autoFillBackground());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, hooks.printPdfPath));
     EXPECT_EQ(b.UMPrint_Click(), hooks.printPdfPath);
-    EXPECT_TRUE(prompt.asked().empty());
+    for (const qeltest::AskedQuestion &q : prompt.asked())
+        EXPECT_EQ(q.text.rfind("PDF: ", 0), 0u) << q.text; // where the summary went, and nothing else
 }
 
 class WindowTypeList : public BuildingDialogWindows {
@@ -592,7 +601,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
 
     // The building dialog open: its working copies only.
     runs.clear();
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);

@@ -27,6 +27,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/program_window_contexts.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/run_indicator.h"
@@ -132,7 +133,8 @@ protected:
     // question about a second value below the first).
     void acceptLeakage(const char *typed) {
         clock.spent += std::chrono::minutes(1); // the user reads the results first
-        Bygg_kon &dialog = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        Bygg_kon &dialog = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
+                                        qel::programSolarShadeContext);
         QApplication::processEvents();
         dialog.Form_Activate();
         auto *box = dialog.find<plat::TextBox>("leaking");

@@ -2,6 +2,7 @@
 // material went; the built-in list waits for OK too; the fields follow the material's kind; the table
 // prints to a PDF file.
 #include "construction/forms/edit_uval.h"
+#include "platform/qt/print_output.h"
 
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "support/told_where.h"
 
 namespace {
 
@@ -114,11 +116,14 @@ TEST_F(EditUvalWindow, TheLastMaterialCannotBeRemovedAndAVariantFollowsItsSource
 
 TEST_F(EditUvalWindow, PrintsTheWorkingTableToAPdfFile) {
     QTemporaryDir folder;
-    windowState.printFolder = folder.path().toStdString();
+    qeltest::ScriptedPrompt told;
+    told.okBoxesAnswerThemselves();
+    windowState.print = plat::PrintOutput(folder.path().toStdString(), told);
     choose(1);
     w->ctl<plat::TextBox>("namnet")->setText("Unsaved name");
     const QString pdf = w->skriv_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(told, pdf.toStdString()));
     EXPECT_TRUE(pdf.startsWith(folder.path()));
     EXPECT_GT(QFileInfo(pdf).size(), 500);
     EXPECT_FALSE(w->ctl("Utskr_panel")->asWidget()->isVisible());
@@ -135,7 +140,7 @@ int pdfPages(const QString &path) {
 
 TEST_F(EditUvalWindow, SeventyOneMaterialsTakeTwoPagesAndAStopEndsThePrintoutAtOnce) {
     QTemporaryDir folder;
-    windowState.printFolder = folder.path().toStdString();
+    windowState.print = plat::PrintOutput(folder.path().toStdString());
     while (w->edit().n() < 70)
         w->ctl<plat::CommandButton>("Addera")->click();
     EXPECT_EQ(pdfPages(w->skriv_Click()), 2);

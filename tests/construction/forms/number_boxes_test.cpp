@@ -25,6 +25,7 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
 
@@ -116,7 +117,7 @@ protected:
 };
 
 TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
     walk("Bygg_kon", "ok");
     ASSERT_TRUE(openForm("Bygg_kon"));
@@ -139,7 +140,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
                           {"DOORS", "Kon_Port", "ok"}};
     for (const Part &part : parts) {
         SCOPED_TRACE(part.form);
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         click("Bygg_kon", part.button);
         walk(part.form, part.ok);
         ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
@@ -184,7 +185,7 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
     leaking->setText("abc");
     emit leaking->textEdited(leaking->text());
@@ -206,7 +207,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
 
 // An orientation of 1e30 was named and then taken by OK.
 TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
     vink->setText("1e30");
     emit vink->textEdited(vink->text());

@@ -17,6 +17,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
 
@@ -237,13 +238,15 @@ TEST_F(GraphMenuTest, PrintsTheDrawingsListToAPdfWithAPageForEveryFortyLines) {
     };
     const QString pdf = w->PrintGraph_Click(folder.path().toStdString());
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     EXPECT_TRUE(pdf.startsWith(folder.path()));
     EXPECT_EQ(pages(pdf), 1);
     // Nine lines a body: five bodies more take the list past forty lines.
     for (int i = 0; i < 5; ++i)
         w->ctl<plat::CommandButton>("NewSquar")->click();
     EXPECT_EQ(pages(w->PrintGraph_Click(folder.path().toStdString())), 2);
-    EXPECT_TRUE(prompt.asked().empty());
+    for (const qeltest::AskedQuestion &q : prompt.asked())
+        EXPECT_EQ(q.text.rfind("PDF: ", 0), 0u) << q.text; // where each list went, and nothing else
     if (const std::filesystem::path kept = qeltest::keptFolder(); !kept.empty())
         w->PrintGraph_Click(kept.string());
 }

@@ -2,6 +2,8 @@
 // Wh/m², electricity 25678 Wh/m²): its figures, the capture of a reference object with Cancel and OK, a
 // day type without cooling, edits that survive a message box, and the printout.
 #include "economy/forms/ekonomi.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/qt_prompt.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -12,12 +14,16 @@
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,14 +83,15 @@ protected:
         popt().Language().SetLanguage(name);
     }
     EkonomiContext context(bool coolingDay = true) {
-        EkonomiContext c;
-        c.project = &project();
-        c.settings = &popt();
-        c.run = RunEnergies{61234, 25678, 0, 100};
-        c.coolingDay = coolingDay;
-        c.refreshPair = [this] { ++refreshes; };
-        c.printFolder = dir.path().string();
-        return c;
+        return {.project = project(),
+                .settings = popt(),
+                .run = RunEnergies{61234, 25678, 0, 100},
+                .coolingDay = coolingDay,
+                .stamp = [] { StampDateTime(project()); },
+                .refreshPair = [this] { ++refreshes; },
+                .frameInputs = [] { return PageFrameInputs{}; },
+                .services = programServices(),
+                .print = plat::PrintOutput(dir.path().string())};
     }
     // Runs act on the open dialog, then leaves it to act to close it.
     void open(const std::function<void(Ekonomi &)> &act, bool coolingDay = true) {
@@ -263,13 +270,68 @@ TEST_F(EkonomiWindow, PrintsOnePageInEitherMode) {
         popt().EkonomiMode = static_cast<std::int16_t>(wide);
         QString pdf;
         open([&](Ekonomi &w) {
+            prompt.answer(MsgResult::OK); // where the page went
             pdf = w.Skrivut_Click();
             click(w, "Cancel2");
         });
         ASSERT_FALSE(pdf.isEmpty()) << wide;
         EXPECT_GT(fs::file_size(pdf.toStdString()), 1000u) << wide;
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << wide;
     }
-    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().size(), 2u); // where each page went, and nothing else
+}
+
+// The refusal of a typed value, answered with Enter as the user answers a message: the message closes
+// and stays closed; the key that closed it does not reach the dialog's OK behind it again. The boxes are
+// the program's own message boxes, the keys pressed as the keyboard presses them.
+TEST_F(EkonomiWindow, EnterOnTheRefusalMessageClosesItForGood) {
+    plat::QtPrompt boxes;
+    scoped->prompt = &boxes;
+    struct Way {
+        const char *name;
+        std::function<void(Ekonomi &)> refuse;
+    };
+    const Way ways[] = {
+        {"Enter on OK", [](Ekonomi &w) {
+             auto *ok = find<QPushButton>(w, "ok");
+             ok->setFocus();
+             QTest::keyClick(ok, Qt::Key_Return);
+         }},
+        {"a click on OK", [](Ekonomi &w) { QTest::mouseClick(find<QPushButton>(w, "ok"), Qt::LeftButton); }},
+    };
+    for (const Way &way : ways) {
+        int messages = 0;
+        open([&](Ekonomi &w) {
+            QApplication::processEvents();
+            QLineEdit *invest = box(w, "InvestCost");
+            invest->setFocus();
+            invest->selectAll();
+            QTest::keyClicks(invest, "abc");
+            // Each message is answered with Enter where the keyboard's focus is; a third one with Esc, so a
+            // message that keeps coming back ends.
+            QTimer answer;
+            answer.setInterval(0);
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!message || !message->isVisible() || message->property("answered").toBool())
+                    return;
+                message->setProperty("answered", true);
+                ++messages;
+                QWidget *focus = QApplication::focusWidget();
+                QWidget *target = focus && message->isAncestorOf(focus) ? focus : message;
+                QTest::keyClick(target, messages < 3 ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            answer.start();
+            way.refuse(w);
+            QApplication::processEvents();
+            answer.stop();
+            EXPECT_TRUE(w.isVisible()) << way.name << ": the refused dialog stays open";
+            EXPECT_EQ(invest->text(), "abc") << way.name;
+            click(w, "Cancel2");
+        });
+        EXPECT_EQ(messages, 1) << way.name;
+    }
+    EXPECT_EQ(refreshes, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "economy/forms/economy_windows_state.h"
 #include "economy/forms/multi_calcyl.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/print_output.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -15,6 +16,7 @@
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 
@@ -60,7 +62,7 @@ protected:
         c.lifeCycle = &program;
         c.runFigures = [this] { return run; };
         c.refreshEconomy = [this] { ++economyRefreshes; };
-        c.printFolder = dir.path().string();
+        c.print = plat::PrintOutput(dir.path().string());
         if (printerAnswer)
             c.optionalPrinterDialog = [this](QPrinter &) { return *printerAnswer; };
         showMultiCalcyl(std::move(c));
@@ -331,6 +333,7 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     type(w, LcRow::kostnadt, 1, "250");
     const QString pdf = w.MNUFilePrint_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
     for (const char *word : {"1000.00", "1250.00", "250.00", "4329.00", "Simulation"})
         EXPECT_NE(back.find(word), nullptr) << word;

@@ -103,11 +103,14 @@ TEST_F(EconomyNumberBoxes, TariffBoxesAreCheckedAndOkWaitsForNumbers) {
 
 TEST_F(EconomyNumberBoxes, EconomyBoxesAreCheckedAndOkWaitsForNumbers) {
     int refreshes = 0;
-    EkonomiContext c;
-    c.project = &project();
-    c.settings = &popt();
-    c.run = RunEnergies{61234, 25678, 0, 100};
-    c.refreshPair = [&] { ++refreshes; };
+    EkonomiContext c{.project = project(),
+                     .settings = popt(),
+                     .run = RunEnergies{61234, 25678, 0, 100},
+                     .stamp = [] { StampDateTime(project()); },
+                     .refreshPair = [&] { ++refreshes; },
+                     .frameInputs = [] { return PageFrameInputs{}; },
+                     .services = programServices(),
+                     .print = plat::PrintOutput()};
     Ekonomi w(c);
     w.show();
     QApplication::processEvents();
@@ -120,10 +123,14 @@ TEST_F(EconomyNumberBoxes, EconomyBoxesAreCheckedAndOkWaitsForNumbers) {
 
 TEST_F(EconomyNumberBoxes, EconomyBoxesOfTheCurrentObjectCountWhileTheReferenceIsInFront) {
     int refreshes = 0;
-    EkonomiContext c;
-    c.project = &project();
-    c.settings = &popt();
-    c.refreshPair = [&] { ++refreshes; };
+    EkonomiContext c{.project = project(),
+                     .settings = popt(),
+                     .run = {},
+                     .stamp = [] { StampDateTime(project()); },
+                     .refreshPair = [&] { ++refreshes; },
+                     .frameInputs = [] { return PageFrameInputs{}; },
+                     .services = programServices(),
+                     .print = plat::PrintOutput()};
     popt().EkonomiMode = 1;
     Ekonomi w(c);
     w.show();

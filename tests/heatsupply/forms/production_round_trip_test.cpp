@@ -11,11 +11,13 @@
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/vb.h"
+#include "project/field_catalogue.h"
+#include "project/input_ranges.h"
 #include "project/project_model.h"
-#include "shading/forms/horizontal_shading.h"
-#include "shading/forms/horizontal_shading_w1.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/forms/horizontal_shading.h"
+#include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/init_program.h"
@@ -44,11 +46,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -398,3 +403,99 @@ TEST_F(HeatProductionSession, TheCollectorsHorizonSpeaksEnglishAndAsksThroughThe
 }
 
 } // namespace
+
+namespace {
+
+// The unit values the window's copy once left out: tables, tank, limits, the heat-pump test's times.
+bool leftOutOnce(const std::string &label) {
+    for (const char *name :
+         {".TempER(", ".ExtraTab", ".ExtraRow", ".PowerMax(", ".StorageTankVolume(", ".DtSet(", ".MaxTempHP",
+          ".LimitedPowerTemp", ".HeatCircTempMaxCOPRes", ".HeatCircTempMinCOPRes", ".DeadTime"})
+        if (label.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::vector<CataloguedField> leftOutFields(int units) {
+    std::vector<CataloguedField> fields;
+    for (const CataloguedField &f : ProjectFieldCatalogue())
+        if (f.owner == CataloguedField::Owner::HeatUnit && f.element >= 1 && f.element <= units &&
+            leftOutOnce(f.label))
+            fields.push_back(f);
+    return fields;
+}
+
+InputSources sourcesOf(const heat::Primärenergi &supply) {
+    InputSources s{project()};
+    s.heatSupply = &supply;
+    return s;
+}
+
+std::map<std::string, double> valuesOf(const heat::Primärenergi &supply, int units) {
+    std::map<std::string, double> v;
+    for (const CataloguedField &f : leftOutFields(units))
+        v[f.label] = f.value(sourcesOf(supply));
+    return v;
+}
+
+} // namespace
+
+// Two units whose tables, tank volumes, limits and test times hold values of their own: the window's copy
+// holds them all, and its OK, unchanged or after an edit, keeps them through a save and a reopening.
+TEST_F(HeatProductionSession, EveryStoredValueOfEveryUnitOutlivesTheWindow) {
+    heat::Primärenergi &supply = heat::HeatSupply();
+    supply.Unit(2, std::make_unique<PrimärEnergiUnits>(*supply.Unit(1)));
+    supply.UnitNr = supply.NrOfUnits = 2;
+    const std::vector<CataloguedField> fields = leftOutFields(2);
+    ASSERT_GT(fields.size(), 200u) << "both units' tables are listed";
+    std::map<std::string, double> typedIn;
+    int n = 0;
+    for (const CataloguedField &f : fields) {
+        auto *at = const_cast<unsigned char *>(static_cast<const unsigned char *>(
+                       OwnerOf(sourcesOf(supply), f.owner, f.element, f.outer))) +
+                   f.offset;
+        ASSERT_FALSE(f.isDouble);
+        float v = 0;
+        std::memcpy(&v, at, sizeof v);
+        // A value of its own for each place and unit, none of them a default, and near enough to it for a
+        // run.
+        v += 0.25f * static_cast<float>(1 + n++ % 7) + 0.125f * static_cast<float>(f.element - 1);
+        std::memcpy(at, &v, sizeof v);
+        typedIn[f.label] = v;
+    }
+    const std::string file = (root.path() / "units.qel").string();
+    saveAs(file);
+    reopen(file);
+    const std::map<std::string, double> held = valuesOf(heat::HeatSupply(), 2);
+    ASSERT_EQ(held.size(), fields.size());
+    // The run works out the power table and its extra rows again; everything else is as it was set.
+    for (const auto &[label, v] : typedIn)
+        if (label.find(".ExtraTab") == std::string::npos && label.find(".ExtraRow") == std::string::npos &&
+            label.find(".PowerMax(") == std::string::npos) {
+            EXPECT_EQ(held.at(label), v) << label;
+        }
+
+    struct Case {
+        const char *what;
+        const char *efficiency; // typed into the shown unit; empty: nothing typed
+    };
+    for (const Case &k : {Case{"unchanged", ""}, Case{"after an edit", "0.49"}}) {
+        SCOPED_TRACE(k.what);
+        openWindow([&](EnergiTillforsel &w) {
+            EXPECT_EQ(valuesOf(w.editor().oMySystem(), 2), held) << "the window's copy";
+            if (*k.efficiency) {
+                type(w.findChild<QLineEdit *>("DetailDataText_1"), k.efficiency);
+                okStoring(w);
+            } else {
+                w.controls().ok->click();
+            }
+            EXPECT_FALSE(w.isVisible()) << "OK closed the window";
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(valuesOf(heat::HeatSupply(), 2), held) << "after OK";
+        saveAs(file);
+        reopen(file);
+        EXPECT_EQ(valuesOf(heat::HeatSupply(), 2), held) << "saved and read again";
+    }
+    EXPECT_NEAR(unit().Efficiency, 0.49, 1e-6) << "the edit itself was kept";
+}

@@ -73,7 +73,9 @@ void type(QLineEdit *e, const QString &text) {
     emit e->textEdited(text);
 }
 
-void shot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
+void shot(QWidget &w, const char *name) {
+    qeltest::keepPicture(w, name);
+}
 
 struct Fixture {
     ScopedProgramState state;
@@ -422,17 +424,18 @@ TEST(SystemWindow, APanelAcceptedWithoutAClickKeepsEachUnitsPriorities) {
 
 TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {
     QAction supplyEntry(nullptr), systemEntry(nullptr);
+    HeatEditorWindow open = HeatEditorWindow::None;
     {
-        HeatEditorClaim system(HeatEditorWindow::System, &supplyEntry);
+        HeatEditorClaim system(open, HeatEditorWindow::System, &supplyEntry);
         EXPECT_TRUE(system.held());
         EXPECT_FALSE(supplyEntry.isEnabled());
-        HeatEditorClaim supply(HeatEditorWindow::Supply, &systemEntry);
+        HeatEditorClaim supply(open, HeatEditorWindow::Supply, &systemEntry);
         EXPECT_FALSE(supply.held());
         EXPECT_TRUE(systemEntry.isEnabled());
-        EXPECT_EQ(openHeatEditor(), HeatEditorWindow::System);
+        EXPECT_EQ(open, HeatEditorWindow::System);
     }
     EXPECT_TRUE(supplyEntry.isEnabled());
-    EXPECT_EQ(openHeatEditor(), HeatEditorWindow::None);
+    EXPECT_EQ(open, HeatEditorWindow::None);
 }
 
 TEST(SystemPrintWindow, DrawsThePageFromBothCurves) {

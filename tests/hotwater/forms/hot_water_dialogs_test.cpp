@@ -734,6 +734,12 @@ TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
     EXPECT_EQ(in<plat::TextBox>(*f, "Help1_AntLäg")->text(), "12");
     type(*f, "Help1_AntLäg", "12.4");
     EXPECT_TRUE(label(*f, "Help1_Tips").startsWith(QString::fromUtf8("För 12 är dimensionerande flöde ")));
+    // A refused number of flats leaves the tip of the last one taken.
+    const QString tip = label(*f, "Help1_Tips");
+    for (const char *refused : {"1e17", "-5", "tolv"}) {
+        type(*f, "Help1_AntLäg", refused);
+        EXPECT_EQ(label(*f, "Help1_Tips"), tip) << refused;
+    }
     type(*f, "Help1_AntLäg", "0");
     EXPECT_EQ(label(*f, "Help1_Tips"), QString::fromUtf8("Skriv in antal lägenheter! Minst 1"));
     click(*f, "Help1_Klar");

@@ -34,7 +34,9 @@ using A = qel::AirControl;
 using qeltest::ScriptedPrompt;
 namespace fs = std::filesystem;
 
-void saveShot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
+void saveShot(QWidget &w, const char *name) {
+    qeltest::keepPicture(w, name);
+}
 
 void clickAt(QWidget *w, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -283,13 +285,22 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::unique_ptr<V_VAL> open() {
-        V_VAL::Context c;
-        c.editorProgram = programAirEditorProgram();
-        c.language = &qel::popt().Language();
-        c.dayType = &qel::USERDAY_I();
-        c.project = &project();
-        c.schedules = &schedules;
-        c.prompt = &prompt;
+        Project &p = project();
+        V_VAL::Context c{.project = p,
+                         .schedules = schedules,
+                         .prompt = prompt,
+                         .language = qel::popt().Language(),
+                         .dayType = qel::USERDAY_I(),
+                         .powers = {},
+                         .showNoSystem = showNoSystem,
+                         .systemFolder = {},
+                         .setSolarLoad = [](bool) {},
+                         .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
+                         .optionalDesignFlow = {},
+                         .stamp = [] {},
+                         .calculate = [] {},
+                         .setMenuEnabled = [](const std::string &, bool) {},
+                         .editorProgram = programAirEditorProgram()};
         auto w = std::make_unique<V_VAL>(state, c);
         w->show();
         QApplication::processEvents();
@@ -299,6 +310,7 @@ protected:
     ScopedProgramState scoped_;
     ScriptedPrompt prompt;
     ShemaGrupp schedules;
+    std::int16_t showNoSystem = 0;
     V_VAL::State state;
 };
 

@@ -37,21 +37,29 @@ struct DialogOnARun {
     }
 
     std::unique_ptr<V_VAL> open() {
-        V_VAL::Context c;
-        c.editorProgram = programAirEditorProgram();
-        c.language = &qel::popt().Language();
-        c.dayType = &qel::USERDAY_I();
-        c.project = run.project.get();
-        c.schedules = run.schedules.get();
-        c.prompt = &prompt;
-        c.solarLoadOn = run.solarLoadOn != 0;
-        c.setSolarLoad = [this](bool on) { run.solarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
-        c.calculate = [this] { ++calculations; };
+        Project &p = *run.project;
+        V_VAL::Context c{.project = p,
+                         .schedules = *run.schedules,
+                         .prompt = prompt,
+                         .language = qel::popt().Language(),
+                         .dayType = qel::USERDAY_I(),
+                         .powers = {},
+                         .showNoSystem = showNoSystem,
+                         .systemFolder = {},
+                         .solarLoadOn = run.solarLoadOn != 0,
+                         .setSolarLoad = [this](bool on) { run.solarLoadOn = on ? vb::vbTrue : vb::vbFalse; },
+                         .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
+                         .optionalDesignFlow = {},
+                         .stamp = [] {},
+                         .calculate = [this] { ++calculations; },
+                         .setMenuEnabled = [](const std::string &, bool) {},
+                         .editorProgram = programAirEditorProgram()};
         return std::make_unique<V_VAL>(state, c);
     }
 
     qeltest::DefaultProjectRun run;
     qeltest::ScriptedPrompt prompt;
+    std::int16_t showNoSystem = 0;
     V_VAL::State state;
     int calculations = 0;
 };

@@ -89,19 +89,27 @@ protected:
     }
 
     std::unique_ptr<V_VAL> open() {
-        V_VAL::Context c;
-        c.editorProgram = programAirEditorProgram();
-        c.language = &qel::popt().Language();
-        c.dayType = &qel::USERDAY_I();
-        c.project = &project();
-        c.schedules = &schedules;
-        c.prompt = &prompt;
-        c.stamp = [] {};
-        c.calculate = [] {};
-        c.designFlow = [this](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
-            asked.push_back({d, type, highest, maxIndoor, supplyTemp});
-            return balanceFlow(supplyTemp);
-        };
+        Project &p = project();
+        V_VAL::Context c{
+            .project = p,
+            .schedules = schedules,
+            .prompt = prompt,
+            .language = qel::popt().Language(),
+            .dayType = qel::USERDAY_I(),
+            .powers = {},
+            .showNoSystem = showNoSystem,
+            .systemFolder = {},
+            .setSolarLoad = [](bool) {},
+            .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
+            .optionalDesignFlow =
+                [this](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
+                    asked.push_back({d, type, highest, maxIndoor, supplyTemp});
+                    return balanceFlow(supplyTemp);
+                },
+            .stamp = [] {},
+            .calculate = [] {},
+            .setMenuEnabled = [](const std::string &, bool) {},
+            .editorProgram = programAirEditorProgram()};
         return std::make_unique<V_VAL>(state, c);
     }
 
@@ -126,6 +134,7 @@ protected:
     ScopedProgramState scoped_;
     ScriptedPrompt prompt;
     ShemaGrupp schedules;
+    std::int16_t showNoSystem = 0;
     V_VAL::State state;
     std::vector<Asked> asked;
 };

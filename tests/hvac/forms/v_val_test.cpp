@@ -91,19 +91,27 @@ protected:
     }
 
     std::unique_ptr<V_VAL> open() {
-        V_VAL::Context c;
-        c.editorProgram = programAirEditorProgram();
-        c.language = &qel::popt().Language();
-        c.dayType = &qel::USERDAY_I();
-        c.project = &project();
-        c.schedules = &schedules;
-        c.prompt = &prompt;
-        c.stamp = [this] { ++stamps; };
-        c.calculate = [this] {
-            ++runs;
-            if (onRun)
-                onRun();
-        };
+        Project &p = project();
+        V_VAL::Context c{.project = p,
+                         .schedules = schedules,
+                         .prompt = prompt,
+                         .language = qel::popt().Language(),
+                         .dayType = qel::USERDAY_I(),
+                         .powers = {},
+                         .showNoSystem = showNoSystem,
+                         .systemFolder = {},
+                         .setSolarLoad = [](bool) {},
+                         .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
+                         .optionalDesignFlow = {},
+                         .stamp = [this] { ++stamps; },
+                         .calculate =
+                             [this] {
+                                 ++runs;
+                                 if (onRun)
+                                     onRun();
+                             },
+                         .setMenuEnabled = [](const std::string &, bool) {},
+                         .editorProgram = programAirEditorProgram()};
         return std::make_unique<V_VAL>(state, c);
     }
 
@@ -117,6 +125,7 @@ protected:
     ScopedProgramState scoped_;
     ScriptedPrompt prompt;
     ShemaGrupp schedules;
+    std::int16_t showNoSystem = 0;
     V_VAL::State state;
     int stamps = 0;
     int runs = 0;
@@ -548,7 +557,9 @@ int pixelsOf(const QImage &image, std::uint32_t bgr) {
     return n;
 }
 
-void keepShot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
+void keepShot(QWidget &w, const char *name) {
+    qeltest::keepPicture(w, name);
+}
 
 TEST_F(SystemDialogWindowTest, TheEditorDrawsItsDiagramsAndRedrawsThemOnAChange) {
     auto w = open();

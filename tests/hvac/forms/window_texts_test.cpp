@@ -137,15 +137,23 @@ const Case kCases[] = {
 TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     const bool english = std::string(GetParam()) == "English.cod";
 
-    V_VAL::Context dialog;
-    dialog.editorProgram = programAirEditorProgram();
-    dialog.language = &qel::popt().Language();
-    dialog.dayType = &qel::USERDAY_I();
-    dialog.project = &project();
-    dialog.schedules = &schedules;
-    dialog.prompt = &prompt;
-    dialog.stamp = [] {};
-    dialog.calculate = [] {};
+    Project &p = project();
+    std::int16_t showNoSystem = 0;
+    V_VAL::Context dialog{.project = p,
+                          .schedules = schedules,
+                          .prompt = prompt,
+                          .language = qel::popt().Language(),
+                          .dayType = qel::USERDAY_I(),
+                          .powers = {},
+                          .showNoSystem = showNoSystem,
+                          .systemFolder = {},
+                          .setSolarLoad = [](bool) {},
+                          .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
+                          .optionalDesignFlow = {},
+                          .stamp = [] {},
+                          .calculate = [] {},
+                          .setMenuEnabled = [](const std::string &, bool) {},
+                          .editorProgram = programAirEditorProgram()};
     const auto systemDialog = std::make_unique<V_VAL>(dialogState, dialog);
 
     QPointer<V_CAV> editor = openEditor();

@@ -19,11 +19,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
+#include <QTest>
 
 #include <filesystem>
 
-#include <gtest/gtest.h>
 #include "support/source_dir.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -527,9 +529,7 @@ TEST_F(PowerScheTest, NewScheduleStartsOver) {
 // The local-cooling schedules keep the description label the form gets from its texts at load; the
 // shipped language files must give it a description, not another word.
 TEST_F(PowerScheTest, LocalCoolingShowsTheDescriptionLabelOfTheShippedTexts) {
-    const auto folder =
-        std::filesystem::path(QEL_SOURCE_DIR) / "data" /
-        "Language";
+    const auto folder = std::filesystem::path(QEL_SOURCE_DIR) / "data" / "Language";
     qeltest::FakeLanguageParent parent;
     parent.folder = folder.string();
     const std::pair<const char *, const char *> files[] = {{"English.cod", "Description"},
@@ -582,7 +582,7 @@ TEST_F(PowerScheTest, ATimeOutsideTheDayOrANegativeLevelIsRefused) {
         {"time_l", "30", "(30)  [00:00, 24:00]"},       {"time_l", "-10", "(-10)  [00:00, 24:00]"},
         {"time_l", "24:01", "(24:01)  [00:00, 24:00]"}, {"time_l", "abc", "(abc)  [00:00, 24:00]"},
         {"time_l", "", "()  [00:00, 24:00]"},           {"eff_l", "-10", "(-10)  [0, 200]"},
-        {"eff_l", "1e30", "(1e30)  [0, 200]"},        {"eff_l", "", "()  [0, 200]"},
+        {"eff_l", "1e30", "(1e30)  [0, 200]"},          {"eff_l", "", "()  [0, 200]"},
     };
     for (const Case &c : cases) {
         auto *box = w.ctl<plat::TextBox>(c.box, 1);
@@ -596,7 +596,8 @@ TEST_F(PowerScheTest, ATimeOutsideTheDayOrANegativeLevelIsRefused) {
         EXPECT_EQ(rowsOf(*stored), before) << c.text;
         EXPECT_FALSE(host->inputChanged) << c.text;
         ASSERT_EQ(prompt.asked().size(), asked + 1) << c.text;
-        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos) << prompt.asked().back().text;
+        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos)
+            << prompt.asked().back().text;
         type(box, own);
     }
     // Times in the forms the lines take.
@@ -608,6 +609,47 @@ TEST_F(PowerScheTest, ATimeOutsideTheDayOrANegativeLevelIsRefused) {
     EXPECT_EQ(w.EditShema().Mat(2, 0), 1000);
     w.ctl<plat::CommandButton>("ok")->click();
     EXPECT_EQ(rowsOf(*stored), (std::vector<Row>{{0, 0}, {450, 4}, {1000, 0}, {1440, 0}}));
+}
+
+// A time typed key by key that ends refused leaves nothing of its first keystrokes ("3" of "30" would be
+// 03:00): the schedule and its chart stay as they were, and the box stays red. The same for a level.
+TEST_F(PowerScheTest, ARefusedEntryTypedKeyByKeyLeavesTheScheduleAndItsChartAsTheyWere) {
+    prompt.okBoxesAnswerThemselves();
+    storedPersons(); // 00:00 0, 08:00 4, 18:00 0
+    PowerSche &w = open("2");
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    const auto chart = [&] { return w.ctl("GrafFolder")->asWidget()->grab().toImage(); };
+    const QImage before = chart();
+    const auto typeKeys = [&](plat::TextBox *box, const char *text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(text));
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char *box, *typed, *own;
+        int column;
+        float stored;
+    };
+    for (const Case c : {Case{"time_l", "30", "08:00", 0, 480}, Case{"time_l", "24:5", "08:00", 0, 480},
+                         Case{"time_l", "7:3x", "08:00", 0, 480}, Case{"eff_l", "1e30", "4", 1, 4},
+                         Case{"eff_l", "2-", "4", 1, 4}}) {
+        SCOPED_TRACE(c.typed);
+        auto *box = w.ctl<plat::TextBox>(c.box, 1);
+        typeKeys(box, c.typed);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(box));
+        EXPECT_EQ(w.EditShema().Mat(1, c.column), c.stored);
+        EXPECT_TRUE(chart() == before) << "the chart shows what the first keystrokes made";
+        typeKeys(box, c.own);
+        EXPECT_FALSE(qel::NumericBoxes::isMarked(box));
+    }
+    // Taken, a time typed the same way moves the switch and the chart follows.
+    typeKeys(w.ctl<plat::TextBox>("time_l", 1), "7:30");
+    EXPECT_EQ(w.EditShema().Mat(1, 0), 450);
+    EXPECT_FALSE(chart() == before);
 }
 
 // A schedule read from a file or a template can hold a switch time beyond the day or a negative level in
@@ -637,7 +679,8 @@ TEST_F(PowerScheTest, ARowOutOfRangeBeyondTheLinesIsShownAndRefused) {
         EXPECT_EQ(rowsOf(*stored), rows) << c.row;
         EXPECT_FALSE(host->inputChanged);
         ASSERT_FALSE(prompt.asked().empty());
-        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos) << prompt.asked().back().text;
+        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos)
+            << prompt.asked().back().text;
         const int line = c.row - w.ctl<qel::VScrollBar>("VScrol_l")->Value();
         ASSERT_GE(line, 0);
         ASSERT_LE(line, 6);
@@ -689,8 +732,8 @@ TEST_F(PowerScheTest, ThePanelsTakeNothingWhileABoxIsRed) {
     }
     // With good boxes again, the pattern panel writes its pattern.
     click(w.findChild<QAction *>("MNU_tools_insert"));
-    for (auto [name, text] : {std::pair{"Kl1", "8:00"}, {"påsl", "1"}, {"Mönster_SekvTid_0", "45"},
-                              {"Mönster_Eff_0", "1"}}) {
+    for (auto [name, text] :
+         {std::pair{"Kl1", "8:00"}, {"påsl", "1"}, {"Mönster_SekvTid_0", "45"}, {"Mönster_Eff_0", "1"}}) {
         auto *box = w.findChild<plat::TextBox *>(QString::fromUtf8(name));
         ASSERT_NE(box, nullptr) << name;
         type(box, QString::fromUtf8(text));

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,50 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     EXPECT_EQ(host->data.PersonAntalPerZon, 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(slot.isLoaded());
+}
+
+// A number beyond a box's range typed key by key stays as typed (and red) when the box is left, in every
+// number box of the dialog; it is never rewritten to "inf" or a neighbour's figure.
+TEST_F(UsersWindows, ANumberBeyondTheRangeStaysAsTypedWhenTheBoxIsLeft) {
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host, programEditor);
+    w.show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    qel::NumericBoxes &boxes = qel::numericBoxes(w);
+    std::vector<QLineEdit *> reachable;
+    for (const qel::NumericBoxes::Entry &e : boxes.entries())
+        if (e.box->isVisible() && e.box->isEnabled())
+            reachable.push_back(e.box);
+    ASSERT_GE(reachable.size(), 2u);
+    for (QLineEdit *box : reachable) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString own = box->text();
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1e39"));
+        if (box->text() != QStringLiteral("1e39")) {
+            // A box that takes whole numbers only lets no letter in.
+            EXPECT_FALSE(box->text().contains(QLatin1Char('e')));
+            box->setText(own);
+            continue;
+        }
+        QLineEdit *next = box == reachable.front() ? reachable.back() : reachable.front();
+        QTest::mouseClick(next, Qt::LeftButton); // the box is left
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->text(), QStringLiteral("1e39"));
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(box));
+        for (QLineEdit *other : reachable) {
+            if (other != box) {
+                EXPECT_FALSE(other->text().contains(QStringLiteral("inf")))
+                    << other->objectName().toStdString();
+            }
+        }
+        box->selectAll();
+        QTest::keyClicks(box, own);
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(box->text(), own);
+    }
 }
 
 // Closing a help text's box puts the main window's pointer back as the dialog's opener says.

@@ -153,10 +153,13 @@ TEST_F(ProgramPrint, TheDesignPowerSectionPrintsTheFiguresOfTheDesignPowerWindow
         const struct {
             const char *what;
             double value, tolerance;
-        } figures[] = {{"UA", shown("UA"), 0.006},
-                       {"design temperature, day", shown("TempDUT_Qe", 0), 0.06},
-                       {"total power, day", shown("EffTotal", 0), 0.06},
-                       {"total power, night", shown("EffTotal", 1), 0.06}};
+        } figures[] = {// the box shows three decimals, the page two
+                       {"UA", shown("UA"), 0.006},
+                       // the window's own figures, as it shows them
+                       {"design temperature, day", shown("TempDUT_Qe", 0), 1e-9},
+                       {"building design power, day", shown("DUT_Eff", 0), 1e-9},
+                       {"total power, day", shown("EffTotal", 0), 1e-9},
+                       {"total power, night", shown("EffTotal", 1), 1e-9}};
         const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxDesignPower});
         ASSERT_EQ(pdfs.size(), 1u) << language;
         EXPECT_NE(pdfs[0].find(firstWord(text(2412))), nullptr) << language;
@@ -384,15 +387,18 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
 }
 
 // The results row's power heading says the design power came from its menu exactly when it was entered by
-// hand there.
+// hand there, in the language in use (its last word).
 TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {
+    const std::string note = text(2519);
+    const std::string lastWord = note.substr(note.find_last_of(' ') + 1);
+    ASSERT_FALSE(lastWord.empty());
     for (const std::int16_t manual : {0, 1}) {
         project().DimEffektManual = manual;
         bool named = false;
         for (const auto &pdf : print({kBoxResultRow0}))
             for (const auto &w : pdf.words)
-                named = named || w.text == "värmedim.meny)";
-        EXPECT_EQ(named, manual == 1) << manual;
+                named = named || w.text == lastWord;
+        EXPECT_EQ(named, manual == 1) << manual << " " << lastWord;
     }
 }
 
@@ -743,7 +749,8 @@ TEST_F(ProgramPrint, TheFuelTotalPassesOverUnitsOfTheLibrarysCommonSortEntry) {
     const std::vector<qeltest::PdfWord> &words = pdfs[0].words;
     const auto onATotalLine = [&](const qeltest::PdfWord &w) {
         return std::any_of(words.begin(), words.end(), [&](const qeltest::PdfWord &label) {
-            return label.text == firstWord(text(4387)) && label.page == w.page && std::abs(label.top - w.top) < 0.2;
+            return label.text == firstWord(text(4387)) && label.page == w.page &&
+                   std::abs(label.top - w.top) < 0.2;
         });
     };
     const auto onLine = std::count_if(words.begin(), words.end(), [&](const qeltest::PdfWord &w) {

@@ -182,6 +182,7 @@ public:
     qel::SolarPageInputs solarPageInputs(const qel::heat::PrimärEnergiUnits &) override { return {}; }
     qel::ResultContext *lastRun() override { return &run_; }
     vb::OffsetArray<float, 0, 12> UAByDirection() override { return {}; }
+    std::optional<qel::DesignPowerData> designPowerShown() override { return std::nullopt; }
 
 private:
     qel::ResultContext &run_;
@@ -254,7 +255,7 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
     const std::vector<Title> titles = {
         {0, firstWord(821)},   {1, firstWord(run.project->Ll_Max_rumstyper <= 4 ? 2561 : 2562)},
         {2, firstWord(3336)},  {3, firstWord(figures.Qe_Antal_ExtraEl > 60 ? 2689 : 817)},
-        {4, "Resultat"},       {7, firstWord(886)},
+        {4, firstWord(3608)},  {7, firstWord(886)},
         {8, firstWord(2412)},  {10, firstWord(3611)},
         {14, firstWord(3604)}, {17, firstWord(3614)},
         {20, firstWord(7335)}};

@@ -171,7 +171,8 @@ struct Report : qeltest::CalculatedDefaultProject {
                        [this](qel::PrintJob &job) { qel::PrintInternalUsePage(job, internalUse(1)); }});
         out.push_back({"results", firstWord(text(2566)), *qel::SectionPages(qel::kSectionResultRow0, in),
                        [this](qel::PrintJob &job) { qel::PrintResultsPage(job, resultsInputs()); }});
-        out.push_back({"results with units", "Resultat", *qel::SectionPages(qel::kSectionResultRow1, in),
+        out.push_back({"results with units", firstWord(text(3608)),
+                       *qel::SectionPages(qel::kSectionResultRow1, in),
                        [this](qel::PrintJob &job) { qel::PrintResultsPageDim(job, resultsInputs(), {}); }});
         out.push_back({"setpoint heat", firstWord(text(2412)),
                        *qel::SectionPages(qel::kSectionDesignPower, in), [this](qel::PrintJob &job) {

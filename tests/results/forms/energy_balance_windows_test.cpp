@@ -7,6 +7,7 @@
 #include "engine/run_driver.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "results/balance_charts.h"
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_balance_month.h"
@@ -29,6 +30,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows.h"
@@ -525,7 +527,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
     const Case cases[] = {{false, "Dag", 10, 17.5, 1}, {true, "Jan", 6.1, 17, 2}};
     for (const Case &c : cases) {
         BalanceWindowContext ctx = programEnergyBalanceContext();
-        ctx.printFolder = root.path().string();
+        ctx.print = plat::PrintOutput(root.path().string());
         QGuiApplication::clipboard()->clear();
         QString pdf;
         std::string storage, gains;
@@ -547,6 +549,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
             EXPECT_FALSE(w->ctl<plat::PictureBox>("ChartHolder")->image().isNull());
         }
         ASSERT_FALSE(pdf.isEmpty()) << (prompt.asked().empty() ? std::string() : prompt.asked().back().text);
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
         EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the chart picture";
         const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
         qeltest::keepFile(pdf.toStdString(), c.month ? "balance_month.pdf" : "balance_year.pdf");

@@ -10,7 +10,9 @@
 #include "results/forms/persol.h"
 #include "results/forms/power_show.h"
 #include "results/forms/result_co_energy.h"
+#include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "results/result_formatters.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -26,6 +28,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_results.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,6 +300,55 @@ TEST_F(HeatResultWindows, PowerShowHasRowsForAllTwentyFiveUnitsAndScrolls) {
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     EXPECT_GE(w->tableBody()->height(), plat::twipsToPixels(1125 * 25 + 600 + 255));
     screenshot(*w, "Power_show_25units");
+}
+
+// ---- Heat production of the results window -----------------------------------------------------------
+
+// A boiler of 0.5 kW cannot heat the building: the run falls short, and the heat-production view's sum row
+// shows what the boiler produced and, in parentheses, the need put to it, both as the positive figures
+// they are.
+TEST_F(HeatResultWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
+    heat::Primärenergi &supply = heat::HeatSupply();
+    ASSERT_EQ(supply.UnitNr, 1);
+    heat::PrimärEnergiUnits &boiler = *supply.Unit(1);
+    boiler.Limited = 1; // a power limit of 0.5 kW, whatever the outdoor temperature
+    boiler.LimitedPowerType = 0;
+    boiler.LimitedPower = 0.5f;
+    calculate();
+    ASSERT_EQ(supply.OkCalc, 0) << "the boiler covered the building";
+    const auto E = [&](int service, int kind) { return supply.Energy(0, service, kind, 1); };
+    // The need by service adds up to the whole need; 0.5 kW over a year's 8760 h is 4380 kWh at most.
+    EXPECT_NEAR(E(1, 1) + E(2, 1) + E(3, 1), E(0, 1), 1e-3 * E(0, 1));
+    EXPECT_GT(E(0, 1), E(0, 2));
+    EXPECT_GT(E(0, 2), 0);
+    EXPECT_LE(E(0, 2), 0.5 * 8760 * 1.0001);
+
+    ResultsSource src = programResultsSource();
+    src.settings.Precentation_Mode_G = 6;
+    src.settings.Precentation_Mode_D = 6;
+    plat::FormSlot<ResultsWindow> slot;
+    ResultsWindow &w = slot.load();
+    w.resize(1200, 830);
+    w.show();
+    w.showRun({}, src);
+    QWidget *view = w.ctl("EnergySupplyInSiff")->asWidget();
+    ASSERT_TRUE(view->isVisible());
+    std::vector<std::string> shown;
+    for (QLabel *l : view->findChildren<QLabel *>())
+        shown.push_back(l->text().toStdString());
+    const NumberFormat format = machineNumberFormat();
+    for (int service : {1, 2, 3, 0}) {
+        const float produced = E(service, 2), need = E(service, 1);
+        const std::string want = produced == need
+                                     ? Fstr(produced, format) + " kWh"
+                                     : Fstr(produced, format) + " (" + Fstr(need, format) + ") kWh";
+        EXPECT_NE(std::find(shown.begin(), shown.end(), want), shown.end())
+            << "service " << service << ": " << want;
+    }
+    for (const std::string &text : shown)
+        EXPECT_EQ(text.find("(-"), std::string::npos) << text;
+    qeltest::keepPicture(w, "results_supply_short");
+    slot.unload();
 }
 
 // ---- Heat production of a co-run -----------------------------------------------------------------

@@ -61,6 +61,8 @@ struct ScriptedCoolingHost final : CoolingLimitHost {
         CoolingRunReading r;
         r.power = at20 - 2 * (std::round(t * 10.0) / 10.0 - 20);
         r.indoorDay = r.indoorNight = 15;
+        // The rooms stay 1.5 K below the highest allowed temperature.
+        r.highestIndoor = static_cast<float>(std::round(t * 10.0) / 10.0 - 1.5);
         return r;
     }
     CoolingLimitValues values() const override { return model; }
@@ -99,8 +101,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
             untilSearchEnds(w);
             EXPECT_EQ(host->runs.size(), 9u);
             EXPECT_NEAR(host->model.MaxTemp, 27.5, 1e-4);
-            EXPECT_EQ(w.indoortemp()->Caption().toStdString(),
-                      "27" + machineNumberFormat().decimalSign + "5");
+            EXPECT_EQ(w.indoortemp()->Caption().toStdString(), "26") << "the run's, not the tried 27.5 °C";
             EXPECT_EQ(w.aktuell_coolm()->Caption().toStdString(),
                       "25" + machineNumberFormat().decimalSign + "0");
             EXPECT_TRUE(w.ok()->isEnabled());
@@ -158,7 +159,9 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
             untilSearchEnds(w);
             EXPECT_FALSE(w.ok()->isEnabled());
             EXPECT_FALSE(w.opt1()->isEnabled());
-            EXPECT_EQ(w.indoortemp()->Caption(), QStringLiteral("51"));
+            // What the recalculation at 51 °C reached.
+            EXPECT_EQ(w.indoortemp()->Caption().toStdString(),
+                      "49" + machineNumberFormat().decimalSign + "5");
             w.close();
         });
         showIndoortempcalc(host, popt().Language());

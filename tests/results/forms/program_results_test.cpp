@@ -24,6 +24,7 @@
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
+#include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -536,7 +537,7 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
     // The latest calculation printed as its result page: without a printer, a PDF in the documents folder.
     const fs::path pdf =
         fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
-        "qel-resultat.pdf";
+        "qel-latest-calculation.pdf";
     std::vector<QUrl> shown;
     mainWindow->openDocument = [&](const QUrl &document) {
         shown.push_back(document);
@@ -553,6 +554,46 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
     // Fitting the window lays it out again; nothing else changes.
     run("MNURes_res");
     EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 1);
+}
+
+// The latest calculation printed from the main menu in each language: its PDF has a name of its own in
+// that language, so the results window's printout beside it stays, and its page is headed in that
+// language.
+TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLanguage) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    installProgramResults();
+    QApplication::processEvents();
+    mainWindow->openDocument = [](const QUrl &) { return true; };
+    const fs::path documents =
+        fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+    fs::create_directories(documents);
+    struct Case {
+        const char *language, *file, *otherHeading;
+    };
+    for (const Case &c : {Case{"English.cod", "qel-latest-calculation.pdf", "Resultat"},
+                          Case{"Svenska.cod", "qel-senaste-berakning.pdf", "Results"}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
+        const std::string heading = popt().Language().Strings(3608);
+        ASSERT_NE(heading, c.otherHeading);
+        // The results window's own printout, which this one must not replace.
+        qeltest::writeAll(documents / "qel-results.pdf", "the results window's table");
+        QAction *a = mainWindow->menuAction("MNUPrintLatestSim");
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        const fs::path pdf = documents / c.file;
+        ASSERT_TRUE(fs::exists(pdf)) << pdf;
+        EXPECT_EQ(qeltest::readAll(documents / "qel-results.pdf"), "the results window's table");
+        const qeltest::PdfReadBack read = qeltest::readPdf(pdf);
+        ASSERT_TRUE(read.opened);
+        EXPECT_NE(read.find(heading, 1), nullptr) << heading;
+        EXPECT_EQ(read.find(c.otherHeading), nullptr) << c.otherHeading;
+        qeltest::keepFile(pdf, std::string("latest_") + c.file);
+    }
 }
 
 } // namespace

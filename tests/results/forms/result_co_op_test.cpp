@@ -7,6 +7,7 @@
 #include "common/forms/window_slot.h"
 #include "economy/forms/ekonomi.h"
 #include "engine/run_fixture.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/qt_convert.h"
 #include "project/number_texts.h"
 #include "project/project_files.h"
@@ -27,6 +28,7 @@
 #include "support/qt_workbook.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/program_co_run.h"
 
 #include <QApplication>
@@ -176,7 +178,7 @@ TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBr
     EXPECT_EQ(plat::toStdString(w->ctl<plat::Label>("Text1")->Caption()),
               dwelling); // the last file calculated
     EXPECT_EQ(plat::toStdString(w->ctl<plat::TextBox>("TArea")->BoxText()),
-              "0"); // one area zone: no area total
+              vb::CStr(w->coRun()->result->floorArea)); // one area zone: the file's own floor area
 
     // The main window is hidden with its eight menus; nothing stays locked after the calculation.
     EXPECT_FALSE(mainWindow->visible);
@@ -333,10 +335,11 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
         ++dialogs;
         return true;
     };
-    context.printFolder = dir.path().string();
+    context.print = plat::PrintOutput(dir.path().string());
     ResultCoOp &printing = openResultCoOp(std::move(context));
     const QString pdf = printing.MNUPrintResPerM2_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(popt().ResPer_m2, 0);
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
@@ -380,7 +383,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
 
     // For the whole building, into a folder that is not there: the failure is told.
     ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());
-    nowhere.printFolder = (dir.path() / "no" / "such" / "folder").string();
+    nowhere.print = plat::PrintOutput((dir.path() / "no" / "such" / "folder").string());
     nowhere.optionalPrinterDialog = [&](QPrinter &) {
         ++dialogs;
         return true;
@@ -393,6 +396,38 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     ASSERT_GT(prompt.asked().size(), toldBefore);
     EXPECT_EQ(prompt.asked().back().title, popt().Language().Strings(2730));
     EXPECT_EQ(popt().ResPer_m2, 1);
+}
+
+// Weekdays and weekend, one file each of one area zone: the window's total and the printed file list
+// carry the files' floor areas, never 0.
+TEST_F(ResultCoOpTest, TheFileListAndTheTotalCarryTheFloorAreasOfTheFiles) {
+    for (const char *lang : {"English.cod", "Svenska.cod"}) {
+        language(lang);
+        const float officeArea = 600, dwellingArea = 600; // as File, New makes both
+        ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+        ResultCoOp *w = window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ctl<plat::TextBox>("TArea")->BoxText().toStdString(), vb::CStr(dwellingArea)) << lang;
+
+        ResultCoOpContext context = programResultCoOpContext(*w->coRun());
+        context.optionalPrinterDialog = [](QPrinter &) { return true; };
+        context.print = plat::PrintOutput(dir.path().string());
+        ResultCoOp &printing = openResultCoOp(std::move(context));
+        const QString pdf = printing.MNUPrintResPerM2_Click();
+        ASSERT_FALSE(pdf.isEmpty()) << lang;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        ASSERT_TRUE(back.opened);
+        for (const auto &[file, area] : {std::pair{office, officeArea}, {dwelling, dwellingArea}}) {
+            const std::string expected = "(" + vb::CStr(area) + "m²)";
+            const std::string name = fs::path(file).filename().string();
+            bool found = false;
+            for (std::size_t i = 0; i + 1 < back.words.size(); ++i)
+                found = found || (back.words[i].text.find(name) != std::string::npos &&
+                                  back.words[i + 1].text == expected);
+            EXPECT_TRUE(found) << lang << ": " << name << " " << expected;
+        }
+        resultsWindows().resultCoOp().unload();
+    }
 }
 
 TEST_F(ResultCoOpTest, AMissingFileStopsTheCoRunNamingItAndNothingOpens) {

@@ -4,12 +4,15 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/window_slot.h"
 #include "engine/engine_state.h"
+#include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/forms/energy_distribution_window.h"
 #include "results/forms/energybalance_temp.h"
+#include "results/forms/indoor_run_tables.h"
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/month_data.h"
 #include "results/forms/persol.h"
@@ -279,6 +282,69 @@ TEST_F(ResultViewsAfterTemplate, CoolingLimitFindsAHigherTemperatureForLessChill
     EXPECT_TRUE(shown);
     EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), maxTemp);
     EXPECT_EQ(p.Lv_BörTemp(1, 1), setPoint);
+}
+
+// The cooling-limit dialog tells the highest indoor temperature its last run reached, the figure the
+// indoor-temperature window shows for that run (not the highest allowed temperature it tried), for a
+// limit below the office's chiller power and one above it (where the set point follows the tried
+// temperature down). Cancel leaves the project exactly as it was; OK keeps what the dialog found.
+TEST_F(ResultViewsAfterTemplate, CoolingLimitTellsTheRunsHighestIndoorTemperatureAndCancelKeepsTheProject) {
+    for (const double share : {0.0, 1.5}) { // 0: 5 kW
+        for (const bool accept : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "share " << share << (accept ? " OK" : " Cancel"));
+            newFromTemplate(1);
+            ASSERT_FALSE(HasFatalFailure());
+            const std::string before = ProjectFileBytes(openDocument().parts(), "office.qel");
+            CoolingLimitValues found;
+            bool shown = false, accepted = false;
+            qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+                shown = true;
+                const double start = w.search().reading().power;
+                ASSERT_GT(start, 5.5) << "the office's chillers take more than 5 kW";
+                const double limit = share == 0 ? 5.0 : std::round(start * share * 10.0) / 10.0;
+                w.kylmask()->setBoxText(QString::number(limit));
+                w.opt1()->click();
+                while (w.searching())
+                    QCoreApplication::processEvents();
+                found = w.search().values();
+                // The indoor-temperature window's highest figures of the run the dialog made last.
+                const std::optional<DurationTables> tables = programIndoorTempSources().tables();
+                ASSERT_TRUE(tables.has_value());
+                const std::string sign = machineNumberFormat().decimalSign;
+                const DurationFigures shownByWindow =
+                    DurationFiguresOf(*tables, DurationValue::Indoor, {20, 22, 24, 26, 28}, false, sign);
+                const auto value = [](std::string t) {
+                    std::replace(t.begin(), t.end(), ',', '.');
+                    return std::stod(t);
+                };
+                const std::string highest =
+                    value(shownByWindow.nightExtreme[0]) > value(shownByWindow.dayExtreme[0])
+                        ? shownByWindow.nightExtreme[0]
+                        : shownByWindow.dayExtreme[0];
+                EXPECT_EQ(w.indoortemp()->Caption().toStdString(), highest)
+                    << "tried " << found.MaxTemp << " °C, set point " << found.SetPoint << " °C";
+                // Above the office's power the rooms reach the tried temperature first: the search stops
+                // there and offers Cancel only.
+                accepted = accept && w.ok()->isEnabled();
+                EXPECT_EQ(w.ok()->isEnabled(), share == 0);
+                if (accepted)
+                    w.ok()->click();
+                else
+                    w.cancel()->click();
+            });
+            choose("MNU_INdoortemp");
+            ASSERT_TRUE(shown);
+            const Project &p = project();
+            if (!accepted) {
+                EXPECT_TRUE(ProjectFileBytes(openDocument().parts(), "office.qel") == before)
+                    << "Cancel leaves the project as it was";
+                continue;
+            }
+            EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), found.MaxTemp);
+            EXPECT_EQ(p.Lv_BörTemp(1, 1), found.SetPoint);
+            EXPECT_EQ(p.Lv_MinTillatenTemp(1, 1), found.MinTemp);
+        }
+    }
 }
 
 // The dwelling has no chiller: the dialog says so and runs nothing.

@@ -7,6 +7,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -73,9 +74,7 @@ TEST_F(HorizonCommands, RemovingTheDetailedHorizonAsksResetsStampsAndRecalculate
 
 TEST_F(HorizonCommands, AnAcceptedEditedHorizonStampsTheProjectAndOffersItsRemoval) {
     QWidget main;
-    qel::showHorizonEditor(qel::project(), qel::projectObjects().ShadingWindow,
-                           qel::openProjectHorizonProgram(),
-                           &main); // the detailed editor: the horizon is detailed
+    qel::showProgramHorizonEditor(&main); // the detailed editor: the horizon is detailed
     auto *editor = main.findChild<qel::HorizontalShading *>();
     ASSERT_NE(editor, nullptr);
     editor->working().Actual = 1;

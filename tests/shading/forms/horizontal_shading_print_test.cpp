@@ -1,3 +1,4 @@
+#include "platform/qt/print_output.h"
 #include "shading/forms/horizontal_shading_print.h"
 
 #include "common/recording_canvas.h"
@@ -80,7 +81,7 @@ TEST(HorizonPrintout, GoesToAPdfInTheGivenFolder) {
     qeltest::TempDir folder;
     SunPathModule missing(folder.path() / "none");
     ShadingFactor h = horizonWithParts(2);
-    const QString pdf = PrintHorizonToPdf(h, 0, missing, folder.path().string());
+    const QString pdf = PrintHorizonToPdf(h, 0, missing, plat::PrintOutput(folder.path().string()));
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
     EXPECT_EQ(std::filesystem::path(pdf.toStdString()).parent_path(), folder.path());

@@ -1,3 +1,4 @@
+#include "platform/qt/print_output.h"
 #include "shading/forms/horizontal_shading.h"
 
 #include "common/forms/file_dialog.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include "support/told_where.h"
 
 namespace {
 
@@ -373,13 +375,15 @@ TEST_F(HorizonEditor, FactorRowsGoToTheProjectsWindowGroups) {
 }
 
 TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
-    context.printFolder = dir.path().string();
+    qeltest::ScriptedPrompt told;
+    told.okBoxesAnswerThemselves();
+    context.print = plat::PrintOutput(dir.path().string(), told);
     int switched = 0;
     context.switchToSimple = [&] { ++switched; };
     target.AddPart(qel::ShadingFactorData{});
     HorizontalShading d(target, context);
     child<QPushButton>(d, "Print")->click();
-    EXPECT_TRUE(std::filesystem::exists(dir / "qel-horisont.pdf"));
+    EXPECT_TRUE(qeltest::toldWhere(told, (dir / "qel-horisont.pdf").string()));
 
     answer = QMessageBox::No;
     child<QPushButton>(d, "Detalj")->click();

@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
+#include "support/test_env.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 
@@ -169,6 +170,8 @@ TEST_F(CheckUpdateWindow, AFailedTransferIsReportedAndTheWindowCloses) {
 
 // Nothing is fetched until the Help menu's command; then once, and asked again it only comes forward.
 TEST_F(CheckUpdateWindow, TheHelpMenuStartsTheCheckAndTheUpdateButtonTheUpdater) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
     server.body = "QEL\r\nVersion=2013\r\nUpplaga=0\r\nRevision=0\r\nDatum=2018\r\n";
     const fs::path marker = root.path() / "updater_ran.txt";
     const fs::path updater = root.path() / "update";

@@ -583,6 +583,8 @@ TEST(Grunden, TheAuthorityTextEntriesOpenTheTextWindowOnTheirColumn) {
 }
 
 TEST(Grunden, TheCalculatorIsAProgramFoundOnThePathOrAMessage) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
     struct Case {
         const char *name;
         const char *installed; // nullptr: none in the path
@@ -730,6 +732,56 @@ TEST(Grunden, AStoredPlacementOffTheScreenComesBackOnIt) {
         }
         s.NewStart = vb::vbFalse;
     }
+}
+
+// The place stored at exit is the frame's (what the user sees as the window's corner), and the next start
+// puts the frame there, not the inside under a title bar above it. Framed by a window manager (an X
+// display with one, QT_QPA_PLATFORM=xcb) the frame lies apart from the inside; without one they coincide.
+TEST(Grunden, TheFramePlaceStoredAtExitIsWhereTheNextStartPutsTheFrame) {
+    WithLanguage program;
+    qeltest::TempDir ini;
+    qel::ProgramSettings &s = qel::popt();
+    s.GetAdress().Ini().Dir = ini.path().string();
+    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    const bool managed = QGuiApplication::platformName() == QLatin1String("xcb");
+    // The window manager frames and places a shown window in steps of its own.
+    auto settled = [managed](const QWidget &w, QPoint expected) {
+        if (managed)
+            (void)QTest::qWaitFor(
+                [&] { return w.frameGeometry() != w.geometry() && w.frameGeometry().topLeft() == expected; }, 5000);
+        return w.frameGeometry().topLeft();
+    };
+    s.Grunden_Left = (corner.x() + 7) * 15;
+    s.Grunden_Top = (corner.y() + 7) * 15; // 105 twips below the screen's top
+    s.Grunden_Width = 9000;
+    s.Grunden_Height = 6000;
+    s.NewStart = vb::vbTrue;
+    QPoint movedTo;
+    {
+        Grunden w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(settled(w, corner + QPoint(7, 7)), corner + QPoint(7, 7)) << "the stored frame place";
+        // Started, the user moves the window (once the window manager has handed it to them); its frame's
+        // place is what is stored.
+        if (managed)
+            (void)QTest::qWaitForWindowActive(&w);
+        s.NewStart = vb::vbFalse;
+        movedTo = corner + QPoint(60, 40);
+        w.move(movedTo);
+
+        EXPECT_EQ(settled(w, movedTo), movedTo);
+        QApplication::processEvents();
+        EXPECT_EQ(s.Grunden_Left, movedTo.x() * 15);
+        EXPECT_EQ(s.Grunden_Top, movedTo.y() * 15);
+        EXPECT_TRUE(w.close());
+    }
+    s.NewStart = vb::vbTrue;
+    Grunden next;
+    next.show();
+    QApplication::processEvents();
+    EXPECT_EQ(settled(next, movedTo), movedTo) << "the next start puts the frame where it was";
+    s.NewStart = vb::vbFalse;
 }
 
 // ---- The whole menu on the program as it starts: libraries, language and the default project.

@@ -5,6 +5,8 @@
 #include "batch/forms/study_window.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
 #include "compliance/forms/bbr_text12.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
@@ -50,6 +52,7 @@
 #include "startup/solar_load_program.h"
 #include "startup/user_loads_program.h"
 #include "support/qt_calculated_program.h"
+#include "support/scripted_prompt.h"
 #include "tools/forms/notes.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
@@ -133,17 +136,13 @@ protected:
             p.EnergyCost1 = 1.25f;
             p.Ps_AktuelProjectFile = (root.path() / "Seams office.qel").string();
             const qel::EkonomiContext c = qel::programEkonomiContext();
-            REQUIRED(s, EkonomiContext, c, project);
-            REQUIRED(s, EkonomiContext, c, settings);
-            REQUIRED(s, EkonomiContext, c, refreshPair);
-            REQUIRED(s, EkonomiContext, c, frameInputs);
-            s.wrong("EkonomiContext", "project", c.project != &p);
-            s.wrong("EkonomiContext", "settings", c.settings != &qel::popt());
+            s.wrong("EkonomiContext", "project", &c.project != &p);
+            s.wrong("EkonomiContext", "settings", &c.settings != &qel::popt());
             // The run's priced energy: the store's delivered heat and electricity over the project's floor.
             qel::ResultatClass &r = qel::programResultStore()->Resultat();
             const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
             const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
-            if (c.project && c.settings) {
+            {
                 qel::Ekonomi w(c);
                 w.show(); // the figures as the window opens
                 const auto cost = [&w](const char *name) {
@@ -152,12 +151,10 @@ protected:
                 s.wrong("EkonomiContext", "run.heat", std::abs(cost("kostnad_0") - heatKWh * 0.5) > 1.5);
                 s.wrong("EkonomiContext", "run.electrical", std::abs(cost("kostnad_1") - elKWh * 1.25) > 1.5);
             }
-            if (c.frameInputs)
-                s.wrong("EkonomiContext", "frameInputs",
-                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
-                            "Seams office.qel");
+            s.wrong("EkonomiContext", "frameInputs",
+                    qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) != "Seams office.qel");
             qel::EconomiClass *economy = qel::globalObjects().Economy.get();
-            if (c.refreshPair && economy) {
+            if (economy) {
                 economy->HeatEnergy = -1;
                 c.refreshPair();
                 s.wrong("EkonomiContext", "refreshPair",
@@ -166,20 +163,17 @@ protected:
         }
         {
             const qel::V_VAL::Context c = qel::programSystemDialogContext();
-            REQUIRED(s, V_VAL::Context, c, project);
-            REQUIRED(s, V_VAL::Context, c, schedules);
-            REQUIRED(s, V_VAL::Context, c, language);
-            REQUIRED(s, V_VAL::Context, c, dayType);
-            REQUIRED(s, V_VAL::Context, c, showNoSystem);
-            REQUIRED(s, V_VAL::Context, c, setSolarLoad);
-            REQUIRED(s, V_VAL::Context, c, airFlow);
-            REQUIRED(s, V_VAL::Context, c, designFlow);
-            REQUIRED(s, V_VAL::Context, c, stamp);
-            REQUIRED(s, V_VAL::Context, c, setMenuEnabled);
-            REQUIRED(s, V_VAL::Context, c, calculate);
-            s.wrong("V_VAL::Context", "project", c.project != &qel::project());
-            s.wrong("V_VAL::Context", "schedules", c.schedules != &qel::popt().GS());
-            s.wrong("V_VAL::Context", "dayType", c.dayType != &qel::USERDAY_I());
+            // Its objects and behaviours are required by type; what is checked is that they are the
+            // program's.
+            REQUIRED(s, V_VAL::Context, c, optionalDesignFlow);
+            s.wrong("V_VAL::Context", "project", &c.project != &qel::project());
+            s.wrong("V_VAL::Context", "schedules", &c.schedules != &qel::popt().GS());
+            s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
+            s.wrong("V_VAL::Context", "language", &c.language != &qel::popt().Language());
+            s.wrong("V_VAL::Context", "showNoSystem", &c.showNoSystem != &qel::popt().ShowNoClimateSystem);
+            s.wrong("V_VAL::Context", "prompt", &c.prompt != &qel::currentPrompt());
+            const auto &design = qel::calculationRun().engine().dayTables.design;
+            s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != design.CalculatedAirFlow[1]);
         }
         {
             QWidget mainWindow;
@@ -250,6 +244,71 @@ protected:
                 s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
                 p.Qe_Leaking = before;
             }
+        }
+        {
+            // The building horizon's dialogs: the project climate's latitude, and typed factors into the
+            // open project's window group.
+            QWidget mainWindow;
+            qel::Project &p = qel::project();
+            const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
+            REQUIRED(s, HorizontalShading::Context, c, findModule);
+            REQUIRED(s, HorizontalShading::Context, c, accepted);
+            REQUIRED(s, HorizontalShading::Context, c, putToProgram);
+            REQUIRED(s, HorizontalShading::Context, c, switchToSimple);
+            REQUIRED(s, HorizontalShading::Context, c, text);
+            s.wrong("HorizontalShading::Context", "collectors", c.collectors);
+            if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
+                s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
+            if (c.putToProgram) {
+                const float before = p.Qe_ShadeFaktorDiff(2, 1);
+                c.putToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
+                s.wrong("HorizontalShading::Context", "putToProgram", p.Qe_ShadeFaktorDiff(2, 1) != 0.375f);
+                p.Qe_ShadeFaktorDiff(2, 1) = before;
+            }
+        }
+        {
+            const qel::ClimateData2::Actions c = qel::programClimateData2Context();
+            REQUIRED(s, ClimateData2::Actions, c, recalculate);
+            REQUIRED(s, ClimateData2::Actions, c, library);
+            s.wrong("ClimateData2::Actions", "library", c.library != qel::popt().Climate());
+            const qel::SelOrtSveby::Actions a = qel::programSelOrtSvebyContext();
+            REQUIRED(s, SelOrtSveby::Actions, a, afterRead);
+        }
+        {
+            qel::Project &p = qel::project();
+            const qel::ReturnAirTargets c = qel::programReturnAirContext();
+            REQUIRED(s, ReturnAirTargets, c, editorOpen);
+            REQUIRED(s, ReturnAirTargets, c, setEditorBox);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogOpen);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogSplit);
+            REQUIRED(s, ReturnAirTargets, c, systemDialogDayType);
+            REQUIRED(s, ReturnAirTargets, c, setSystemDialog);
+            REQUIRED(s, ReturnAirTargets, c, setProject);
+            REQUIRED(s, ReturnAirTargets, c, projectChanged);
+            // With no system dialog open, the efficiency goes into the open project.
+            if (c.systemDialogOpen)
+                s.wrong("ReturnAirTargets", "systemDialogOpen", c.systemDialogOpen());
+            if (c.setProject) {
+                const float before = p.Qe_Verkningsgrad(1);
+                c.setProject(1, 0.625f);
+                s.wrong("ReturnAirTargets", "setProject", p.Qe_Verkningsgrad(1) != 0.625f);
+                p.Qe_Verkningsgrad(1) = before;
+            }
+        }
+        {
+            const qel::EngineState &e = qel::calculationRun().engine();
+            const qel::HVAC_ShowAirFlow::Source c = qel::programShowAirFlowContext();
+            REQUIRED(s, HVAC_ShowAirFlow::Source, c, flow);
+            REQUIRED(s, HVAC_ShowAirFlow::Source, c, temperature);
+            s.wrong("HVAC_ShowAirFlow::Source", "classMin", c.classMin != e.climate.TempClassMin[0]);
+            s.wrong("HVAC_ShowAirFlow::Source", "classMax", c.classMax != e.climate.TempClassMax[0]);
+            // Column 3 is the holiday night: day type 2, day part 2.
+            const int k = (e.climate.TempClassMin[0] + e.climate.TempClassMax[0]) / 2;
+            if (c.flow)
+                s.wrong("HVAC_ShowAirFlow::Source", "flow", c.flow(3, k) != e.tables.AirFlowByClass[2][2][k]);
+            if (c.temperature)
+                s.wrong("HVAC_ShowAirFlow::Source", "temperature",
+                        c.temperature(2, k) != e.climate.TempOfClass[2][k]);
         }
         {
             auto group = std::make_shared<qel::ShemaGrupp>();
@@ -392,17 +451,10 @@ protected:
         }
         {
             const qel::ReportGenerateHost c = qel::programReportGenerateHost();
-            REQUIRED(s, ReportGenerateHost, c, language);
-            REQUIRED(s, ReportGenerateHost, c, storeCurrent);
-            REQUIRED(s, ReportGenerateHost, c, storeOnLoad);
-            REQUIRED(s, ReportGenerateHost, c, currentValue);
-            REQUIRED(s, ReportGenerateHost, c, unitText);
-            REQUIRED(s, ReportGenerateHost, c, receive);
-            REQUIRED(s, ReportGenerateHost, c, generate);
-            REQUIRED(s, ReportGenerateHost, c, dumpVariables);
-            REQUIRED(s, ReportGenerateHost, c, chooseCompareFile);
-            REQUIRED(s, ReportGenerateHost, c, chooseTemplate);
-            REQUIRED(s, ReportGenerateHost, c, chooseFolder);
+            // Its behaviours are required by type; the language is the settings' own.
+            s.wrong("ReportGenerateHost", "language", &c.language != &qel::popt().Language());
+            s.wrong("ReportGenerateHost", "reportsFolder",
+                    c.reportsFolder != std::filesystem::path(qel::popt().GetAdress().Reports().Dir));
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
@@ -458,12 +510,13 @@ protected:
         }
         {
             const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
-            REQUIRED(s, MultiCalcylContext, c, language);
-            REQUIRED(s, MultiCalcylContext, c, popt);
             REQUIRED(s, MultiCalcylContext, c, lifeCycle);
-            REQUIRED(s, MultiCalcylContext, c, runFigures);
-            REQUIRED(s, MultiCalcylContext, c, refreshEconomy);
-            REQUIRED(s, MultiCalcylContext, c, frameInputs);
+            s.wrong("MultiCalcylContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("MultiCalcylContext", "popt", &c.popt != &qel::popt());
+            s.wrong("MultiCalcylContext", "lifeCycle",
+                    c.lifeCycle != qel::globalObjects().MultiCalkylData.get());
+            s.wrong("MultiCalcylContext", "runFigures",
+                    c.runFigures().heatedArea != qel::project().Qe_Totalyta);
         }
         {
             const qel::ShowPatternInputs c = qel::programShowPatternInputs()();
@@ -519,6 +572,21 @@ protected:
             REQUIRED(s, ConstructionCalculators, c, windows);
             REQUIRED(s, ConstructionCalculators, c, uvalCalc);
             REQUIRED(s, ConstructionCalculators, c, resultsStale);
+            REQUIRED(s, ConstructionCalculators, c, solarShade);
+            if (c.solarShade) {
+                // The construction window's shading dialog: the open project's climate limits, asking
+                // through the prompt its opener gives.
+                qeltest::ScriptedPrompt asker;
+                const qel::Project &p = qel::project();
+                const qel::SolSkPar::Context d = c.solarShade(asker);
+                s.wrong("SolSkPar::Context", "prompt", d.prompt != &asker);
+                s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
+                s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
+                REQUIRED(s, SolSkPar::Context, d, text);
+                if (d.text)
+                    s.wrong("SolSkPar::Context", "text",
+                            d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
+            }
         }
         {
             const qel::WinListProgram c = qel::programWinList();

@@ -2,6 +2,8 @@
 // project file is opened from the File menu, a dialog changes an input, the results window follows the
 // runs, the project is saved under a new name and read back with the same results.
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
+#include "hotwater/hot_water_globals.h"
 #include "loads/input_help.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"
@@ -20,6 +22,7 @@
 #include "startup/init_program.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
+#include "support/qt_calculated_program.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -32,7 +35,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +46,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +56,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -443,3 +451,212 @@ TEST_F(ProgramSession, TheRefusalToSaveOverAWriteProtectedFileIsInTheChosenLangu
 }
 
 } // namespace
+
+// The results window's state line speaks of the open project: a new project by its type until it is
+// changed, a file read from disk by its own change stamp (or the new-project text for a file saved before
+// any change), never by the type of a project that was open before it.
+TEST_F(ProgramSession, TheStateLineNamesTheOpenProjectAfterOpenReopenAndSaveAs) {
+    ResultsWindow &res = showMainWindow();
+    auto *line = res.ctl<plat::Label>("Text2", 0);
+    const Language &lang = popt().Language();
+    auto shows = [&] { return line->Caption().toStdString(); };
+    // A file with a change stamp of its own, written by the program's writer.
+    const fs::path stamped = root.path() / "stamped.qel";
+    {
+        Project &p = project();
+        const double stamp = p.Pv_ChangeTime;
+        p.Pv_ChangeTime = 261230120000.0;
+        qeltest::writeAll(stamped, ProjectFileBytes(openDocument().parts(), stamped.string()));
+        p.Pv_ChangeTime = stamp;
+    }
+    auto recentEntry = [&](const fs::path &file) {
+        for (int i = 1; i <= 15; ++i)
+            if (QAction *a = window->menuAction("MNUFile_last", i); a->isVisible() && a->text() == file.c_str())
+                return i;
+        return -1;
+    };
+
+    choose("MNUFile_new1");
+    EXPECT_EQ(shows(), lang.Strings(5259)) << "a new office";
+    const fs::path office = root.path() / "office1.qel";
+    chosenFile = office.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(office));
+    EXPECT_EQ(shows(), lang.Strings(5259)) << "a save changes no input";
+
+    chosenFile = stamped.string();
+    choose("MNUFile_load");
+    EXPECT_EQ(shows(), "261230120000") << "the opened file's stamp";
+    choose("MNUFile_new2");
+    EXPECT_EQ(shows(), lang.Strings(5258)) << "a new dwelling";
+    chosenFile = office.string();
+    choose("MNUFile_load");
+    EXPECT_EQ(project().Ps_AktuelProjectFile, office.string());
+    EXPECT_EQ(shows(), lang.Strings(4357)) << "the office file, saved before any change";
+    choose("MNUFile_new2");
+    const int entry = recentEntry(stamped);
+    ASSERT_GT(entry, 0);
+    choose("MNUFile_last", entry);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, stamped.string());
+    EXPECT_EQ(shows(), "261230120000") << "reopened from the recent list";
+    const int again = recentEntry(office);
+    ASSERT_GT(again, 0);
+    choose("MNUFile_last", again);
+    EXPECT_EQ(shows(), lang.Strings(4357)) << "reopened, not the dwelling";
+}
+
+// Figures the input help works out from its boxes follow what the boxes take: a text refused (red) leaves
+// the figures of the last value taken, never one worked out from the refused text.
+TEST_F(ProgramSession, TheInputHelpsFiguresKeepTheLastValueABoxTook) {
+    showMainWindow();
+    choose("MNUTypeIndata");
+    ASSERT_NE(shownForm("SetIndata"), nullptr);
+    auto *flats = control<QLineEdit>("SetIndata", "AntalLägenheter", 0);
+    auto *persons = control<plat::Label>("SetIndata", "AntalPersoner", 0);
+    auto *total = control<plat::Label>("SetIndata", "AntalPersoner", 7);
+    ASSERT_TRUE(flats && persons && total);
+    auto number = [](plat::Label *l) { return QString(l->Caption()).replace(',', '.').toDouble(); };
+    qeltest::typeInto(flats, "10");
+    const double ten = number(persons);
+    ASSERT_GT(ten, 0) << "the statistics give persons to a flat";
+    qeltest::typeInto(flats, "20");
+    EXPECT_NEAR(number(persons), 2 * ten, 0.011) << "twice the flats, twice the persons";
+    const QString taken = persons->Caption(), takenTotal = total->Caption();
+    for (const char *refused : {"1e17", "abc", "-3"}) {
+        qeltest::typeInto(flats, refused);
+        EXPECT_TRUE(NumericBoxes::isMarked(flats)) << refused;
+        EXPECT_EQ(persons->Caption(), taken) << refused;
+        EXPECT_EQ(total->Caption(), takenTotal) << refused;
+    }
+
+    // The heat per square metre of an activity, worked out from the persons' floor area.
+    auto *activities = control<QListWidget>("SetIndata", "List", 3);
+    auto *area = control<QLineEdit>("SetIndata", "PersonPerM2");
+    auto *heat = control<plat::Label>("SetIndata", "ResultToRoom");
+    ASSERT_TRUE(activities && area && heat);
+    ASSERT_GT(activities->count(), 0);
+    activities->setCurrentRow(0);
+    qeltest::typeInto(area, "20");
+    const QString at20 = heat->Caption();
+    ASSERT_FALSE(at20.isEmpty());
+    for (const char *refused : {"1e5", "x"}) {
+        qeltest::typeInto(area, refused);
+        EXPECT_TRUE(NumericBoxes::isMarked(area)) << refused;
+        EXPECT_EQ(heat->Caption(), at20) << refused;
+    }
+    click("SetIndata", "Cancel");
+}
+
+// The captions a window shows: labels, buttons, frames, tabs and its title, "&" marks left out.
+std::vector<std::string> shownCaptions(QWidget &w) {
+    std::vector<std::string> out;
+    auto put = [&](QString t) {
+        t.remove('&');
+        t = t.trimmed();
+        if (!t.isEmpty())
+            out.push_back(t.toStdString());
+    };
+    put(w.windowTitle());
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(&w))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(c))
+            put(l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            put(b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            put(g->title());
+        else if (auto *t = qobject_cast<QTabBar *>(c))
+            for (int i = 0; i < t->count(); ++i)
+                put(t->tabText(i));
+    }
+    return out;
+}
+
+// A language's texts by their words: every text of the file that the other language words otherwise.
+std::map<std::string, int> textsOnlyIn(const Language &one, const Language &other) {
+    std::map<std::string, int> only;
+    std::set<std::string> others;
+    for (int n = 0; n <= Language::lastMarkedText; ++n)
+        others.insert(QString::fromStdString(other.Strings(n)).remove('&').trimmed().toStdString());
+    for (int n = 0; n <= Language::lastMarkedText; ++n) {
+        const std::string t = QString::fromStdString(one.Strings(n)).remove('&').trimmed().toStdString();
+        if (t.size() > 2 && t != "<" + std::to_string(n) + ">" && !others.count(t))
+            only.emplace(t, n);
+    }
+    return only;
+}
+
+// After a switch of language in the options window every caption of the windows open and opened later
+// is in the language chosen: the results window's, the design-power window's and the simple hot-water
+// window's, nothing left in the language before.
+TEST_F(ProgramSession, EveryCaptionFollowsALanguageSwitch) {
+    ResultsWindow &res = showMainWindow();
+    const Language english = popt().Language();
+    std::string swedishFile = "Svenska.cod";
+    Language swedish = popt().Language();
+    ASSERT_EQ(swedish.SetLanguage(swedishFile), 2);
+    const std::map<std::string, int> onlyEnglish = textsOnlyIn(english, swedish);
+    const std::map<std::string, int> onlySwedish = textsOnlyIn(swedish, english);
+    ASSERT_GT(onlyEnglish.size(), 1000u);
+
+    auto switchTo = [&](const char *name) {
+        choose("MNUFile_tools");
+        plat::Form *options = shownForm("OptionForm");
+        ASSERT_NE(options, nullptr);
+        bool found = false;
+        for (int k = 0; k < 9 && !found; ++k)
+            if (auto *b = options->find<QAbstractButton>(QStringLiteral("LanSelection"), k);
+                b && b->text().remove('&').compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                b->click();
+                found = true;
+            }
+        ASSERT_TRUE(found) << name;
+        click("OptionForm", "Ok");
+        QApplication::processEvents();
+    };
+    // The captions of w that are words of the language left.
+    auto leftOver = [](QWidget &w, const std::map<std::string, int> &before) {
+        std::string found;
+        for (const std::string &caption : shownCaptions(w))
+            if (const auto at = before.find(caption); at != before.end())
+                found += "\"" + caption + "\" (" + std::to_string(at->second) + ") ";
+        return found;
+    };
+    // Opens the window of the menu entry, looks at it and closes it, modal or not.
+    auto opened = [&](const char *entry, const char *name, const std::map<std::string, int> &before) {
+        std::string found = "not shown";
+        bool looked = false;
+        auto look = [&] {
+            if (looked)
+                return;
+            if (plat::Form *f = shownForm(name)) {
+                looked = true;
+                found = leftOver(*f, before);
+                f->close();
+            }
+        };
+        QTimer::singleShot(0, look);
+        choose(entry);
+        look();
+        return found;
+    };
+    for (const auto &[name, before] :
+         {std::pair{"Svenska", &onlyEnglish}, std::pair{"English", &onlySwedish}}) {
+        SCOPED_TRACE(name);
+        switchTo(name);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(leftOver(res, *before), "") << "the results window";
+        std::string menus;
+        for (QAction *a : window->menuBar()->actions())
+            if (const auto at = before->find(a->text().remove('&').trimmed().toStdString());
+                at != before->end())
+                menus += at->first + " ";
+        EXPECT_EQ(menus, "") << "the main window's menus";
+        takePicture(std::string("after_switch_to_") + name);
+        EXPECT_EQ(opened("MNU_DimEff", "DimEffekt", *before), "");
+        // The simple hot-water dialog (the detailed one keeps the fixed texts it has in every language).
+        projectHotWater().Menu = 0;
+        EXPECT_EQ(opened("MNUQtvv", "HotWater", *before), "");
+    }
+}

@@ -6,15 +6,25 @@
 #include "every_window.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/prim_energy_data.h"
+#include "startup/heat_supply_state.h"
+#include "ui/forms/start_sequence_windows_qt.h"
+#include "ui_energi_tillforsel.h"
 #include "ui/forms/start_window.h"
 #include "support/qt_kept_pictures.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTimer>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -22,10 +32,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +110,12 @@ protected:
                 << name << " at " << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
                 << frame.height() << " beyond the screen's " << free.x() << ", " << free.y() << " "
                 << free.width() << " x " << free.height();
+            // The window manager adds its frame once it shows the window: a title bar and borders, 25 px
+            // in height and 8 in width as a common one draws them. The window leaves room for them.
+            const QSize framed = form.size() + QSize(8, 25);
+            EXPECT_TRUE(framed.width() <= free.width() && framed.height() <= free.height())
+                << name << " " << form.width() << " x " << form.height() << " leaves no room for a frame on "
+                << free.width() << " x " << free.height();
         }
         // A window of its own stays above the window it serves, so a click there never hides it; one that
         // hides the main window while it is open stands in its place.
@@ -128,6 +147,55 @@ TEST_F(WindowsFit, EveryWindowLiesOnTheScreenWithItsButtonsInReach) {
     EXPECT_TRUE(visited.count("Kon_win"));
     EXPECT_GT(buttons, 0);
     std::printf("%zu windows, %d buttons on %d x %d\n", visited.size(), buttons, free.width(), free.height());
+}
+
+// The heat-production window grows as the user chooses a solar collector (its collector's page shows): it
+// still fits the screen, OK and Cancel in reach.
+TEST_F(WindowsFit, TheHeatProductionWindowFitsAfterASolarCollectorIsChosen) {
+    QAction *opener = window->menuAction("MNU_HeatGeneration");
+    ASSERT_NE(opener, nullptr);
+    bool seen = false, done = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        plat::Form *found = nullptr;
+        for (plat::Form *f : shownForms())
+            if (f->objectName() == "EnergiTillforsel")
+                found = f;
+        if (found == nullptr || done)
+            return;
+        done = true;
+        auto &w = static_cast<qel::heat::EnergiTillforsel &>(*found);
+        const auto &heaters = qel::heat::PrimEnergy().Heaters();
+        for (int nr = heaters.IndexStart; nr <= heaters.IndexStop && !seen; ++nr)
+            if (heaters.hasUnit(nr) && heaters.Unit(nr).HeatersChoise() == 3) {
+                QComboBox *list = w.controls().HeaterType;
+                list->setCurrentIndex(nr - heaters.IndexStart);
+                // The user takes the collector's standard values when asked.
+                struct Taking : qel::UnattendedPrompt {
+                    qel::MsgResult ask(const qel::MessageBoxRequest &r) override {
+                        const auto buttons = qel::buttonsOf(r.buttons);
+                        return std::find(buttons.begin(), buttons.end(), qel::MsgResult::Yes) != buttons.end()
+                                   ? qel::MsgResult::Yes
+                                   : buttons.front();
+                    }
+                    using qel::UnattendedPrompt::ask;
+                } taking;
+                state->prompt = &taking;
+                emit list->activated(list->currentIndex());
+                state->prompt = &prompt;
+                QApplication::processEvents();
+                seen = true;
+            }
+        EXPECT_TRUE(seen) << "no solar collector in the heater list";
+        EXPECT_FALSE(w.controls().Solarcollector->isHidden()) << "the collector's page shows";
+        check(w, "MNU_HeatGeneration, a solar collector chosen");
+        closeAllBut({});
+    });
+    watch.start();
+    opener->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
 }
 
 // The start window, on every screen: each of its choices, its buttons and its version lines can be clicked
@@ -168,6 +236,70 @@ TEST_F(WindowsFit, TheStartWindowShowsEveryChoiceAndButtonUncovered) {
     EXPECT_GT(seen, 0);
     if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
         w.grab().save(QString("%1/start_%2.png").arg(keep).arg(QGuiApplication::primaryScreen()->size().width()));
+}
+
+// The start window as the start shows it: the opening picture shrinks away, the menu's background shows.
+// On every screen and scale, the version panel, the row of choices and the exit button show where the
+// picture has uncovered them, while it shrinks and after, and are what the mouse finds at their centres.
+TEST_F(WindowsFit, TheStartMenuShowsItsPanelsAndButtonsWhereThePictureUncoversThem) {
+    qel::QtStartSequenceWindows windows{[this]() -> qel::Grunden & { return *window; }};
+    windows.startWindowState().endProgram = [] {};
+    qel::StartWindowView view;
+    view.visible = true;
+    view.versionCaption = "Version 2012";
+    view.templateNames = {"type office", "type dwelling", "type school"};
+    view.menuBackgroundVisible = true;
+    windows.showStartWindow(view);
+    qel::Present *w = windows.startWindow();
+    ASSERT_NE(w, nullptr);
+    std::vector<QWidget *> wanted;
+    auto find = [&] {
+        wanted = {w->pic("Vram"), w->ShutDown()};
+        for (int i : {1, 2, 3, 5})
+            wanted.push_back(w->TextIn(i));
+    };
+    find();
+    const QColor front(0x1F, 0x3C, 0x78);
+    // At each step of the shrinking, what the window shows at a control the picture no longer covers.
+    std::set<std::string> hidden;
+    int steps = 0;
+    std::function<void()> look = [&] {
+        ++steps;
+        QWidget *picture = w->pic("MyFront");
+        const QImage shown = w->grab().toImage();
+        for (QWidget *c : wanted) {
+            const QPoint centre = c->mapTo(w, c->rect().center());
+            const bool under = picture->isVisible() && picture->geometry().contains(c->mapTo(picture->parentWidget(),
+                                                                                          c->rect().center()));
+            const QPoint px = centre * shown.devicePixelRatio();
+            if (!under && w->rect().contains(centre) && shown.pixelColor(px) == front)
+                hidden.insert(c->objectName().toStdString());
+        }
+        loop.post(look);
+    };
+    loop.post(look);
+    windows.shrinkOpeningPicture();
+    EXPECT_GT(steps, 1);
+    EXPECT_TRUE(hidden.empty()) << "shown as the opening picture: " << *hidden.begin();
+    ASSERT_EQ(windows.startWindow(), w);
+    for (QWidget *c : wanted) {
+        ASSERT_TRUE(c->isVisibleTo(w)) << c->objectName().toStdString();
+        // Scrolled to its centre, as the user scrolls to what they want to click.
+        for (QWidget *at = c->parentWidget(); at && at != w; at = at->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(at)) {
+                const QPoint centre = c->mapTo(scroll->widget(), c->rect().center());
+                scroll->ensureVisible(centre.x(), centre.y(), c->width() / 2, c->height() / 2);
+            }
+        const QWidget *hit = w->childAt(c->mapTo(w, c->rect().center()));
+        EXPECT_TRUE(hit == c || (hit && c->isAncestorOf(hit)))
+            << c->objectName().toStdString() << " at " << c->mapTo(w, c->rect().center()).x() << ","
+            << c->mapTo(w, c->rect().center()).y() << " in " << w->width() << "x" << w->height() << " lies under "
+            << (hit ? hit->objectName().toStdString() + " (" + hit->metaObject()->className() + ")" : "nothing");
+        const QPoint px = c->mapTo(w, c->rect().center()) * w->devicePixelRatio();
+        EXPECT_NE(w->grab().toImage().pixelColor(px), front) << c->objectName().toStdString();
+    }
+    qeltest::keepPicture(*w, "start_menu_" + std::to_string(QGuiApplication::primaryScreen()->size().width()));
+    windows.closeStartWindow();
 }
 
 } // namespace
