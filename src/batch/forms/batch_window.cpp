@@ -1010,9 +1010,11 @@ void BatchWindow::OK_Click() {
     }
     CheckTid_Click();
     const CoRunBatch batch = batchOfProject();
+    // The co-run lets the window system in, which deletes the unloaded window and its context.
+    const auto coRun = ctx_.coRun;
     Unload();
-    if (ctx_.coRun)
-        ctx_.coRun(batch);
+    if (coRun)
+        coRun(batch);
 }
 
 void BatchWindow::Cancel_Click() {

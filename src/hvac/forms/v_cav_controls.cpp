@@ -5,6 +5,7 @@
 #include "platform/qt/form_controls.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -107,13 +108,16 @@ bool ControlBinding::refusedText(const QLineEdit *box, const QString &text) cons
 }
 
 void ControlBinding::guarded(const std::function<void()> &action) {
+    // A handler may close its window, and a run it starts lets the window system in, which then deletes
+    // the window and this binding with it.
+    const QPointer<ControlBinding> alive(this);
     // A failure in a handler is told and ends that handler; the window stays as the state has it.
     try {
         action();
     } catch (const std::exception &error) {
         currentPrompt().messageBox(error.what());
     }
-    if (show_)
+    if (alive && show_)
         show_();
 }
 

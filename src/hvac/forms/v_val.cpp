@@ -225,8 +225,10 @@ void V_VAL::ok_Click() {
         return;
     }
     context_.setSolarLoad(dialog_->c(S::Sollast).value == 1);
+    // The run lets the window system in, which deletes the unloaded window and its context.
+    const auto calculate = context_.calculate;
     Unload();
-    context_.calculate();
+    calculate();
 }
 
 void V_VAL::WorkMode_Click() {

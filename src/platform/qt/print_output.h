@@ -48,8 +48,10 @@ std::string printedFilesMessage(const QStringList &files);
 // each file went or why none was written. A window gets it from its context and prints through it only.
 class PrintOutput {
 public:
+    // Into the user's documents folder, told through the prompt of the moment.
+    PrintOutput() = default;
     // Into folder (empty: the user's documents folder), told through the prompt of the moment.
-    explicit PrintOutput(std::string folder = {});
+    explicit PrintOutput(std::string folder);
     // Told through prompt, which outlives the output.
     PrintOutput(std::string folder, qel::Prompt &prompt);
 

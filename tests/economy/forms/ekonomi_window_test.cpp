@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -332,6 +333,44 @@ TEST_F(EkonomiWindow, EnterOnTheRefusalMessageClosesItForGood) {
         EXPECT_EQ(messages, 1) << way.name;
     }
     EXPECT_EQ(refreshes, 0);
+}
+
+// The yellow help note a help button shows beside the boxes covers none of the dialog's buttons, in either
+// layout: OK, Cancel and Print stay what the mouse finds at their centres.
+TEST_F(EkonomiWindow, TheHelpNoteCoversNoButton) {
+    for (int wide : {0, 1}) {
+        popt().EkonomiMode = static_cast<std::int16_t>(wide);
+        open([&](Ekonomi &w) {
+            QApplication::processEvents();
+            QWidget *note = find<QWidget>(w, "Helpruta");
+            int shown = 0;
+            for (QPushButton *help : w.findChildren<QPushButton *>())
+                if (help->objectName().startsWith("Help_") && help->isVisibleTo(&w)) {
+                    ++shown;
+                    QTest::mouseClick(help, Qt::LeftButton);
+                    ASSERT_TRUE(note->isVisibleTo(&w)) << help->objectName().toStdString();
+                    for (const char *name : {"ok", "Cancel", "Skrivut", "ok1", "Cancel2", "Skrivut2"}) {
+                        auto *b = find<QPushButton>(w, name);
+                        if (!b->isVisibleTo(&w))
+                            continue;
+                        // On a screen too small for the dialog its page scrolls: the user scrolls there first.
+                        for (QWidget *at = b->parentWidget(); at && at != &w; at = at->parentWidget())
+                            if (auto *scroll = qobject_cast<QScrollArea *>(at))
+                                scroll->ensureWidgetVisible(b);
+                        const QPoint centre = b->mapTo(&w, b->rect().center());
+                        if (!w.rect().contains(centre))
+                            continue; // scrolled out of the window's view, where nothing covers it either
+                        const QWidget *hit = w.childAt(centre);
+                        EXPECT_TRUE(hit == b || (hit && b->isAncestorOf(hit)))
+                            << "layout " << wide << ", " << help->objectName().toStdString() << ": " << name
+                            << " under " << (hit ? hit->objectName().toStdString() : "nothing");
+                    }
+                    click(w, "HelpCancel");
+                }
+            EXPECT_GT(shown, 0);
+            click(w, "Cancel2");
+        });
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "project/project_body_reader.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/file_commands.h"
@@ -127,6 +128,35 @@ TEST_F(SystemDialogUnchangedOk, TickingTheSplitKeepsEverySystemAndFlowOfBothDayT
             EXPECT_EQ(project().Qe_HygienFlow(d, 2), saved.Qe_HygienFlow(d, 2));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The run after OK lets the window system in, as the program's progress indicator does while a run works;
+// the dialog OK closed is then deleted under it. The OK's handler touches nothing of the deleted dialog
+// afterwards.
+TEST_F(SystemDialogUnchangedOk, TheDialogDeletedWhileItsRunWorksIsNotTouchedAfterIt) {
+    struct LettingTheWindowsIn : CalculationIndicator {
+        void begin() override {}
+        void progress(const RunProgress &) override {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            ++served;
+        }
+        void end() override {}
+        int served = 0;
+    } indicator;
+    CalculationIndicator *was = calculationRun().indicator;
+    calculationRun().indicator = &indicator;
+    newProject(1);
+    QPointer<V_VAL> dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    calculationRun().indicator = was;
+    EXPECT_GT(indicator.served, 0) << "the run let the window system in";
+    EXPECT_TRUE(dialog.isNull());
 }
 
 } // namespace
