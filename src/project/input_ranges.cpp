@@ -1123,9 +1123,9 @@ namespace {
 constexpr double kWallPerFloorArea = 10;
 // The volume is at most fifty metres high over the floor area: a hangar's or an atrium's.
 constexpr double kVolumePerFloorArea = 50;
-// A roof or a ground slab is at most five times the floor area: a one-storey building's steepest roof is
-// about twice its footprint, and at least half of a footprint is floor area.
-constexpr double kFootprintPerFloorArea = 5;
+// A roof or a ground slab is at most ten times the floor area, as a wall is: a steep roof is about twice
+// its footprint, and the heated floor may be a small part of the footprint.
+constexpr double kFootprintPerFloorArea = 10;
 // A year's electricity of the extra users, Wh per m² of floor: half a MWh for each m² is no building's.
 constexpr double kExtraElPerFloorArea = 5e5;
 

@@ -211,6 +211,7 @@ TEST(RunDriver, ARunRefinesOnlyOnTheInputsOfTheLastCompletedRunAfterAnyOther) {
              f.heatSupply = std::make_unique<qel::heat::Primärenergi>();
              auto unit = std::make_unique<qel::heat::PrimärEnergiUnits>();
              unit->Name = "Boiler";
+             unit->Efficiency = 0.9f; // a boiler serving the building at 0 would not run
              f.heatSupply->Unit(1, std::move(unit));
              f.heatSupply->UnitNr = 1;
          },
@@ -242,6 +243,8 @@ TEST(RunDriver, ARunRefinesOnlyOnTheInputsOfTheLastCompletedRunAfterAnyOther) {
              f.heatSupply = std::make_unique<qel::heat::Primärenergi>();
              f.heatSupply->CheckAndSetDim_Units(2);
              f.heatSupply->UnitNr = 2;
+             for (int i = 1; i <= 2; ++i)
+                 f.heatSupply->Unit(i)->Efficiency = 0.9f;
          },
          true},
         {"the same again", [](RunFixture &) {}, false},

@@ -331,14 +331,14 @@ TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
     p.Qe_Roof(3) = 101;
     EXPECT_EQ(labels(p), "Qe_Roof(0); Qe_Roof(3); ");
     p.Qe_Roof(3) = 0;
-    // A roof or slab of five times the floor area at most: 500 m² over 100.
-    p.Qe_Roof(0) = 500;
-    p.Qe_Base(0) = 500;
+    // A roof or slab of ten times the floor area at most: 1000 m² over 100.
+    p.Qe_Roof(0) = 1000;
+    p.Qe_Base(0) = 1000;
     EXPECT_EQ(labels(p), "");
-    p.Qe_Roof(0) = 501;
+    p.Qe_Roof(0) = 1001;
     EXPECT_EQ(labels(p), "Qe_Roof(0); Qe_Totalyta; ");
     p.Qe_Roof(0) = 100;
-    p.Qe_Base(0) = 600;
+    p.Qe_Base(0) = 1100;
     EXPECT_EQ(labels(p), "Qe_Base(0); Qe_Totalyta; ");
     p.Qe_Base(0) = 0;
     // A volume at most fifty metres over the floor area.

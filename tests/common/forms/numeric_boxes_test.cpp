@@ -34,9 +34,9 @@ TEST_F(NumericBoxesTest, ABoxIsRedWhileItsTextIsNoNumberOfItsQuantity) {
         const char *text;
         bool taken;
     };
-    // The table gives the leakage [0, 100] 1/h.
-    const Case cases[] = {{"0,5", true}, {"0", true},      {"100", true},    {"1e2", true},   {"abc", false},
-                          {"", false},   {"-0.01", false}, {"100.5", false}, {"1e30", false}, {"3 x", false}};
+    // The table gives the leakage [0, 5] 1/h.
+    const Case cases[] = {{"0,5", true}, {"0", true},      {"5", true},    {"5e0", true},   {"abc", false},
+                          {"", false},   {"-0.01", false}, {"5.5", false}, {"1e30", false}, {"3 x", false}};
     for (const auto &c : cases) {
         leak->setText(QString::fromUtf8(c.text));
         EXPECT_EQ(NumericBoxes::isMarked(leak), !c.taken) << c.text;
@@ -178,9 +178,9 @@ TEST_F(NumericBoxesTest, ANewRangeMarksTheBoxAtOnceAndNamesItselfInTheMessage) {
     EXPECT_NE(prompt.asked().back().text.find("Value = (150)  [-100, 100] °C"), std::string::npos)
         << prompt.asked().back().text;
     boxes.setRange(share, "Qe_Leaking");
-    share->setText("50");
+    share->setText("4");
     EXPECT_FALSE(NumericBoxes::isMarked(share));
-    boxes.setRange(share, qel::boxRange("share", 0, 10, "%"));
+    boxes.setRange(share, qel::boxRange("share", 0, 3, "%"));
     EXPECT_TRUE(NumericBoxes::isMarked(share));
     EXPECT_FALSE(boxes.value(share).has_value());
 

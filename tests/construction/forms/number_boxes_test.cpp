@@ -194,7 +194,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
     ASSERT_TRUE(openBygg_kon()) << "the dialog stays open";
     EXPECT_EQ(project().Qe_Leaking, 0.1f);
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 100] 1/h"), std::string::npos)
+    EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 5] 1/h"), std::string::npos)
         << prompt.asked().back().text;
 
     leaking->setText("0.15");

@@ -159,7 +159,7 @@ TEST_F(AccknowTest, AValueBeyondItsFieldStaysRedNotYellowAndIsNotAccepted) {
         const char *typed;
         const char *message;
     };
-    for (const Case &c : {Case{32, "-1", "Qe_Window(0, 2) = (-1)  [0, 100] W/(m²·K)"},
+    for (const Case &c : {Case{32, "-1", "Qe_Window(0, 2) = (-1)  [0, 10] W/(m²·K)"},
                           Case{20, "2", "Qe_Window(0, 1) = (2)  [0, 1]"}}) {
         box(c.field)->setText(c.typed);
         EXPECT_TRUE(tick(c.field)->isChecked()) << c.field;

@@ -130,7 +130,7 @@ TEST_F(OptionsGrafTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 TEST_F(OptionsGrafTest, ANegativeLeakageOrAnEmptyPlotIsRefused) {
     open();
     prompt.okBoxesAnswerThemselves();
-    for (const auto &[name, text, range] : {std::tuple{"leaking", "-2", "[0, 100] 1/h"},
+    for (const auto &[name, text, range] : {std::tuple{"leaking", "-2", "[0, 5] 1/h"},
                                             std::tuple{"Lot_Length", "0", "(0, 100000] m"}}) {
         box(name)->setText(text);
         w->ctl<plat::CommandButton>("ok")->click();

@@ -108,12 +108,21 @@ protected:
         calculationRun().steps = &steps;
     }
     // The two-source view: the copy holds two systems and has been run.
+    // The window with a second system, given an efficiency as the user gives one: a new system holds 0,
+    // with which no run starts.
     QWidget *openWithTwoSystems() {
         choose("systems");
         QWidget *d = shown("System");
         if (d) {
             d->findChild<QCheckBox *>("Advanced")->click();
             d->findChild<QAbstractButton *>("SystemOption_1")->click();
+            d->findChild<QPushButton *>("UnitOptionSet_4")->click();
+            auto *box = d->findChild<QLineEdit *>("SEffisim");
+            if (box == nullptr)
+                return nullptr;
+            box->setText(QString::fromStdString(vb::CStr(0.9f, machineNumberFormat().decimalSign)));
+            d->findChild<QPushButton *>("UnitOptionOkSim")->click();
+            QApplication::processEvents();
         }
         return d;
     }
