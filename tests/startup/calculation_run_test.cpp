@@ -395,6 +395,7 @@ TEST_F(ProgramRun, AChangedLatitudeRecalculatesTheHorizonsInUse) {
         if (c.unitUse > 0) {
             supply.Unit(1, std::make_unique<qel::heat::PrimärEnergiUnits>());
             supply.Unit(1)->UseHorisont = c.unitUse;
+            supply.Unit(1)->Efficiency = 1; // a heater that may serve: the run takes it
         }
         clock.advance(std::chrono::seconds(10));
         qel::CalculateOpenProject({"test"});
