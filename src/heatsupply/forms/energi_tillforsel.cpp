@@ -87,7 +87,7 @@ InputRange aboveNought(const char *name, double high, const char *unit = "") {
 // What detail row `row` holds at efficiency-menu position p.
 InputRange detailRange(int p, int row) {
     if (p == 0 || p == 1 || p == 2)
-        return row == 1 ? boxRange("Efficiency", 0, 10) : unitRange("OutdoorTempMin");
+        return row == 1 ? unitRange("Efficiency") : unitRange("OutdoorTempMin");
     if (p == 5 || p == 7) {
         switch (row) {
         case 2:

@@ -300,7 +300,8 @@ TEST_F(HeatProductionSession, ABadValueIsRefusedWithTheRangeMessage) {
     const std::string file = (root.path() / "before.qel").string();
     saveAs(file);
     const std::string saved = bytes(file);
-    for (const char *bad : {"abc", "1e39", "-1", ""}) {
+    // The box reads "0 - 1", as a project file's efficiency is read: 1.5 would be saved and then refused.
+    for (const char *bad : {"abc", "1e39", "-1", "1.5", ""}) {
         SCOPED_TRACE(bad);
         openWindow([&](EnergiTillforsel &w) {
             QLineEdit *box = w.controls().DetailDataText_1;
@@ -314,7 +315,7 @@ TEST_F(HeatProductionSession, ABadValueIsRefusedWithTheRangeMessage) {
             EXPECT_NE(message.find(w.controls().DetailDataLabel_1->text().toStdString()), std::string::npos)
                 << message;
             EXPECT_NE(message.find("(" + std::string(bad) + ")"), std::string::npos) << message;
-            EXPECT_NE(message.find("[0, 10]"), std::string::npos) << message;
+            EXPECT_NE(message.find("[0, 1]"), std::string::npos) << message;
             EXPECT_TRUE(w.isVisible()) << "the window stays";
             w.controls().Cancel->click();
         });
