@@ -419,11 +419,18 @@ bool MultiCalcyl::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
     }
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
         for (int r = 0; r < kLcRowCount; ++r)
             for (int i = 0; i < 5; ++i)
                 if (input_[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)] == watched) {
-                    keyReleased(static_cast<LcRow>(r), i, static_cast<QKeyEvent *>(event)->key());
+                    if (event->type() == QEvent::KeyPress) {
+                        pressedIn_ = watched;
+                        pressedKey_ = key->key();
+                    } else if (pressedIn_ == watched && pressedKey_ == key->key()) {
+                        pressedIn_ = nullptr;
+                        keyReleased(static_cast<LcRow>(r), i, key->key());
+                    }
                     return false;
                 }
     }

@@ -120,6 +120,10 @@ private:
     std::array<plat::OptionButton *, 4> DiagraphOption_{};
     std::array<plat::OptionButton *, 2> FetchShoice_{}, AnalyseType_{};
     std::array<plat::CommandButton *, 17> Help_{};
+    // The box and key of the last key press in a box: a release counts only after its own press, so the
+    // release of the Enter that closed a message box is no new entry.
+    const QObject *pressedIn_ = nullptr;
+    int pressedKey_ = 0;
     std::array<plat::Label *, kLifeCycleRows> rowUnits_{};
     plat::MenuItem *MNUFile_ = nullptr, *MNUFilePrint_ = nullptr, *MNUOk_ = nullptr, *MNUCancel_ = nullptr,
                    *MnuEgenskaper_ = nullptr;

@@ -71,7 +71,14 @@ protected:
         QApplication::processEvents();
         return *w;
     }
+    // A key pressed and let go in the box, as the keyboard sends it.
     static void release(QWidget *box, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        releaseOnly(box, key);
+    }
+    // Only the key's release: the press went to another window, as the Enter that closes a message box.
+    static void releaseOnly(QWidget *box, int key) {
         QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(box, &e);
     }
@@ -148,6 +155,22 @@ TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
         EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 2.5F) << i; // equal prices: spread from A
     EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "2500.00");
     EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->text().toStdString(), "2.5");
+}
+
+// Letters and Enter: the refusal's message box closes on the Enter's press, and its release then reaches
+// the box. That release is no new entry: the message comes once, and the box keeps its note and text.
+TEST_F(MultiCalcylWindow, TheEnterThatClosesTheRefusalIsNoNewEntry) {
+    MultiCalcyl &w = opened();
+    QLineEdit *b = w.box(LcRow::EnergyCostH, 0);
+    b->setText("abc");
+    const size_t before = prompt.asked().size();
+    release(b, Qt::Key_Return);
+    ASSERT_EQ(prompt.asked().size(), before + 1) << "the letters are refused";
+    releaseOnly(b, Qt::Key_Return);
+    releaseOnly(b, Qt::Key_Enter);
+    EXPECT_EQ(prompt.asked().size(), before + 1) << "the message does not come back";
+    EXPECT_EQ(b->text().toStdString(), "abc");
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1); // nothing taken
 }
 
 TEST_F(MultiCalcylWindow, ATypedHeatCostHidesTheEnergyUntilBack) {

@@ -210,6 +210,9 @@ protected:
     }
     static void enter(MultiCalcyl &w, LcRow row, int i, const char *text) {
         w.box(row, i)->setText(QString::fromUtf8(text));
+        // Pressed and let go in the box, as the keyboard sends it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.box(row, i), &press);
         QKeyEvent e(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(w.box(row, i), &e);
     }
