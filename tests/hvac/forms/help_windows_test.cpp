@@ -16,6 +16,7 @@
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -285,23 +286,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::unique_ptr<V_VAL> open() {
-        Project &p = project();
-        V_VAL::Context c{.project = p,
-                         .schedules = schedules,
-                         .prompt = prompt,
-                         .language = qel::popt().Language(),
-                         .dayType = qel::USERDAY_I(),
-                         .powers = {},
-                         .showNoSystem = showNoSystem,
-                         .systemFolder = {},
-                         .setSolarLoad = [](bool) {},
-                         .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
-                         .optionalDesignFlow = {},
-                         .stamp = [] {},
-                         .calculate = [] {},
-                         .setMenuEnabled = [](const std::string &, bool) {},
-                         .editorProgram = programAirEditorProgram()};
-        auto w = std::make_unique<V_VAL>(state, c);
+        auto w = std::make_unique<V_VAL>(state, qeltest::systemDialogContext(schedules, prompt, showNoSystem));
         w->show();
         QApplication::processEvents();
         return w;

@@ -14,6 +14,7 @@
 
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -89,27 +90,11 @@ protected:
     }
 
     std::unique_ptr<V_VAL> open() {
-        Project &p = project();
-        V_VAL::Context c{
-            .project = p,
-            .schedules = schedules,
-            .prompt = prompt,
-            .language = qel::popt().Language(),
-            .dayType = qel::USERDAY_I(),
-            .powers = {},
-            .showNoSystem = showNoSystem,
-            .systemFolder = {},
-            .setSolarLoad = [](bool) {},
-            .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
-            .optionalDesignFlow =
-                [this](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
-                    asked.push_back({d, type, highest, maxIndoor, supplyTemp});
-                    return balanceFlow(supplyTemp);
-                },
-            .stamp = [] {},
-            .calculate = [] {},
-            .setMenuEnabled = [](const std::string &, bool) {},
-            .editorProgram = programAirEditorProgram()};
+        V_VAL::Context c = qeltest::systemDialogContext(schedules, prompt, showNoSystem);
+        c.optionalDesignFlow = [this](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
+            asked.push_back({d, type, highest, maxIndoor, supplyTemp});
+            return balanceFlow(supplyTemp);
+        };
         return std::make_unique<V_VAL>(state, c);
     }
 

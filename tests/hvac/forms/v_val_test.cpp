@@ -19,6 +19,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -91,27 +92,13 @@ protected:
     }
 
     std::unique_ptr<V_VAL> open() {
-        Project &p = project();
-        V_VAL::Context c{.project = p,
-                         .schedules = schedules,
-                         .prompt = prompt,
-                         .language = qel::popt().Language(),
-                         .dayType = qel::USERDAY_I(),
-                         .powers = {},
-                         .showNoSystem = showNoSystem,
-                         .systemFolder = {},
-                         .setSolarLoad = [](bool) {},
-                         .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
-                         .optionalDesignFlow = {},
-                         .stamp = [this] { ++stamps; },
-                         .calculate =
-                             [this] {
-                                 ++runs;
-                                 if (onRun)
-                                     onRun();
-                             },
-                         .setMenuEnabled = [](const std::string &, bool) {},
-                         .editorProgram = programAirEditorProgram()};
+        V_VAL::Context c = qeltest::systemDialogContext(schedules, prompt, showNoSystem);
+        c.stamp = [this] { ++stamps; };
+        c.calculate = [this] {
+            ++runs;
+            if (onRun)
+                onRun();
+        };
         return std::make_unique<V_VAL>(state, c);
     }
 

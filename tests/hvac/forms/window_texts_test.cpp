@@ -16,6 +16,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractButton>
@@ -137,24 +138,9 @@ const Case kCases[] = {
 TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     const bool english = std::string(GetParam()) == "English.cod";
 
-    Project &p = project();
     std::int16_t showNoSystem = 0;
-    V_VAL::Context dialog{.project = p,
-                          .schedules = schedules,
-                          .prompt = prompt,
-                          .language = qel::popt().Language(),
-                          .dayType = qel::USERDAY_I(),
-                          .powers = {},
-                          .showNoSystem = showNoSystem,
-                          .systemFolder = {},
-                          .setSolarLoad = [](bool) {},
-                          .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
-                          .optionalDesignFlow = {},
-                          .stamp = [] {},
-                          .calculate = [] {},
-                          .setMenuEnabled = [](const std::string &, bool) {},
-                          .editorProgram = programAirEditorProgram()};
-    const auto systemDialog = std::make_unique<V_VAL>(dialogState, dialog);
+    const auto systemDialog =
+        std::make_unique<V_VAL>(dialogState, qeltest::systemDialogContext(schedules, prompt, showNoSystem));
 
     QPointer<V_CAV> editor = openEditor();
     ASSERT_TRUE(editor);
