@@ -1,0 +1,131 @@
+// Prints reached as a user reaches them, from the main window's menu to the window's own print command,
+// in English and in Swedish: each tells the user where its PDF went, and the page carries what the window
+// shows.
+#include "loads/forms/extra_el.h"
+#include "loads/forms/loads_windows_state.h"
+#include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
+#include "support/told_where.h"
+#include "tools/forms/notes.h"
+#include "tools/forms/tools_windows_state.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+constexpr const char *kLanguages[] = {"English.cod", "Svenska.cod"};
+
+class ProgramPrintButtons : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        mainWindow = std::make_unique<Grunden>();
+        installProgramWindows(mainWindow.get());
+        mainWindow->show();
+        installProgramResults();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        CalculatedProgram::TearDown();
+        mainWindow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void trigger(const char *entry) {
+        QAction *a = mainWindow->menuAction(entry);
+        ASSERT_NE(a, nullptr) << entry;
+        ASSERT_TRUE(a->isEnabled()) << entry;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // Where a window's PDF goes without a printer: the user's documents folder.
+    static fs::path documents(const char *file) {
+        return fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
+               file;
+    }
+    // The words of every page, one blank between two.
+    static std::string wordsOf(const qeltest::PdfReadBack &back) {
+        std::string all;
+        for (const qeltest::PdfWord &w : back.words)
+            all += w.text + " ";
+        return all;
+    }
+
+    std::unique_ptr<Grunden> mainWindow;
+};
+
+TEST_F(ProgramPrintButtons, ExtraElectricityPrintsTheRowsTheWindowShows) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-extra-el.pdf");
+        fs::remove(pdf);
+        trigger("MNU_Extrael");
+        ExtraEl *w = loadsWindows().extraEl().form();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // A row begun and named by the user, not stored: the printout takes the window's list.
+        w->list().pradd(0);
+        auto *name = w->ctl<plat::TextBox>("Text1", 0);
+        name->selectAll();
+        name->insert(QStringLiteral("Kaffebryggare"));
+        w->ctl<plat::CommandButton>("EEF_Print")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        EXPECT_NE(back.find(name->text().toStdString()), nullptr) << wordsOf(back);
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ProgramPrintButtons, TheNotesPrintTheTextTheWindowShows) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-notes.pdf");
+        fs::remove(pdf);
+        trigger("MNUNotes");
+        Notes *w = toolsWindows().notes().data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // Plain or formatted, the window shows the same words.
+        const QString text = QStringLiteral("Ventilationen ses över i vår");
+        w->TextBlock()->setPlainText(text);
+        w->TextBox()->setPlainText(text);
+        QAction *print = w->findChild<QAction *>(QStringLiteral("MNUPrint"));
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        EXPECT_NE(wordsOf(back).find(text.toStdString()), std::string::npos) << wordsOf(back);
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
