@@ -1,6 +1,9 @@
 // Prints reached as a user reaches them, from the main window's menu to the window's own print command,
 // in English and in Swedish: each tells the user where its PDF went, and the page carries what the window
 // shows.
+#include "heatsupply/forms/heatsupply_windows_state.h"
+#include "heatsupply/forms/system_dialog.h"
+#include "heatsupply/forms/system_print.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/loads_windows_state.h"
 #include "platform/qt/form_controls.h"
@@ -18,15 +21,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +133,62 @@ TEST_F(ProgramPrintButtons, TheNotesPrintTheTextTheWindowShows) {
         ASSERT_TRUE(back.opened);
         EXPECT_NE(wordsOf(back).find(text.toStdString()), std::string::npos) << wordsOf(back);
         w->close();
+        QApplication::processEvents();
+    }
+}
+
+// The heat-supply system dialog's page of supply-temperature curves: its radiator curve's lowest outdoor
+// temperature and supply temperature, as the dialog's curve panel shows them.
+TEST_F(ProgramPrintButtons, TheSystemPagePrintsTheCurvesTheSystemDialogShows) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-systemprint.pdf");
+        fs::remove(pdf);
+        trigger("systems");
+        heat::SystemDialog *d = heatSupplyWindows().systemDialog().data();
+        ASSERT_NE(d, nullptr);
+        const auto button = [&](QWidget &w, const char *name) {
+            auto *b = w.findChild<QPushButton *>(QString::fromLatin1(name));
+            EXPECT_NE(b, nullptr) << name;
+            return b;
+        };
+        const auto number = [](QString t) { return t.replace(',', '.').trimmed().toDouble(); };
+        QPushButton *curve = button(*d, "Framledninsopt_0");
+        ASSERT_NE(curve, nullptr);
+        curve->click();
+        auto *outdoor = d->findChild<QLineEdit *>(QStringLiteral("OutDTemp_0"));
+        auto *supply = d->findChild<QLineEdit *>(QStringLiteral("FramTemp_0"));
+        ASSERT_TRUE(outdoor && supply);
+        const double lowest = number(outdoor->text()), hottest = number(supply->text());
+        EXPECT_GT(hottest, lowest);
+        button(*d, "FramledningCancel")->click();
+        button(*d, "PrintBuild")->click();
+        QApplication::processEvents();
+        heat::SystemPrint *page = heatSupplyWindows().systemPrint().data();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
+        button(*page, "PrintPage")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        // The first "Min utetemp" row is the radiator block's: outdoor and supply temperature in °C.
+        const qeltest::PdfWord *row = back.find("Min");
+        ASSERT_NE(row, nullptr) << wordsOf(back);
+        std::vector<double> figures;
+        for (const qeltest::PdfWord &w : back.words)
+            if (w.page == row->page && std::abs(w.top - row->top) < 0.1 && w.left > row->left + 1) {
+                bool ok = false;
+                const double v = QString::fromStdString(w.text).replace(',', '.').toDouble(&ok);
+                if (ok)
+                    figures.push_back(v);
+            }
+        ASSERT_GE(figures.size(), 2u) << wordsOf(back);
+        EXPECT_DOUBLE_EQ(figures[0], lowest);
+        EXPECT_DOUBLE_EQ(figures[1], hottest);
+        page->close();
+        d->close();
         QApplication::processEvents();
     }
 }
