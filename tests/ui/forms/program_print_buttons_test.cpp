@@ -7,6 +7,9 @@
 #include "loads/forms/extra_el.h"
 #include "loads/forms/loads_windows_state.h"
 #include "platform/qt/form_controls.h"
+#include "results/forms/option_res.h"
+#include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/pdf_words.h"
@@ -190,6 +193,48 @@ TEST_F(ProgramPrintButtons, TheSystemPagePrintsTheCurvesTheSystemDialogShows) {
         page->close();
         d->close();
         QApplication::processEvents();
+    }
+}
+
+// The results window's chart print, reached as the user reaches it: the presentation options' Copy shows
+// the graph copy panel, whose Print prints the chart chosen there under that chart's name.
+TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ResultsWindow &results = programResultsWindow();
+        trigger("MNUScreenOptions");
+        OptionRes *options = resultsWindows().optionRes().form();
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(options->CopyP()->isEnabled());
+        EXPECT_EQ(options->CopyP()->toolTip().toStdString(),
+                  QString::fromStdString(popt().Language().Strings(48)).remove('&').toStdString());
+        qeltest::saveShot(*options, language);
+        options->CopyP()->click();
+        QApplication::processEvents();
+        QWidget *panel = results.ctl("CopyPanel")->asWidget();
+        ASSERT_TRUE(panel->isVisible());
+        options->StaplesProbCancel()->click();
+        QApplication::processEvents();
+        struct Case {
+            int selection;
+            int heading; // the chart's name
+        };
+        for (const Case c : {Case{0, 7084}, Case{1, 7083}}) {
+            const fs::path pdf = documents("qel-chart.pdf");
+            fs::remove(pdf);
+            results.ctl<plat::OptionButton>("Selection", c.selection)->click();
+            results.ctl<plat::CommandButton>("printmu2")->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(panel->isVisible()) << "Print leaves the panel open";
+            EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string())) << c.selection;
+            const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+            ASSERT_TRUE(back.opened);
+            EXPECT_EQ(wordsOf(back), popt().Language().Strings(static_cast<std::int16_t>(c.heading)) + " ")
+                << c.selection;
+        }
+        results.ctl<plat::CommandButton>("CopyPanelCancel")->click();
+        EXPECT_FALSE(panel->isVisible());
     }
 }
 
