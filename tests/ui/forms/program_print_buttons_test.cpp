@@ -1,17 +1,26 @@
 // Prints reached as a user reaches them, from the main window's menu to the window's own print command,
 // in English and in Swedish: each tells the user where its PDF went, and the page carries what the window
 // shows.
+#include "common/forms/file_dialog.h"
+#include "compliance/forms/bbr_text12.h"
+#include "compliance/forms/compliance_windows_state.h"
+#include "economy/forms/ekonomi.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_dialog.h"
 #include "heatsupply/forms/system_print.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/loads_windows_state.h"
 #include "platform/qt/form_controls.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
+#include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
@@ -19,6 +28,8 @@
 #include "tools/forms/notes.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_compliance.h"
+#include "ui/forms/program_economy.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
@@ -235,6 +246,54 @@ TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
         }
         results.ctl<plat::CommandButton>("CopyPanelCancel")->click();
         EXPECT_FALSE(panel->isVisible());
+    }
+}
+
+// A project changed, saved through File > Save and opened again through File > Open: the frames of the
+// economy printout and of both compliance printouts carry its change stamp, never the text of a project
+// never saved, in either language.
+TEST_F(ProgramPrintButtons, ASavedAndReopenedProjectsPrintoutsCarryItsStamp) {
+    const fs::path file = root.path() / "saved.qel";
+    project().Qe_Totalyta += 10; // an edit, stamped as every window stamps its OK
+    StampDateTime();
+    const double stamp = project().Pv_ChangeTime;
+    ASSERT_NE(stamp, kNewProjectChangeTime);
+    fileDialogHook() = [&](const FileDialogRequest &) { return file.string(); };
+    trigger("MNUFile_save");
+    ASSERT_TRUE(fs::exists(file));
+    // A new project in between: the stamp printed is the one the file brings back.
+    NewProject(0);
+    ASSERT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+    trigger("MNUFile_load");
+    fileDialogHook() = nullptr;
+    ASSERT_EQ(project().Ps_AktuelProjectFile, file.string());
+    ASSERT_EQ(project().Pv_ChangeTime, stamp);
+
+    const auto framed = [&](const QString &pdf, const std::string &what) {
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << what;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        EXPECT_TRUE(back.opened) << what;
+        const std::string words = wordsOf(back);
+        EXPECT_EQ(words.find(popt().Language().Strings(2470)), std::string::npos) << what << ": " << words;
+        EXPECT_NE(words.find(vb::CStr(stamp)), std::string::npos) << what << ": " << words;
+    };
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        // The standard header boxes, among them "Print date", which shows the change stamp.
+        popt().ResetBlanket();
+        ASSERT_EQ(popt().BlanketHeader(1), popt().Language().Strings(2471));
+        QString economy;
+        qeltest::whenShown<Ekonomi>("Ekonomi", [&](Ekonomi &w) { economy = w.Skrivut_Click(); });
+        showEkonomi(programEkonomiContext());
+        ASSERT_FALSE(economy.isEmpty());
+        framed(economy, "economy");
+        showBBRText12(programComplianceContext());
+        BBRText12 *compliance = complianceWindows().bbrText12().form();
+        ASSERT_NE(compliance, nullptr);
+        framed(compliance->CmdPrint_Click(), "compliance table");
+        framed(compliance->Print_Click(), "compliance page");
+        complianceWindows().bbrText12().unload();
     }
 }
 
