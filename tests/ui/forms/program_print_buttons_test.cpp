@@ -1,6 +1,9 @@
 // Prints reached as a user reaches them, from the main window's menu to the window's own print command,
 // in English and in Swedish: each tells the user where its PDF went, and the page carries what the window
 // shows.
+#include "batch/forms/batch_windows_state.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_resultat.h"
 #include "common/forms/file_dialog.h"
 #include "compliance/forms/bbr_text12.h"
 #include "compliance/forms/compliance_windows_state.h"
@@ -16,6 +19,7 @@
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "results/forms/solar_graph.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
@@ -294,6 +298,78 @@ TEST_F(ProgramPrintButtons, ASavedAndReopenedProjectsPrintoutsCarryItsStamp) {
         framed(compliance->CmdPrint_Click(), "compliance table");
         framed(compliance->Print_Click(), "compliance page");
         complianceWindows().bbrText12().unload();
+    }
+}
+
+// The solar radiation window's print from the main menu: the orientations ticked in its print panel, the
+// first page named as its orientation list names them.
+TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-solinstralning.pdf");
+        fs::remove(pdf);
+        trigger("MNU_FlowSun");
+        SolarGraph *w = resultsWindows().solarGraph().data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        w->ctl<plat::CommandButton>("Print")->click();
+        w->PrintVal(0)->click();
+        ASSERT_TRUE(w->PrintDo()->isEnabled());
+        w->PrintDo()->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        for (int orientation = 0; orientation < 5; ++orientation) {
+            const std::string name = w->Vstr()->itemText(orientation).toStdString();
+            EXPECT_NE(back.find(name, 1), nullptr) << name;
+        }
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+// The total analysis from the main menu: its report, printed from its File menu, describes the measures
+// it lists; its result window's print tells where its page went.
+TEST_F(ProgramPrintButtons, TheTotalAnalysisPrintsItsReportAndItsResult) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path report = documents("qel-totalkoncept.pdf"), result = documents("qel-totalanalys.pdf");
+        fs::remove(report);
+        fs::remove(result);
+        trigger("MNU_Total");
+        TotalAnalys *w = batchWindows().totalAnalys().data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        QAction *print = nullptr;
+        for (QAction *a : w->findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Skriv ut rapport"))
+                print = a;
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, report.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(report);
+        ASSERT_TRUE(back.opened);
+        if (w->My_TotalAnalysVärde.AntalÅtgärder > 0) {
+            const std::string name = w->My_TotalAnalysVärde.ÅtgärdAt(1).Namn;
+            EXPECT_EQ(w->measureRows().at(0).toStdString().rfind("1 - " + name, 0), 0u);
+            EXPECT_NE(wordsOf(back).find(name), std::string::npos) << name << " | " << wordsOf(back);
+        }
+
+        w->ctl<plat::CommandButton>("ShowResult")->click();
+        QApplication::processEvents();
+        TotalAnalysResultat *shown = w->resultWindow();
+        ASSERT_NE(shown, nullptr);
+        shown->ctl<plat::CommandButton>("Print")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, result.string()));
+        EXPECT_TRUE(qeltest::readPdf(result).opened);
+        shown->close();
+        w->close();
+        QApplication::processEvents();
     }
 }
 
