@@ -10,6 +10,7 @@
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "project/external_building_part.h"
+#include "project/field_captions.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
 #include "project/project_document.h"
@@ -1311,8 +1312,16 @@ std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources
     for (InputValueProblem &broken : InputRelationsBroken(read.project))
         problems.push_back(std::move(broken));
     NameFieldsSet(read.project, problems);
-    if (!problems.empty())
-        text += (text.empty() ? "" : "\n\n") + services.text(2742) + problemLines(problems);
+    if (problems.empty())
+        return text;
+    // A field a window shows is named first as that window names its box, in the user's language.
+    std::string lines;
+    for (const InputValueProblem &p : problems) {
+        if (const std::string caption = CaptionOfField(p.label, services); !caption.empty())
+            lines += "\n" + caption + ":";
+        lines += "\n" + p.text();
+    }
+    text += (text.empty() ? "" : "\n\n") + services.text(2742) + lines;
     return text;
 }
 

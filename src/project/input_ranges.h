@@ -174,8 +174,8 @@ std::string PlainFieldName(std::string_view field);
 std::string problemLines(const std::vector<InputValueProblem> &problems);
 
 // The message shown when a project file has been read: the fields whose value was not a number (not
-// taken), then the values outside their range and the relations broken (kept). Empty when there is
-// nothing to say.
+// taken), then the values outside their range and the relations broken (kept), a field a window shows
+// after a line that names it as the windows do (CaptionOfField). Empty when there is nothing to say.
 std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read,
                               const Services &services);
 
