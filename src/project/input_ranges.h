@@ -6,6 +6,7 @@
 // A value outside its range is kept as it is (nothing the user typed or saved is lost); it is named, and
 // no calculation runs on it.
 #include "common/finite_read.h"
+#include "common/string_field.h"
 #include "common/services.h"
 
 #include <array>
@@ -158,6 +159,13 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
 // electricity beyond what a building uses. Each value of a broken relation is named. Named when a file
 // opens; the run does not refuse on them.
 std::vector<InputValueProblem> InputRelationsBroken(const Project &project);
+
+// The most characters a text of a project file holds: the save refuses a longer one.
+inline constexpr std::size_t kLongestText = kLongestStringField;
+
+// The model's texts longer than a project file holds (kLongestText), each named with its number of
+// characters. Named when a file opens, kept as read; the run does not refuse on them.
+std::vector<InputValueProblem> TextsTooLong(const Project &project);
 
 // The room type or extra-electricity entry a field's slot belongs to: "Lv_Load(1, 1, 1, 1, 7)" is room
 // type 7's, "Qe_ExtraEl(3).Effekt" entry 3's; -1 for neither.
