@@ -25,8 +25,8 @@ class Byggnad : public ConstructionForm {
 public:
     struct State {};
 
-    Byggnad(State &, Project &project, ClimateGlobals &climate)
-        : ConstructionForm("Byggnad"), project_(project), climate_(climate) {
+    Byggnad(State &, Project &project, ClimateGlobals &climate, const Services &services)
+        : ConstructionForm("Byggnad", services), project_(project), climate_(climate) {
         ui_ = std::make_unique<Ui::Byggnad>();
         ui_->setupUi(this);
         adoptControls();
@@ -87,8 +87,8 @@ private:
     std::unique_ptr<Ui::Byggnad> ui_;
 };
 
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate) {
-    Byggnad &w = constructionWindows().byggnad().load(project, climate);
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services) {
+    Byggnad &w = constructionWindows().byggnad().load(project, climate, services);
     w.showInFront();
     return w;
 }

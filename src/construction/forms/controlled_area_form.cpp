@@ -49,7 +49,7 @@ public:
     struct State {};
 
     ControlledArea(State &, ExternalBuildingPart &part, ControlledAreaProgram program)
-        : ConstructionForm("ControlledArea"), part_(part), program_(std::move(program)) {
+        : ConstructionForm("ControlledArea", program.services), part_(part), program_(std::move(program)) {
         ui_ = std::make_unique<Ui::ControlledArea>();
         ui_->setupUi(this);
         adoptControls();

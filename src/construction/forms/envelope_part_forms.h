@@ -43,14 +43,15 @@ plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 // copies: the building dialog's working copies the figures are read from.
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-                 const EnvelopeWorkingCopies &copies, const Language &language);
+                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services);
 // Modal over the building dialog, on its working copies.
 void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
-                 QWidget *owner);
+                 const Services &services, QWidget *owner);
 // Modal over the orientation dialog; true when the facades of working were turned.
-bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
+                     QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.
@@ -68,6 +69,6 @@ void loadWinList(const WindowLibraryTable &library, Project &project, WinListPro
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
 // The internal-mass curve of a typed factor, to look at.
-plat::Form &showBerInreTyngd(const Language &language);
+plat::Form &showBerInreTyngd(const Language &language, const Services &services);
 
 } // namespace qel

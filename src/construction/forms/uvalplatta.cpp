@@ -38,7 +38,8 @@ template <std::size_t N> int chosen(const std::array<plat::OptionButton *, N> &o
 
 } // namespace
 
-Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(state) {
+Uvalplatta::Uvalplatta(State &state, const Services &services)
+    : ConstructionForm("Uvalplatta", services), state_(state) {
     ui_ = std::make_unique<Ui::Uvalplatta>();
     ui_->setupUi(this);
     adoptControls();
@@ -203,14 +204,14 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
 }
 
 Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
-                           UvalBaseType &settings, std::int16_t mode, QWidget *sender,
-                           std::int16_t senderIndex) {
+                           UvalBaseType &settings, std::int16_t mode, const Services &services,
+                           QWidget *sender, std::int16_t senderIndex) {
     auto &slot = constructionWindows().uvalplatta();
     slot.state.Mode = mode;
     slot.state.target = {&project, &buildingDialog};
     slot.state.language = &language;
     slot.state.settings = &settings;
-    return showForSender(slot, sender, senderIndex);
+    return showForSender(slot, sender, senderIndex, services);
 }
 
 } // namespace qel
