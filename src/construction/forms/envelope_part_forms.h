@@ -5,6 +5,8 @@
 // and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
 // "ControlledArea". A part dialog locks the building dialog while it is open and
 // edits only its working copies, which its opener gives it; its OK checks everything before it writes.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "startup/controlled_area_program.h"
 #include "startup/data_libraries.h"
 
@@ -51,7 +53,9 @@ void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const L
 bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
                      QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services);
+// stamp: the project's change stamp, after OK changed it.
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services,
+                        RequiredFunction<void()> stamp);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.

@@ -10,7 +10,6 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_transmission_view.h"
 
 namespace qel {

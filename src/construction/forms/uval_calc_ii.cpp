@@ -10,7 +10,6 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "ui_uval_calc_ii.h"
 
 #include <QMouseEvent>

@@ -15,7 +15,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
-#include "startup/program_state.h"
 #include "ui_uvalplatta.h"
 
 #include <QCloseEvent>
@@ -151,13 +150,13 @@ void Uvalplatta::Rfinval_Click(int mode) {
 void Uvalplatta::store_Click() {
     golvyta_Change();
     if (!result_.hasResult()) {
-        ask(result_.problem + " " + languageText(7652)); // "Nothing was changed."
+        ask(result_.problem + " " + services().text(7652)); // "Nothing was changed."
         return;
     }
     // A U-value of 0 or below is what the formulas give when an input is missing (no ground conductivity,
     // no resistance at all): it is no value to hand on.
     if (!(result_.U > 0)) {
-        ask(languageText(7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
+        ask(services().text(7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
         return;
     }
     // Inputs the formulas took for 0 (letters) or that no slab has: nothing is handed on.

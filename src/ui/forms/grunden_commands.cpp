@@ -704,7 +704,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              const std::filesystem::path &folder = fileCommandHooks().backupFolder;
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
-        {"Byggnad", [] { showByggnad(project(), climate(), programServices()); }},
+        {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},

@@ -15,6 +15,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
@@ -309,7 +310,7 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         QApplication::processEvents();
     }
     for (plat::Form *f :
-         {&showByggnad(project(), climate(), qel::programServices()),
+         {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
           &showBerInreTyngd(popt().Language(), qel::programServices()),
           &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
         screenshot(*f, f->Name().toStdString());
@@ -408,7 +409,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->close();
             QApplication::processEvents();
         }
-        for (plat::Form *f : {&showByggnad(project(), climate(), qel::programServices()),
+        for (plat::Form *f : {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
                               &showBerInreTyngd(popt().Language(), qel::programServices()),
                               &showControlledArea(projectObjects().ControlledAreas,
                                                   qel::openProjectControlledAreaProgram())}) {
@@ -723,7 +724,7 @@ TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
         project().BbrRequirement(6) = 9;
         project().BbrRequirement(5) = 3; // the edition
         project().Pv_ChangeTime = 1;
-        plat::Form &w = showByggnad(project(), climate(), qel::programServices());
+        plat::Form &w = showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
         EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
         EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
         w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);

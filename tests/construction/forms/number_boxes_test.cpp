@@ -17,6 +17,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
@@ -150,7 +151,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
 }
 
 TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
-    plat::Form &type = showByggnad(project(), climate(), qel::programServices());
+    plat::Form &type = showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
     for (const std::string &line : qeltest::undeclaredBoxes(type))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(type))
