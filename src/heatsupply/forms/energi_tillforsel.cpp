@@ -460,9 +460,9 @@ void EnergiTillforsel::connectPowerLimit() {
                 limitEdited();
             };
         };
-        plat::showModal(new CalculateMaxPower_fromFluid(in_.fluidPower, in_.floorArea,
-                                                        into(ui_->LimetedSourcePowerValue_v),
-                                                        into(ui_->LimetedSourcePowerValue_s), this));
+        plat::showModal(new CalculateMaxPower_fromFluid(
+            in_.fluidPower, in_.floorArea, into(ui_->LimetedSourcePowerValue_v),
+            into(ui_->LimetedSourcePowerValue_s), in_.services, this));
     });
 }
 

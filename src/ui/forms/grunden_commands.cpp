@@ -146,8 +146,8 @@
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_economy.h"
-#include "ui/forms/program_option_res.h"
 #include "ui/forms/program_heat_windows.h"
+#include "ui/forms/program_option_res.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_report_generate.h"
 #include "ui/forms/program_results.h"
@@ -770,7 +770,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"System",
          [this] {
-             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, this,
+             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(), this,
                               menuAction("MNU_HeatGeneration"));
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},

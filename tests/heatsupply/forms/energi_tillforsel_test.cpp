@@ -133,9 +133,10 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     project().Qe_Totalyta = 1000.0f;
     oMaxPFF() = FluidPowerCalculation();
     std::string winter = "untouched", summer = "untouched";
+    UnattendedServices unattended;
     CalculateMaxPower_fromFluid w(
         oMaxPFF(), project().Qe_Totalyta, [&](const std::string &t) { winter = t; },
-        [&](const std::string &t) { summer = t; });
+        [&](const std::string &t) { summer = t; }, unattended.services);
     auto *result = w.findChild<QLabel *>("Result");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->text(), "15.99");
