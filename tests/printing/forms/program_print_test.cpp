@@ -30,7 +30,6 @@
 #include "startup/calculation_run.h"
 #include "startup/design_power_services.h"
 #include "startup/heat_supply_state.h"
-#include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "support/pdf_words.h"
@@ -38,6 +37,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -448,7 +448,7 @@ TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
         // The editor's estimate for the unit as stored.
         std::array<std::string, 10> estimate;
         {
-            heat::EnergiTillforsel editor(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply));
+            heat::EnergiTillforsel editor(programHeatSupplyContext());
             auto *units = editor.findChild<QListWidget *>("SelectSystem");
             ASSERT_NE(units, nullptr);
             units->setCurrentRow(0);
