@@ -238,8 +238,7 @@ void ResultCoEnergy::DrawPrimEnergy(int autoScale, int diagramType) {
     DrawPrimDiagram(chart.model(), data, settings, look, autoScale,
                     static_cast<bool>(settings.StaplesPropCool), lang.Strings(kindAndTitle->second));
     chart.Refresh();
-    // A small box: the circuits' names, the quantity and the units' names are written whole.
-    chart.keepLabelsWhole();
+    // A small box: the units' names stand apart under their bars.
     chart.fitBarLabels();
 }
 
