@@ -52,8 +52,8 @@ protected:
 
 TEST_F(SmallWindows, TransmissionFromTypedValues) {
     qel::project().Qe_Totalyta = 100;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0")
         << "the temperature under the slab of the last run";
     auto &ua = w.array<plat::TextBox>("UA");
@@ -106,8 +106,8 @@ TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
 
 TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) {
     qel::project().Qe_Totalyta = 0;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(1)->text(), "0") << "the design value stays";
     w.find<plat::CheckBox>("ADV")->setValue(1);
@@ -142,8 +142,8 @@ TEST_F(TransmissionBeforeARun, ClimateHoursAndTheProjectsLeakage) {
     p.Qe_Leaking = 1;
     p.Qe_Leakfakt = 0;
     p.Qe_Systemval(1) = 1;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     // 1 air change of 360 m³: 121.56 W/°C over 100 m².
     EXPECT_EQ(ua(4)->text(), "1,22");
@@ -166,8 +166,8 @@ TEST_F(SmallWindows, TransmissionShowsTheProjectItWasGiven) {
     qel::project().Qe_Totalyta = 0; // the open project would say it has no floor area
     qel::Project other;
     other.Qe_Totalyta = 100;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(other, qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(other, qel::UmData(), qel::constructionHost(),
+                                                         qel::USERDAY_I(), qel::programServices());
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isHidden());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0") << "the values were taken from the project";
     w.find<plat::CheckBox>("ADV")->setValue(1);
