@@ -367,7 +367,8 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
 // The layer's U-value, λ / d, follows the thickness (mm) and the conductivity only while their boxes take
 // the texts: a refused or half-typed text leaves the last taken pair's value.
 TEST_F(CalculatorWindows, DrawnWallLayerValueFollowsOnlyTakenTexts) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
+                                                 qel::programServices());
     w.pressAt(150, 50);
     auto &in = w.array<plat::TextBox>("DataIn");
     in(0)->setText("50");
