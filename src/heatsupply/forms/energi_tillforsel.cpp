@@ -1190,23 +1190,18 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
+    // A failure names the page that failed and why; the user is told either way.
     const plat::PrintOutput print;
-    const QString pdf = print.pdfPath("qel-solfangare.pdf");
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        printer.setFontName("Arial");
-        printSolarPage(printer, page);
-        written = printer.endDoc();
-    } catch (const std::exception &) {
-        written = false;
-    }
-    if (!written) {
-        currentPrompt().messageBox(languageText(7731));
-        return {};
-    }
-    print.tellPrinted({pdf});
-    return pdf;
+    return print
+        .print(
+            "qel-solfangare.pdf",
+            [&](plat::PrinterCanvas &printer) {
+                printer.setFontName("Arial");
+                printSolarPage(printer, page);
+                return printer.endDoc();
+            },
+            languageText(8105))
+        .file;
 }
 
 void EnergiTillforsel::openCollectorHorizon() {

@@ -325,6 +325,16 @@ TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
             const std::string name = w->Vstr()->itemText(orientation).toStdString();
             EXPECT_NE(back.find(name, 1), nullptr) << name;
         }
+        // Pages that cannot be written are told as a failed printout.
+        fs::remove(pdf);
+        fs::create_directories(pdf);
+        w->ctl<plat::CommandButton>("Print")->click();
+        w->PrintDo()->click();
+        QApplication::processEvents();
+        fs::remove(pdf);
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_EQ(prompt.asked().back().text.rfind(popt().Language().Strings(8105), 0), 0u)
+            << prompt.asked().back().text;
         w->close();
         QApplication::processEvents();
     }
