@@ -40,10 +40,7 @@ SystemPrint::SystemPrint(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     view_ = ui_->HOLDER;
-    connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
-        if (printPage().isEmpty())
-            currentPrompt().messageBox(languageText(8105));
-    });
+    connect(ui_->PrintPage, &QPushButton::clicked, this, [this] { printPage(); });
     connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
     resize(kPagePixelsWide + 40, 700);
@@ -65,14 +62,17 @@ void SystemPrint::PrintIt(const Primärenergi &supply) {
 }
 
 QString SystemPrint::printPage(const plat::PrintOutput &print) {
-    const QString pdf = print.pdfPath("qel-systemprint.pdf");
-    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-    printer.newPage();
-    paintSupplyTemperaturePage(printer, *page_->supply);
-    if (!printer.endDoc())
-        return {};
-    print.tellPrinted({pdf});
-    return pdf;
+    // Told where the page went, or "The printout failed." and why.
+    return print
+        .print(
+            "qel-systemprint.pdf",
+            [&](plat::PrinterCanvas &printer) {
+                printer.newPage();
+                paintSupplyTemperaturePage(printer, *page_->supply);
+                return printer.endDoc();
+            },
+            languageText(8105))
+        .file;
 }
 
 SystemPrint &showSystemPrint(const Primärenergi &supply, QWidget *parent) {
