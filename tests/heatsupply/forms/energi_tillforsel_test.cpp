@@ -13,13 +13,13 @@
 #include "settings/backup.h"
 #include "settings/settings_globals.h"
 #include "startup/heat_supply_state.h"
-#include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
+#include "ui/forms/program_heat_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(EnergiTillforselWindow, ShowsTheUnitsAndCancelLeavesTheProject) {
     ScopedProgramState scoped;
     twoUnits();
     const double stamp = project().Pv_ChangeTime;
-    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+    EnergiTillforsel w(programHeatSupplyContext());
     const Controls ui{w};
     ASSERT_EQ(ui.list()->count(), 2);
     EXPECT_EQ(ui.list()->item(1)->text(), "Unit 2");
@@ -104,7 +104,7 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
     ScopedProgramState scoped;
     twoUnits();
     EXPECT_EQ(programBackup().LastAction, "");
-    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+    EnergiTillforsel w(programHeatSupplyContext());
     const Controls ui{w};
     ui.button("ok")->click();
     EXPECT_EQ(HeatSupply().UnitNr, 2);
@@ -115,7 +115,7 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
 TEST(EnergiTillforselWindow, ThePriorityPageFollowsTheWorkMode) {
     ScopedProgramState scoped;
     twoUnits();
-    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+    EnergiTillforsel w(programHeatSupplyContext());
     const Controls ui{w};
     ui.option("WorkMode3")->click();
     EXPECT_TRUE(ui.box("Prior1_1")->isChecked());
@@ -139,9 +139,10 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     project().Qe_Totalyta = 1000.0f;
     oMaxPFF() = FluidPowerCalculation();
     std::string winter = "untouched", summer = "untouched";
+    UnattendedServices unattended;
     CalculateMaxPower_fromFluid w(
         oMaxPFF(), project().Qe_Totalyta, [&](const std::string &t) { winter = t; },
-        [&](const std::string &t) { summer = t; });
+        [&](const std::string &t) { summer = t; }, unattended.services);
     auto *result = w.findChild<QLabel *>("Result");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->text(), "15.99");
@@ -181,7 +182,7 @@ struct LibraryWindow {
         unit(*u);
         HeatSupply().Unit(1, std::move(u));
         HeatSupply().UnitNr = HeatSupply().NrOfUnits = 1;
-        w = std::make_unique<EnergiTillforsel>(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+        w = std::make_unique<EnergiTillforsel>(programHeatSupplyContext());
     }
     template <class T> T *get(const char *name) const {
         T *c = w->findChild<T *>(name);
