@@ -80,8 +80,9 @@ TEST_F(SmallWindows, TransmissionFromTypedValues) {
 // what the last taken text gave. Facades over 1000 h at 30 K, windows at 28 K with a UA of 1.
 TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
     qel::project().Qe_Totalyta = 100;
-    qel::TransmissionView &w = qel::showTransmissionView(
-        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(),
+                                  qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     ua(1)->setText("0,5");
     ua(0)->setText("1");
