@@ -646,7 +646,10 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"ClimateData2",
-         [] { showClimateData2(climate(), climateHost(), popt().Language(), programClimateData2Context()); }},
+         [] {
+             showClimateData2(climate(), climateHost(), popt().Language(), programServices(),
+                              programClimateData2Context());
+         }},
         {"sel_ort_sveby",
          [] { showSelOrtSveby(climate(), climateHost(), popt().Language(), programSelOrtSvebyContext()); }},
         {"show_sun", [] { openSunView(); }},
@@ -954,7 +957,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
             if (climate().SvebySiteNr != 0)
                 showClimateData_Sveby(climate(), popt().Language());
             else
-                showClimateData(climate(), popt().Climate(), popt().Language());
+                showClimateData(climate(), popt().Climate(), popt().Language(), programServices());
         };
     case MenuCommand::About:
         return [this] { showProgramAbout(this); };

@@ -13,16 +13,15 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct StandardSiteWindow : ::testing::Test {
     qel::ScopedProgramState state;
