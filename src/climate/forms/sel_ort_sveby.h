@@ -2,6 +2,7 @@
 // The choice of a 2016 standard climate site: the catalogue's sites as a list (alphabetical or from south
 // to north) and as dots on a map of Sweden. The site under the pointer is highlighted; a click or a row
 // chooses it, and OK reads its climate and makes it the project's.
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -29,7 +30,7 @@ public:
         std::function<void()> afterRead; // zone, change stamp, calculation, result diagrams
     };
     SelOrtSveby(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
-                Actions actions);
+                const Services &services, Actions actions);
     ~SelOrtSveby() override;
 
     void List_Click(int index);
@@ -51,6 +52,7 @@ private:
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_;
     Actions actions_;
     std::vector<int> siteOfRow_;
     bool filling_ = false;
@@ -64,6 +66,6 @@ private:
 QColor zoneColour(int zone);
 
 SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                             SelOrtSveby::Actions actions);
+                             const Services &services, SelOrtSveby::Actions actions);
 
 } // namespace qel

@@ -4,6 +4,7 @@
 // The building angle and the ground reflection typed here go into the project at once and renew its change
 // stamp; the view starts no calculation run.
 #include "climate/sun_gain_matrix.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <array>
@@ -34,7 +35,8 @@ public:
         // The user changed the building angle or the ground reflection: the project has unsaved changes.
         std::function<void()> changed;
     };
-    ShowSun(State &state, Project &project, ClimateHost &host, const Language &language, Sources sources);
+    ShowSun(State &state, Project &project, ClimateHost &host, const Language &language,
+            const Services &services, Sources sources);
     ~ShowSun() override;
 
     void Inp_Change();
@@ -49,6 +51,7 @@ private:
     Project &p_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_;
     Sources sources_;
     bool busy_ = false;
     bool opened_ = false; // the opening's own fills are no change of the user's
@@ -56,6 +59,7 @@ private:
     std::array<plat::TextBox *, 72> Sol_{};
 };
 
-ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, ShowSun::Sources sources);
+ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, const Services &services,
+                     ShowSun::Sources sources);
 
 } // namespace qel

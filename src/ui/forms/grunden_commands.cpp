@@ -234,7 +234,7 @@ void openSiteDialog(bool withMap) {
         popt().ClimatInputMode = 0;
         openSiteDialog(true);
     };
-    showSelOrtInt(climate(), climateHost(), popt().Language(), std::move(actions));
+    showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(), std::move(actions));
 }
 
 // The sun data view's radiation and facade shares, as the calculation computes them. The storage class
@@ -274,7 +274,7 @@ void openSunView() {
         return share;
     };
     sources.changed = [] { StampDateTime(); };
-    showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
+    showShowSun(project(), climateHost(), popt().Language(), programServices(), std::move(sources));
 }
 
 } // namespace
@@ -642,7 +642,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                             popt().UvalBase(), 0);
          }},
         {"UM", [] { showUM(); }},
-        {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
+        {"UserClimate",
+         [] { showUserClimate(climate(), programRun().Work, popt().Language(), programServices()); }},
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"ClimateData2",
@@ -651,7 +652,10 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                               programClimateData2Context());
          }},
         {"sel_ort_sveby",
-         [] { showSelOrtSveby(climate(), climateHost(), popt().Language(), programSelOrtSvebyContext()); }},
+         [] {
+             showSelOrtSveby(climate(), climateHost(), popt().Language(), programServices(),
+                             programSelOrtSvebyContext());
+         }},
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs",
@@ -955,7 +959,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::SiteClimateData:
         return [] {
             if (climate().SvebySiteNr != 0)
-                showClimateData_Sveby(climate(), popt().Language());
+                showClimateData_Sveby(climate(), popt().Language(), programServices());
             else
                 showClimateData(climate(), popt().Climate(), popt().Language(), programServices());
         };

@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data_sveby.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/services.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -31,6 +32,7 @@ struct StandardSiteWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::ClimateData_Sveby::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::ClimateData_Sveby> w;
 
     void SetUp() override {
@@ -54,7 +56,7 @@ struct StandardSiteWindow : ::testing::Test {
         open();
     }
     void open() {
-        w = std::make_unique<qel::ClimateData_Sveby>(windowState, g, language);
+        w = std::make_unique<qel::ClimateData_Sveby>(windowState, g, language, unattended.services);
         w->show();
     }
     std::string label(const char *name) {

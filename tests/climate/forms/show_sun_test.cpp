@@ -1,28 +1,28 @@
 #include "../climate_test_support.h"
 #include "climate/forms/show_sun.h"
 #include "common/forms/numeric_boxes.h"
-#include "support/qt_kept_pictures.h"
-#include "support/qt_number_boxes.h"
+#include "common/services.h"
 #include "engine/solar_gains.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
+#include "support/qt_number_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct SunView : ::testing::Test {
     qel::ScopedProgramState state;
@@ -32,6 +32,7 @@ struct SunView : ::testing::Test {
     qel::Language language;
     qel::Project p;
     qel::ShowSun::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::ShowSun> w;
     std::vector<float> temperatures; // asked of the radiation source
 
@@ -64,7 +65,7 @@ struct SunView : ::testing::Test {
                     t[j][f] = s.FacadeOrientationShare(j, f);
             return t;
         };
-        w = std::make_unique<qel::ShowSun>(windowState, p, host, language, sources);
+        w = std::make_unique<qel::ShowSun>(windowState, p, host, language, unattended.services, sources);
         w->show();
     }
     QLineEdit *entry() { return w->findChild<QLineEdit *>("Inp_0"); }
@@ -111,7 +112,7 @@ TEST_F(SunView, ZeroFloorAreaKeepsTheGainsAndTells) {
     p.Qe_Window(0, 1) = 0.75f;
     entry()->setText("10");
     EXPECT_EQ(w->sol(1), "0.75"); // refreshed
-    EXPECT_EQ(w->sol(15), "12"); // kept
+    EXPECT_EQ(w->sol(15), "12");  // kept
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text.rfind(language.Strings(3004), 0), 0u);
 }
