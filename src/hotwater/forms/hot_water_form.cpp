@@ -62,8 +62,9 @@ void setWindowColour(QWidget &w) {
 
 HotWater::Row HotWater::row(plat::TextBox *box, plat::Label *label, plat::CheckBox *check) {
     Row r{box, label, check};
-    connect(r.T, &QLineEdit::textChanged, this, [this] {
-        if (loaded_)
+    // The rows follow only a text the box takes; a refused one leaves them as the last taken gave them.
+    connect(r.T, &QLineEdit::textChanged, this, [this, box = r.T](const QString &text) {
+        if (loaded_ && numericBoxes(*this).takes(box, toStdString(text)))
             RecalcForm();
     });
     return r;
@@ -594,7 +595,8 @@ void HotWater::DrawYearDistribution() {
 }
 
 void HotWater::updateStorageNeed() {
-    if (!loaded_)
+    // A refused energy or temperature leaves the need the last taken ones gave.
+    if (!loaded_ || numericBoxes(*this).firstInvalid({energy_.T, TempVarmvatten, TempKallvatten}) != nullptr)
         return;
     const double e = NumValue(boxText(energy_.T), in().services);
     const auto litres = StorageNeedLitres(e, wholeBuilding_, floorArea(), rhoCp_,

@@ -334,7 +334,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(p, openProjectBuildingDialogProgram(), programSolarShadeContext);
+    showBygg_kon(openProjectBuildingDialogProgram(), programSolarShadeContext);
 }
 
 // The results shown no longer match the project.
@@ -639,7 +639,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"Uvalplatta",
          [] {
              showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),
-                            popt().UvalBase(), 0);
+                            popt().UvalBase(), 0, programServices());
          }},
         {"UM", [] { showUM(); }},
         {"UserClimate",
@@ -711,9 +711,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              const std::filesystem::path &folder = fileCommandHooks().backupFolder;
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
-        {"Byggnad", [] { showByggnad(project(), climate()); }},
+        {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
-        {"BerInreTyngd", [] { showBerInreTyngd(popt().Language()); }},
+        {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
