@@ -777,7 +777,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"System",
          [this] {
-             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(), this,
+             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(),
+                              programProductionSystemHost(heat::heatGlobals().HeatSupply), this,
                               menuAction("MNU_HeatGeneration"));
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
