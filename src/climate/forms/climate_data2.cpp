@@ -60,7 +60,7 @@ std::string decimals(double v, const char *pattern, const NumberFormat &format) 
 ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                            const Services &services, Actions actions)
     : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language), services_(services),
-      actions_(std::move(actions)), viewer_(*this, g, actions_.library, language, services_),
+      actions_(std::move(actions)), viewer_(*this, g, actions_.optionalLibrary, language, services_),
       work_(g.TempLevelHours), workRows_(g.ClimateTempTable) {
     ui_ = std::make_unique<Ui::ClimateData2>();
     ui_->setupUi(this);
@@ -117,13 +117,13 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     // Each of the pair follows the other only from a text that box takes; a refused one leaves it as it was.
     connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
         if (numericBoxes(*this).takes(ui_->AverageTemp, t.toStdString()))
-            setText(ui_->AverageTempDiff,
-                    decimals(NumValue(t.toStdString(), services_) - average, "0.0", services_.numberFormat()));
+            setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString(), services_) - average, "0.0",
+                                                   services_.numberFormat()));
     });
     connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
         if (numericBoxes(*this).takes(ui_->AverageTempDiff, t.toStdString()))
-            setText(ui_->AverageTemp,
-                    decimals(average + NumValue(t.toStdString(), services_), "0.0", services_.numberFormat()));
+            setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString(), services_), "0.0",
+                                               services_.numberFormat()));
     });
     connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -456,8 +456,7 @@ void ClimateData2::DOO(int month) {
 void ClimateData2::commit(const std::string &startedFrom) {
     g_.TempLevelHours = work_;
     g_.ClimateTempTable = workRows_;
-    if (actions_.recalculate)
-        actions_.recalculate(startedFrom);
+    actions_.recalculate(startedFrom);
     Unload();
 }
 

@@ -5,6 +5,7 @@
 // the yearly panel's OK, or "Skapa ett nytt klimat"). Cancel leaves climate and project as they were.
 #include "climate/forms/climate_viewer.h"
 #include "climate/own_climate.h"
+#include "common/required_function.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -38,9 +39,9 @@ public:
     };
     struct Actions {
         // The change stamp and one calculation run, named by what started it.
-        std::function<void(const std::string &startedFrom)> recalculate;
+        RequiredFunction<void(const std::string &startedFrom)> recalculate;
         // The reference data the viewer lists; null lists nothing.
-        ClimateLibClass *library = nullptr;
+        ClimateLibClass *optionalLibrary = nullptr;
     };
 
     // services: the numbers shown and typed.

@@ -182,8 +182,7 @@ void SelOrtSveby::ok() {
     if (outcome != sites::Acceptance::Read)
         return; // nothing chosen, or the reading failed: the project as it was
     Unload();
-    if (actions_.afterRead)
-        actions_.afterRead();
+    actions_.afterRead();
 }
 
 SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,

@@ -2,6 +2,7 @@
 // The choice of a 2016 standard climate site: the catalogue's sites as a list (alphabetical or from south
 // to north) and as dots on a map of Sweden. The site under the pointer is highlighted; a click or a row
 // chooses it, and OK reads its climate and makes it the project's.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form_controls.h"
 
@@ -27,7 +28,7 @@ class SelOrtSveby : public plat::Form {
 public:
     struct State {};
     struct Actions {
-        std::function<void()> afterRead; // zone, change stamp, calculation, result diagrams
+        RequiredFunction<void()> afterRead; // zone, change stamp, calculation, result diagrams
     };
     SelOrtSveby(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                 const Services &services, Actions actions);

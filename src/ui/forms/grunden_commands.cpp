@@ -572,26 +572,23 @@ void showProgramHorizonEditor(QWidget *parent) {
 }
 
 ClimateData2::Actions programClimateData2Context() {
-    ClimateData2::Actions actions;
-    actions.recalculate = [](const std::string &startedFrom) {
-        StampDateTime();
-        CalculateOpenProject({startedFrom});
-        DrawResultDiagrams();
-    };
-    actions.library = popt().Climate();
-    return actions;
+    return {.recalculate =
+                [](const std::string &startedFrom) {
+                    StampDateTime();
+                    CalculateOpenProject({startedFrom});
+                    DrawResultDiagrams();
+                },
+            .optionalLibrary = popt().Climate()};
 }
 
 SelOrtSveby::Actions programSelOrtSvebyContext() {
-    SelOrtSveby::Actions actions;
-    actions.afterRead = [] {
+    return {.afterRead = [] {
         std::int16_t keep = 0;
         SetClimateZoneBySite(keep);
         StampDateTime();
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
-    };
-    return actions;
+    }};
 }
 
 ReturnAirTargets programReturnAirContext() {

@@ -95,9 +95,9 @@ struct OwnClimateWindow : ::testing::Test {
         open();
     }
     void open() {
-        qel::ClimateData2::Actions actions;
-        actions.recalculate = [this](const std::string &from) { runs.push_back(from); };
-        actions.library = &library;
+        qel::ClimateData2::Actions actions{
+            .recalculate = [this](const std::string &from) { runs.push_back(from); },
+            .optionalLibrary = &library};
         w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, unattended.services, actions);
         w->show();
     }
