@@ -120,8 +120,7 @@ void ShowSun::Inp_Change() {
     ui_->Text_29->setCaption(toQString(language_.Strings(1322) + single(t) + " °C"));
 
     float angle = 0;
-    const sunview::ShareTable share =
-        sources_.shares ? sources_.shares(p_.Omgivning.ByggnadsVinkel, angle) : sunview::ShareTable{};
+    const sunview::ShareTable share = sources_.shares(p_.Omgivning.ByggnadsVinkel, angle);
     p_.Omgivning.ByggnadsVinkel = angle;
     const sunview::Facades f = facadesOf(p_);
     for (int i = 0; i < 4; ++i)
@@ -131,8 +130,8 @@ void ShowSun::Inp_Change() {
     std::array<float, 4> diffuse{};
     for (int j = 1; j <= 4; ++j) {
         const auto k2 = static_cast<size_t>(j - 1);
-        const float d = sources_.radiation ? sources_.radiation(j, 1, t) : 0.0f;
-        const float fd = sources_.radiation ? sources_.radiation(j, 2, t) : 0.0f;
+        const float d = sources_.radiation(j, 1, t);
+        const float fd = sources_.radiation(j, 2, t);
         direct[k2] = d;
         diffuse[k2] = fd + (fd + d) * p_.Kv_MarkReflektion;
         setSol(4 + j, single(sunview::cut(direct[k2], 3)));
@@ -174,7 +173,7 @@ void ShowSun::Inpa_KeyUp() {
     const float angle = static_cast<float>(*v);
     const bool differs = p_.Omgivning.ByggnadsVinkel != angle;
     p_.Omgivning.ByggnadsVinkel = angle;
-    if (differs && opened_ && sources_.changed)
+    if (differs && opened_)
         sources_.changed();
     Inp_Change();
 }
@@ -186,7 +185,7 @@ void ShowSun::Inpb_Change() {
     const float r = static_cast<float>(*typed);
     const bool differs = p_.Kv_MarkReflektion != r;
     p_.Kv_MarkReflektion = r;
-    if (differs && opened_ && sources_.changed)
+    if (differs && opened_)
         sources_.changed();
     Inp_Change();
 }

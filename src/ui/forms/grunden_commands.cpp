@@ -247,33 +247,35 @@ void openSunView() {
         CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, s, sink);
         *curveState = {s.SolarStorageClass, s.ClimateTempRange.Mid};
     });
-    ShowSun::Sources sources;
-    sources.radiation = [curveState](int direction, int kind, float T) {
-        const ClimateGlobals &c = climate();
-        const SunCurve curve{c.SunTable,
-                             project().SunTableChoice,
-                             c.ClimateMonthAverage(0),
-                             solLastData().SolLastArray,
-                             curveState->first,
-                             curveState->second,
-                             c.SolarLoadOn};
-        try {
-            return CalcSunAngleFactor(curve, direction, kind, T);
-        } catch (const vb::RuntimeError &) {
-            return 0.0f; // a failing sun procedure counts as no radiation
-        }
-    };
-    sources.shares = [](float angle, float &normalised) {
-        SolarGainState state;
-        SolarGainsBuildingAngle(angle, state);
-        normalised = state.BuildingAngle;
-        sunview::ShareTable share{};
-        for (int j = 0; j < 4; ++j)
-            for (int f = 0; f < 4; ++f)
-                share[static_cast<size_t>(j)][static_cast<size_t>(f)] = state.FacadeOrientationShare(j, f);
-        return share;
-    };
-    sources.changed = [] { StampDateTime(); };
+    ShowSun::Sources sources{.radiation =
+                                 [curveState](int direction, int kind, float T) {
+                                     const ClimateGlobals &c = climate();
+                                     const SunCurve curve{c.SunTable,
+                                                          project().SunTableChoice,
+                                                          c.ClimateMonthAverage(0),
+                                                          solLastData().SolLastArray,
+                                                          curveState->first,
+                                                          curveState->second,
+                                                          c.SolarLoadOn};
+                                     try {
+                                         return CalcSunAngleFactor(curve, direction, kind, T);
+                                     } catch (const vb::RuntimeError &) {
+                                         return 0.0f; // a failing sun procedure counts as no radiation
+                                     }
+                                 },
+                             .shares =
+                                 [](float angle, float &normalised) {
+                                     SolarGainState state;
+                                     SolarGainsBuildingAngle(angle, state);
+                                     normalised = state.BuildingAngle;
+                                     sunview::ShareTable share{};
+                                     for (int j = 0; j < 4; ++j)
+                                         for (int f = 0; f < 4; ++f)
+                                             share[static_cast<size_t>(j)][static_cast<size_t>(f)] =
+                                                 state.FacadeOrientationShare(j, f);
+                                     return share;
+                                 },
+                             .changed = [] { StampDateTime(); }};
     showShowSun(project(), climateHost(), popt().Language(), programServices(), std::move(sources));
 }
 

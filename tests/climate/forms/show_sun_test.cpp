@@ -35,6 +35,7 @@ struct SunView : ::testing::Test {
     qel::UnattendedServices unattended;
     std::unique_ptr<qel::ShowSun> w;
     std::vector<float> temperatures; // asked of the radiation source
+    int changes = 0;                 // the project marked changed
 
     void SetUp() override {
         p.Qe_Totalyta = 100;
@@ -50,21 +51,23 @@ struct SunView : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
-        qel::ShowSun::Sources sources;
-        sources.radiation = [this](int j, int kind, float T) {
-            temperatures.push_back(T);
-            return kind == 1 ? (j == 1 ? 300.0f : 100.0f) : 40.0f;
-        };
-        sources.shares = [](float angle, float &normalised) {
-            qel::SolarGainState s;
-            qel::SolarGainsBuildingAngle(angle, s);
-            normalised = s.BuildingAngle;
-            qel::sunview::ShareTable t{};
-            for (int j = 0; j < 4; ++j)
-                for (int f = 0; f < 4; ++f)
-                    t[j][f] = s.FacadeOrientationShare(j, f);
-            return t;
-        };
+        qel::ShowSun::Sources sources{.radiation =
+                                          [this](int j, int kind, float T) {
+                                              temperatures.push_back(T);
+                                              return kind == 1 ? (j == 1 ? 300.0f : 100.0f) : 40.0f;
+                                          },
+                                      .shares =
+                                          [](float angle, float &normalised) {
+                                              qel::SolarGainState s;
+                                              qel::SolarGainsBuildingAngle(angle, s);
+                                              normalised = s.BuildingAngle;
+                                              qel::sunview::ShareTable t{};
+                                              for (int j = 0; j < 4; ++j)
+                                                  for (int f = 0; f < 4; ++f)
+                                                      t[j][f] = s.FacadeOrientationShare(j, f);
+                                              return t;
+                                          },
+                                      .changed = [this] { ++changes; }};
         w = std::make_unique<qel::ShowSun>(windowState, p, host, language, unattended.services, sources);
         w->show();
     }
@@ -75,6 +78,7 @@ struct SunView : ::testing::Test {
 TEST_F(SunView, OpensAtFiftyDegreesWithTheAngleBroughtIntoRange) {
     EXPECT_EQ(caption(), "Temp = 50 °C");
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 0); // 360 is stored as 0
+    EXPECT_EQ(changes, 0) << "bringing the stored angle into range on opening is no change by the user";
     EXPECT_EQ(w->sol(37), "25");                    // 10 / 40 of the south facade
     EXPECT_EQ(w->sol(13), "22");                    // 22 m² windows of 100 m² floor
     // South: 300 · 0.5 · 10 · 80 · 10 / 100 = 12 W/m²; its diffuse 40 + (40 + 300) · 0.25 = 125.
@@ -122,12 +126,14 @@ TEST_F(SunView, BuildingAngleAtFortyFiveSplitsTheSouthFacade) {
     angle->setText("45");
     emit angle->textEdited(angle->text());
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+    EXPECT_EQ(changes, 1) << "the typed angle marks the project changed";
     EXPECT_EQ(w->sol(15), "6"); // half of the south facade's windows face south
     EXPECT_EQ(w->sol(47), "2"); // the other half west: 100 · 0.5 · 0.5 · 10 · 80 · 10 / 100
     angle->setText("");
     emit angle->textEdited(angle->text());
     EXPECT_EQ(host.messages.back().text, language.Strings(3005));
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+    EXPECT_EQ(changes, 1) << "a refused text changes nothing";
 }
 
 } // namespace
