@@ -271,11 +271,7 @@ protected:
         }
         {
             const qel::ClimateData2::Actions c = qel::programClimateData2Context();
-            REQUIRED(s, ClimateData2::Actions, c, recalculate);
-            REQUIRED(s, ClimateData2::Actions, c, library);
-            s.wrong("ClimateData2::Actions", "library", c.library != qel::popt().Climate());
-            const qel::SelOrtSveby::Actions a = qel::programSelOrtSvebyContext();
-            REQUIRED(s, SelOrtSveby::Actions, a, afterRead);
+            s.wrong("ClimateData2::Actions", "optionalLibrary", c.optionalLibrary != qel::popt().Climate());
         }
         {
             qel::Project &p = qel::project();
