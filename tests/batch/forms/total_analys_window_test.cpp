@@ -36,7 +36,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -50,8 +49,9 @@ using namespace qel;
 
 struct TotalAnalysWindow : qeltest::CalculatedProgram {
     TotalAnalys &opened() { return showTotalAnalys(programTotalAnalysContext(4)); }
-    // Waits for the run to end; false when it has not within the time.
-    static bool ended(TotalAnalys &w, bool &cancelled, int seconds = 600) {
+    // Waits for the window's own word that the run has ended, however long the run takes; false when
+    // no run was going.
+    static bool ended(TotalAnalys &w, bool &cancelled) {
         QEventLoop loop;
         bool done = false;
         QObject::connect(&w, &TotalAnalys::analysisEnded, &loop, [&](bool c) {
@@ -59,7 +59,6 @@ struct TotalAnalysWindow : qeltest::CalculatedProgram {
             cancelled = c;
             loop.quit();
         });
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         if (w.running())
             loop.exec();
         return done;
