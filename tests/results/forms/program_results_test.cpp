@@ -578,7 +578,7 @@ TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLan
         ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
         const std::string heading = popt().Language().Strings(3608);
         ASSERT_NE(heading, c.otherHeading);
-        // The results window's own printout, which this one must not replace.
+        // Another printout in the folder, which this one must not replace.
         qeltest::writeAll(documents / "qel-results.pdf", "the results window's table");
         QAction *a = mainWindow->menuAction("MNUPrintLatestSim");
         ASSERT_NE(a, nullptr);
