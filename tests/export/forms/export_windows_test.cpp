@@ -25,7 +25,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,14 @@ using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
-void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+// Runs the events until the window's pending one-shot timers (its deferred drawing) have fired.
+void untilTimersFired(QObject &w) {
+    for (QTimer *t : w.findChildren<QTimer *>())
+        if (t->isActive() && t->isSingleShot()) {
+            QEventLoop loop;
+            QObject::connect(t, &QTimer::timeout, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
 }
 
 std::string fileBytes(const fs::path &p) {
@@ -124,7 +128,7 @@ TEST_F(ExportWindows, CurveExportListsItsEntriesAndWritesTheClipboardWithLineFee
             w.SetAll_Click();
             EXPECT_FALSE(w.Omfang(2)->isChecked());
             EXPECT_EQ(w.SetAll()->text(), QString::fromUtf8("Välj alla månaderna"));
-            wait(50);
+            QApplication::processEvents();
             check(w, language);
             w.Export(0)->click();
         });
@@ -436,7 +440,7 @@ TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
         w.Omfang(0)->setChecked(false);
         qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
             ++shown;
-            wait(250);
+            untilTimersFired(v);
             const ChartModel &chart = v.EnergyBalanceChart()->model();
             EXPECT_EQ(chart.rowCount(), classes());
             EXPECT_EQ(v.data().YStop, 5);
@@ -461,7 +465,7 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
             EXPECT_FALSE(w.sammanlagring()->isEnabled());
             w.IVOption(0)->click();
             EXPECT_TRUE(w.sammanlagring()->isEnabled());
-            wait(50);
+            QApplication::processEvents();
             check(w, language);
             w.Minne()->click();
             EXPECT_TRUE(w.isVisible()) << "the clipboard export leaves it open";
