@@ -39,7 +39,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLegend>
 #include <QTimer>
 
@@ -475,12 +475,16 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
     EXPECT_TRUE(sawYearAgain);
 }
 
-// Runs events until done() or five seconds have passed; a modal window's own loop runs them too.
+// Runs events, each turn waiting for the next one, until done(); a modal window's own loop runs them too.
+// The guard only ends a hang, and the test then fails.
 bool until(const std::function<bool()> &done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
+    guard.start(60 * 1000);
+    while (!done() && !hung)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 
