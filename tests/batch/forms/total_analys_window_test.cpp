@@ -20,6 +20,7 @@
 #include "settings/settings_globals.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_event_waits.h"
 #include "support/shipped_program.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
@@ -1346,14 +1346,8 @@ TotalAnalysClass threePositions() {
     return a;
 }
 
-// Waits, serving the program, until done() holds; false when it has not within two seconds.
-template <class F> bool within(F done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+// Waits, serving the program event by event, until done() holds.
+template <class F> bool within(F done) { return qeltest::untilEvents(done); }
 
 } // namespace
 

@@ -19,14 +19,13 @@
 #include "startup/heat_supply_state.h"
 #include "startup/program_project_file_host.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/export_openers.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,16 +43,6 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-// Runs the events until the window's pending one-shot timers (its deferred drawing) have fired.
-void untilTimersFired(QObject &w) {
-    for (QTimer *t : w.findChildren<QTimer *>())
-        if (t->isActive() && t->isSingleShot()) {
-            QEventLoop loop;
-            QObject::connect(t, &QTimer::timeout, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-}
 
 std::string fileBytes(const fs::path &p) {
     std::ifstream in(p, std::ios::binary);
@@ -440,7 +429,7 @@ TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
         w.Omfang(0)->setChecked(false);
         qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
             ++shown;
-            untilTimersFired(v);
+            qeltest::untilTimersFired(v); // its deferred drawing
             const ChartModel &chart = v.EnergyBalanceChart()->model();
             EXPECT_EQ(chart.rowCount(), classes());
             EXPECT_EQ(v.data().YStop, 5);

@@ -24,6 +24,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_shown_chart.h"
 #include "support/scripted_message_loop.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
-#include <QEventLoop>
 #include <QLegend>
 #include <QTimer>
 
@@ -476,17 +476,7 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
 }
 
 // Runs events, each turn waiting for the next one, until done(); a modal window's own loop runs them too.
-// The guard only ends a hang, and the test then fails.
-bool until(const std::function<bool()> &done) {
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
-    guard.start(60 * 1000);
-    while (!done() && !hung)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
+bool until(const std::function<bool()> &done) { return qeltest::untilEvents(done); }
 
 TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitingWhichSwitchesBackModally) {
     showEnergyBalance(programEnergyBalanceContext());
