@@ -9,13 +9,13 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -155,10 +155,7 @@ TEST_F(AirEditorWindowTest, TheAirFlowDiagramIsDrawnAgainShortlyAfterEachActivat
     fans->canvas().cls();
     fans->refresh();
     const QImage cleared = fans->image();
-    QElapsedTimer clock;
-    clock.start();
-    while (fans->image() == cleared && clock.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    qeltest::untilFired(*timer);
     EXPECT_NE(fans->image(), cleared) << "the delayed redraw";
     EXPECT_FALSE(timer->isActive()) << "once per activation";
 }
