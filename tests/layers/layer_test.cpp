@@ -357,6 +357,38 @@ std::vector<std::string> calledNames(const std::string &line) {
     return names;
 }
 
+// Whether every call of name on the line hands over the services as its last argument: the overload that
+// is given them, not the start-up helper that fetches them.
+bool givenServices(const std::string &line, const std::string &name) {
+    bool any = false;
+    for (std::size_t at = line.find(name + "("); at != std::string::npos;
+         at = line.find(name + "(", at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '_'))
+            continue;
+        const std::size_t first = at + name.size() + 1;
+        std::size_t i = first, lastArgument = first;
+        int depth = 1;
+        for (; i < line.size() && depth > 0; ++i) {
+            if (line[i] == '(')
+                ++depth;
+            else if (line[i] == ')')
+                --depth;
+            else if (line[i] == ',' && depth == 1)
+                lastArgument = i + 1;
+        }
+        if (depth > 0 || lastArgument == first)
+            return false; // the call goes on past the line, or has one argument
+        std::string last = line.substr(lastArgument, i - 1 - lastArgument);
+        while (!last.empty() && last.front() == ' ')
+            last.erase(0, 1);
+        static const std::regex services(R"([\w.>-]*services_?)");
+        if (!std::regex_match(last, services))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 // Where an area window reaches the program's state instead of being given what it needs: "file: name" for
 // each accessor or start-up helper it calls, "file -> include" for each start-up header it includes.
 std::set<std::string> windowReaches(const fs::path &root, const std::map<std::string, int> &rank) {
@@ -379,7 +411,7 @@ std::set<std::string> windowReaches(const fs::path &root, const std::map<std::st
             line = withoutComment(line);
             std::vector<std::string> called;
             for (std::string &name : calledNames(line))
-                if (names.count(name))
+                if (names.count(name) && !givenServices(line, name))
                     called.push_back(std::move(name));
             if (called.empty())
                 continue;
@@ -558,10 +590,14 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
     write("results/t.cpp", "const Tables &tables() {\n    return hold(stateClock());\n}\n");
     write("common/w.cpp", "auto t = tables();\n");
     write("newarea/n.h", "#include \"common/a.h\"\n");
-    write("startup/program_helpers.cpp", "std::string languageText(int n) {\n    return t(n);\n}\n");
-    write("results/forms/v.cpp",
-          "#include \"startup/s.h\"\nvoid V::f() {\n    x = qel::project().n + "
-          "languageText(3).size(); // project() in a comment\n    y = w.project();\n}\n");
+    write("startup/program_helpers.cpp",
+          "std::string languageText(int n) {\n    return t(n);\n}\n"
+          "double NumValue(std::string_view text) {\n    return v(text);\n}\n");
+    write("results/forms/v.cpp", "#include \"startup/s.h\"\nvoid V::f() {\n    x = qel::project().n + "
+                                 "languageText(3).size(); // project() in a comment\n    y = w.project();\n"
+                                 "    z = NumValue(s.text(1, 2)) + NumValue(t, services_);\n}\n");
+    write("results/forms/u.cpp",
+          "double z = NumValue(c(1, 2).text, context_.services) + NumValue(t, services);\n");
     write("results/forms/v.h",
           "class V {\n    Project &project();\n    Clock &c() {\n        return stateClock();\n    }\n};\n");
     write("ui/forms/builder.cpp", "#include \"startup/s.h\"\nauto c = project();\n");
@@ -580,10 +616,11 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
         (std::set<std::string>{"engine/e.cpp: project", "results/r.cpp: project", "common/u.cpp: passOn",
                                "results/t.cpp: stateClock", "common/w.cpp: tables"}));
     // Only the area windows, never the main window's builders; a member's call or declaration is no reach.
-    EXPECT_EQ(windowReaches(root, rank),
-              (std::set<std::string>{"results/forms/v.cpp: project", "results/forms/v.cpp: languageText",
-                                     "results/forms/v.h: stateClock", "results/forms/v.cpp -> startup/s.h",
-                                     "results/forms/w.cpp -> startup/s.h"}));
+    EXPECT_EQ(
+        windowReaches(root, rank),
+        (std::set<std::string>{"results/forms/v.cpp: project", "results/forms/v.cpp: languageText",
+                               "results/forms/v.cpp: NumValue", "results/forms/v.h: stateClock",
+                               "results/forms/v.cpp -> startup/s.h", "results/forms/w.cpp -> startup/s.h"}));
 }
 
 } // namespace
