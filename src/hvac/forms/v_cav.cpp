@@ -447,7 +447,7 @@ void V_CAV::pressed(AirControl name, int index) {
     } else if (name == A::CalcHygFlow) {
         QPointer<V_CAV> self(this);
         // The calculator writes only while this editor is open.
-        showHygFlowCalcForm(hygieneFlowInput(context_.project),
+        showHygFlowCalcForm(hygieneFlowInput(context_.project), context_.services,
                             [self](const std::string &day, const std::string &night) {
                                 if (self)
                                     self->setHygieneFlows(day, night);

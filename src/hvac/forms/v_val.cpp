@@ -209,7 +209,7 @@ void V_VAL::pressed(SystemControl name, int index) {
         if (numericBoxes(*this).allValid())
             dialog_->Week_Click(index);
     } else if (name == S::hlp)
-        showHelpInfo(SystemDialogHelpText(index), context_.editorProgram.help);
+        showHelpInfo(SystemDialogHelpText(index, context_.services), context_.editorProgram.help);
 }
 
 void V_VAL::ok_Click() {

@@ -526,6 +526,7 @@ AirEditorProgram programAirEditorProgram() {
             return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
         },
         .help = {.language = &language,
+                 .services = programServices(),
                  .mainWindow = formGlobals().Grunden,
                  .resetPointer = NormalMainPointer},
     };

@@ -333,7 +333,7 @@ TEST_F(SystemDialogHelpWindowTest, HelpShowsInTheInformationWindowNotInAMessageB
     saveShot(*openHelpInfo(), "fake_texts_v_val_infobox.png");
     saveShot(*w, "fake_texts_v_val_help.png");
     for (int other : {8, 11})
-        EXPECT_EQ(SystemDialogHelpText(other).text, "#302") << other;
+        EXPECT_EQ(SystemDialogHelpText(other, programServices()).text, "#302") << other;
 }
 
 } // namespace
