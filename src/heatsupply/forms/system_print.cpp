@@ -2,7 +2,6 @@
 
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_print.h"
@@ -34,16 +33,14 @@ struct SystemPrint::Page {
     std::unique_ptr<Primärenergi> supply = std::make_unique<Primärenergi>();
 };
 
-SystemPrint::SystemPrint(QWidget *parent)
+SystemPrint::SystemPrint(const Services &services, QWidget *parent)
     : plat::Form("Systemprint", parent), page_(std::make_unique<Page>()),
-      ui_(std::make_unique<Ui::Systemprint>()) {
+      ui_(std::make_unique<Ui::Systemprint>()), services_(services) {
     ui_->setupUi(this);
     adoptControls();
     view_ = ui_->HOLDER;
-    connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
-        if (printPage().isEmpty())
-            currentPrompt().messageBox(languageText(8105));
-    });
+    connect(ui_->PrintPage, &QPushButton::clicked, this,
+            [this] { printPage(plat::PrintOutput({}, services_.prompt())); });
     connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
     resize(kPagePixelsWide + 40, 700);
@@ -65,19 +62,22 @@ void SystemPrint::PrintIt(const Primärenergi &supply) {
 }
 
 QString SystemPrint::printPage(const plat::PrintOutput &print) {
-    const QString pdf = print.pdfPath("qel-systemprint.pdf");
-    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-    printer.newPage();
-    paintSupplyTemperaturePage(printer, *page_->supply);
-    if (!printer.endDoc())
-        return {};
-    print.tellPrinted({pdf});
-    return pdf;
+    // Told where the page went, or "The printout failed." and why.
+    return print
+        .print(
+            "qel-systemprint.pdf",
+            [&](plat::PrinterCanvas &printer) {
+                printer.newPage();
+                paintSupplyTemperaturePage(printer, *page_->supply);
+                return printer.endDoc();
+            },
+            services_.text(8105))
+        .file;
 }
 
-SystemPrint &showSystemPrint(const Primärenergi &supply, QWidget *parent) {
+SystemPrint &showSystemPrint(const Primärenergi &supply, const Services &services, QWidget *parent) {
     return showKept(
-        heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(parent); },
+        heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(services, parent); },
         [&](SystemPrint &open) { open.PrintIt(supply); });
 }
 
