@@ -384,7 +384,7 @@ V_VAL::Context programSystemDialogContext() {
     return {
         .project = project(),
         .schedules = popt().GS(),
-        .prompt = currentPrompt(),
+        .services = programServices(currentPrompt()),
         .language = popt().Language(),
         .dayType = USERDAY_I(),
         .powers = powers,
