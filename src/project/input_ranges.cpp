@@ -1270,9 +1270,20 @@ void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProbl
 
 } // namespace
 
+// The choices the run indexes by: a day type's air system is one of the system list's (0 none, 1 to 5),
+// and the run's flow calculation stops on any other.
+void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) {
+    constexpr int kLastSystem = 5;
+    for (int d = 1; d <= 2; ++d)
+        if (const std::int16_t system = p.Qe_Systemval(d); system < 0 || system > kLastSystem)
+            problems.push_back({fieldLabel("Qe_Systemval", {d}), static_cast<double>(system),
+                                "[0, " + std::to_string(kLastSystem) + "]"});
+}
+
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;
     fieldProblems(sources, problems);
+    choiceProblems(sources.project, problems);
     // A day type that cools turns its cooling power into electricity by the cooling factor.
     const Project &p = sources.project;
     for (int d = 1; d <= 2; ++d) {

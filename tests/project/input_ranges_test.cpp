@@ -542,3 +542,32 @@ TEST(InputRanges, ATextLongerThanAFileHoldsIsNamedByItsCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+// A day type's air system is one of the list's six (0 none to 5 natural ventilation); any other is named
+// for that day type, and the run's check refuses on it as on a number outside its range.
+TEST(InputRanges, AnAirSystemOutsideTheListIsNamed) {
+    struct Case {
+        std::int16_t system;
+        bool named;
+    };
+    const Case cases[] = {{-32768, true}, {-1, true}, {0, false}, {3, false}, {5, false}, {6, true}, {32767, true}};
+    for (const Case &c : cases)
+        for (int d = 1; d <= 2; ++d) {
+            auto p = std::make_unique<qel::Project>();
+            p->Qe_Systemval(1) = p->Qe_Systemval(2) = 1;
+            p->Qe_Systemval(d) = c.system;
+            int named = 0;
+            for (const qel::InputValueProblem &problem : qel::InputsOutOfRange({*p}))
+                if (problem.label.rfind("Qe_Systemval", 0) == 0) {
+                    ++named;
+                    EXPECT_EQ(problem.label, "Qe_Systemval(" + std::to_string(d) + ")");
+                    EXPECT_EQ(problem.value, c.system);
+                    EXPECT_EQ(problem.range, "[0, 5]");
+                }
+            EXPECT_EQ(named, c.named ? 1 : 0) << c.system << " in day type " << d;
+        }
+}
+
+} // namespace
