@@ -7,6 +7,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 
 namespace qel {
@@ -16,7 +17,7 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .copies = constructionGlobals().BuildingDialogValues,
             .language = []() -> Language & { return popt().Language(); },
             .programYear = [] { return projectGlobals().ProgramYear; },
-            .constructionHost = &constructionHost(),
+            .constructionHost = constructionHost(),
             .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
             .envelopeDialogMode = popt().UvalBase().Mode,
             .slabSettings = popt().UvalBase(),
@@ -29,7 +30,10 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
             .project = project(),
             .sunTablesLoaded = [] { return static_cast<int>(climate().SunTablesLoaded); },
-            .authorityAddress = [] { return popt().BuildingAuthorityAddress; }};
+            .authorityAddress = [] { return popt().BuildingAuthorityAddress; },
+            .stamp = [] { StampDateTime(); },
+            .menusChanged = [] { SetMenusEnabled(); },
+            .services = programServices()};
 }
 
 } // namespace qel

@@ -12,17 +12,17 @@
 namespace qel {
 
 ControlledAreaProgram openProjectControlledAreaProgram() {
-    return {
-        .project = project(),
-        .climate = climate(),
-        .solarLoad = solLastData(),
-        .lastRun = []() -> const EngineState * {
-            return calculationRun().lastOutcome() == nullptr ? nullptr : &calculationRun().engine();
-        },
-        .dayType = [] { return USERDAY_I(); },
-        .text = [](int n) { return popt().Language().Strings(n); },
-        .stamp = [] { StampDateTime(); },
-        .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); }};
+    return {.project = project(),
+            .climate = climate(),
+            .solarLoad = solLastData(),
+            .lastRun = []() -> const EngineState * {
+                return calculationRun().lastOutcome() == nullptr ? nullptr : &calculationRun().engine();
+            },
+            .dayType = [] { return USERDAY_I(); },
+            .text = [](int n) { return popt().Language().Strings(n); },
+            .stamp = [] { StampDateTime(); },
+            .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
+            .services = programServices()};
 }
 
 } // namespace qel

@@ -2,6 +2,8 @@
 // What the controlled-area editor reads of the program besides the areas it edits: the project's
 // values its curves use, the climate and solar-load tables, the last run, the day type shown, the
 // language, and the stamp and run its OK asks for.
+#include "common/services.h"
+
 #include <functional>
 #include <string>
 
@@ -21,6 +23,7 @@ struct ControlledAreaProgram {
     std::function<std::string(int)> text;
     std::function<void()> stamp;
     std::function<void(const std::string &startedFrom)> run;
+    Services services; // the texts, number format and prompt of the editor
 };
 
 ControlledAreaProgram openProjectControlledAreaProgram();

@@ -310,16 +310,50 @@ bool isAreaWindow(const std::string &relative) {
 
 // The free functions start-up's helpers define against the installed state, whatever their parameters
 // (languageText(n), machineNumberFormat()).
-std::set<std::string> startupHelpersOf(const fs::path &root) {
-    static const std::regex definition(R"(^(?:const\s+)?[\w:<>]+(?:\s*[&*]\s*|\s+)(\w+)\([^()]*\)\s*\{)");
-    std::set<std::string> names;
+// Each with its number of parameters: a call with another number is an overload given what it needs
+// (NumValue(text, services)), not the helper.
+std::map<std::string, int> startupHelpersOf(const fs::path &root) {
+    static const std::regex definition(R"(^(?:const\s+)?[\w:<>]+(?:\s*[&*]\s*|\s+)(\w+)\(([^()]*)\)\s*\{)");
+    std::map<std::string, int> names;
     std::ifstream in(root / "startup" / "program_helpers.cpp");
     std::string line;
     std::smatch m;
     while (std::getline(in, line))
-        if (std::regex_search(line, m, definition))
-            names.insert(m[1].str());
+        if (std::regex_search(line, m, definition)) {
+            const std::string parameters = m[2].str();
+            const bool none = parameters.find_first_not_of(" \t") == std::string::npos || parameters == "void";
+            names[m[1].str()] = none ? 0 : 1 + static_cast<int>(std::count(parameters.begin(), parameters.end(), ','));
+        }
     return names;
+}
+
+// Whether a line calls `name` with `count` arguments, or with arguments that go on past the line.
+bool callsWithArguments(const std::string &line, const std::string &name, int count) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+        if ((at > 0 && word(line[at - 1])) || (at + name.size() < line.size() && word(line[at + name.size()])))
+            continue;
+        std::size_t open = line.find_first_not_of(' ', at + name.size());
+        if (open == std::string::npos || line[open] != '(')
+            continue;
+        int depth = 0, commas = 0;
+        bool any = false, closed = false;
+        for (std::size_t i = open; i < line.size() && !closed; ++i) {
+            const char c = line[i];
+            if (c == '(' || c == '[' || c == '{')
+                ++depth;
+            else if (c == ')' || c == ']' || c == '}')
+                closed = --depth == 0;
+            else if (c == ',' && depth == 1)
+                ++commas;
+            else if (c != ' ' && depth >= 1)
+                any = true;
+        }
+        const int arguments = any || commas > 0 ? commas + 1 : 0;
+        if (closed ? arguments == count : arguments <= count)
+            return true;
+    }
+    return false;
 }
 
 // The names a line calls as free functions: an identifier before "(" (or before "<...>(") with no member
@@ -361,7 +395,9 @@ std::vector<std::string> calledNames(const std::string &line) {
 // each accessor or start-up helper it calls, "file -> include" for each start-up header it includes.
 std::set<std::string> windowReaches(const fs::path &root, const std::map<std::string, int> &rank) {
     std::set<std::string> names = accessorsOf(root, rank);
-    names.merge(startupHelpersOf(root));
+    const std::map<std::string, int> helpers = startupHelpersOf(root);
+    for (const auto &[name, count] : helpers)
+        names.insert(name);
     static const std::regex declaration(
         R"(^\s*(?!return\b)(?:(?:virtual|static|inline|const)\s+)*[\w:<>]+(?:\s*[&*]\s*|\s+)(?:heat::)?(\w+)\([^()]*\)\s*(?:const\s*)?(?:override\s*)?[{;])");
     std::set<std::string> found;
@@ -379,7 +415,8 @@ std::set<std::string> windowReaches(const fs::path &root, const std::map<std::st
             line = withoutComment(line);
             std::vector<std::string> called;
             for (std::string &name : calledNames(line))
-                if (names.count(name))
+                if (names.count(name) &&
+                    (!helpers.count(name) || callsWithArguments(line, name, helpers.at(name))))
                     called.push_back(std::move(name));
             if (called.empty())
                 continue;
@@ -558,10 +595,15 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
     write("results/t.cpp", "const Tables &tables() {\n    return hold(stateClock());\n}\n");
     write("common/w.cpp", "auto t = tables();\n");
     write("newarea/n.h", "#include \"common/a.h\"\n");
-    write("startup/program_helpers.cpp", "std::string languageText(int n) {\n    return t(n);\n}\n");
+    write("startup/program_helpers.cpp", "std::string languageText(int n) {\n    return t(n);\n}\n"
+                                         "double NumValue(std::string_view text) {\n    return 0;\n}\n");
     write("results/forms/v.cpp",
           "#include \"startup/s.h\"\nvoid V::f() {\n    x = qel::project().n + "
-          "languageText(3).size(); // project() in a comment\n    y = w.project();\n}\n");
+          "languageText(3).size(); // project() in a comment\n    y = w.project();\n"
+          "    n = qel::NumValue(box(1));\n}\n");
+    // The helper's overload given the services it reads with is no reach, on one line or over two.
+    write("results/forms/x.cpp", "void X::f() {\n    z = NumValue(f(a, b), services_);\n    t = NumValue(w,\n"
+                                 "                 services_);\n}\n");
     write("results/forms/v.h",
           "class V {\n    Project &project();\n    Clock &c() {\n        return stateClock();\n    }\n};\n");
     write("ui/forms/builder.cpp", "#include \"startup/s.h\"\nauto c = project();\n");
@@ -582,7 +624,7 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
     // Only the area windows, never the main window's builders; a member's call or declaration is no reach.
     EXPECT_EQ(windowReaches(root, rank),
               (std::set<std::string>{"results/forms/v.cpp: project", "results/forms/v.cpp: languageText",
-                                     "results/forms/v.h: stateClock", "results/forms/v.cpp -> startup/s.h",
+                                     "results/forms/v.cpp: NumValue", "results/forms/v.h: stateClock", "results/forms/v.cpp -> startup/s.h",
                                      "results/forms/w.cpp -> startup/s.h"}));
 }
 

@@ -21,7 +21,8 @@ class BerInreTyngd : public ConstructionForm {
 public:
     struct State {};
 
-    BerInreTyngd(State &, const Language &language) : ConstructionForm("BerInreTyngd") {
+    BerInreTyngd(State &, const Language &language, const Services &services)
+        : ConstructionForm("BerInreTyngd", services) {
         ui_ = std::make_unique<Ui::BerInreTyngd>();
         ui_->setupUi(this);
         adoptControls();
@@ -53,8 +54,8 @@ private:
     std::unique_ptr<Ui::BerInreTyngd> ui_;
 };
 
-plat::Form &showBerInreTyngd(const Language &language) {
-    BerInreTyngd &w = constructionWindows().berInreTyngd().load(language);
+plat::Form &showBerInreTyngd(const Language &language, const Services &services) {
+    BerInreTyngd &w = constructionWindows().berInreTyngd().load(language, services);
     w.showInFront();
     return w;
 }

@@ -3,9 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "compliance/forms/bbr_sections.h"
 #include "construction/construction_globals.h"
 #include "construction/envelope_summary.h"
@@ -23,10 +21,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/sol_sk_par.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_bygg_kon.h"
 
 #include <QLineEdit>
@@ -41,7 +35,7 @@ namespace {
 // The window's own OK: the model goes into the project, the runs wait until the window has closed.
 class WindowHost : public BuildingDialogHost {
 public:
-    explicit WindowHost(Project &project) : project_(project) {}
+    WindowHost(Project &project, const RequiredFunction<void()> &stamp) : project_(project), stamp_(stamp) {}
     void store(const BuildingModel &m) override { storeBuildingModel(project_, m); }
     bool storeKept(std::int16_t AreaEntryMode, float InternalShade) override {
         Project &p = project_;
@@ -50,12 +44,13 @@ public:
         p.Lv_InternalShade = InternalShade;
         return differs;
     }
-    void stampChange() override { StampDateTime(); }
+    void stampChange() override { stamp_(); }
     void calculate(const std::string &startedFrom) override { runs.push_back(startedFrom); }
     std::vector<std::string> runs;
 
 private:
     Project &project_;
+    RequiredFunction<void()> stamp_;
 };
 
 } // namespace
@@ -80,7 +75,7 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
     Bygg_kon::State &kept = constructionWindows().byggKon().state;
-    SolSkPar::Context c = kept.solarShade(currentPrompt());
+    SolSkPar::Context c = kept.solarShade(program.services.prompt());
     c.working = &level;
     c.stdTypeWin = &types;
     c.sameAllEdit = &kept.shadeSameAllEdit;
@@ -95,8 +90,9 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     buildingSession().InputChanged = vb::vbTrue;
 }
 
-Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program)
-    : ConstructionForm("Bygg_kon"), state_(state), project_(project), program_(std::move(program)) {
+Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
+    : ConstructionForm("Bygg_kon", program.services), state_(state), project_(program.project),
+      program_(std::move(program)) {
     state_.shadeSameAllEdit = project_.ShadeGroupMode;
     state_.shadeEditFromSpec = project_.ShadeEditLast;
     ui_ = std::make_unique<Ui::Bygg_kon>();
@@ -155,7 +151,7 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
     button(ui_->GraphicdataActiveCom, [this] {
         ui_->GraphicdataActive->hide();
         project_.BuildingInputGraphic = 0;
-        StampDateTime();
+        program_.stamp();
     });
     button(ui_->UMPrint, [this] { UMPrint_Click(); });
     button(ui_->ok, [this] { ok_Click(); });
@@ -174,7 +170,7 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
     BuildingDialogSession &s = buildingSession();
     state_.model = buildingModelOf(project_, program_.copies);
     const BuildingDialogFields f =
-        openBuildingDialog(state_.model, program_.summary, program_.copies, s, programServices());
+        openBuildingDialog(state_.model, program_.summary, program_.copies, s, services());
     TranslateFormTexts(*this, program_.language());
     SetMenusBusy();
     fill(f);
@@ -208,15 +204,14 @@ void Bygg_kon::connectRules() {
         if (!numericBoxes(*this).value(ui_->vink))
             return;
         const AngleRuleOutcome out =
-            angleRule(text(ui_->vink), buildingSession().AngleWarningShown, programServices());
+            angleRule(text(ui_->vink), buildingSession().AngleWarningShown, services());
         setText(ui_->vink, out.text);
         if (out.showMessage) {
-            ask(languageText(422));
+            ask(services().text(422));
             ui_->vink->setFocus();
         }
     });
-    edited(ui_->EValIM,
-           [this] { takeOwnTimeConstant(text(ui_->EValIM), program_.copies, programServices()); });
+    edited(ui_->EValIM, [this] { takeOwnTimeConstant(text(ui_->EValIM), program_.copies, services()); });
     for (auto [i, box] : {std::pair{0, ui_->fvarde_0}, std::pair{3, ui_->fvarde_3}})
         edited(box, [this, i = i] {
             BuildingDialogFields f = fields();
@@ -224,9 +219,9 @@ void Bygg_kon::connectRules() {
             ui_->AreaPerPlane_1->setValue(0);
             f.AreaPerPlane0 = 1;
             if (i == 0)
-                program_.copies.Floor(0) = static_cast<float>(NumValue(f.fvarde0));
+                program_.copies.Floor(0) = static_cast<float>(NumValue(f.fvarde0, services()));
             else
-                setText(ui_->floor_ov, singleText(static_cast<float>(NumValue(f.fvarde3))));
+                setText(ui_->floor_ov, singleText(static_cast<float>(NumValue(f.fvarde3, services()))));
             buildingSession().InputChanged = vb::vbTrue;
             areaPerPlaneClick();
             DrawHouseSketch();
@@ -239,14 +234,14 @@ void Bygg_kon::connectRules() {
     edited(ui_->hpp, [this] {
         state_.model.Bl_VolChange = 0;
         BuildingDialogFields f = fields();
-        floorAreaRule(f, 0, programServices());
+        floorAreaRule(f, 0, services());
         setText(ui_->voltext, f.voltext);
         buildingSession().InputChanged = vb::vbTrue;
     });
     edited(ui_->voltext, [this] {
         state_.model.Bl_VolChange = -1;
         BuildingDialogFields f = fields();
-        floorAreaRule(f, -1, programServices());
+        floorAreaRule(f, -1, services());
         setText(ui_->hpp, f.hpp);
         showLeakagePerArea();
         buildingSession().InputChanged = vb::vbTrue;
@@ -368,7 +363,7 @@ BuildingDialogFields Bygg_kon::fields() const {
 void Bygg_kon::Form_Activate() {
     BuildingDialogSession &s = buildingSession();
     TranslateFormTexts(*this, program_.language());
-    ui_->BRIGES->setCaption(toQString(languageText(3604)).toUpper());
+    ui_->BRIGES->setCaption(toQString(services().text(3604)).toUpper());
     ui_->HideLeakage->setVisible(project_.Qe_Systemval(program_.dayType() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
     centreOnMainWindow(*this);
@@ -396,9 +391,9 @@ void Bygg_kon::keyFigures() {
     program_.mainUA(6) = k.opaqueUA;
     program_.mainUA(8) = k.windowDoorUA;
     ui_->ua_text_0->setCaption(
-        toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA, programServices())));
+        toQString(services().text(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA, services())));
     ui_->ua_text_1->setCaption(
-        toQString(languageText(397) + heavinessFigureText(k.heaviness, programServices()) + " actv "));
+        toQString(services().text(397) + heavinessFigureText(k.heaviness, services()) + " actv "));
 }
 
 // Only the numbers the boxes take reach the figures: a value beyond its range stays red, as typed.
@@ -410,7 +405,7 @@ void Bygg_kon::showLeakagePerArea() {
     for (auto [box, label] :
          {std::pair{ui_->leaking, ui_->leakingexpl}, std::pair{ui_->leakfakt, ui_->leakfaktexpl}})
         if (boxes.value(box))
-            if (auto t = leakagePerAreaText(text(box), vol, area, programServices()))
+            if (auto t = leakagePerAreaText(text(box), vol, area, services()))
                 label->setCaption(toQString(*t));
 }
 
@@ -443,7 +438,7 @@ void Bygg_kon::DrawLeaking() {
     for (double y : {k.Ymin, (k.Ymin + k.Ymax) / 2, k.Ymax}) {
         c.setCurrentX(-5);
         c.setCurrentY(y + 0.06 * R);
-        c.printText(formatByMagnitude(y, machineNumberFormat()) + languageText(7541));
+        c.printText(formatByMagnitude(y, services().numberFormat()) + services().text(7541));
     }
     for (int i = 1; i <= 50; ++i)
         c.line(-25 + i - 1, k.L[i - 1], -25 + i, k.L[i], 0);
@@ -451,7 +446,7 @@ void Bygg_kon::DrawLeaking() {
 }
 
 void Bygg_kon::DrawHouseSketch() {
-    const HouseSketch h = houseSketch(text(ui_->floor_ov), text(ui_->floor_un), programServices());
+    const HouseSketch h = houseSketch(text(ui_->floor_ov), text(ui_->floor_un), services());
     const bool was = filling_;
     filling_ = true;
     if (h.floor_ov)
@@ -495,7 +490,7 @@ void Bygg_kon::areaPerPlaneClick() {
     ui_->totyta->setEnabled(!storeys);
     if (storeys && !filling_) {
         BuildingDialogFields f = fields();
-        areaFromStoreys(f, program_.copies, programServices());
+        areaFromStoreys(f, program_.copies, services());
         setText(ui_->totyta, f.totyta);
         areaChanged();
     }
@@ -503,7 +498,7 @@ void Bygg_kon::areaPerPlaneClick() {
 
 void Bygg_kon::areaChanged() {
     BuildingDialogFields f = fields();
-    floorAreaRule(f, state_.model.Bl_VolChange, programServices());
+    floorAreaRule(f, state_.model.Bl_VolChange, services());
     filling_ = true;
     setText(ui_->totyta, f.totyta);
     setText(ui_->voltext, f.voltext);
@@ -511,7 +506,7 @@ void Bygg_kon::areaChanged() {
     filling_ = false;
     showLeakagePerArea();
     if (!updateEnvelopeUA(program_.copies))
-        ask(languageText(420), MsgButtons::OK, languageText(418));
+        ask(services().text(420), MsgButtons::OK, services().text(418));
     buildingSession().InputChanged = vb::vbTrue;
 }
 
@@ -549,7 +544,7 @@ void Bygg_kon::cancelAreaPanel() {
 
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
-    chooseMassOption(i, f, program_.copies, buildingSession(), programServices());
+    chooseMassOption(i, f, program_.copies, buildingSession(), services());
     setText(ui_->fleffekt, f.fleffekt);
     setText(ui_->EValIM, f.EValIM);
     ui_->EValIM->setVisible(i == 3);
@@ -562,12 +557,12 @@ void Bygg_kon::ask_Click(int i) {
                                          {4, 391}, {9, 393},  {10, 3632}};
     for (const auto &[button, number] : texts)
         if (button == i)
-            ask(languageText(number));
+            ask(services().text(number));
 }
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(program_.copies, project_, program_.language(), this);
+        showVal_ori(program_.copies, project_, program_.language(), services(), this);
         return;
     }
     if (button == "BRIGES") {
@@ -600,7 +595,7 @@ void Bygg_kon::FillEnvelopeSummary() {
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
             plat::Label *cell = summary_[static_cast<size_t>(r)][static_cast<size_t>(n)];
-            cell->setCaption(toQString(formatByMagnitude(t.value[r][n], machineNumberFormat())));
+            cell->setCaption(toQString(formatByMagnitude(t.value[r][n], services().numberFormat())));
             cell->setVisible(t.shown[r][n]);
         }
     s.EnvelopeUm = static_cast<float>(t.at(EnvelopeSummaryTable::N, 6));
@@ -623,9 +618,10 @@ std::string Bygg_kon::UMPrint_Click() {
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                           : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     // The document starts with the first drawing; a new page before it would leave page 1 empty.
-    printEnvelopeSummary(printer, t, heads, captions, machineNumberFormat());
+    printEnvelopeSummary(printer, t, heads, captions, services().numberFormat());
     if (!printer.endDoc()) {
-        ask(languageText(7636) + toStdString(printer.errorString())); // "The summary could not be printed: "
+        ask(services().text(7636) +
+            toStdString(printer.errorString())); // "The summary could not be printed: "
         return {};
     }
     hooks.print.tellPrinted(printer.writtenFiles());
@@ -633,7 +629,7 @@ std::string Bygg_kon::UMPrint_Click() {
 }
 
 std::shared_ptr<UmClass> Bygg_kon::LocalCooldbrige() {
-    auto copy = std::make_shared<UmClass>(&programServices().texts());
+    auto copy = std::make_shared<UmClass>(&services().texts());
     copy->CopyOf(buildingSession().LocalCooldbrige);
     return copy;
 }
@@ -647,10 +643,9 @@ void Bygg_kon::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     BuildingDialogSession &s = buildingSession();
-    WindowHost host(project_);
-    const BuildingOkOutcome out =
-        acceptBuildingDialog(state_.model, program_.summary, fields(), program_.copies, s, currentPrompt(),
-                             host, programServices());
+    WindowHost host(project_, program_.stamp);
+    const BuildingOkOutcome out = acceptBuildingDialog(
+        state_.model, program_.summary, fields(), program_.copies, s, services().prompt(), host, services());
     if (out.kind == BuildingOkOutcome::Kind::Stopped)
         return;
     project_.ShadeGroupMode = state_.shadeSameAllEdit;
@@ -689,7 +684,7 @@ void Bygg_kon::unloadSteps() {
     BuildingDialogSession &s = buildingSession();
     program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
-    SetMenusEnabled();
+    program_.menusChanged();
     // An accepted dialog renews the results' column choice. The flag outlives the window, so a close box
     // after an earlier OK renews it too, and a close after Cancel does not.
     if (s.DialogAccepted == 1)
@@ -697,13 +692,12 @@ void Bygg_kon::unloadSteps() {
 }
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
-    return {program.language, program.programYear, program.constructionHost};
+    return {program.language, program.programYear, &program.constructionHost};
 }
 
-Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program,
-                       SolSkPar::ContextFromProgram solarShade) {
+Bygg_kon &showBygg_kon(const BuildingDialogProgram &program, SolSkPar::ContextFromProgram solarShade) {
     constructionWindows().byggKon().state.solarShade = std::move(solarShade);
-    Bygg_kon &w = constructionWindows().byggKon().load(project, program);
+    Bygg_kon &w = constructionWindows().byggKon().load(program);
     w.showInFront();
     return w;
 }

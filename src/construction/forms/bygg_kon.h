@@ -4,11 +4,11 @@
 // and the envelope summary, and opens the part dialogs, which edit only its working copies. OK checks
 // everything, then writes the project, renews the change stamp and calculates twice.
 #include "construction/building_dialog.h"
+#include "construction/building_dialog_program.h"
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
 #include "shading/forms/sol_sk_par.h"
-#include "startup/building_dialog_program.h"
 
 #include <array>
 #include <cstdint>
@@ -43,8 +43,8 @@ public:
         SolSkPar::ContextFromProgram solarShade;
     };
 
-    // project: the project the dialog edits, written only by OK after every check.
-    Bygg_kon(State &state, Project &project, BuildingDialogProgram program);
+    // program.project: the project the dialog edits, written only by OK after every check.
+    Bygg_kon(State &state, BuildingDialogProgram program);
     ~Bygg_kon() override;
 
     void Form_Activate() override;
@@ -117,8 +117,7 @@ struct BuildingDialogRuns {
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
 
 // Opens the building dialog (or brings it forward).
-Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program,
-                       SolSkPar::ContextFromProgram solarShade);
+Bygg_kon &showBygg_kon(const BuildingDialogProgram &program, SolSkPar::ContextFromProgram solarShade);
 // The open building dialog, or nullptr.
 Bygg_kon *openBygg_kon();
 // The building dialog's session, which its part dialogs share.

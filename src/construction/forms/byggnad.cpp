@@ -12,7 +12,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "startup/main_window_state.h"
 #include "ui_byggnad.h"
 #include <memory>
 
@@ -25,8 +24,9 @@ class Byggnad : public ConstructionForm {
 public:
     struct State {};
 
-    Byggnad(State &, Project &project, ClimateGlobals &climate)
-        : ConstructionForm("Byggnad"), project_(project), climate_(climate) {
+    Byggnad(State &, Project &project, ClimateGlobals &climate, const Services &services,
+            RequiredFunction<void()> stamp)
+        : ConstructionForm("Byggnad", services), project_(project), climate_(climate), stamp_(std::move(stamp)) {
         ui_ = std::make_unique<Ui::Byggnad>();
         ui_->setupUi(this);
         adoptControls();
@@ -56,7 +56,7 @@ public:
         Project &p = project_;
         const std::int16_t type = static_cast<std::int16_t>(ui_->TypAvByggnad->currentIndex());
         const std::int16_t zone = static_cast<std::int16_t>(ui_->BBRKlimatZon->currentIndex());
-        const double flats = vb::roundHalfEven(NumValue(toStdString(ui_->AntLgt->text())));
+        const double flats = vb::roundHalfEven(NumValue(toStdString(ui_->AntLgt->text()), services()));
         if (flats < -32768 || flats > 32767) {
             ask(toStdString(ui_->AntLgt_Label->text()) + ": " + toStdString(ui_->AntLgt->text()));
             return;
@@ -69,7 +69,7 @@ public:
             compliance::requirementSetting(p, compliance::kZoneElement) = *requirement;
         p.BuildingInfo(1) = static_cast<std::int16_t>(flats);
         if (!(p == before) || zone != zoneBefore)
-            StampDateTime();
+            stamp_();
         Unload();
     }
 
@@ -84,11 +84,13 @@ private:
     // The project and climate the dialog edits; written only by OK after every check.
     Project &project_;
     ClimateGlobals &climate_;
+    RequiredFunction<void()> stamp_; // the project's change stamp
     std::unique_ptr<Ui::Byggnad> ui_;
 };
 
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate) {
-    Byggnad &w = constructionWindows().byggnad().load(project, climate);
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services,
+                        RequiredFunction<void()> stamp) {
+    Byggnad &w = constructionWindows().byggnad().load(project, climate, services, std::move(stamp));
     w.showInFront();
     return w;
 }

@@ -129,7 +129,8 @@ void ConstructSpec::connectButtons() {
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
         showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, language_,
-                       *state_.calculators.slabSettings, 0, this, static_cast<std::int16_t>(i));
+                       *state_.calculators.slabSettings, 0, programServices(), this,
+                       static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
         if (plat::Form *list = showWinList(

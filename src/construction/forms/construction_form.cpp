@@ -1,7 +1,6 @@
 #include "construction/forms/construction_form.h"
 
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "construction/forms/construction_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -24,10 +23,11 @@ ConstructionDialogHooks &constructionDialogHooks() {
     return qel::constructionWindows().constructionDialogHooks();
 }
 
-ConstructionForm::ConstructionForm(const QString &name, QWidget *parent) : plat::Form(name, parent) {}
+ConstructionForm::ConstructionForm(const QString &name, const Services &services, QWidget *parent)
+    : plat::Form(name, parent), services_(services) {}
 
 MsgResult ConstructionForm::ask(const std::string &text, MsgButtons buttons, const std::string &title) {
-    return besideBox([&] { return currentPrompt().messageBox(text, buttons, MsgIcon::None, title); });
+    return besideBox([&] { return services_.ask(text, buttons, MsgIcon::None, title); });
 }
 
 std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
@@ -76,7 +76,7 @@ void ConstructionForm::startCalculator() {
         if (hook ? hook(path) : QProcess::startDetached(path, {}))
             return;
     }
-    ask(languageText(7633)); // "No calculator program is installed."
+    ask(services_.text(7633)); // "No calculator program is installed."
 }
 
 void ConstructionForm::calculatorButton(plat::CommandButton *button) {

@@ -7,6 +7,7 @@
 #include "common/canvas.h"
 #include "common/forms/file_dialog.h"
 #include "common/prompt.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
 
@@ -51,7 +52,9 @@ ConstructionDialogHooks &constructionDialogHooks();
 class ConstructionForm : public plat::Form {
     Q_OBJECT
 public:
-    explicit ConstructionForm(const QString &name, QWidget *parent = nullptr);
+    // services: the texts, number format and prompt its boxes and messages use.
+    ConstructionForm(const QString &name, const Services &services, QWidget *parent = nullptr);
+    const Services &services() const { return services_; }
 
     // A message box over this window. The activation that follows its closing is not a return of the
     // user.
@@ -70,16 +73,20 @@ public:
 
 protected:
     void userActivated() override { Form_Activate(); }
+
+private:
+    Services services_;
 };
 
 // Loads and shows the window of a slot whose state names the window it was opened for: opened for one, it
 // keeps the rest of the program waiting until it closes.
-template <class Slot> auto &showForSender(Slot &slot, QWidget *sender, std::int16_t senderIndex) {
+template <class Slot, class... Args>
+auto &showForSender(Slot &slot, QWidget *sender, std::int16_t senderIndex, Args &&...args) {
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;
     }
-    auto &form = slot.load();
+    auto &form = slot.load(std::forward<Args>(args)...);
     if (sender)
         form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();

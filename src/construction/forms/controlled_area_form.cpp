@@ -49,7 +49,7 @@ public:
     struct State {};
 
     ControlledArea(State &, ExternalBuildingPart &part, ControlledAreaProgram program)
-        : ConstructionForm("ControlledArea"), part_(part), program_(std::move(program)) {
+        : ConstructionForm("ControlledArea", program.services), part_(part), program_(std::move(program)) {
         ui_ = std::make_unique<Ui::ControlledArea>();
         ui_->setupUi(this);
         adoptControls();
@@ -144,7 +144,7 @@ public:
             return;
         ExternalBuildingPart &part = part_;
         const ExternalBuildingPart before = part;
-        const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());
+        const ControlledAreaFormCheck check = part.ReadForm(values(), services().numberFormat());
         if (!check.accepted()) {
             ask(check.message);
             return;
@@ -172,7 +172,7 @@ public:
             return;
         }
         ExternalBuildingPart part = part_;
-        const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());
+        const ControlledAreaFormCheck check = part.ReadForm(values(), services().numberFormat());
         if (!check.accepted()) {
             ask(check.message);
             return;
@@ -220,14 +220,14 @@ public:
             return;
         }
         auto *picture = ui_->Picture1;
-        drawControlledAreaChart(picture->canvas(), curves, machineNumberFormat());
+        drawControlledAreaChart(picture->canvas(), curves, services().numberFormat());
         picture->refresh();
         ui_->Heatingnight->setText(
-            toQString(energyText(curves.night.energy.heatingMWh, machineNumberFormat())));
+            toQString(energyText(curves.night.energy.heatingMWh, services().numberFormat())));
         ui_->Coolingnight->setText(
-            toQString(energyText(curves.night.energy.coolingMWh, machineNumberFormat())));
-        ui_->HeatingDay->setText(toQString(energyText(curves.day.energy.heatingMWh, machineNumberFormat())));
-        ui_->Coolingday->setText(toQString(energyText(curves.day.energy.coolingMWh, machineNumberFormat())));
+            toQString(energyText(curves.night.energy.coolingMWh, services().numberFormat())));
+        ui_->HeatingDay->setText(toQString(energyText(curves.day.energy.heatingMWh, services().numberFormat())));
+        ui_->Coolingday->setText(toQString(energyText(curves.day.energy.coolingMWh, services().numberFormat())));
     }
 
     int CopyColumn = -1;
@@ -305,7 +305,7 @@ private:
 
     void fill(const ExternalBuildingPart &part) {
         ControlledAreaFormValues v;
-        part.SetForm(v, machineNumberFormat());
+        part.SetForm(v, services().numberFormat());
         show(v);
     }
 

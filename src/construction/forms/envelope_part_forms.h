@@ -5,6 +5,8 @@
 // and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
 // "ControlledArea". A part dialog locks the building dialog while it is open and
 // edits only its working copies, which its opener gives it; its OK checks everything before it writes.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "startup/controlled_area_program.h"
 #include "startup/data_libraries.h"
 
@@ -43,14 +45,17 @@ plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 // copies: the building dialog's working copies the figures are read from.
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-                 const EnvelopeWorkingCopies &copies, const Language &language);
+                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services);
 // Modal over the building dialog, on its working copies.
 void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
-                 QWidget *owner);
+                 const Services &services, QWidget *owner);
 // Modal over the orientation dialog; true when the facades of working were turned.
-bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
+                     QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
+// stamp: the project's change stamp, after OK changed it.
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services,
+                        RequiredFunction<void()> stamp);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.
@@ -68,6 +73,6 @@ void loadWinList(const WindowLibraryTable &library, Project &project, WinListPro
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
 // The internal-mass curve of a typed factor, to look at.
-plat::Form &showBerInreTyngd(const Language &language);
+plat::Form &showBerInreTyngd(const Language &language, const Services &services);
 
 } // namespace qel

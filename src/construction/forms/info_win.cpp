@@ -9,7 +9,6 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_info_win.h"
 #include <array>
 #include <memory>
@@ -21,8 +20,8 @@ using plat::toQString;
 class InfoWin : public ConstructionForm {
 public:
     InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-            const EnvelopeWorkingCopies &copies, const Language &language)
-        : ConstructionForm("InfoWin", owner) {
+            const EnvelopeWorkingCopies &copies, const Language &language, const Services &services)
+        : ConstructionForm("InfoWin", services, owner) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::InfoWin>();
         ui_->setupUi(this);
@@ -39,7 +38,7 @@ public:
         std::string floorArea;
         if (Bygg_kon *b = openBygg_kon())
             floorArea = b->fields().totyta;
-        const WindowKeyFigures k = windowKeyFigures(windowAreas, copies, floorArea, programServices());
+        const WindowKeyFigures k = windowKeyFigures(windowAreas, copies, floorArea, services);
         ui_->TotWinArea->setText(toQString(k.TotWinArea));
         ui_->TotWallArea->setText(toQString(k.TotWallArea));
         ui_->TotWinPart->setText(toQString(k.TotWinPart));
@@ -53,8 +52,8 @@ private:
 };
 
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-                 const EnvelopeWorkingCopies &copies, const Language &language) {
-    plat::showModal(new InfoWin(owner, windowAreas, copies, language));
+                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services) {
+    plat::showModal(new InfoWin(owner, windowAreas, copies, language, services));
 }
 
 } // namespace qel

@@ -2,9 +2,7 @@
 // temperature beneath and the outdoor air's share in it, with a rough transmission figure.
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "construction/construction_globals.h"
 #include "construction/facade_fields.h"
 #include "construction/forms/construction_windows_state.h"
@@ -19,7 +17,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
-#include "startup/program_state.h"
 #include "ui_kon_base.h"
 #include <array>
 #include <memory>
@@ -50,7 +47,8 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->uvalbestam, &QPushButton::clicked, this, [this] {
-            showUvalplatta(context_.project, values_, program_.language(), program_.slabSettings, 1);
+            showUvalplatta(context_.project, values_, program_.language(), program_.slabSettings, 1,
+                           services());
         });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
             ui_->kant_1->hide();
@@ -62,12 +60,13 @@ public:
             // Letters and values beyond the box's range stay as typed (and red) rather than turning into 0.
             if (!numericBoxes(*this).value(box))
                 return;
-            box->setText(toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()))))));
+            box->setText(
+                toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()), services())))));
         });
-        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3}, {{0, languageText(1914)},
-                                                                       {1, languageText(1915)},
-                                                                       {2, languageText(1916)},
-                                                                       {3, languageText(7585)}});
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3}, {{0, services().text(1914)},
+                                                                       {1, services().text(1915)},
+                                                                       {2, services().text(1916)},
+                                                                       {3, services().text(7585)}});
 
         // Opening.
         buildingSession().BaseValuesChanged = 0;
@@ -92,7 +91,7 @@ public:
         for (int i = 0; i <= 4; ++i)
             in.bvarde[i] = toStdString(bvarde_.at(static_cast<size_t>(i))->text());
         in.bridges = bridges_.get();
-        if (acceptSlabDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
+        if (acceptSlabDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
             Unload();
     }
 
@@ -115,7 +114,7 @@ private:
                     return;
                 texts[i] = toStdString(box->text());
             }
-        ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor, programServices())));
+        ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor, services())));
     }
     SlabDialogContext context_;
     std::unique_ptr<Ui::Kon_base> ui_;

@@ -2,8 +2,6 @@
 // per facade.
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
-#include "common/program_services.h"
 #include "construction/facade_fields.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -12,7 +10,6 @@
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_kon_port.h"
 
 #include <array>
@@ -76,7 +73,7 @@ public:
         });
         connect(ui_->Nej, &QPushButton::clicked, this, [this] { ui_->ValRuta->hide(); });
         plat::onEach(Help_, &QPushButton::clicked, this, [this](int n) {
-            ui_->Helptext->setCaption(toQString(languageText(1899 + n)));
+            ui_->Helptext->setCaption(toQString(services().text(1899 + n)));
             ui_->Helpruta->show();
         });
 
@@ -94,9 +91,9 @@ public:
             if (flags_[q])
                 equal(q, true, q == 0 ? 1897 : 1898);
             else {
-                setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(languageText(1855)));
+                setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(services().text(1855)));
                 if (q == 0) // the U-value heading keeps its design text
-                    ui_->Ytlab->setCaption(toQString(languageText(1895)));
+                    ui_->Ytlab->setCaption(toQString(services().text(1895)));
             }
         }
     }
@@ -110,7 +107,7 @@ public:
             in.Uval[i] = toStdString(Uval_.at(static_cast<size_t>(i))->text());
         }
         in.EqualFlags = flags_;
-        if (acceptDoorDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
+        if (acceptDoorDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
             Unload();
     }
 
@@ -121,7 +118,7 @@ private:
             return;
         }
         pending_ = q;
-        ui_->Valtext->setCaption(toQString(languageText(q == 0 ? 1886 : 1894)));
+        ui_->Valtext->setCaption(toQString(services().text(q == 0 ? 1886 : 1894)));
         ui_->ValRuta->show();
         ui_->ValRuta->raise();
     }
@@ -131,8 +128,8 @@ private:
     void equal(int q, bool on, int heading) {
         flags_[q] = on ? 1 : 0;
         const auto &boxes = q == 0 ? Area_ : Uval_;
-        setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(languageText(on ? 1896 : 1855)));
-        (q == 0 ? ui_->Ytlab : ui_->Uvlab)->setCaption(toQString(languageText(heading)));
+        setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(services().text(on ? 1896 : 1855)));
+        (q == 0 ? ui_->Ytlab : ui_->Uvlab)->setCaption(toQString(services().text(heading)));
         for (int i = 1; i <= 3; ++i) {
             plat::TextBox *box = boxes.at(static_cast<size_t>(i));
             if (on)

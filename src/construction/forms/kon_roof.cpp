@@ -2,8 +2,6 @@
 // curtains, and the roof's special values.
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
-#include "common/program_services.h"
 #include "construction/facade_fields.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -12,8 +10,6 @@
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "ui_kon_roof.h"
 
 #include <QSignalBlocker>
@@ -71,11 +67,11 @@ public:
                 }
         });
         connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4},
-                    {{0, languageText(1071)},
-                     {1, languageText(432)},
-                     {2, languageText(433)},
-                     {3, languageText(1070) + "\r" + languageText(3992)},
-                     {4, languageText(1069)}});
+                    {{0, services().text(1071)},
+                     {1, services().text(432)},
+                     {2, services().text(433)},
+                     {3, services().text(1070) + "\r" + services().text(3992)},
+                     {4, services().text(1069)}});
         connectSpecialValues(ui_->spv, ui_->spv_v,
                              {ui_->Qett_Roofalfa, ui_->Qett_Roofdeep, ui_->Qett_Roofsunheat}, false);
         ui_->spv->setCaption(toQString(program_.specialValueCaptions[0]));
@@ -107,7 +103,7 @@ public:
                       toStdString(ui_->Qett_Roofsunheat->text())};
         in.boxLeft = boxLeft_;
         in.bridges = bridges_.get();
-        if (acceptRoofDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
+        if (acceptRoofDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
             Unload();
     }
 

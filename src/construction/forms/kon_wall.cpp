@@ -2,8 +2,6 @@
 // three entry modes, the heaviness also by building class.
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
-#include "common/program_services.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/mode_field_binding.h"
@@ -14,8 +12,6 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "ui_kon_wall.h"
 #include <array>
 #include <memory>
@@ -32,8 +28,7 @@ public:
     Kon_wall(State &, const BuildingDialogProgram &program)
         : PartDialog("Kon_wall", 2, program),
           fields_(
-              ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); },
-              programServices()),
+              ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }, services()),
           binding_(*this, fields_) {
         ui_ = std::make_unique<Ui::Kon_wall>();
         ui_->setupUi(this);
@@ -62,7 +57,7 @@ public:
         connect(ui_->Nonsimp, &QAbstractButton::clicked, this, [this] { Nonsimp_Click(); });
         plat::onEach(heavyness_, &QAbstractButton::clicked, this, [this](int j) { heavyness_Click(j); });
         connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2},
-                    {{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
+                    {{0, services().text(1975)}, {1, services().text(1976)}, {2, services().text(1977)}});
         connectSpecialValues(ui_->spv, ui_->spv_v,
                              {ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat}, true);
         ui_->spv->setCaption(toQString(program_.specialValueCaptions[0]));
@@ -109,12 +104,12 @@ public:
         in.special = {toStdString(ui_->Qett_Wallalfa->text()), toStdString(ui_->Qett_Walldeep->text()),
                       toStdString(ui_->Qett_Wallsunheat->text())};
         in.bridges = bridges_.get();
-        if (acceptFacadeDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
+        if (acceptFacadeDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
             Unload();
     }
 
 private:
-    bool question(int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }
+    bool question(int text) { return ask(services().text(text), MsgButtons::YesNo) == MsgResult::Yes; }
 
     // The heaviness by building class: no mode panel, "one value for all" selected.
     void simplified() {

@@ -4,8 +4,6 @@
 #include "climate/climate_globals.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
-#include "common/program_services.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/mode_field_binding.h"
@@ -16,7 +14,6 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_kon_win.h"
 #include <array>
 #include <memory>
@@ -34,8 +31,8 @@ public:
         : PartDialog("Kon_win", 0, program),
           fields_(
               ModeFieldGroups::Dialog::Window,
-              [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; },
-              programServices()),
+              [this](int text) { return ask(services().text(text), MsgButtons::YesNo) == MsgResult::Yes; },
+              services()),
           binding_(*this, fields_) {
         ui_ = std::make_unique<Ui::Kon_win>();
         ui_->setupUi(this);
@@ -73,17 +70,18 @@ public:
             showInfoWin(
                 this,
                 {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0), fields_.facade(3, 0)},
-                program_.copies, program_.language());
+                program_.copies, program_.language(), services());
         });
-        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
-                    {{0, languageText(1069)},
-                     {1, languageText(1070)},
-                     {2, languageText(1071)},
-                     {3, languageText(1072) + "\r" + languageText(2038)},
-                     {4, languageText(2039)},
-                     {5, languageText(2040) + "\r\r" + languageText(2041) + languageText(2042) + "\r" +
-                             languageText(2043) + "\r" + languageText(2044) + "\r" + languageText(2045) +
-                             "\r" + languageText(2046) + "\r\r" + languageText(2047) + "\r"}});
+        connectHelp(
+            {ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
+            {{0, services().text(1069)},
+             {1, services().text(1070)},
+             {2, services().text(1071)},
+             {3, services().text(1072) + "\r" + services().text(2038)},
+             {4, services().text(2039)},
+             {5, services().text(2040) + "\r\r" + services().text(2041) + services().text(2042) + "\r" +
+                     services().text(2043) + "\r" + services().text(2044) + "\r" + services().text(2045) +
+                     "\r" + services().text(2046) + "\r\r" + services().text(2047) + "\r"}});
 
         // Opening.
         const EnvelopeWorkingCopies &w = values_;
@@ -137,7 +135,7 @@ public:
         const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
         program_.project.SunTableChoice = sunTable;
         values_.SunTableChoice = sunTable;
-        if (acceptWindowDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
+        if (acceptWindowDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
             Unload();
     }
 

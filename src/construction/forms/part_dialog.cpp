@@ -3,15 +3,12 @@
 #include "common/forms/numeric_boxes.h"
 
 #include "common/forms/form_translation.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 
 #include <QTimer>
 
@@ -21,7 +18,8 @@ using plat::toQString;
 using plat::toStdString;
 
 PartDialog::PartDialog(const QString &name, std::int16_t activeCode, const BuildingDialogProgram &program)
-    : ConstructionForm(name), program_(program), values_(program_.copies), activeCode_(activeCode) {}
+    : ConstructionForm(name, program.services), program_(program), values_(program_.copies),
+      activeCode_(activeCode) {}
 
 void PartDialog::editBridges() {
     openBridgeEditor(this, program_.summary, bridgeEditorInputsOf(program_));
@@ -134,7 +132,7 @@ void PartDialog::centreOnMain() {
 }
 
 void PartDialog::takeBridges(plat::CommandButton *change, plat::Label *note) {
-    bridges_ = std::make_shared<UmClass>(&programServices().texts());
+    bridges_ = std::make_shared<UmClass>(&services().texts());
     bridges_->CopyOf(buildingSession().LocalCooldbrige);
     const bool included = bridges_->Exist == 1;
     change->setVisible(!included);
@@ -167,7 +165,7 @@ void PartDialog::connectSpecialValues(plat::CommandButton *spv, plat::TextBox *b
             if (spv->text() == c[state]) {
                 const std::string t = toStdString(box->text());
                 holders[static_cast<size_t>(state - 1)]->setText(
-                    toQString(number ? singleText(static_cast<float>(NumValue(t))) : t));
+                    toQString(number ? singleText(static_cast<float>(NumValue(t, services()))) : t));
             }
     });
 }
@@ -186,7 +184,7 @@ void PartDialog::connectHelp(const std::vector<plat::CommandButton *> &buttons,
     for (size_t k = 0; k < buttons.size(); ++k)
         connect(buttons[k], &QPushButton::clicked, this, [this, byIndex, i = static_cast<int>(k)] {
             const auto found = byIndex.find(i);
-            ask(found == byIndex.end() ? languageText(302) : found->second);
+            ask(found == byIndex.end() ? services().text(302) : found->second);
         });
 }
 

@@ -16,8 +16,9 @@ namespace qel {
 
 class skift_fasad : public ConstructionForm {
 public:
-    skift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner)
-        : ConstructionForm("skift_fasad", owner), working_(working) {
+    skift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
+                QWidget *owner)
+        : ConstructionForm("skift_fasad", services, owner), working_(working) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::skift_fasad>();
         ui_->setupUi(this);
@@ -45,8 +46,9 @@ private:
     std::array<plat::OptionButton *, 3> fasad_{};
 };
 
-bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner) {
-    auto *w = new skift_fasad(working, language, owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
+                     QWidget *owner) {
+    auto *w = new skift_fasad(working, language, services, owner);
     bool accepted = false;
     plat::showModal(w, [&] { accepted = w->accepted; });
     return accepted;

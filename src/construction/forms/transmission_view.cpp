@@ -10,7 +10,6 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_transmission_view.h"
 
 namespace qel {
@@ -29,7 +28,8 @@ const char *const kNoRun =
 
 } // namespace
 
-TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmission"), state_(state) {
+TransmissionView::TransmissionView(State &state, const Services &services)
+    : ConstructionForm("Transmission", services), state_(state) {
     ui_ = std::make_unique<Ui::Transmission>();
     ui_->setupUi(this);
     adoptControls();
@@ -90,7 +90,8 @@ void TransmissionView::ADV_Click() {
 }
 
 void TransmissionView::Calc() {
-    if (loading_)
+    // The figures follow only texts the boxes take: while one is red they show what the last taken gave.
+    if (loading_ || numericBoxes(*this).firstInvalid() != nullptr)
         return;
     TransmissionTyped typed;
     auto ua = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
@@ -149,13 +150,13 @@ void TransmissionView::Calc() {
 }
 
 TransmissionView &showTransmissionView(const Project &project, const UmClass &summary, ConstructionHost &host,
-                                       int dayType) {
+                                       int dayType, const Services &services) {
     auto &slot = constructionWindows().transmissionView();
     slot.state.project = &project;
     slot.state.summary = &summary;
     slot.state.host = &host;
     slot.state.dayType = dayType;
-    TransmissionView &form = slot.load();
+    TransmissionView &form = slot.load(services);
     form.showInFront();
     return form;
 }

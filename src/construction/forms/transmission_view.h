@@ -28,7 +28,7 @@ public:
         int dayType = 1;                  // the day type shown: 1 weekday, 2 holiday
     };
 
-    explicit TransmissionView(State &state);
+    TransmissionView(State &state, const Services &services);
     ~TransmissionView() override;
 
     void ADV_Click();
@@ -47,6 +47,6 @@ private:
 
 // Shows the view of the project and its envelope summary, loading it when needed.
 TransmissionView &showTransmissionView(const Project &project, const UmClass &summary, ConstructionHost &host,
-                                       int dayType);
+                                       int dayType, const Services &services);
 
 } // namespace qel

@@ -28,7 +28,9 @@ int rowsOf(const QString &text) {
 
 } // namespace
 
-UM::UM(State &) : ConstructionForm("UM"), summary_(std::make_unique<UmClass>(&programServices().texts())) {
+UM::UM(State &)
+    : ConstructionForm("UM", programServices()),
+      summary_(std::make_unique<UmClass>(&programServices().texts())) {
     ui_ = std::make_unique<Ui::UM>();
     ui_->setupUi(this);
     adoptControls();

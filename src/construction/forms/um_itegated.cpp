@@ -165,7 +165,7 @@ void registerBridgeEditorTexts(Language &lang) {
 
 // ---- Building the window -----------------------------------------------------------------------------
 
-UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
+UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated", programServices()), state_(state) {
     ui_ = std::make_unique<Ui::UmItegated>();
     ui_->setupUi(this);
     adoptControls();

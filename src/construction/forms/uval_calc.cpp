@@ -63,7 +63,7 @@ const MaterialSpec &Uval_calc::materialOf(const LagerMaterialTyp &slot) const {
     return state_.in->library.Lists(slot.nr);
 }
 
-Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state) {
+Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc", programServices()), state_(state) {
     // The menu items are controls of the window; they are made here, before the form's controls.
     auto *menuBar = new QMenuBar(this);
     auto *arkiv = add<plat::MenuItem>("MNUArkiv");
@@ -400,7 +400,7 @@ void Uval_calc::edits_Click() {
 }
 
 void Uval_calc::Altmenu_Click() {
-    showUval_calc_II(state_.in->storedWall, state_.in->library);
+    showUval_calc_II(state_.in->storedWall, state_.in->library, services());
     hide();
 }
 

@@ -10,7 +10,6 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "ui_uval_calc_ii.h"
 
 #include <QMouseEvent>
@@ -76,8 +75,8 @@ void HatchPreview::paintEvent(QPaintEvent *) {
 
 Uval_calc_II::~Uval_calc_II() = default;
 
-Uval_calc_II::Uval_calc_II(State &state, const Material &library)
-    : ConstructionForm("Uval_calc_II"), state_(state), library_(library) {
+Uval_calc_II::Uval_calc_II(State &state, const Material &library, const Services &services)
+    : ConstructionForm("Uval_calc_II", services), state_(state), library_(library) {
     ui_ = std::make_unique<Ui::Uval_calc_II>();
     ui_->setupUi(this);
     adoptControls();
@@ -421,10 +420,11 @@ void Uval_calc_II::ok_Click() {
     Unload();
 }
 
-Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall, const Material &library) {
+Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall, const Material &library,
+                               const Services &services) {
     auto &slot = constructionWindows().uvalCalcII();
     slot.state.storedWall = &storedWall;
-    Uval_calc_II &form = slot.load(library);
+    Uval_calc_II &form = slot.load(library, services);
     form.showInFront();
     return form;
 }

@@ -15,7 +15,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
-#include "startup/program_state.h"
 #include "ui_uvalplatta.h"
 
 #include <QCloseEvent>
@@ -38,7 +37,8 @@ template <std::size_t N> int chosen(const std::array<plat::OptionButton *, N> &o
 
 } // namespace
 
-Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(state) {
+Uvalplatta::Uvalplatta(State &state, const Services &services)
+    : ConstructionForm("Uvalplatta", services), state_(state) {
     ui_ = std::make_unique<Ui::Uvalplatta>();
     ui_->setupUi(this);
     adoptControls();
@@ -150,13 +150,13 @@ void Uvalplatta::Rfinval_Click(int mode) {
 void Uvalplatta::store_Click() {
     golvyta_Change();
     if (!result_.hasResult()) {
-        ask(result_.problem + " " + languageText(7652)); // "Nothing was changed."
+        ask(result_.problem + " " + services().text(7652)); // "Nothing was changed."
         return;
     }
     // A U-value of 0 or below is what the formulas give when an input is missing (no ground conductivity,
     // no resistance at all): it is no value to hand on.
     if (!(result_.U > 0)) {
-        ask(languageText(7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
+        ask(services().text(7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
         return;
     }
     // Inputs the formulas took for 0 (letters) or that no slab has: nothing is handed on.
@@ -203,14 +203,14 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
 }
 
 Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
-                           UvalBaseType &settings, std::int16_t mode, QWidget *sender,
-                           std::int16_t senderIndex) {
+                           UvalBaseType &settings, std::int16_t mode, const Services &services,
+                           QWidget *sender, std::int16_t senderIndex) {
     auto &slot = constructionWindows().uvalplatta();
     slot.state.Mode = mode;
     slot.state.target = {&project, &buildingDialog};
     slot.state.language = &language;
     slot.state.settings = &settings;
-    return showForSender(slot, sender, senderIndex);
+    return showForSender(slot, sender, senderIndex, services);
 }
 
 } // namespace qel

@@ -38,7 +38,7 @@ public:
         UvalBaseType *settings = nullptr; // the settings' slab input set and envelope-dialog mode
     };
 
-    explicit Uvalplatta(State &state);
+    Uvalplatta(State &state, const Services &services);
     ~Uvalplatta() override;
 
     // The computation behind every change of the inputs.
@@ -68,7 +68,7 @@ private:
 // the slab's U-value to, in the language given, over the settings' slab inputs; modal when a sender opens
 // it for a value, which then goes to the sender.
 Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
-                           UvalBaseType &settings, std::int16_t mode, QWidget *sender = nullptr,
-                           std::int16_t senderIndex = 0);
+                           UvalBaseType &settings, std::int16_t mode, const Services &services,
+                           QWidget *sender = nullptr, std::int16_t senderIndex = 0);
 
 } // namespace qel

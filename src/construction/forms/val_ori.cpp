@@ -3,7 +3,6 @@
 // down.
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/bygg_kon.h"
@@ -14,7 +13,6 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_val_ori.h"
 #include <memory>
 
@@ -25,8 +23,10 @@ using plat::toStdString;
 
 class Val_ori : public ConstructionForm {
 public:
-    Val_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language, QWidget *owner)
-        : ConstructionForm("Val_ori", owner), working_(working), project_(project), language_(language) {
+    Val_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
+            const Services &services, QWidget *owner)
+        : ConstructionForm("Val_ori", services, owner), working_(working), project_(project),
+          language_(language) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::Val_ori>();
         ui_->setupUi(this);
@@ -41,7 +41,7 @@ public:
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->byt, &QPushButton::clicked, this, [this] {
             setEnabled(false);
-            const bool turned = showSkift_fasad(working_, language_, this);
+            const bool turned = showSkift_fasad(working_, language_, this->services(), this);
             setEnabled(true);
             if (turned)
                 Unload();
@@ -53,7 +53,7 @@ public:
     }
 
     void DrawOrientation() {
-        const auto sketch = orientationSketch(toStdString(ui_->Vadestr->text()), programServices());
+        const auto sketch = orientationSketch(toStdString(ui_->Vadestr->text()), services());
         if (!sketch)
             return;
         auto *pic = ui_->pic;
@@ -75,15 +75,15 @@ public:
             c.setCurrentY(at[1]);
             c.printText(text);
         };
-        label(languageText(1870), sketch->northLabel, 0xFF0000);
-        label(languageText(1872), sketch->southLabel, 0xFF);
+        label(services().text(1870), sketch->northLabel, 0xFF0000);
+        label(services().text(1872), sketch->southLabel, 0xFF);
         pic->refresh();
     }
 
 private:
     void step(int by) {
         auto *box = ui_->Vadestr;
-        box->setText(toQString(stepAngle(toStdString(box->text()), by, programServices())));
+        box->setText(toQString(stepAngle(toStdString(box->text()), by, services())));
         buildingSession().InputChanged = vb::vbTrue;
     }
 
@@ -93,12 +93,12 @@ private:
         const std::string typed = toStdString(ui_->Vadestr->text());
         // The angle follows the building dialog's rule: within ±45° after whole turns.
         std::int16_t warned = 0;
-        const AngleRuleOutcome out = angleRule(typed, warned, programServices());
+        const AngleRuleOutcome out = angleRule(typed, warned, services());
         if (out.showMessage) {
-            ask(languageText(422));
+            ask(services().text(422));
             return;
         }
-        if (static_cast<float>(NumValue(out.text)) != project_.Omgivning.ByggnadsVinkel) {
+        if (static_cast<float>(NumValue(out.text, services())) != project_.Omgivning.ByggnadsVinkel) {
             if (Bygg_kon *b = openBygg_kon())
                 b->setBuildingAngle(toQString(out.text));
             buildingSession().InputChanged = vb::vbTrue;
@@ -112,8 +112,8 @@ private:
 };
 
 void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
-                 QWidget *owner) {
-    plat::showModal(new Val_ori(working, project, language, owner));
+                 const Services &services, QWidget *owner) {
+    plat::showModal(new Val_ori(working, project, language, services, owner));
 }
 
 } // namespace qel

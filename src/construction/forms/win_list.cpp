@@ -55,7 +55,7 @@ public:
     // library: the window types listed; project: where the chosen values go while no building dialog is
     // open.
     WinList(State &state, const WindowLibraryTable &library, Project &project, WinListProgram program)
-        : ConstructionForm("WinList"), state_(state), library_(library), project_(project),
+        : ConstructionForm("WinList", programServices()), state_(state), library_(library), project_(project),
           program_(std::move(program)) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);

@@ -65,8 +65,8 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     qel::state().prompt = &prompt;
     prompt.okBoxesAnswerThemselves();
     qel::createProgramSettings();
-    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
-                                              qel::programSolarShadeContext);
+    qel::Bygg_kon &dialog =
+        qel::showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();

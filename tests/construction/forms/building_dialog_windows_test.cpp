@@ -15,6 +15,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
@@ -162,7 +163,7 @@ protected:
 };
 
 TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     ASSERT_TRUE(openForm("Kon_wall"));
     EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
@@ -191,7 +192,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
 // without an edit of its own keeps their values.
 TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Lv_InternalShade = 0.7f;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     project().Kv_MarkReflektion = 0.35f;
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
@@ -206,7 +207,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
 
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -214,7 +215,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     EXPECT_EQ(project(), before);
 
     // A zero floor area stops the OK with the dialog open.
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -239,7 +240,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
                           {"WINDOWS", "Kon_win", "ok"},
                           {"DOORS", "Kon_Port", ""},
                           {"DOORS", "Kon_Port", "ok"}};
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     for (const Path &p : paths) {
         click("Bygg_kon", p.button);
         ASSERT_TRUE(openForm(p.form)) << p.form;
@@ -256,7 +257,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
 
 TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
     popt().CheckChange = -1;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "WINDOWS");
     EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
     type("Kon_win", "vs0", 2, "1.4");
@@ -274,8 +275,7 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
 }
 
 TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
-    Bygg_kon &b =
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &b = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     screenshot(b, "building_dialog");
     EXPECT_EQ(overlaps(b), std::vector<std::string>{});
     EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
@@ -295,7 +295,7 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
 }
 
 TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
         click("Bygg_kon", button);
         plat::Form *f = nullptr;
@@ -310,7 +310,8 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         QApplication::processEvents();
     }
     for (plat::Form *f :
-         {&showByggnad(project(), climate()), &showBerInreTyngd(popt().Language()),
+         {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
+          &showBerInreTyngd(popt().Language(), qel::programServices()),
           &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
@@ -322,7 +323,7 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         click("Bygg_kon", "FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades) << language;
@@ -358,7 +359,7 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     struct Case {
         const char *button, *form;
         QSize size; // twips / 15
@@ -388,8 +389,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(),
-                                   qel::programSolarShadeContext);
+        Bygg_kon &b = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
@@ -409,7 +409,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->close();
             QApplication::processEvents();
         }
-        for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(popt().Language()),
+        for (plat::Form *f : {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
+                              &showBerInreTyngd(popt().Language(), qel::programServices()),
                               &showControlledArea(projectObjects().ControlledAreas,
                                                   qel::openProjectControlledAreaProgram())}) {
             f->show();
@@ -432,7 +433,7 @@ TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     QApplication::processEvents();
     plat::Form *f = openForm("Bygg_kon");
     ASSERT_TRUE(f);
@@ -454,7 +455,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
         popt().GetAdress().Language().Filename = language;
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         click("Bygg_kon", "DOORS");
         plat::Form *doors = openForm("Kon_Port");
         ASSERT_TRUE(doors) << language;
@@ -506,7 +507,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
         started.push_back(program.toStdString());
         return true;
     };
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "Calc", 0);
     click("Bygg_kon", "Calc", 1);
     const std::pair<const char *, const char *> parts[] = {
@@ -533,8 +534,7 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     ConstructionDialogHooks &hooks = constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
-    Bygg_kon &b =
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &b = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
@@ -601,7 +601,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
 
     // The building dialog open: its working copies only.
     runs.clear();
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);
@@ -724,7 +724,7 @@ TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
         project().BbrRequirement(6) = 9;
         project().BbrRequirement(5) = 3; // the edition
         project().Pv_ChangeTime = 1;
-        plat::Form &w = showByggnad(project(), climate());
+        plat::Form &w = showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
         EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
         EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
         w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);

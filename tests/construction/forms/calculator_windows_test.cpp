@@ -74,8 +74,9 @@ protected:
 // ---- Slab on ground -----------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
-    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     EXPECT_EQ(w.find<plat::Label>("bv")->Caption(), "4.68");
     EXPECT_EQ(w.find<plat::TextBox>("u")->text(), "0.88");
     EXPECT_EQ(w.find<plat::Label>("dv")->Caption(), "2.60");
@@ -91,8 +92,9 @@ TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
 }
 
 TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
-    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.find<plat::TextBox>("golvyta")->setText("300");
     w.find<plat::CommandButton>("store")->click();
     EXPECT_FALSE(loaded(qel::constructionWindows().uvalplatta()));
@@ -104,15 +106,16 @@ TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
     qel::popt().UvalBase().Mode = 2;
     qel::Uvalplatta &again =
         qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0);
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     EXPECT_EQ(again.find<plat::TextBox>("golvyta")->text(), "300");
     again.find<plat::CommandButton>("store")->click();
     EXPECT_GT(qel::constructionGlobals().BuildingDialogValues.Base(2), 0);
 }
 
 TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
-    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.find<plat::TextBox>("golvyta")->setText("99");
     w.find<plat::CommandButton>("cancel")->click();
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
@@ -120,8 +123,9 @@ TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
 }
 
 TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
-    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.find<plat::TextBox>("ri")->setText("-3");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "-");
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isVisibleTo(&w));
@@ -135,8 +139,9 @@ TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
 
 TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
     qel::project().Qe_Base(2) = 0.3f;
-    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.array<plat::OptionButton>("lamda")(3)->click();
     w.find<plat::TextBox>("lamdaval")->setText("0");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "0.00000");
@@ -150,7 +155,8 @@ TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
 TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
     FakeConstructSpec spec;
     qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0, &spec, 2);
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0,
+                                             qel::programServices(), &spec, 2);
     w.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received, QStringList{"0.50400"});
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
@@ -159,7 +165,7 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
     // A later opening from the main menu hands its value to the project, not to the old sender.
     qel::Uvalplatta &later =
         qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0);
+                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     later.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received.size(), 1);
     EXPECT_NEAR(qel::project().Qe_Base(2), 0.504f, 1e-6);
@@ -313,7 +319,8 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
 // ---- Drawn wall ---------------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
+                                                 qel::programServices());
     EXPECT_EQ(w.wall().PartName(0), "FasadDel 1");
     EXPECT_FALSE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.wall().NrOfLayer(0), 8);
@@ -327,7 +334,8 @@ TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
 }
 
 TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
+                                                 qel::programServices());
     w.pressAt(150, 50); // on the wall, in the second layer
     EXPECT_EQ(w.find<plat::Label>("SkiktDescript")->Caption(), "Skikt nr 2");
     w.pressAt(150, 15); // between wall and numbers: nothing
@@ -351,13 +359,14 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
 
     w.ok_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::Uval_calc_II &again =
-        qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
+    qel::Uval_calc_II &again = qel::showUval_calc_II(qel::constructionGlobals().StoredWall,
+                                                     qel::MaterialLib(), qel::programServices());
     EXPECT_EQ(again.wall().LayerName(0, 1), "Wool") << "the stored wall comes back";
 }
 
 TEST_F(CalculatorWindows, DrawnWallWithoutThicknessDrawsNoWallAndSaysSo) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
+                                                 qel::programServices());
     w.find<plat::TextBox>("AntOmr")->setText("3");
     EXPECT_TRUE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.find<plat::ComboBox>("Delval")->List(2), "FasadDel 3");
@@ -383,14 +392,16 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     };
 
     // The slab's value by the set's mode: 0 the project, 2 the building dialog's values.
-    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0)
+    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0,
+                        qel::programServices())
         .find<plat::CommandButton>("store")
         ->click();
     EXPECT_NEAR(other.Qe_Base(2), 0.504f, 1e-6);
     untouched("slab into the project");
     qel::popt().UvalBase().Mode = 2;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0)
+    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0,
+                        qel::programServices())
         .find<plat::CommandButton>("store")
         ->click();
     EXPECT_NEAR(otherDialog.Base(2), 0.504f, 1e-6);
@@ -407,7 +418,7 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     untouched("layered");
 
     std::shared_ptr<qel::UValue_Class> otherWall;
-    qel::Uval_calc_II &drawn = qel::showUval_calc_II(otherWall, qel::MaterialLib());
+    qel::Uval_calc_II &drawn = qel::showUval_calc_II(otherWall, qel::MaterialLib(), qel::programServices());
     drawn.find<plat::TextBox>("AntOmr")->setText("2");
     drawn.ok_Click();
     ASSERT_NE(otherWall, nullptr);

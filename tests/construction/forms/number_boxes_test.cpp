@@ -17,6 +17,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
@@ -117,7 +118,7 @@ protected:
 };
 
 TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
     walk("Bygg_kon", "ok");
     ASSERT_TRUE(openForm("Bygg_kon"));
@@ -140,7 +141,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
                           {"DOORS", "Kon_Port", "ok"}};
     for (const Part &part : parts) {
         SCOPED_TRACE(part.form);
-        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
         click("Bygg_kon", part.button);
         walk(part.form, part.ok);
         ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
@@ -150,14 +151,14 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
 }
 
 TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
-    plat::Form &type = showByggnad(project(), climate());
+    plat::Form &type = showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
     for (const std::string &line : qeltest::undeclaredBoxes(type))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(type))
         ADD_FAILURE() << "Byggnad: " << line;
     type.Unload();
     Uvalplatta &slab = showUvalplatta(project(), constructionGlobals().BuildingDialogValues,
-                                      popt().Language(), popt().UvalBase(), 0);
+                                      popt().Language(), popt().UvalBase(), 0, qel::programServices());
     for (const std::string &line : qeltest::undeclaredBoxes(slab))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(slab))
@@ -185,7 +186,7 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
     leaking->setText("abc");
     emit leaking->textEdited(leaking->text());
@@ -207,7 +208,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
 
 // An orientation of 1e30 was named and then taken by OK.
 TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
-    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
     auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
     vink->setText("1e30");
     emit vink->textEdited(vink->text());

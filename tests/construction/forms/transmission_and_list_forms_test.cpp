@@ -52,8 +52,8 @@ protected:
 
 TEST_F(SmallWindows, TransmissionFromTypedValues) {
     qel::project().Qe_Totalyta = 100;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0")
         << "the temperature under the slab of the last run";
     auto &ua = w.array<plat::TextBox>("UA");
@@ -76,10 +76,38 @@ TEST_F(SmallWindows, TransmissionFromTypedValues) {
     EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), "43,0 kWh/m2") << "typed values again";
 }
 
-TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) {
-    qel::project().Qe_Totalyta = 0;
+// The figures follow a typed UA only while its box takes the text: a refused or half-typed one leaves
+// what the last taken text gave. Facades over 1000 h at 30 K, windows at 28 K with a UA of 1.
+TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
+    qel::project().Qe_Totalyta = 100;
     qel::TransmissionView &w =
         qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    auto &ua = w.array<plat::TextBox>("UA");
+    ua(1)->setText("0,5");
+    ua(0)->setText("1");
+    ua(2)->setText("0");
+    ua(4)->setText("0");
+    struct Case {
+        const char *facadeUA;
+        const char *facades, *total; // 1000 h × 30 K × UA; with the windows' 28 kWh
+    };
+    const Case cases[] = {{"abc", "15,0", "43,0"}, {"1e39", "15,0", "43,0"}, {"-1", "15,0", "43,0"},
+                          {"1", "30,0", "58,0"},   {"1,", "30,0", "58,0"},   {"1e", "30,0", "58,0"},
+                          {"0,2", "6,0", "34,0"}};
+    for (const Case &c : cases) {
+        ua(1)->setText(QString::fromUtf8(c.facadeUA));
+        EXPECT_EQ(w.array<plat::Label>("Trans_1")(1)->Caption(),
+                  QString::fromUtf8(c.facades) + QString::fromUtf8(" kWh/m².år"))
+            << c.facadeUA;
+        EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), QString::fromUtf8(c.total) + " kWh/m2")
+            << c.facadeUA;
+    }
+}
+
+TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) {
+    qel::project().Qe_Totalyta = 0;
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(1)->text(), "0") << "the design value stays";
     w.find<plat::CheckBox>("ADV")->setValue(1);
@@ -114,8 +142,8 @@ TEST_F(TransmissionBeforeARun, ClimateHoursAndTheProjectsLeakage) {
     p.Qe_Leaking = 1;
     p.Qe_Leakfakt = 0;
     p.Qe_Systemval(1) = 1;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     // 1 air change of 360 m³: 121.56 W/°C over 100 m².
     EXPECT_EQ(ua(4)->text(), "1,22");
@@ -138,8 +166,8 @@ TEST_F(SmallWindows, TransmissionShowsTheProjectItWasGiven) {
     qel::project().Qe_Totalyta = 0; // the open project would say it has no floor area
     qel::Project other;
     other.Qe_Totalyta = 100;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(other, qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    qel::TransmissionView &w = qel::showTransmissionView(other, qel::UmData(), qel::constructionHost(),
+                                                         qel::USERDAY_I(), qel::programServices());
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isHidden());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0") << "the values were taken from the project";
     w.find<plat::CheckBox>("ADV")->setValue(1);

@@ -8,6 +8,8 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "compliance/forms/bbr_text12.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
 #include "economy/economi_class.h"
@@ -20,6 +22,7 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/v_cav.h"
 #include "loads/forms/power_sche.h"
+#include "platform/qt/form_controls.h"
 #include "printing/form_header_number.h"
 #include "printing/forms/optional_blankett.h"
 #include "printing/forms/printview.h"
@@ -556,13 +559,12 @@ protected:
                 s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
         }
         {
+            // Its behaviours are required by type; what is checked is that its objects are the program's.
             const qel::HotWaterDialogInputs c = qel::programHotWaterInputs();
-            REQUIRED(s, HotWaterDialogInputs, c, language);
-            REQUIRED(s, HotWaterDialogInputs, c, markResultsStale);
-            REQUIRED(s, HotWaterDialogInputs, c, runCalculation);
-            REQUIRED(s, HotWaterDialogInputs, c, host);
-            REQUIRED(s, HotWaterDialogInputs, c, climate);
-            REQUIRED(s, HotWaterDialogInputs, c, normalPointer);
+            s.wrong("HotWaterDialogInputs", "language", &c.language != &qel::popt().Language());
+            s.wrong("HotWaterDialogInputs", "host", &c.host() != qel::hotWaterGlobals().host.get());
+            s.wrong("HotWaterDialogInputs", "climate",
+                    &c.climate() != &qel::hotWaterClimate(qel::hotWaterGlobals()));
         }
         {
             const qel::ConstructionCalculators c = qel::programConstructionCalculators();
@@ -629,16 +631,25 @@ protected:
             REQUIRED(s, PrintviewContext, v, delivered);
         }
         {
+            // Opened as the menu opens it, the building dialog shows the open project's floor area, holds
+            // the envelope dialogs' mode while it is open, and its OK marks the results stale.
+            qel::Project &p = qel::project();
             const qel::BuildingDialogProgram c = qel::openProjectBuildingDialogProgram();
-            REQUIRED(s, BuildingDialogProgram, c, language);
-            REQUIRED(s, BuildingDialogProgram, c, programYear);
-            REQUIRED(s, BuildingDialogProgram, c, constructionHost);
-            REQUIRED(s, BuildingDialogProgram, c, setEnvelopeDialogMode);
-            REQUIRED(s, BuildingDialogProgram, c, dayType);
-            REQUIRED(s, BuildingDialogProgram, c, run);
-            REQUIRED(s, BuildingDialogProgram, c, resultsStale);
-            REQUIRED(s, BuildingDialogProgram, c, sunTablesLoaded);
-            REQUIRED(s, BuildingDialogProgram, c, authorityAddress);
+            s.wrong("BuildingDialogProgram", "project", &c.project != &p);
+            s.wrong("BuildingDialogProgram", "constructionHost",
+                    &c.constructionHost != &qel::constructionHost());
+            qel::projectGlobals().ResultsRefresh = 0;
+            qel::Bygg_kon &w = qel::showBygg_kon(c, qel::programSolarShadeContext);
+            const double shownArea =
+                qel::NumValue(w.ctl<plat::TextBox>("totyta")->text().toStdString(), c.services);
+            s.wrong("BuildingDialogProgram", "project.Qe_Totalyta",
+                    std::abs(shownArea - p.Qe_Totalyta) > 0.05);
+            s.wrong("BuildingDialogProgram", "setEnvelopeDialogMode", qel::popt().UvalBase().Mode != 2);
+            w.ok_Click();
+            QApplication::processEvents();
+            s.wrong("BuildingDialogProgram", "closed", qel::openBygg_kon() != nullptr);
+            s.wrong("BuildingDialogProgram", "setEnvelopeDialogMode", qel::popt().UvalBase().Mode != 0);
+            s.wrong("BuildingDialogProgram", "resultsStale", qel::projectGlobals().ResultsRefresh != 1);
         }
         {
             const qel::ControlledAreaProgram c = qel::openProjectControlledAreaProgram();
