@@ -1301,9 +1301,33 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     return problems;
 }
 
+// l/(s·m²): twenty air changes an hour in a room 3.6 m high, more than any ventilation of a building.
+constexpr double kLargestFlowPerArea = 20;
+
+// With the outdoor-temperature control of the air flow on (SpecialFlag(d, 2) = 1), water cooling (3) and
+// exhaust air (4) take the lowest flow as the day type's air flow per m² of floor: then it is held to
+// what a building's ventilation moves.
+void controlledFlowProblems(const Project &p, std::vector<InputValueProblem> &problems) {
+    for (int d = 1; d <= 2; ++d) {
+        const std::int16_t system = p.Qe_Systemval(d);
+        if (p.SpecialFlag(d, 2) != 1 || (system != 3 && system != 4))
+            continue;
+        // Both values are named: turning the control off mends it as well as a lower flow.
+        if (const float flow = p.Qe_MinFlow(d, 0); std::isfinite(flow) && flow > kLargestFlowPerArea) {
+            const std::string minFlow = fieldLabel("Qe_MinFlow", {d, 0});
+            const std::string control = fieldLabel("SpecialFlag", {d, 2});
+            problems.push_back({minFlow, flow,
+                                "(<= " + number(kLargestFlowPerArea) + " l/(s·m²) while " + control + " = 1)"});
+            problems.push_back({control, 1.0,
+                                "(0 while " + minFlow + " > " + number(kLargestFlowPerArea) + " l/(s·m²))"});
+        }
+    }
+}
+
 std::vector<InputValueProblem> InputRelationsBroken(const Project &project) {
     std::vector<InputValueProblem> problems;
     relationProblems(project, problems);
+    controlledFlowProblems(project, problems);
     return problems;
 }
 
