@@ -739,6 +739,70 @@ TEST_F(ProgramPrint, TheHeatResultsCarryTheHeatSupplyChartBelowTheirTables) {
 namespace {
 
 // The fuel total adds units of one quantity unit; a unit of the library's sort entry -1 does not count.
+// The heat supply's chart on paper writes the circuits' names in its legend and its quantity along its
+// value axis and its units' names whole, for each quantity, in both languages, in the smaller place that
+// five units' tables leave it.
+TEST_F(ProgramPrint, TheHeatSupplyChartWritesItsLegendAndAxisTitleWholeOnPaper) {
+    heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
+    const int units = supply.UnitNr;
+    ASSERT_GE(units, 1);
+    while (supply.UnitNr < 5) {
+        supply.Additem();
+        heat::PrimärEnergiUnits *added = supply.Unit(supply.UnitNr);
+        ASSERT_NE(added, nullptr);
+        added->Name = "Unit" + std::to_string(supply.UnitNr);
+        added->Use = 1;
+    }
+    const auto words = [](const std::string &text) {
+        std::vector<std::string> out;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::min(text.find(' ', at), text.size());
+            if (end > at)
+                out.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return out;
+    };
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        for (int quantity = 1; quantity <= 3; ++quantity) {
+            popt().Precentation_Mode_PE = static_cast<std::int16_t>(quantity);
+            const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatResults});
+            ASSERT_EQ(pdfs.size(), 1u);
+            const qeltest::PdfReadBack &pdf = pdfs[0];
+            const std::string what = std::string(language) + " quantity " + std::to_string(quantity);
+            // The chart stands below the last table, the cost table's sums in kr.
+            int page = 0;
+            double tables = 0;
+            for (const qeltest::PdfWord &w : pdf.words)
+                if (w.text == "kr" && (w.page > page || (w.page == page && w.bottom > tables))) {
+                    page = w.page;
+                    tables = w.bottom;
+                }
+            std::vector<std::string> chart;
+            for (const qeltest::PdfWord &w : pdf.words)
+                if ((w.page == page && w.top > tables) || w.page > page)
+                    chart.push_back(w.text);
+            for (const std::string &w : chart)
+                EXPECT_TRUE(w.find("...") == std::string::npos && w.find("\u2026") == std::string::npos)
+                    << what << ": " << w;
+            const char *const units[] = {" [kWh]", " [kWh]", " [kr]"};
+            std::vector<std::string> wanted = words(text(4339 + quantity) + units[quantity - 1]);
+            for (int circuit : {4346, 4347, 4348})
+                for (const std::string &w : words(text(circuit)))
+                    wanted.push_back(w);
+            for (int i = 1; i <= supply.UnitNr; ++i)
+                if (supply.Unit(i) && supply.Unit(i)->Use == 1)
+                    for (const std::string &w : words(supply.Unit(i)->Name))
+                        wanted.push_back(w);
+            for (const std::string &w : wanted)
+                EXPECT_NE(std::find(chart.begin(), chart.end(), w), chart.end()) << what << ": " << w;
+        }
+    }
+    while (supply.UnitNr > units)
+        supply.SubItem(supply.UnitNr);
+}
+
 TEST_F(ProgramPrint, TheFuelTotalPassesOverUnitsOfTheLibrarysCommonSortEntry) {
     heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
     const int units = supply.UnitNr;
