@@ -521,13 +521,11 @@ WindCalculation_II::Context programWindCalculationContext() {
 }
 
 SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
-    SolSkPar::Context c;
+    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
+    SolSkPar::Context c{.services = programServices(prompt), .text = [](int n) { return languageText(n); }};
     const Project &p = project();
     c.climateLow = p.SolSkParA(1);
     c.climateHigh = p.SolSkParB(1);
-    c.prompt = &prompt;
-    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
-    c.text = [](int n) { return languageText(n); };
     return c;
 }
 

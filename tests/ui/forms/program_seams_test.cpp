@@ -582,13 +582,11 @@ protected:
                 qeltest::ScriptedPrompt asker;
                 const qel::Project &p = qel::project();
                 const qel::SolSkPar::Context d = c.solarShade(asker);
-                s.wrong("SolSkPar::Context", "prompt", d.prompt != &asker);
+                s.wrong("SolSkPar::Context", "prompt", &d.services.prompt() != &asker);
                 s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
                 s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
-                REQUIRED(s, SolSkPar::Context, d, text);
-                if (d.text)
-                    s.wrong("SolSkPar::Context", "text",
-                            d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
+                s.wrong("SolSkPar::Context", "text",
+                        d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
             }
         }
         {
