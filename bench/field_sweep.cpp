@@ -3,7 +3,7 @@
 // runs with a result that is not finite or beyond what a building can use (10⁶ Wh/m² a year).
 //
 //     qel-field-sweep [--run] [--limit N] [--from N] [--threads N]
-//                     [--skip-horizon-tables | --horizon-tables-only] [--field LABEL]...
+//                     [--skip-horizon-tables | --horizon-tables-only | --whole-and-text] [--field LABEL]...
 //
 // Prints each field whose value outside its range was taken without a word, each run refused or beyond the
 // bound, and the counts: cases, refused by name, not kept, taken, completed within bounds, completed beyond.
@@ -34,6 +34,8 @@ int main(int argc, char **argv) {
             options.skipHorizonTables = true;
         else if (std::strcmp(argv[i], "--horizon-tables-only") == 0)
             options.onlyHorizonTables = true;
+        else if (std::strcmp(argv[i], "--whole-and-text") == 0)
+            options.wholeAndText = true;
         else if (std::strcmp(argv[i], "--limit") == 0 && i + 1 < argc)
             options.limit = std::stoul(argv[++i]);
         else if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc)

@@ -123,6 +123,180 @@ std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const Catalogued
     return documentOf(image, "sweep.qel", error, nullptr);
 }
 
+// A whole number's or text's case: the value as text ("32767", a text of 100000 letters as "x * 100000").
+struct WholeCase {
+    long long number = 0;
+    std::size_t letters = 0;
+};
+
+std::vector<WholeCase> wholeCases(TakenKind kind) {
+    switch (kind) {
+    case TakenKind::Integer:
+        return {{-32768}, {-1}, {0}, {1}, {32767}};
+    case TakenKind::Long:
+        return {{-2147483648LL}, {-1}, {0}, {1}, {2147483647LL}};
+    case TakenKind::Text:
+        // Each letter two bytes of the file: a text near a tenth of the largest project file.
+        return {{0, 0}, {0, 1}, {0, 1000}, {0, 100000}};
+    default:
+        return {};
+    }
+}
+
+void setWhole(Project &p, const CataloguedField &f, const WholeCase &c) {
+    auto *at = reinterpret_cast<unsigned char *>(&p) + f.offset;
+    if (f.kind == TakenKind::Integer) {
+        const auto v = static_cast<std::int16_t>(c.number);
+        std::memcpy(at, &v, sizeof v);
+    } else if (f.kind == TakenKind::Long) {
+        const auto v = static_cast<std::int32_t>(c.number);
+        std::memcpy(at, &v, sizeof v);
+    } else {
+        *reinterpret_cast<std::string *>(at) = std::string(c.letters, 'x');
+    }
+}
+
+bool holdsWhole(const Project &p, const CataloguedField &f, const WholeCase &c) {
+    const auto *at = reinterpret_cast<const unsigned char *>(&p) + f.offset;
+    if (f.kind == TakenKind::Integer) {
+        std::int16_t v;
+        std::memcpy(&v, at, sizeof v);
+        return v == c.number;
+    }
+    if (f.kind == TakenKind::Long) {
+        std::int32_t v;
+        std::memcpy(&v, at, sizeof v);
+        return v == c.number;
+    }
+    return *reinterpret_cast<const std::string *>(at) == std::string(c.letters, 'x');
+}
+
+std::string wholeCaseText(const CataloguedField &f, const WholeCase &c) {
+    if (f.kind == TakenKind::Text)
+        return f.label + " = " + std::to_string(c.letters) + " letters";
+    return f.label + " = " + std::to_string(c.number);
+}
+
+// The document with the whole number or text at c, as the program's reader reads it back; nullptr with
+// why when the program's writer refuses to write it or the reader to read it.
+std::unique_ptr<ProjectDocument> readBackWhole(ProjectDocument &doc, const CataloguedField &f, const WholeCase &c,
+                                               std::string &why) {
+    const Project was = *doc.model;
+    setWhole(*doc.model, f, c);
+    WorkingCopy image;
+    try {
+        image = imageOf(doc.parts());
+    } catch (const std::exception &e) {
+        *doc.model = was;
+        why = std::string("not written: ") + e.what();
+        return nullptr;
+    }
+    *doc.model = was;
+    std::string error;
+    std::unique_ptr<ProjectDocument> read = documentOf(image, "sweep.qel", error, nullptr);
+    if (read == nullptr)
+        why = "not read: " + error;
+    return read;
+}
+
+// Each completed run's result within what a building can use: counted and named into the result.
+void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweepResult &result) {
+    std::vector<CataloguedField> all;
+    for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
+        if (f.owner == FieldRun::Model &&
+            (options.labels.empty() ||
+             std::find(options.labels.begin(), options.labels.end(), f.label) != options.labels.end()))
+            all.push_back(f);
+    FieldSweepCounts &total = result.counts;
+    total.fields = static_cast<long>(all.size());
+    const unsigned threads = std::max(1u, options.threads);
+    std::vector<std::unique_ptr<qeltest::DefaultProjectRun>> offices;
+    std::vector<std::unique_ptr<ProjectDocument>> documents;
+    for (unsigned t = 0; t < threads; ++t) {
+        offices.push_back(std::make_unique<qeltest::DefaultProjectRun>(1));
+        documents.push_back(CopyOfProject(doc.parts()));
+    }
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    const auto work = [&](unsigned t) {
+        ProjectDocument &own = *documents[t];
+        qeltest::DefaultProjectRun &mine = *offices[t];
+        FieldSweepCounts c;
+        FieldSweepResult named;
+        for (size_t i; (i = next++) < all.size();) {
+            if (options.progress && i % 50 == 0) {
+                const std::lock_guard<std::mutex> g(lock);
+                options.progress("whole numbers and texts", i, all.size());
+            }
+            const CataloguedField &f = all[i];
+            for (const WholeCase &w : wholeCases(f.kind)) {
+                ++c.cases;
+                std::string why;
+                const std::unique_ptr<ProjectDocument> read = readBackWhole(own, f, w, why);
+                if (read == nullptr) {
+                    // Refused by the program's own writer or reader, naming why.
+                    ++c.named;
+                    named.unread.push_back(wholeCaseText(f, w) + " (" + why + ")");
+                    continue;
+                }
+                bool isNamed = false;
+                for (const InputValueProblem &p : InputsOutOfRange(sourcesOf(*read)))
+                    isNamed = isNamed || p.label == f.label;
+                for (const InputValueProblem &p : InputRelationsBroken(*read->model))
+                    isNamed = isNamed || p.label == f.label;
+                if (isNamed) {
+                    ++c.named;
+                    continue;
+                }
+                if (!holdsWhole(*read->model, f, w)) {
+                    ++c.replaced;
+                    continue;
+                }
+                ++c.taken;
+                if (!options.run)
+                    continue;
+                *mine.project = *read->model;
+                *mine.schedules = *read->GS;
+                *mine.hotWater = read->objects->HotWaterData;
+                mine.heatSupply->CopyOf(*read->HeatSupply);
+                mine.um = read->objects->UmData;
+                const RunOutcome out = mine.run();
+                if (out.status == RunStatus::Failed) {
+                    ++c.refusedByRun;
+                    named.refusedByRun.push_back(wholeCaseText(f, w) + " (step " + out.failedStep + ")");
+                } else if (!finiteResults(mine.store)) {
+                    ++c.notFinite;
+                    named.notFinite.push_back(wholeCaseText(f, w));
+                } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
+                    ++c.beyond;
+                    named.beyond.push_back(wholeCaseText(f, w) + " (" + what + ")");
+                } else {
+                    ++c.completedWithin;
+                }
+            }
+        }
+        const std::lock_guard<std::mutex> g(lock);
+        total.cases += c.cases;
+        total.named += c.named;
+        total.replaced += c.replaced;
+        total.taken += c.taken;
+        total.refusedByRun += c.refusedByRun;
+        total.completedWithin += c.completedWithin;
+        total.notFinite += c.notFinite;
+        total.beyond += c.beyond;
+        for (auto [to, from] : {std::pair{&result.unread, &named.unread},
+                                std::pair{&result.refusedByRun, &named.refusedByRun},
+                                std::pair{&result.notFinite, &named.notFinite},
+                                std::pair{&result.beyond, &named.beyond}})
+            to->insert(to->end(), from->begin(), from->end());
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work, t);
+    for (std::thread &t : pool)
+        t.join();
+}
+
 } // namespace
 
 FieldSweepResult SweepFields(const FieldSweepOptions &options) {
@@ -138,6 +312,11 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
 
     // One entry in each list: a list's fields are swept in it.
     FillProjectLists(doc, 1);
+    if (options.wholeAndText) {
+        FieldSweepResult result;
+        runWhole(options, doc, result);
+        return result;
+    }
     const std::vector<CataloguedField> catalogue = ProjectFieldCatalogue();
     std::vector<CataloguedField> all;
     for (size_t i = options.from; i < catalogue.size() && all.size() < options.limit; ++i) {

@@ -102,10 +102,10 @@ std::string CharFromCode(std::int16_t code) {
 
 void WriteStringField(plat::BinaryWriter &out, std::string_view text) {
     // A text has at most as many characters as bytes: only a long one is counted before it is written.
-    if (text.size() > 32767) {
+    if (text.size() > kLongestStringField) {
         size_t count = 0;
         forEachCodePoint(text, [&](char32_t) { ++count; });
-        if (count > 32767)
+        if (count > kLongestStringField)
             throw vb::Overflow();
     }
     forEachCodePoint(text, [&](char32_t cp) { out.writeInt16(codeOf(cp)); });

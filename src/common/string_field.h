@@ -6,6 +6,7 @@
 // at the end of the data.
 #include "platform/binary_io.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,8 +20,11 @@ std::int16_t CodeFromChar(std::string_view text, int position);
 // vb::InvalidProcedureCall for a code whose character would lie beyond 255.
 std::string CharFromCode(std::int16_t code);
 
-// Writes the codes of the text and the end code. vb::Overflow for a text of more than 32767 characters,
-// before anything is written.
+// The most characters a text field holds: a save of a longer one fails.
+inline constexpr std::size_t kLongestStringField = 32767;
+
+// Writes the codes of the text and the end code. vb::Overflow for a text of more than
+// kLongestStringField characters, before anything is written.
 void WriteStringField(plat::BinaryWriter &out, std::string_view text);
 // Reads codes up to and including the end code, or to the end of the data. A code that stands for no
 // character raises vb::InvalidProcedureCall with the position after that code.

@@ -4,6 +4,7 @@
 #include "results/air_heat_flow.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qel {
 
@@ -30,10 +31,13 @@ void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d
     const double area = in.Qe_Totalyta;
     if (area == 0) {
         if (UA == 0)
-            vb::throwOverflow(UA / area);
+            vb::throwOverflow(UA / area, "Qe_Totalyta");
         divisionByZero();
     }
-    const float F = finite(UA / area);
+    const double perArea = UA / area;
+    if (!std::isfinite(perArea) || std::fabs(perArea) > std::numeric_limits<float>::max())
+        vb::throwOverflow(perArea, "the building's UA / Qe_Totalyta");
+    const float F = finite(perArea);
     if (F != 0) {
         s.LossFactorByClass.at(d).at(c) = F;
         // A negative factor (a negative floor area or air change) keeps its negative resistance.

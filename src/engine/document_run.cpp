@@ -110,6 +110,8 @@ RunInputs runInputsOf(ProjectParts parts, const RunLibraries &libraries, const R
     // A product beyond a Single's range stays infinite here, for the run's check to refuse by name.
     const double controlledUA =
         static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6];
+    in.ControlledArea = objects.ControlledAreas.Area[6];
+    in.ControlledUval = objects.ControlledAreas.Uval[6];
     in.ControlledAreaUA = std::fabs(controlledUA) <= FLT_MAX
                               ? static_cast<float>(controlledUA)
                               : (controlledUA > 0 ? 1 : -1) * std::numeric_limits<float>::infinity();

@@ -4,6 +4,7 @@
 #include "project/input_ranges.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qel {
 
@@ -40,8 +41,13 @@ std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
     std::vector<InputValueProblem> problems =
         InputsOutOfRange({in.project, in.HotWaterData, in.Schedules, in.HeatSupply, nullptr, &in.UmData});
     // The controlled area reaches the run as its UA toward the building alone.
-    if (const float ua = in.ControlledAreaUA; !(ua >= 0 && ua <= kLargestControlledAreaUA))
-        problems.push_back({"ControlledAreas.Area(6) * ControlledAreas.Uval(6)", ua, kControlledAreaUAText});
+    // Named by the two fields the user set, each with what their product breaks.
+    if (const float ua = in.ControlledAreaUA; !(ua >= 0 && ua <= kLargestControlledAreaUA)) {
+        const std::string broken = "(ControlledAreas.Area(6) * ControlledAreas.Uval(6) = " + readValueText(ua) +
+                                   " W/K, not in " + kControlledAreaUAText + ")";
+        problems.push_back({"ControlledAreas.Area(6)", in.ControlledArea, broken});
+        problems.push_back({"ControlledAreas.Uval(6)", in.ControlledUval, broken});
+    }
     horizonProblems(in, problems);
     if (problems.empty())
         return std::nullopt;

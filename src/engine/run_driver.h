@@ -58,6 +58,8 @@ struct RunInputs {
     WindowHorizon horizon{};           // the window horizon's factors
     float BaseOutdoorShare = 0;        // share of the outdoor temperature beneath the base
     float ControlledAreaUA = 0;        // W/K: area times U-value of the separately controlled part
+    float ControlledArea = 0;          // m²: its factors as the user set them, ControlledAreas.Area(6)
+    float ControlledUval = 0;          // W/(m²·K): ControlledAreas.Uval(6)
     UAStudyFactor study{};             // a parametric study's UA factor
     float ParamSolarFactor = 1;        // a parametric study's solar factor
     std::int16_t PartOfYearSwitch = 0; // above 0: monthly sums after each pass

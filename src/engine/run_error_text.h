@@ -21,7 +21,8 @@ inline MessagePiece runErrorDescription(const std::exception &e) {
     return MessagePiece{0, e.what()};
 }
 
-// The error's description, then the value that did not fit where a conversion overflowed.
+// The error's description, then the value that did not fit where a conversion overflowed, and the inputs
+// it was worked out of where the step knew them.
 inline void appendRunError(std::vector<MessagePiece> &pieces, const std::exception &e) {
     pieces.push_back(runErrorDescription(e));
     const auto *overflow = dynamic_cast<const vb::Overflow *>(&e);
@@ -29,6 +30,8 @@ inline void appendRunError(std::vector<MessagePiece> &pieces, const std::excepti
         return;
     pieces.push_back(MessagePiece{kRunOverflowValueText, {}});
     pieces.push_back(MessagePiece{0, readValueText(overflow->value())}); // "NaN" where 0 / 0 gave no number
+    if (overflow->inputs() != nullptr)
+        pieces.push_back(MessagePiece{0, std::string(" (") + overflow->inputs() + ")"});
 }
 
 } // namespace qel

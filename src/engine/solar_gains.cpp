@@ -102,13 +102,14 @@ WindowHorizon windowHorizonOf(ShadingFactor &ShadingWindow) {
 }
 
 float NormalisedBuildingAngle(float angleDeg) {
+    // The run turns the building's orientation, the field the user set.
     if (!std::isfinite(angleDeg))
-        vb::throwOverflow(angleDeg);
+        vb::throwOverflow(angleDeg, "Omgivning.ByggnadsVinkel");
     float a = angleDeg;
     while (a < 0) {
         const float next = a + 360;
         if (next == a) // too large to turn back by whole turns
-            vb::throwOverflow(a);
+            vb::throwOverflow(a, "Omgivning.ByggnadsVinkel");
         a = next;
     }
     a = vb::toSingle(RealMod(a + 360.0f, 360));

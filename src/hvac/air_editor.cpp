@@ -728,8 +728,11 @@ void AirEditor::invalue_Change(int i) {
         if (c(A::invalue, 3).text != "-999") {
             const float low = num(c(A::invalue, 1).text, services_);
             const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
-            c(A::Flödes_Visning, 1).text = str(static_cast<float>(vb::Int(flow * 100.0) / 100.0));
-            c(A::Flödes_Visning, 0).text = FormatAirFlowValue(flow, 2, services_);
+            // As the window shows the line when it opens: the same temperature gives the same texts.
+            const CalculatedFlowLine line = NecessaryFlowTexts(
+                flow, std::clamp<std::int16_t>(c(A::CalcSort).value, 0, 11), flowContext(), services_);
+            c(A::Flödes_Visning, 0).text = line.base;
+            c(A::Flödes_Visning, 1).text = line.converted;
             float regained = 0;
             if (c(A::CoolReGen).value == 1) {
                 regained = (ctx_.highestOutdoorTemp - ws_.MaxTillatenTempForm[d_][1]) *

@@ -80,6 +80,18 @@ std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldC
     return "Fullflödet= i detta fallet = " + Format(q, "0.00", services.numberFormat()) + " l/s.m2";
 }
 
+CalculatedFlowLine NecessaryFlowTexts(float q, std::int16_t unit, const FlowFieldContext &c,
+                                      const Services &services) {
+    CalculatedFlowLine line;
+    line.set = true;
+    line.base = FormatAirFlowValue(q, 2, services);
+    // The percent base is the flow itself, so "%" reads 100.
+    line.converted =
+        unit == 0 ? line.base
+                  : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2, services);
+    return line;
+}
+
 CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t unit, FlowUnitSlots &units,
                                           float hygieneDay, float hygieneNight,
                                           const std::function<float()> &calcVav, const std::string &unitText,
@@ -90,14 +102,8 @@ CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t 
         line.base = line.converted = "0";
     } else if (systemType >= 1 && systemType <= 4) {
         const float q = systemType == 4 ? std::max(hygieneNight, hygieneDay) : calcVav();
-        line.set = true;
-        line.base = FormatAirFlowValue(q, 2, services);
+        line = NecessaryFlowTexts(q, unit, c, services);
         units(0) = unit;
-        // The percent base is the flow itself, so "%" reads 100.
-        line.converted =
-            unit == 0
-                ? line.base
-                : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2, services);
     }
     if (line.set)
         line.caption = line.converted + " " + unitText;

@@ -59,6 +59,10 @@ struct CalculatedFlowLine {
     std::string converted; // Flödes_Visning(1)
     std::string caption;
 };
+// The line's two texts for the flow q (l/s m²): q itself and q in the unit chosen beside it ("%" reads
+// 100), each to two significant digits. The line is shown so wherever it is worked out.
+CalculatedFlowLine NecessaryFlowTexts(float q, std::int16_t unit, const FlowFieldContext &c,
+                                      const Services &services);
 // calcVav: the variable-flow system's air flow at the highest class (system types 1 to 3).
 CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t unit, FlowUnitSlots &units,
                                           float hygieneDay, float hygieneNight,

@@ -38,17 +38,31 @@ public:
     Overflow() : RuntimeError(6, "Overflow") {}
     // A conversion's overflow: the value that did not fit, for the message to name.
     explicit Overflow(double value) : RuntimeError(6, "Overflow"), value_(value), hasValue_(true) {}
+    // The same, with the inputs the value was worked out of ("Qe_Floor(0)"), for the message to name.
+    Overflow(double value, const char *inputs)
+        : RuntimeError(6, "Overflow"), value_(value), hasValue_(true), inputs_(inputs) {}
     bool hasValue() const noexcept { return hasValue_; }
     double value() const noexcept { return value_; }
+    const char *inputs() const noexcept { return inputs_; } // nullptr: not known
+    // Names the inputs where the thrower did not: the first to know them.
+    void nameInputs(const char *inputs) noexcept {
+        if (inputs_ == nullptr)
+            inputs_ = inputs;
+    }
 
 private:
     double value_ = 0;
     bool hasValue_ = false;
+    const char *inputs_ = nullptr;
 };
 
 // Out of line and cold, so a test on the hot path stays a compare and a jump: the exception is built here.
 [[noreturn, gnu::cold, gnu::noinline]] inline void throwOverflow(double value) {
     throw Overflow(value);
+}
+// inputs: a text that lives as long as the program (a literal).
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwOverflow(double value, const char *inputs) {
+    throw Overflow(value, inputs);
 }
 
 class SubscriptOutOfRange : public RuntimeError { // 9

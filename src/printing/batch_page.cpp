@@ -37,7 +37,12 @@ void dataRow(PrintJob &job, const BatchFileGrid &grid, const std::vector<float> 
     const BatchFileEntry &file = grid(i, j);
     const BatchFileEntry &area = grid(0, j);
     const BatchFileEntry &time = grid(i, 0);
-    cell(job, file.Filname + " (" + whole(areas.at(static_cast<size_t>(j))) + "m²)", 1.5, y, 9);
+    // A zone that stands for its whole file has each time zone's file's own floor area; the others
+    // stand for the same area whichever file covers them.
+    const float zoneArea = areas.at(static_cast<size_t>(j));
+    const bool wholeFile = area.AreaSort == 0 && area.Area == 100;
+    const float shown = wholeFile && file.TotArea > 0 ? file.TotArea : zoneArea;
+    cell(job, file.Filname + " (" + whole(shown) + "m²)", 1.5, y, 9);
     cell(job, file.FileId, 11, y, 3);
     if (area.AreaSort == 0 && area.Area == 100) {
         cell(job, n.text(2494), 14, y, 2);

@@ -19,6 +19,8 @@ struct BatchPageInputs {
     const BatchFileGrid &Qe_BatchFiler;
     std::vector<float> BatchResultValue; // m² of area zone j at j, from the last batch run
 };
+// A row of a zone that stands for its whole file gives the floor area of the pair's own file,
+// Qe_BatchFiler(i, j).TotArea, where that is known (above 0); every other row the area of its zone.
 
 // Pages of a list of that many time zones by area zones.
 std::int32_t BatchPageCount(std::int16_t timeZones, float areaZones);

@@ -16,6 +16,7 @@ namespace {
 constexpr double kBodyTop = 4.5;     // cm
 constexpr double kBodyBottom = 28.0; // cm: the foot line of the frame
 constexpr double kLeastChart = 5.0;  // cm left for a chart, else it goes to the next page
+constexpr double kFootGap = 0.1;     // cm between the chart and the foot line
 constexpr double kFormLeft = 1.6;    // cm
 constexpr double kOverlap = 75;      // twips: the boxes' borders overlap so the column bands join
 
@@ -248,11 +249,13 @@ int PrintHeatGeneration(PrintJob &job, const HeatGenerationInput &in, int chartF
     const bool oneOrdinary = units == 1 && unitAt(1) && unitAt(1)->Heater_TypeNr == 1;
     if ((chartFlag == 1 && oneOrdinary) || !in.chart)
         return 0;
-    if (kBodyBottom - pages.y < kLeastChart)
+    // The chart's backdrop is white: it ends above the foot line, which the frame has drawn already.
+    const double chartBottom = FootLineTop(job) - kFootGap;
+    if (chartBottom - pages.y < kLeastChart)
         pages.newPage();
     PageForm holder;
     holder.width = 10035;
-    holder.height = (kBodyBottom - pages.y) * kTwipsPerCm;
+    holder.height = (chartBottom - pages.y) * kTwipsPerCm;
     PageElement &chart = holder.addChart("ChartEP", -1, 0, 0, holder.width, holder.height);
     chart.chart = *in.chart;
     pages.place(holder);

@@ -40,7 +40,7 @@ struct HeatGenerationInput {
 // The body of the result page from 4.5 cm down; the caller has drawn the frame of the first page and ends
 // the last. The chart is left out only when chartFlag is 1 and the supply has exactly one unit of heater
 // type 1. A block that would run past the page body (28 cm) starts a new page, and so does the chart when
-// less than 5 cm would be left for it. 0 on success.
+// less than 5 cm would be left for it; the chart ends just above the foot line's text. 0 on success.
 int PrintHeatGeneration(PrintJob &job, const HeatGenerationInput &in, int chartFlag = 0);
 
 // The common quantity unit of the supply's fuels: the sort of the first unit whose sort is not the

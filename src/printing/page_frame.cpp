@@ -6,6 +6,7 @@
 #include "printing/text_rows.h"
 #include "settings/program_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -54,15 +55,18 @@ std::string twoDigits(int n) {
     return buf;
 }
 
+constexpr double kFootRowTop = 28, kFootRowHeight = 0.5, kFootFontSize = 8; // cm, cm, points
+
 void footLine(PrintJob &job) {
     if (job.PrintPageNr > job.PrintPageTotal)
         job.PrintPageNr = job.PrintPageTotal;
     if (job.PrintPageNr >= 1 && job.PrintPageNr <= 999) {
         std::string s = std::string(kProduct) + " " + kProductYear + " sida " + vb::CStr(job.PrintPageNr) +
                         " (" + vb::CStr(job.PrintPageTotal) + ")";
-        row(job, s, 15, 28, 3.8, 0.5, 8, false, 0);
+        row(job, s, 15, kFootRowTop, 3.8, kFootRowHeight, kFootFontSize, false, 0);
     } else {
-        row(job, std::string(kProduct) + " " + kProductYear, 17.5, 28, 2.8, 0.5, 8, false, 0);
+        row(job, std::string(kProduct) + " " + kProductYear, 17.5, kFootRowTop, 2.8, kFootRowHeight,
+            kFootFontSize, false, 0);
     }
 }
 
@@ -293,6 +297,23 @@ void PrintPageFrame(PrintJob &job, const PageFrameInputs &in, const std::string 
     } catch (const std::exception &e) {
         job.notices().show(std::string(e.what()) + "\n" + e.what(), MsgIcon::Exclamation, "ERROR BLANKETT");
     }
+}
+
+double FootLineTop(PrintJob &job) {
+    // As the row places its text, in the largest font it starts from: a text shrunk to fit stands lower.
+    Canvas &target = job.pageCanvas();
+    const double size = target.fontSize();
+    const bool bold = target.fontBold(), italic = target.fontItalic();
+    target.setFontSize(kFootFontSize);
+    target.setFontBold(false);
+    target.setFontItalic(false);
+    const double h = LayoutTextHeight(target, job.prints(), "O");
+    target.setFontSize(size);
+    target.setFontBold(bold);
+    target.setFontItalic(italic);
+    const double middle = kFootRowTop + kFootRowHeight / 2, maxY = job.prints().Max_Y;
+    const double top = middle + h / 2 > maxY ? maxY - h - 0.2 : middle - h / 2;
+    return std::min(kFootRowTop, top);
 }
 
 } // namespace qel

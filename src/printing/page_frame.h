@@ -50,6 +50,11 @@ PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I
 
 inline constexpr int kReportHeader = 1;
 
+// The top of the foot line's text (the product, its year and the page number) in layout cm, as the frame
+// places it: its row stands at 28 cm, and where the row would run off the printable area the text is
+// lifted above its bottom. What a page body draws ends above it.
+double FootLineTop(PrintJob &job);
+
 // mode 1 (also when left out) the report header; any other the short header with date and time. A
 // subtitle, even an empty one, gives the two-line title box of the report header. Any error ends the
 // frame with a message titled "ERROR BLANKETT"; what was drawn stays and the caller goes on.

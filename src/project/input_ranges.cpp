@@ -10,6 +10,7 @@
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "project/external_building_part.h"
+#include "project/field_captions.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
 #include "project/project_document.h"
@@ -1295,6 +1296,31 @@ std::vector<InputValueProblem> InputRelationsBroken(const Project &project) {
     return problems;
 }
 
+std::vector<InputValueProblem> TextsTooLong(const Project &project) {
+    // Where each text of the model lives, as the reader takes them: found once.
+    static const std::vector<std::pair<std::size_t, std::string>> texts = [] {
+        std::vector<std::pair<std::size_t, std::string>> found;
+        for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
+            if (f.owner == FieldRun::Model && f.kind == TakenKind::Text)
+                found.emplace_back(f.offset, f.label);
+        return found;
+    }();
+    std::vector<InputValueProblem> problems;
+    const auto *base = reinterpret_cast<const unsigned char *>(&project);
+    for (const auto &[offset, label] : texts) {
+        const std::string &text = *reinterpret_cast<const std::string *>(base + offset);
+        if (text.size() <= kLongestText) // never more characters than bytes
+            continue;
+        // A character is its first byte: the bytes that continue one are not counted.
+        const auto characters = static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+        if (characters > kLongestText)
+            problems.push_back({label, static_cast<double>(characters),
+                                "(characters; a project file holds at most " + std::to_string(kLongestText) + ")"});
+    }
+    return problems;
+}
+
 std::string problemLines(const std::vector<InputValueProblem> &problems) {
     std::string text;
     for (const InputValueProblem &p : problems)
@@ -1310,9 +1336,19 @@ std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources
     std::vector<InputValueProblem> problems = InputsOutOfRange(read);
     for (InputValueProblem &broken : InputRelationsBroken(read.project))
         problems.push_back(std::move(broken));
+    for (InputValueProblem &longText : TextsTooLong(read.project))
+        problems.push_back(std::move(longText));
     NameFieldsSet(read.project, problems);
-    if (!problems.empty())
-        text += (text.empty() ? "" : "\n\n") + services.text(2742) + problemLines(problems);
+    if (problems.empty())
+        return text;
+    // A field a window shows is named first as that window names its box, in the user's language.
+    std::string lines;
+    for (const InputValueProblem &p : problems) {
+        if (const std::string caption = CaptionOfField(p.label, services); !caption.empty())
+            lines += "\n" + caption + ":";
+        lines += "\n" + p.text();
+    }
+    text += (text.empty() ? "" : "\n\n") + services.text(2742) + lines;
     return text;
 }
 

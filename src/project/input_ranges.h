@@ -6,6 +6,7 @@
 // A value outside its range is kept as it is (nothing the user typed or saved is lost); it is named, and
 // no calculation runs on it.
 #include "common/finite_read.h"
+#include "common/string_field.h"
 #include "common/services.h"
 
 #include <array>
@@ -159,6 +160,13 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
 // opens; the run does not refuse on them.
 std::vector<InputValueProblem> InputRelationsBroken(const Project &project);
 
+// The most characters a text of a project file holds: the save refuses a longer one.
+inline constexpr std::size_t kLongestText = kLongestStringField;
+
+// The model's texts longer than a project file holds (kLongestText), each named with its number of
+// characters. Named when a file opens, kept as read; the run does not refuse on them.
+std::vector<InputValueProblem> TextsTooLong(const Project &project);
+
 // The room type or extra-electricity entry a field's slot belongs to: "Lv_Load(1, 1, 1, 1, 7)" is room
 // type 7's, "Qe_ExtraEl(3).Effekt" entry 3's; -1 for neither.
 struct FieldSlot {
@@ -174,8 +182,8 @@ std::string PlainFieldName(std::string_view field);
 std::string problemLines(const std::vector<InputValueProblem> &problems);
 
 // The message shown when a project file has been read: the fields whose value was not a number (not
-// taken), then the values outside their range and the relations broken (kept). Empty when there is
-// nothing to say.
+// taken), then the values outside their range and the relations broken (kept), a field a window shows
+// after a line that names it as the windows do (CaptionOfField). Empty when there is nothing to say.
 std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read,
                               const Services &services);
 

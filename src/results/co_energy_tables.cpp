@@ -73,9 +73,11 @@ CoEnergyTables FillCoEnergyTables(const CoEnergyInputs &in, const NumberFormat &
         if (in.sufficient) {
             t.sums[0][u] = Fstr(S[0][u], format) + " Wh/m²";
         } else {
-            // Unit 1's demand is converted to Wh/m² like the unit rows.
+            // Unit 1's demand is converted to Wh/m² like the unit rows. The run keeps it as the positive
+            // figure it is; DFstr shows its second value negated, so it gets it negated.
             const float d1 = n >= 1 ? in.units[0].energy[u][1] * demandOfUnit1Factor : 0.0f;
-            t.sums[0][u] = DFstr(S[0][u], d1, format);
+            const bool covered = S[0][u] != 0 && d1 == S[0][u];
+            t.sums[0][u] = covered ? Fstr(S[0][u], format) + " Wh/m²" : DFstr(S[0][u], -d1, format);
         }
     }
     t.statusText = in.sufficient ? 4331 : 4335;

@@ -211,6 +211,9 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
                 result->files(t, a).FileId = p.Pv_ChangeTime == kNewProjectChangeTime
                                                  ? s.texts.Strings(2470)
                                                  : vb::CStr(p.Pv_ChangeTime);
+                // The file list prints each pair's own floor area: time zones may cover an area zone
+                // with files of different floor areas.
+                result->files(t, a).TotArea = p.Qe_Totalyta;
                 const CoRunAreaWeight w = CoRunAreaWeightOf(batch, a, p.Qe_Totalyta);
                 total += w.addedToTotal;
                 if (w.zoneArea >= 0)

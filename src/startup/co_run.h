@@ -78,7 +78,7 @@ struct CoRunResult {
     double lastChangeTime = 0;          // its change stamp
     std::int16_t systemType = 0;        // its weekday's air-handling system type
     std::int16_t designPowerManual = 0; // its design heating power was entered by hand
-    BatchFileGrid files{};              // the batch table, FileId written for every pair
+    BatchFileGrid files{};              // the batch table; every pair gets FileId and its TotArea
     std::vector<std::string> warnings;  // what the runs met, file by file
 };
 

@@ -76,13 +76,21 @@ ResultContext *LastRunResultContext::get() {
 }
 
 heat::DesignPowerServices openProjectDesignPowerServices() {
-    return {.language = popt().Language(),
-            .services = programServices(),
-            .dayType = [] { return static_cast<int>(mainModule().ShownDayType); },
-            .envelopeUA =
-                [] {
+    Language &language = popt().Language();
+    const Services services = programServices();
+    return {.language = language,
+            .services = services,
+            .choices = heat::choicesOf,
+            .program =
+                [&language, services](const Project &p) {
+                    heat::DimEffektProgram g;
+                    g.indoorTemp = p.Lv_MinTillatenTemp(mainModule().ShownDayType == 2 ? 2 : 1, 1);
                     const auto &ua = calculationRun().engine().envelope.UAByDirection;
-                    return ua[6] + ua[8];
+                    g.ua = (ua[6] + ua[8]) / 1000.0f;
+                    g.area = p.Qe_Totalyta;
+                    g.text587 = language.Strings(587);
+                    g.format = services.numberFormat();
+                    return g;
                 },
             .calculateOnLastRun = calculateOnLastRun,
             .acceptFixedPower = acceptFixedPower,
@@ -104,20 +112,9 @@ DesignPowerChoices choicesOf(Project &p) {
             p.DimEffValues3,    p.DimEffValues4, p.DimEffValues5};
 }
 
-DimEffektProgram designPowerProgram(const Project &p, const DesignPowerServices &s) {
-    DimEffektProgram g;
-    g.indoorTemp = p.Lv_MinTillatenTemp(s.dayType() == 2 ? 2 : 1, 1);
-    g.ua = s.envelopeUA() / 1000.0f;
-    g.area = p.Qe_Totalyta;
-    g.text587 = s.language.Strings(587);
-    g.format = s.services.numberFormat();
-    return g;
-}
-
 DesignPowerData designPowerShown(Project &p, const DesignPowerServices &s) {
     return designPowerAsOpened(
-        choicesOf(p), designPowerProgram(p, s), [&](DesignPowerData &d) { s.calculateOnLastRun(p, d); },
-        s.services);
+        s.choices(p), s.program(p), [&](DesignPowerData &d) { s.calculateOnLastRun(p, d); }, s.services);
 }
 
 } // namespace heat

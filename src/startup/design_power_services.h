@@ -26,9 +26,6 @@ namespace heat {
 
 // The project's stored design-power choices, as the window edits them.
 DesignPowerChoices choicesOf(Project &p);
-// What the window reads of the program: the shown day type's indoor temperature, the last run's UA, the
-// floor area, and the texts and number format of the moment.
-DimEffektProgram designPowerProgram(const Project &p, const DesignPowerServices &s);
 // The figures the window shows when it opens on the project; the project is left as it is.
 DesignPowerData designPowerShown(Project &p, const DesignPowerServices &s);
 

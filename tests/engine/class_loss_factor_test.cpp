@@ -107,6 +107,30 @@ TEST(ClassLossFactor, AZeroFloorAreaIsADivisionError) {
     EXPECT_THROW(qel::ClassHeatLossFactor(b.inputs(), s, 20, 20, 0), vb::DivisionByZero);
 }
 
+// A factor per m² beyond a Single's range, from a UA within a Single's over a floor area that is a
+// fraction of a m², names the two inputs it is worked out of.
+TEST(ClassLossFactor, AnOverflowNamesTheFloorArea) {
+    struct Case {
+        float opaque, area;
+        const char *inputs;
+    };
+    for (const Case &c : {Case{3e38f, 1e-3f, "the building's UA / Qe_Totalyta"}, Case{3e38f, 1e-30f, "the building's UA / Qe_Totalyta"}}) {
+        Building b;
+        b.UA(6) = c.opaque;
+        b.UA(8) = 0;
+        b.leakage.Qe_Leaking = 0;
+        b.area = c.area;
+        ClassLossFactorState s;
+        try {
+            qel::ClassHeatLossFactor(b.inputs(), s, 20, 20, 0);
+            ADD_FAILURE() << c.inputs << ": no overflow";
+        } catch (const vb::Overflow &e) {
+            ASSERT_NE(e.inputs(), nullptr) << c.inputs;
+            EXPECT_STREQ(e.inputs(), c.inputs);
+        }
+    }
+}
+
 TEST(ClassLossFactor, AClassOutsideTheTablesIsASubscriptError) {
     Building b;
     ClassLossFactorState s;

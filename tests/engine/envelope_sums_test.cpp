@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -72,6 +73,58 @@ TEST(EnvelopeSumsStep, StoreyAreaThatNoCounterReachesIsAnOverflow) {
     s.StorageSurfaceArea = 7;
     EXPECT_THROW(qel::CalcEnvelopeSums(*p, s), vb::Overflow);
     EXPECT_FLOAT_EQ(s.StorageSurfaceArea, 7);
+}
+
+// Each overflow names the inputs its sum is worked out of: values each far beyond a building's, which
+// the run's range check refuses before the step, planted here into the step itself.
+TEST(EnvelopeSumsStep, AnOverflowNamesTheInputsOfItsSum) {
+    struct Case {
+        const char *what;
+        std::function<void(qel::Project &)> plant;
+        bool buildingUA; // the step that overflows: the building's UA, else the envelope sums
+        const char *inputs;
+    };
+    constexpr const char *kEnvelopeInputs = "the envelope summary's parts with Qe_Wall, Qe_Window, Qe_PortArea, "
+                                            "Qe_PortUVal, Qe_Roof, Qe_Base and Qe_Totalyta";
+    const Case cases[] = {
+        {"a storey no counter reaches", [](qel::Project &p) { p.Qe_Floor(0) = 1e12f; }, false, "Qe_Floor(0)"},
+        {"a roof and a wall beyond a Single together",
+         [](qel::Project &p) {
+             p.Qe_Roof(0) = 3e38f;
+             p.Qe_Wall(2, 0) = 3e38f;
+         },
+         false, "Qe_Roof(0) + Qe_Wall(0..3, 0)"},
+        // Both factors within a Single, their product not: the envelope summary, which works out each
+        // facade's net area and UA first, names what it is worked out of.
+        {"an east window's UA",
+         [](qel::Project &p) {
+             p.Qe_Window(1, 0) = 1e4f;
+             p.Qe_Window(1, 2) = 1e36f;
+         },
+         true, kEnvelopeInputs},
+        {"a west door's UA",
+         [](qel::Project &p) {
+             p.Qe_PortArea(3) = 1e30f;
+             p.Qe_PortUVal(3) = 1e30f;
+         },
+         true, kEnvelopeInputs},
+    };
+    for (const Case &c : cases) {
+        auto p = smallHouse();
+        c.plant(*p);
+        EnvelopeSums s;
+        qel::UmClass um;
+        try {
+            if (c.buildingUA)
+                qel::CalcBuildingUA(*p, um, {}, s);
+            else
+                qel::CalcEnvelopeSums(*p, s);
+            ADD_FAILURE() << c.what << ": no overflow";
+        } catch (const vb::Overflow &e) {
+            ASSERT_NE(e.inputs(), nullptr) << c.what;
+            EXPECT_STREQ(e.inputs(), c.inputs) << c.what;
+        }
+    }
 }
 
 TEST(BuildingUAStep, ElementsOfTheSmallHouseByHand) {

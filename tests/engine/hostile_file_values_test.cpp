@@ -4,6 +4,7 @@
 #include "run_fixture.h"
 
 #include "analysis/total_analys_class.h"
+#include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
@@ -16,6 +17,7 @@
 #include "shading/shading_factor.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +377,95 @@ TEST(HostileValuesOfAFile, TheHorizonsAreNamedOnOpeningAndTheirFactorsRefuseTheR
         const Sweep t = sweep(0, c.field, c.field.outside, dir / "horizon.qel");
         EXPECT_EQ(t.opened, "kept, named (" + std::string(c.named) + ")");
     }
+}
+
+// A field a window shows, named on opening as that window names its box (its title and the label beside
+// the box), in the user's language, on the line before the field's own; the captions are those of the
+// shipped language files.
+struct CaptionCase {
+    Field field;
+    const char *english; // one window's caption in English
+    const char *swedish; // and in Swedish
+};
+
+const CaptionCase kCaptionCases[] = {
+    {{"Qe_Leaking", []() -> float & { return qel::project().Qe_Leaking; }, 7},
+     "Byggnaden \u2013 Air leakage through the building structure [air changes/h]",
+     "Byggnaden \u2013 Luftl\u00e4ckage i byggnads stommen uttryckt i [oms/tim]"},
+    {{"Qe_Leaking", []() -> float & { return qel::project().Qe_Leaking; }, 7},
+     "L\u00e4ckage \u2013 Air leakage of the building envelope [air changes/h]",
+     "L\u00e4ckage \u2013 Luftl\u00e4ckage i byggnadsstommen uttryckt i [oms/tim]"},
+    // The title's access key is not shown.
+    {{"Qe_Totalyta", []() -> float & { return qel::project().Qe_Totalyta; }, 0},
+     "Specific energy use \u2013 Atemp [m\u00b2]", "Specifik energianv\u00e4ndning \u2013 Atemp [m\u00b2]"},
+    {{"Omgivning.ByggnadsVinkel", []() -> float & { return qel::project().Omgivning.ByggnadsVinkel; }, 400},
+     "Byggnaden \u2013 Orientation", "Byggnaden \u2013 Orientering"},
+    // A label with no text number reads alike in both languages.
+    {{"Qe_Verkningsgrad(1)", []() -> float & { return qel::project().Qe_Verkningsgrad(1); }, 150},
+     "Klimath\u00e5llningssystem \u2013 Verkningsgrad v\u00e4rme\u00e5tervinning",
+     "Klimath\u00e5llningssystem \u2013 Verkningsgrad v\u00e4rme\u00e5tervinning"},
+};
+
+// The line before the field's own in what the opening of the file said; "" when the field is not named.
+std::string captionLine(const std::vector<std::string> &said, const std::string &label) {
+    for (const std::string &m : said) {
+        const size_t at = m.find("\n" + label + " = ");
+        if (at == std::string::npos)
+            continue;
+        const size_t start = m.rfind('\n', at - 1);
+        return start == std::string::npos ? m.substr(0, at) : m.substr(start + 1, at - start - 1);
+    }
+    return {};
+}
+
+TEST(HostileValuesOfAFile, AreNamedOnOpeningByTheWindowsCaptionInTheUsersLanguage) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir / "caption.qel";
+    for (const CaptionCase &c : kCaptionCases)
+        for (const bool english : {true, false}) {
+            qeltest::DefaultProjectRun f(0);
+            ASSERT_TRUE(qeltest::useShippedLanguage(english ? "English.cod" : "Svenska.cod"));
+            c.field.field() = c.field.outside;
+            qel::project().Ps_AktuelProjectFile = file.string();
+            ASSERT_TRUE(qel::SaveProjectFile());
+            qel::NewProject(0);
+            auto host = std::make_shared<RecordingHost>();
+            qel::projectFileGlobals().host = host;
+            ASSERT_EQ(qel::ReadProjectFile(file.string(), 0), 1);
+            const std::string line = captionLine(host->said, c.field.label);
+            const std::string what = std::string(c.field.label) + (english ? ", English" : ", Swedish");
+            EXPECT_NE(line.find(english ? c.english : c.swedish), std::string::npos) << what << ": " << line;
+            EXPECT_EQ(line.back(), ':') << what << ": " << line;
+            if (std::string(c.english) != c.swedish) {
+                EXPECT_EQ(line.find(english ? c.swedish : c.english), std::string::npos) << what << ": " << line;
+            }
+
+            // No run starts while the value stands.
+            *f.project = qel::project();
+            f.schedules = qel::popt().GS().tilldela_NyShemagrupp();
+            f.hotWater = &qel::HotWaterData();
+            f.heatSupply = &qel::heat::HeatSupply();
+            f.um = qel::UmData();
+            f.horizon = qel::windowHorizonOf(qel::projectObjects().ShadingWindow);
+            EXPECT_EQ(f.run().status, qel::RunStatus::Failed) << what;
+        }
+}
+
+// A field no window shows is named by its field alone: its line follows the message's heading.
+TEST(HostileValuesOfAFile, AFieldNoWindowShowsIsNamedByItsFieldAlone) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir / "plain.qel";
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    qel::project().QVV.HotWaterFord = 1e30f;
+    qel::project().Ps_AktuelProjectFile = file.string();
+    ASSERT_TRUE(qel::SaveProjectFile());
+    qel::NewProject(0);
+    auto host = std::make_shared<RecordingHost>();
+    qel::projectFileGlobals().host = host;
+    ASSERT_EQ(qel::ReadProjectFile(file.string(), 0), 1);
+    const std::string line = captionLine(host->said, "QVV.HotWaterFord");
+    EXPECT_EQ(line, qel::languageText(2742));
 }
 
 } // namespace

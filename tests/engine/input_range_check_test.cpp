@@ -113,14 +113,30 @@ TEST(InputRangeCheck, BridgesInUseAndTheControlledAreaAreHeldToTheirRanges) {
     f.um.setArea_Bridge_Nr(0);
     EXPECT_EQ(named(f), "");
 
-    for (const float ua : {-1.0f, 2e10f, std::numeric_limits<float>::infinity()}) {
+    // The controlled area's UA beyond what a building has is named by the two fields the user set, each
+    // with its own value and their product.
+    struct UACase {
+        float area, uval;
+        const char *product;
+    };
+    for (const UACase &c : {UACase{-1, 1, "-1"}, UACase{2e7f, 1000, "2e+10"},
+                            UACase{1e30f, 1e30f, "inf"}}) {
         qel::RunInputs in = f.inputs();
-        in.ControlledAreaUA = ua;
+        in.ControlledArea = c.area;
+        in.ControlledUval = c.uval;
+        const double ua = static_cast<double>(c.area) * c.uval;
+        in.ControlledAreaUA = ua <= 3.4e38 ? static_cast<float>(ua) : std::numeric_limits<float>::infinity();
         const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(in);
-        ASSERT_TRUE(refusal.has_value()) << ua;
-        EXPECT_NE(failureText(*refusal, textOf).find("ControlledAreas.Area(6) * ControlledAreas.Uval(6) = "),
+        ASSERT_TRUE(refusal.has_value()) << c.product;
+        const std::string text = failureText(*refusal, textOf);
+        const std::string broken =
+            std::string("(ControlledAreas.Area(6) * ControlledAreas.Uval(6) = ") + c.product + " W/K";
+        EXPECT_NE(text.find("ControlledAreas.Area(6) = " + qel::readValueText(c.area) + " " + broken),
                   std::string::npos)
-            << failureText(*refusal, textOf);
+            << text;
+        EXPECT_NE(text.find("ControlledAreas.Uval(6) = " + qel::readValueText(c.uval) + " " + broken),
+                  std::string::npos)
+            << text;
     }
     qel::RunInputs in = f.inputs();
     in.ControlledAreaUA = 1e9f;

@@ -375,9 +375,11 @@ TEST(RunDriver, OutcomeKinds) {
              qel::EnvelopeSums sums;
              qel::CalcEnvelopeSums(*p, sums);
          },
-         RunStatus::Failed, 1, "PreTemp", "11", "<2715> : <8130><8134>3e+09\n  <8133>PreTemp (11)"},
+         RunStatus::Failed, 1, "PreTemp", "11",
+         "<2715> : <8130><8134>3e+09 (Qe_Floor(0))\n  <8133>PreTemp (11)"},
         {"an angle too large to turn", [](qel::RunContext &) { (void)qel::NormalisedBuildingAngle(-1e30f); },
-         RunStatus::Failed, 1, "PreTemp", "11", "<2715> : <8130><8134>-1e+30\n  <8133>PreTemp (11)"},
+         RunStatus::Failed, 1, "PreTemp", "11",
+         "<2715> : <8130><8134>-1e+30 (Omgivning.ByggnadsVinkel)\n  <8133>PreTemp (11)"},
         {"no number from a division", [](qel::RunContext &) { (void)vb::Divide(0, 0); }, RunStatus::Failed, 1,
          "PreTemp", "11", "<2715> : <8130><8134>NaN\n  <8133>PreTemp (11)"},
         {"an error reported", [&](qel::RunContext &c) { c.state.diagnostics.report(error); },

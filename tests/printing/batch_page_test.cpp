@@ -129,6 +129,39 @@ TEST(BatchPage, AreaAndTimeSharesByTheirKinds) {
     EXPECT_EQ(textsAt(f.pg, 17), days);
 }
 
+// Time zones may cover one area zone with files of different floor areas: a zone that stands for its
+// whole file gives each row its own file's area, any other zone its own area on every row.
+TEST(BatchPage, EachRowOfAWholeFileZoneGivesItsOwnFilesFloorArea) {
+    struct Case {
+        std::int16_t areaSort;
+        float area;
+        float zones; // area zones; one zone stands for its whole file
+        std::vector<std::string> rows;
+    } cases[] = {
+        {0, 100, 1, {"office (600m²)", "school (250m²)"}},
+        {0, 100, 2, {"office (600m²)", "school (250m²)"}},
+        {0, 40, 2, {"office (400m²)", "school (400m²)"}},
+        {1, 400, 2, {"office (400m²)", "school (400m²)"}},
+    };
+    for (const Case &c : cases) {
+        BatchFixture f;
+        f.times = 2;
+        f.areas = c.zones;
+        BatchFileGrid &g = *f.grid;
+        g(0, 1).AreaSort = c.areaSort;
+        g(0, 1).Area = c.area;
+        g(1, 1) = {"office", 0, 0, 0, 0, 0, "", 600};
+        g(2, 1) = {"school", 0, 0, 0, 0, 0, "", 250};
+        f.areaValues[1] = 400; // the zone's area, as the last file left it
+        f.print();
+        std::vector<std::string> rows;
+        for (const std::string &t : textsAt(f.pg, 1.5))
+            if (t.rfind("office", 0) == 0 || t.rfind("school", 0) == 0)
+                rows.push_back(t);
+        EXPECT_EQ(rows, c.rows) << c.areaSort << " " << c.area << " " << c.zones;
+    }
+}
+
 TEST(BatchPage, DrawsOnThePreviewPageToo) {
     BatchFixture f;
     f.pg.prints.preview = true;

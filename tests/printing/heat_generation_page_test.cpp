@@ -160,7 +160,15 @@ TEST(HeatGenerationPage, TwentyFiveUnitsBreakIntoPagesAndTheChartKeepsItsRoom) {
     ASSERT_EQ(painter.boxes.size(), 1u);
     const auto &c = painter.boxes[0];
     EXPECT_GE(c[3], 5.0);
-    EXPECT_NEAR(c[1] + c[3], 28.0, 1e-6);
+    // The chart's white backdrop ends above the foot line's text, the frame's "QEL 2012 ..." of the page
+    // the chart stands on, and keeps the room down to it.
+    double footTop = 0;
+    for (const CanvasCall &t : page.calls("text"))
+        if (t.text.rfind("QEL 2012", 0) == 0)
+            footTop = t.args[1];
+    ASSERT_GT(footTop, 27.0);
+    EXPECT_LT(c[1] + c[3], footTop);
+    EXPECT_GT(c[1] + c[3], footTop - 0.3);
     // Each unit's name three times, once in each section.
     int u25 = 0;
     for (const auto &t : page.texts())

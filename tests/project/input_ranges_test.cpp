@@ -505,3 +505,40 @@ TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A text is held to what a project file's text field can hold, counted in characters: "ä" is two bytes
+// and one character. A longer one is named with its count; the save of it would fail.
+TEST(InputRanges, ATextLongerThanAFileHoldsIsNamedByItsCharacters) {
+    struct Case {
+        std::string text;
+        bool named;
+        double characters; // named with
+    };
+    std::string umlauts;
+    for (int i = 0; i < 32767; ++i)
+        umlauts += "\u00e4";
+    const Case cases[] = {
+        {std::string(32767, 'x'), false, 0},
+        {std::string(32768, 'x'), true, 32768},
+        {umlauts, false, 0},                 // 65534 bytes, 32767 characters
+        {umlauts + "\u00e4", true, 32768},   // 65536 bytes
+        {std::string(100000, 'x'), true, 100000},
+    };
+    for (const Case &c : cases) {
+        auto p = std::make_unique<qel::Project>();
+        p->Ps_Typename(3) = c.text;
+        const std::vector<qel::InputValueProblem> problems = qel::TextsTooLong(*p);
+        const std::string what = std::to_string(c.text.size()) + " bytes";
+        if (!c.named) {
+            EXPECT_TRUE(problems.empty()) << what << ":" << qel::problemLines(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << what << ":" << qel::problemLines(problems);
+        EXPECT_EQ(problems[0].label, "Ps_Typename(3)");
+        EXPECT_EQ(problems[0].value, c.characters) << what;
+    }
+}
+
+} // namespace

@@ -272,7 +272,9 @@ TEST_F(LegacyGenerations, AZeroFloorAreaOf1996StaysAsReadAndIsNamed) {
     read(qeltest::projectFile1996(199603.0f, v));
     EXPECT_EQ(project().Qe_Totalyta, 0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("OUT OF RANGE:\nQe_Totalyta = 0 ", 0), 0u) << messages[0];
+    // Named after the line that names the boxes the windows show it in.
+    EXPECT_EQ(messages[0].rfind("OUT OF RANGE:\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("[m\u00b2]:\nQe_Totalyta = 0 "), std::string::npos) << messages[0];
 }
 
 TEST_F(LegacyGenerations, Generation1996OneDayTypeFiveRoomTypesAndFixedDefaults) {

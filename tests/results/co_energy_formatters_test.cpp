@@ -147,10 +147,22 @@ TEST(CoEnergyTables, InsufficientSumConvertsTheFirstUnitsDemand) {
     in.sortMinus1Name = "kWh";
     CoEnergyUnit u = unit("U1", "kWh", 1000, 100);
     u.energy[1][1] = 1500; // demand 1500 kWh = 15000 Wh/m², produced 10000 Wh/m²
+    u.energy[0][1] = 3500; // the whole need: 1500 + 1000 + 1000
     in.units.push_back(u);
+    // A second unit takes 200 of the radiators' 500 kWh the first left: 12000 of the need 15000 Wh/m².
+    CoEnergyUnit second = unit("U2", "kWh", 0, 0);
+    second.energy[1][1] = 500;
+    second.energy[1][2] = 200;
+    second.energy[0][1] = 500;
+    second.energy[0][2] = 200;
+    in.units.push_back(second);
     const CoEnergyTables t = FillCoEnergyTables(in);
     EXPECT_EQ(t.rows[0][0].cells[1], "10000 (15000) Wh/m²");
-    EXPECT_EQ(t.sums[0][1], "10000 (-15000) Wh/m²");
+    // The sums: what the units produced and, in parentheses, the need put to the first, both positive; a
+    // service the units covered shows its figure alone.
+    EXPECT_EQ(t.sums[0][1], "12000 (15000) Wh/m²");
+    EXPECT_EQ(t.sums[0][2], "10000 Wh/m²");
+    EXPECT_EQ(t.sums[0][0], "32000 (35000) Wh/m²");
     EXPECT_TRUE(t.shortfallWarnings);
 }
 

@@ -2,8 +2,12 @@
 
 #include <poppler-document.h>
 #include <poppler-font.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace qeltest {
@@ -89,6 +93,47 @@ PdfReadBack readPdf(const std::filesystem::path &pdf, PdfOrigin origin) {
         }
     }
     return back;
+}
+
+int PdfPageImage::darkest(double left, double top, double right, double bottom) const {
+    const double pixelsPerCm = dpi / 2.54;
+    const auto px = [&](double cm, double offset, double scale) { return (cm * scale + offset) * pixelsPerCm; };
+    const int x1 = std::max(0, static_cast<int>(std::floor(px(left, origin.left, origin.scaleX))));
+    const int x2 = std::min(width, static_cast<int>(std::ceil(px(right, origin.left, origin.scaleX))));
+    const int y1 = std::max(0, static_cast<int>(std::floor(px(top, origin.top, origin.scaleY))));
+    const int y2 = std::min(height, static_cast<int>(std::ceil(px(bottom, origin.top, origin.scaleY))));
+    int dark = 255;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            dark = std::min<int>(dark, grey[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                            static_cast<size_t>(x)]);
+    return dark;
+}
+
+PdfPageImage renderPdfPage(const std::filesystem::path &pdf, int page, double dpi, PdfOrigin origin) {
+    PdfPageImage out;
+    out.dpi = dpi;
+    out.origin = origin;
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(pdf.string()));
+    if (!doc || doc->is_locked() || page < 1 || page > doc->pages())
+        return out;
+    std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
+    if (!p)
+        return out;
+    poppler::page_renderer renderer;
+    renderer.set_image_format(poppler::image::format_gray8);
+    const poppler::image image = renderer.render_page(p.get(), dpi, dpi);
+    if (!image.is_valid() || image.format() != poppler::image::format_gray8)
+        return out;
+    out.width = image.width();
+    out.height = image.height();
+    out.grey.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const auto *row = reinterpret_cast<const unsigned char *>(image.const_data()) +
+                          static_cast<std::ptrdiff_t>(y) * image.bytes_per_row();
+        std::copy(row, row + out.width, out.grey.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+    }
+    return out;
 }
 
 } // namespace qeltest

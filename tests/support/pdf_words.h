@@ -53,4 +53,19 @@ struct PdfReadBack {
 
 PdfReadBack readPdf(const std::filesystem::path &pdf, PdfOrigin origin = {});
 
+// A page of a printed PDF drawn at a resolution, as grey levels (0 black, 255 white), so a test can see
+// what covers what on the sheet.
+struct PdfPageImage {
+    int width = 0, height = 0; // pixels; 0 when the page could not be drawn
+    double dpi = 0;
+    PdfOrigin origin;
+    std::vector<unsigned char> grey; // row by row
+
+    // The darkest grey in a box given as a PdfWord's (cm from the origin); 255 for a box off the page.
+    int darkest(double left, double top, double right, double bottom) const;
+};
+
+// Page 1 is the first.
+PdfPageImage renderPdfPage(const std::filesystem::path &pdf, int page, double dpi, PdfOrigin origin = {});
+
 } // namespace qeltest

@@ -100,6 +100,10 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     plat::onEach(SData_, &QLineEdit::textEdited, this, [this](int i) {
         if (i <= 7)
             ModeOption_.at(static_cast<size_t>(i >= 4 ? 1 : 0))->setValue(true);
+        // The year's figures follow only a text the box takes.
+        const plat::TextBox *box = SData_.at(static_cast<size_t>(i));
+        if (!numericBoxes(*this).takes(box, box->text().toStdString()))
+            return;
         DOOSimple();
     });
     plat::onEach(ModeOption_, &QRadioButton::clicked, this, [this](int) { DOOSimple(); });
@@ -110,11 +114,14 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     connect(ui_->SimpleDataOk, &QPushButton::clicked, this, [this] { SimpleDataOk_Click(); });
 
     const float average = g_.ProjectClimate->AverageTemperature;
+    // Each of the pair follows the other only from a text that box takes; a refused one leaves it as it was.
     connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
-        setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
+        if (numericBoxes(*this).takes(ui_->AverageTemp, t.toStdString()))
+            setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
     });
     connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
-        setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
+        if (numericBoxes(*this).takes(ui_->AverageTempDiff, t.toStdString()))
+            setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
     });
     connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });

@@ -90,7 +90,8 @@ void TransmissionView::ADV_Click() {
 }
 
 void TransmissionView::Calc() {
-    if (loading_)
+    // The figures follow only texts the boxes take: while one is red they show what the last taken gave.
+    if (loading_ || numericBoxes(*this).firstInvalid() != nullptr)
         return;
     TransmissionTyped typed;
     auto ua = [this](int i) { return UA_.at(static_cast<size_t>(i)); };

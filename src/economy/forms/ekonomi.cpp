@@ -50,8 +50,9 @@ Ekonomi::Ekonomi(EkonomiContext context, QWidget *parent)
                    ui_->Refkostnad_4, ui_->Refkostnad_5, ui_->Refkostnad_6, ui_->Refkostnad_7,
                    ui_->Refkostnad_8, ui_->Refkostnad_9, ui_->Refkostnad_10};
 
+    // The figures follow only texts the boxes take: while one is red they show what the last taken gave.
     auto recalc = [this] {
-        if (!filling_)
+        if (!filling_ && numericBoxes(*this).firstInvalid() == nullptr)
             Calc();
     };
     for (QLineEdit *b : EnergyCost_)

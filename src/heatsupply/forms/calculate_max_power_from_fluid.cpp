@@ -36,12 +36,12 @@ void fill(QComboBox *box, const std::vector<std::string> &entries, int position)
 
 CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(FluidPowerCalculation &calculation,
                                                          const float &floorArea,
-                                                         std::function<void(const std::string &)> winter,
-                                                         std::function<void(const std::string &)> summer,
-                                                         QWidget *parent)
+                                                         RequiredFunction<void(const std::string &)> winter,
+                                                         RequiredFunction<void(const std::string &)> summer,
+                                                         const Services &services, QWidget *parent)
     : plat::Form("CalculateMaxPower_fromFluid", parent), calc_(calculation), floorArea_(floorArea),
       ui_(std::make_unique<Ui::CalculateMaxPower_fromFluid>()), winter_(std::move(winter)),
-      summer_(std::move(summer)) {
+      summer_(std::move(summer)), services_(services) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -50,7 +50,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(FluidPowerCalculation &
     fill(ui_->Flowsort, kFlowSorts, c.Flowsort);
     fill(ui_->DefrostingSort, kDefrostingSorts, c.DefrostingSort);
     fill(ui_->ResultSort, kResultSorts, c.ResultSort);
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     const std::pair<QLineEdit *, float *> boxes[] = {
         {ui_->Flow, &c.Flow},
         {ui_->High_temp, &c.High_temp},
@@ -65,7 +65,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(FluidPowerCalculation &
         connect(box, &QLineEdit::textChanged, this, [this, value](const QString &t) {
             if (loading_)
                 return;
-            *value = static_cast<float>(NumValue(toStdString(t)));
+            *value = static_cast<float>(NumValue(toStdString(t), services_));
             showResult();
         });
     }
@@ -91,15 +91,15 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(FluidPowerCalculation &
 CalculateMaxPower_fromFluid::~CalculateMaxPower_fromFluid() = default;
 
 void CalculateMaxPower_fromFluid::showResult() {
-    const std::string r = calc_.Calculate(floorArea_, machineNumberFormat().decimalSign);
+    const std::string r = calc_.Calculate(floorArea_, services_.numberFormat().decimalSign);
     ui_->Result->setText(r.empty() ? QStringLiteral("-") : toQString(r));
 }
 
 void CalculateMaxPower_fromFluid::ok_Click() {
-    const std::string kw = calc_.CalculateKW(floorArea_, machineNumberFormat().decimalSign);
-    if (ui_->Winter_Check->isChecked() && winter_)
+    const std::string kw = calc_.CalculateKW(floorArea_, services_.numberFormat().decimalSign);
+    if (ui_->Winter_Check->isChecked())
         winter_(kw);
-    if (ui_->Summer_Check->isChecked() && summer_)
+    if (ui_->Summer_Check->isChecked())
         summer_(kw);
     close();
 }

@@ -7,14 +7,11 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
-#include "startup/design_power_services.h"
-#include "startup/program_prompt.h"
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>
@@ -118,7 +115,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
     SetMenusBusy();
 
     filling_ = true;
-    v_ = openDesignPower(choicesOf(project_), program());
+    v_ = openDesignPower(services_.choices(project_), program());
     showValues();
     filling_ = false;
     // Centred on the main window (its opener), as the other dialogs: by outer sizes, on the main window's
@@ -226,7 +223,7 @@ void DimEffekt::gatherControls() {
 }
 
 DimEffektProgram DimEffekt::program() const {
-    return designPowerProgram(project_, services_);
+    return services_.program(project_);
 }
 
 void DimEffekt::readControls() {
@@ -361,7 +358,7 @@ void DimEffekt::Calc() {
 
 void DimEffekt::hlp_Click(int index) {
     const int n = index >= 0 && index <= 12 ? 5299 + index : 302;
-    tellUser(languageText(n));
+    services_.services.tell(services_.services.text(n));
 }
 
 void DimEffekt::ok_Click() {
@@ -371,14 +368,15 @@ void DimEffekt::ok_Click() {
     readControls();
     services_.resultsStale();
     Project &p = project_;
-    const AcceptedBuildingHeat heat = acceptDesignPower(v_, choicesOf(p), p.Qe_Totalyta, services_.services);
+    const AcceptedBuildingHeat heat =
+        acceptDesignPower(v_, services_.choices(p), p.Qe_Totalyta, services_.services);
     services_.acceptFixedPower(project_, heat);
     services_.stamp();
     close();
 }
 
 void DimEffekt::Use_st_Click() {
-    useProgramDesignPower(choicesOf(project_));
+    useProgramDesignPower(services_.choices(project_));
     services_.stamp();
     services_.recalculate();
     close();
@@ -387,9 +385,9 @@ void DimEffekt::Use_st_Click() {
 void DimEffekt::showTexts() {
     // The captions of the numbers just registered, in the chosen language.
     TranslateWidgetTexts(*this, services_.language);
-    ui_->Cancel->setText(toQString(languageText(287)));
-    ui_->Label2_0->setText(toQString(languageText(585)));
-    setWindowTitle(toQString(languageText(585)));
+    ui_->Cancel->setText(toQString(services_.services.text(287)));
+    ui_->Label2_0->setText(toQString(services_.services.text(585)));
+    setWindowTitle(toQString(services_.services.text(585)));
 }
 
 void DimEffekt::changeEvent(QEvent *event) {

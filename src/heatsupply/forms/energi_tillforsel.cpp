@@ -13,7 +13,6 @@
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "common/prompt.h"
 #include "engine/engine_state.h"
 #include "engine/last_run_heat_tests.h"
@@ -37,7 +36,6 @@
 #include "settings/settings_globals.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
-#include "startup/main_window_state.h"
 #include "ui_energi_tillforsel.h"
 
 #include <QCheckBox>
@@ -66,10 +64,6 @@ QRadioButton *workModeButton(const Ui::EnergiTillforsel &ui, int i) {
 QCheckBox *dayAccBox(const Ui::EnergiTillforsel &ui, int i) {
     QCheckBox *const b[3] = {ui.DayAcc0, ui.DayAcc1, ui.DayAcc2};
     return b[i];
-}
-
-std::string plain(float v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
 }
 
 // The range of a unit's member as the project's table holds it.
@@ -119,9 +113,9 @@ InputRange heatPumpRange(int i) {
 
 } // namespace
 
-EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent)
-    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), in_(inputs),
-      supply_(in_.supply), editor_(*this, in_.library, in_.services) {
+EnergiTillforsel::EnergiTillforsel(const EnergiTillforselContext &context, QWidget *parent)
+    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), ctx_(context),
+      in_(ctx_.inputs), supply_(in_.supply), editor_(*this, in_.library, in_.services) {
     ui_->setupUi(this);
     adoptControls();
     translateCaptions();
@@ -149,7 +143,7 @@ void EnergiTillforsel::translateCaptions() {
         const int n = w->property("Tag").toString().toInt(&number);
         if (!number)
             continue;
-        const QString text = toQString(languageText(n));
+        const QString text = toQString(in_.services.text(n));
         if (text.isEmpty())
             continue;
         if (auto *label = qobject_cast<QLabel *>(w))
@@ -226,14 +220,14 @@ void EnergiTillforsel::fillLists() {
     ui_->COPmenyLista->setEnabled(false);
     ui_->SysTempMenyLista->setEnabled(false);
     for (int n : {805, 806, 807})
-        ui_->Sheild->addItem(toQString(languageText(n)));
+        ui_->Sheild->addItem(toQString(in_.services.text(n)));
     ui_->SelectFuel->hide();
     ui_->TestHP->hide();
     connect(ui_->TestHP, &QPushButton::clicked, this, [this] { TestHP_Click(); });
     connect(ui_->PrinSolar, &QPushButton::clicked, this, [this] { PrinSolar_Click(); });
     ui_->SelectANewUnitPic->hide();
     ui_->EnergySiff_M2_Check->setChecked(in_.energyFiguresPerM2 == 1);
-    ui_->Help2->setText(toQString(languageText(5426)));
+    ui_->Help2->setText(toQString(in_.services.text(5426)));
     ui_->Help2->hide();
     editor_.setPage(this);
 }
@@ -363,8 +357,8 @@ void EnergiTillforsel::connectSolarAndTests() {
     connect(ui_->TestSolarcolectorkn, &QPushButton::clicked, this, [this] { TestSolarcolectorkn_Click(); });
 
     // The fuel menu only shows whether the unit buys a fuel.
-    ui_->FuelMenyLista->addItem(toQString(languageText(5397)));
-    ui_->FuelMenyLista->addItem(toQString(languageText(5402)));
+    ui_->FuelMenyLista->addItem(toQString(in_.services.text(5397)));
+    ui_->FuelMenyLista->addItem(toQString(in_.services.text(5402)));
     ui_->FuelMenyLista->setEnabled(false);
     // Whether a heat pump's COP follows the temperatures or the power; stored without a focus test.
     for (int k = 0; k <= 1; ++k)
@@ -394,7 +388,8 @@ void EnergiTillforsel::connectSolarAndTests() {
     });
     connect(ui_->Test2, &QPushButton::pressed, this, [this] {
         ui_->Test2Label->setText(toQString(Test2Caption(
-            editor_.oEditUnit(), [](int n) { return languageText(n); }, machineNumberFormat().decimalSign)));
+            editor_.oEditUnit(), [this](int n) { return in_.services.text(n); },
+            in_.services.numberFormat().decimalSign)));
         test2_.mouseDown();
         ui_->Test2Mark->show();
         timer1_->start();
@@ -465,9 +460,9 @@ void EnergiTillforsel::connectPowerLimit() {
                 limitEdited();
             };
         };
-        plat::showModal(new CalculateMaxPower_fromFluid(in_.fluidPower, in_.floorArea,
-                                                        into(ui_->LimetedSourcePowerValue_v),
-                                                        into(ui_->LimetedSourcePowerValue_s), this));
+        plat::showModal(new CalculateMaxPower_fromFluid(
+            in_.fluidPower, in_.floorArea, into(ui_->LimetedSourcePowerValue_v),
+            into(ui_->LimetedSourcePowerValue_s), in_.services, this));
     });
 }
 
@@ -545,28 +540,30 @@ void EnergiTillforsel::gatherRows() {
 EnergiTillforsel::~EnergiTillforsel() = default;
 
 Prompt &EnergiTillforsel::prompt() {
-    return currentPrompt();
+    return in_.services.prompt();
 }
 
 std::string EnergiTillforsel::text(int languageNr) {
-    return languageText(languageNr);
+    return in_.services.text(languageNr);
 }
 
 void EnergiTillforsel::StampDateTime() {
-    qel::StampDateTime();
+    in_.stamp();
 }
 
 void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
-    if (in_.calculate)
-        in_.calculate();
+    in_.calculate();
+}
+
+std::string EnergiTillforsel::plain(float v) const {
+    return vb::CStr(v, in_.services.numberFormat().decimalSign);
 }
 
 void EnergiTillforsel::ok_Click() {
     // A value outside its range is refused before anything is asked or stored.
     if (!boxes_->allValid())
         return;
-    if (in_.resultsStale)
-        in_.resultsStale();
+    in_.resultsStale();
     in_.energyFiguresPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
     if (editor_.accept(supply_))
         close();
@@ -649,14 +646,14 @@ void EnergiTillforsel::showUnit() {
     ui_->SolarArea->setText(toQString(plain(u.SolarArea)));
     ui_->Sheild->setCurrentIndex(std::clamp<int>(u.UseHorisont, 0, 2));
     ui_->SheildSet->setVisible(u.UseHorisont == 2);
-    const HeatPumpFieldTexts fields = Print_HPtext_AllData(u, machineNumberFormat().decimalSign);
+    const HeatPumpFieldTexts fields = Print_HPtext_AllData(u, in_.services.numberFormat().decimalSign);
     for (int i = 0; i < kHeatPumpFields; ++i)
         field(i)->setText(toQString(fields[static_cast<std::size_t>(i)]));
 
     ui_->TestHP->setVisible(u.TypeNr == 2);
     // The power menu's solar entry reads only for a collector.
     if (ui_->PowerMenyLista->count() > 3)
-        ui_->PowerMenyLista->setItemText(3, u.TypeNr == 3 ? toQString(languageText(5440)) : QString());
+        ui_->PowerMenyLista->setItemText(3, u.TypeNr == 3 ? toQString(in_.services.text(5440)) : QString());
     ui_->PowerMenyLista->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < ui_->PowerMenyLista->count() ? u.TypeNr
                                                                                                   : 0);
     ui_->COPmenyLista->setCurrentIndex(u.COPMenyNr < ui_->COPmenyLista->count() ? u.COPMenyNr : -1);
@@ -672,7 +669,7 @@ void EnergiTillforsel::showUnit() {
 void EnergiTillforsel::showFuelCaptions() {
     const std::string sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
     const FuelCaptions c = fuelCaptions(sort, toStdString(ui_->PropertySimple_FuelNameShort->text()),
-                                        in_.currencyName, languageText(5328));
+                                        in_.currencyName, in_.services.text(5328));
     ui_->FuelEnergySort->setText(toQString(c.energy));
     ui_->PropertySimple_FuelPriceSort->setText(toQString(c.price));
     ui_->FuelCO2Sort->setText(toQString(c.co2));
@@ -682,7 +679,8 @@ void EnergiTillforsel::describePower() {
     const PowerDescriptionInputs in{ui_->LimetedPowerInputType1->isChecked(),
                                     ui_->LimetedSourcePower->isChecked()};
     ui_->ProdHeat->setText(toQString(DescribePower(
-        editor_.oEditUnit(), in, [](int n) { return languageText(n); }, machineNumberFormat())));
+        editor_.oEditUnit(), in, [this](int n) { return in_.services.text(n); },
+        in_.services.numberFormat())));
 }
 
 void EnergiTillforsel::edited() {
@@ -755,7 +753,7 @@ void EnergiTillforsel::showPage(const PriorityPage &p) {
             box->setEnabled(b.enabled);
             box->setVisible(b.visible);
             if (s == 1 && b.textNr)
-                box->setText(toQString(languageText(b.textNr)));
+                box->setText(toQString(in_.services.text(b.textNr)));
         }
     }
     for (int i = 0; i < 3; ++i) {
@@ -765,11 +763,11 @@ void EnergiTillforsel::showPage(const PriorityPage &p) {
         box->setEnabled(b.enabled);
         box->setVisible(b.visible);
         if (b.textNr)
-            box->setText(toQString(languageText(b.textNr)));
+            box->setText(toQString(in_.services.text(b.textNr)));
     }
     ui_->ModeFrame->setVisible(!p.pictureX);
     ui_->Infotext_45->setVisible(p.pictureX);
-    ui_->Infotext_45->setText(p.infoTextNr ? toQString(languageText(p.infoTextNr)) : QString());
+    ui_->Infotext_45->setText(p.infoTextNr ? toQString(in_.services.text(p.infoTextNr)) : QString());
     workModeButton(*ui_, p.workModeIndex)->setChecked(true);
 }
 
@@ -787,7 +785,7 @@ void EnergiTillforsel::priorityChanged(int releasedLevel) {
 
 void EnergiTillforsel::openNewUnitPanel() {
     if (editor_.count() >= HeatSupplyEditor::kMaxUnits) {
-        currentPrompt().messageBox(languageText(5501));
+        in_.services.prompt().messageBox(in_.services.text(5501));
         return;
     }
     ui_->SelectANewUnitReorder->clear();
@@ -796,7 +794,7 @@ void EnergiTillforsel::openNewUnitPanel() {
     ui_->SelectANewUnitReorder->setCurrentRow(0);
     const int types = ui_->SelectANewUnitTypelist->count();
     ui_->SelectANewUnitTypelist->setCurrentIndex(types > 3 ? 3 : types - 1);
-    ui_->SelectANewUnitText->setText(toQString(languageText(3059) + ":" +
+    ui_->SelectANewUnitText->setText(toQString(in_.services.text(3059) + ":" +
                                                std::to_string(editor_.count() + 1) + " " +
                                                toStdString(ui_->SelectANewUnitTypelist->currentText())));
     ui_->SelectANewUnitPrioritet0->setChecked(true);
@@ -905,7 +903,7 @@ void EnergiTillforsel::showPowerPage(bool fromUser) {
         if (fromUser)
             u.TypeNr = static_cast<std::int16_t>(page.position);
     }
-    ui_->LimetedPowerLabel->setText(toQString(languageText(page.captionNr)));
+    ui_->LimetedPowerLabel->setText(toQString(in_.services.text(page.captionNr)));
     ui_->LimetedPower->setVisible(page.limitBox);
     ui_->LimetedPowerInputType0->setVisible(page.inputTypeFrame);
     ui_->LimetedPowerInputType1->setVisible(page.inputTypeFrame);
@@ -924,7 +922,7 @@ void EnergiTillforsel::showPowerPage(bool fromUser) {
         w->setVisible(source);
     ui_->Solarcollector->setVisible(page.solarPage);
     if (page.solarPage) {
-        ui_->Solartext->setText(toQString(languageText(page.solarTextNr)));
+        ui_->Solartext->setText(toQString(in_.services.text(page.solarTextNr)));
         u.Limited = 1;
         TestSolarcolectorkn_Click();
     }
@@ -934,7 +932,7 @@ void EnergiTillforsel::showPowerPage(bool fromUser) {
 void EnergiTillforsel::showEfficiencyPage() {
     const EfficiencyPage page = efficiencyPage(
         ui_->COPmenyLista->currentIndex(), editor_.oEditUnit(), in_.library,
-        [](int n) { return languageText(n); }, machineNumberFormat().decimalSign);
+        [this](int n) { return in_.services.text(n); }, in_.services.numberFormat().decimalSign);
     ui_->VPPic->setVisible(page.heatPumpPage);
     const bool was = busy_;
     busy_ = true;
@@ -969,7 +967,7 @@ void EnergiTillforsel::showSysTempPage() {
 void EnergiTillforsel::drawCircuits() {
     const PrimärEnergiUnits &u = editor_.oEditUnit();
     circuitPicture_ = heat::circuitPicture(circuits_, ui_->HeaterType->currentIndex(), hasBrineSide(u),
-                                           u.EfficencyMode, [](int n) { return languageText(n); });
+                                           u.EfficencyMode, [this](int n) { return in_.services.text(n); });
     // One pixel is 15 twips on the screen.
     plat::ImageCanvas canvas(static_cast<int>(kCircuitPictureWidth / 15),
                              static_cast<int>(kCircuitPictureHeight / 15));
@@ -1050,8 +1048,8 @@ void EnergiTillforsel::showResultRows() {
     if (!on)
         return;
     const std::array<std::string, 19> rows = heatPumpResultRows(
-        *heatPumpFields(), toStdString(resCell(5)->text()), [](int n) { return languageText(n); },
-        in_.services, machineNumberFormat().decimalSign);
+        *heatPumpFields(), toStdString(resCell(5)->text()), [this](int n) { return in_.services.text(n); },
+        in_.services, in_.services.numberFormat().decimalSign);
     for (int i = 0; i <= 18; ++i)
         if (QLineEdit *cell = resCell(i); cell && i != 5) {
             const QSignalBlocker block(cell);
@@ -1123,11 +1121,13 @@ void drawCollector(QLabel *target, float angle, bool plan) {
 } // namespace
 
 void EnergiTillforsel::showSolarViews() {
-    const float direction = static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text())));
-    const float inclination = static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text())));
+    const float direction =
+        static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text()), in_.services));
+    const float inclination =
+        static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text()), in_.services));
     drawCollector(ui_->Picture2, direction, true);
     drawCollector(ui_->Picture3, inclination, false);
-    const auto [front, back] = solarCompassNames(direction, [](int n) { return languageText(n); });
+    const auto [front, back] = solarCompassNames(direction, [this](int n) { return in_.services.text(n); });
     ui_->FrontT->setText(toQString(front));
     ui_->BackT->setText(toQString(back));
 }
@@ -1137,12 +1137,12 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     PrimärEnergiUnits unit = editor_.oEditUnit();
     unit.PowerType = 4;
     unit.Heater_TypeNr = 3;
-    unit.SolarArea = static_cast<float>(NumValue(toStdString(ui_->SolarArea->text())));
+    unit.SolarArea = static_cast<float>(NumValue(toStdString(ui_->SolarArea->text()), in_.services));
     unit.UseHorisont = static_cast<std::int16_t>(horizonPosition());
     if (detailRowShown(1)) {
         for (int r = 1; r <= 6; ++r)
             if (detailRowShown(r))
-                unit.*detailRowMember(5, r) = static_cast<float>(NumValue(detailRow(r)));
+                unit.*detailRowMember(5, r) = static_cast<float>(NumValue(detailRow(r), in_.services));
     }
     unit.SolarOptimation = 0.0f;
     for (int s = 3; s >= 1; --s)
@@ -1151,7 +1151,7 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     unit.Right();
 
     const std::array<std::string, 10> rows =
-        LastRunSolarTestTable(unit, in_.lastRun, in_.heatRun, machineNumberFormat().decimalSign);
+        LastRunSolarTestTable(unit, in_.lastRun, in_.heatRun, in_.services.numberFormat().decimalSign);
     const bool reduced = ui_->HeaterType->currentIndex() == 15;
     for (int i = 0; i < 10; ++i) {
         const bool shown = !(reduced && (i == 3 || i == 6 || i == 8 || i == 9));
@@ -1159,14 +1159,14 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
             atOrNull(*column, i)->setVisible(shown);
         atOrNull(testRes_, i)->setText(toQString(rows[static_cast<std::size_t>(i)]));
     }
-    ui_->TestResLabel_7->setText(toQString(languageText(reduced ? 2998 : 2999)));
+    ui_->TestResLabel_7->setText(toQString(in_.services.text(reduced ? 2998 : 2999)));
 }
 
 QString EnergiTillforsel::PrinSolar_Click() {
     // The page as shown, estimate included, so the paper matches the screen.
     TestSolarcolectorkn_Click();
     SolarPrintPage page;
-    page.title = languageText(5440);
+    page.title = in_.services.text(5440);
     page.unitName = toStdString(ui_->HeaterName->text());
     for (const auto &[label, box] : {std::pair{ui_->RiktningLabel, ui_->RiktningDegree},
                                      {ui_->InclinationLabel, ui_->InclinationDegree},
@@ -1181,8 +1181,9 @@ QString EnergiTillforsel::PrinSolar_Click() {
         page.rowValue[r] = toStdString(atOrNull(testRes_, i)->text());
         page.rowUnit[r] = toStdString(atOrNull(testResSort_, i)->text());
     }
-    page.direction = static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text())));
-    page.inclination = static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text())));
+    page.direction = static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text()), in_.services));
+    page.inclination =
+        static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text()), in_.services));
     page.north = "Norr";
     page.south = "Söder";
     page.fromAbove = "vy från ovan";
@@ -1202,7 +1203,7 @@ QString EnergiTillforsel::PrinSolar_Click() {
         written = false;
     }
     if (!written) {
-        currentPrompt().messageBox(languageText(7731));
+        in_.services.prompt().messageBox(in_.services.text(7731));
         return {};
     }
     print.tellPrinted({pdf});
@@ -1211,26 +1212,7 @@ QString EnergiTillforsel::PrinSolar_Click() {
 
 void EnergiTillforsel::openCollectorHorizon() {
     ShadingFactor &horizon = in_.collectorHorizon;
-    HorizontalShading::Context context;
-    context.collectors = true;
-    context.findModule = in_.sunPath;
-    if (in_.latitude)
-        context.latitude = *in_.latitude;
-    context.numbers = machineNumberFormat();
-    context.accepted = [this] { TestSolarcolectorkn_Click(); };
-    // The dialog speaks the window's language and asks and tells through the window's prompt.
-    context.text = [this](int n) { return text(n); };
-    context.ask = [this](const QString &question) {
-        switch (prompt().messageBox(toStdString(question), MsgButtons::YesNoCancel, MsgIcon::Question)) {
-        case MsgResult::Yes:
-            return QMessageBox::Yes;
-        case MsgResult::No:
-            return QMessageBox::No;
-        default:
-            return QMessageBox::Cancel;
-        }
-    };
-    context.tell = [this](const QString &message) { prompt().messageBox(toStdString(message)); };
+    const HorizontalShading::Context context = ctx_.collectorHorizon([this] { TestSolarcolectorkn_Click(); });
     plat::showModal(horizon.WorkingMode == 1
                         ? static_cast<plat::Form *>(new HorizontalShadingW1(horizon, context, this))
                         : static_cast<plat::Form *>(new HorizontalShading(horizon, context, this)));
@@ -1238,7 +1220,7 @@ void EnergiTillforsel::openCollectorHorizon() {
 
 void EnergiTillforsel::showEfficiencyMode() {
     const bool temperature = editor_.oEditUnit().EfficencyMode == 0;
-    ui_->Label13->setText(toQString(languageText(temperature ? 5485 : 8000)));
+    ui_->Label13->setText(toQString(in_.services.text(temperature ? 5485 : 8000)));
     drawCircuits();
     ui_->VPTest_0->setVisible(temperature);
     ui_->VPTest2_0->setVisible(temperature);
@@ -1279,14 +1261,16 @@ HeatPumpTestEditorInput EnergiTillforsel::heatPumpTestInput() const {
 }
 
 void EnergiTillforsel::TestHP_Click() {
-    showHeatPumpTest(
-        heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign, in_.services),
-        in_.lastRun, in_.services, this);
+    showHeatPumpTest(heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), in_.services.numberFormat().decimalSign,
+                                      in_.services),
+                     in_.lastRun, in_.services, this);
 }
 
 void EnergiTillforsel::VPTest2_Click() {
     PrimärEnergiUnits &u = oMyUnit_;
-    auto number = [](const QLineEdit *box) { return static_cast<float>(NumValue(toStdString(box->text()))); };
+    auto number = [this](const QLineEdit *box) {
+        return static_cast<float>(NumValue(toStdString(box->text()), in_.services));
+    };
     u.LimitedPower = number(ui_->LimetedPower);
     u.LimitedPowerTypeData = number(ui_->LimetedPowerInputTypeData);
     const int option = ui_->LimetedPowerInputType0->isChecked()   ? 0
@@ -1307,7 +1291,7 @@ void EnergiTillforsel::VPTest2_Click() {
     const HeatPumpTestDemand demand = LastRunHeatDemand(in_.lastRun);
     const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, in_.heatRun);
 
-    const NumberFormat nf{machineNumberFormat().decimalSign, ""};
+    const NumberFormat nf{in_.services.numberFormat().decimalSign, ""};
     auto show = [&nf](const auto &column, int i, double v, const char *pattern = "0.0") {
         atOrNull(column, i)->setText(toQString(Format(v, pattern, nf)));
     };
@@ -1340,11 +1324,12 @@ void EnergiTillforsel::chooseFile(bool save, const char *pattern,
         refresh();
         return;
     }
-    const std::string file = askFile(this, {.save = save,
-                                            .title = languageText(save ? 2949 : 2980),
-                                            .folder = in_.projectFolder,
-                                            .filter = languageText(2981) + " (" + pattern + ")|" + pattern,
-                                            .defaultExtension = {}});
+    const std::string file =
+        askFile(this, {.save = save,
+                       .title = in_.services.text(save ? 2949 : 2980),
+                       .folder = in_.projectFolder,
+                       .filter = in_.services.text(2981) + " (" + pattern + ")|" + pattern,
+                       .defaultExtension = {}});
     if (!file.empty())
         (this->*command)(file);
     refresh();
@@ -1429,9 +1414,9 @@ void EnergiTillforsel::showStandardFuel() {
     busy_ = was;
     showFuelCaptions();
     const std::string sort = choice->sortName;
-    ui_->HelpLine->setText(toQString(languageText(5355) + ":" + choice->name + " (" + choice->shortName +
-                                     ") " + "[" + sort + "] " + languageText(5506) + " " +
-                                     plain(choice->energy) + "kWh/" + sort + languageText(5507) +
+    ui_->HelpLine->setText(toQString(in_.services.text(5355) + ":" + choice->name + " (" + choice->shortName +
+                                     ") " + "[" + sort + "] " + in_.services.text(5506) + " " +
+                                     plain(choice->energy) + "kWh/" + sort + in_.services.text(5507) +
                                      plain(choice->price) + in_.currencyName + "/" + sort));
 }
 
@@ -1448,7 +1433,7 @@ void EnergiTillforsel::SelectThis_Click() {
         return;
     const auto choice = fuelChoice(in_.library, *list[static_cast<std::size_t>(p)].item);
     if (!choice) {
-        currentPrompt().messageBox("Cant set proper values! In Class EnergySupply:SelectThis");
+        in_.services.prompt().messageBox("Cant set proper values! In Class EnergySupply:SelectThis");
         return;
     }
     busy_ = true;
@@ -1464,8 +1449,8 @@ void EnergiTillforsel::SelectThis_Click() {
     edited();
 }
 
-void showEnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent) {
-    plat::showModal(new EnergiTillforsel(inputs, parent));
+void showEnergiTillforsel(const EnergiTillforselContext &context, QWidget *parent) {
+    plat::showModal(new EnergiTillforsel(context, parent));
 }
 
 } // namespace qel::heat

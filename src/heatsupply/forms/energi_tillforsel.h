@@ -11,9 +11,12 @@
 #include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
+#include "common/required_function.h"
 #include "platform/qt/form.h"
+#include "shading/forms/horizontal_shading.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,11 +35,18 @@ class QTimer;
 
 namespace qel::heat {
 
+// What the window is given by the program: the heat supply it edits, and the context of the collectors'
+// horizon dialog it opens, whose OK runs what the window hands it.
+struct EnergiTillforselContext {
+    HeatSupplyWindowInputs inputs;
+    RequiredFunction<HorizontalShading::Context(std::function<void()> accepted)> collectorHorizon;
+};
+
 class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {
     Q_OBJECT
 public:
     // Edits the inputs' heat supply, which OK fills anew.
-    explicit EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent = nullptr);
+    explicit EnergiTillforsel(const EnergiTillforselContext &context, QWidget *parent = nullptr);
     ~EnergiTillforsel() override;
 
     HeatSupplyEditor &editor() { return editor_; }
@@ -123,9 +133,11 @@ private:
     void resetMarks();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QLineEdit *resCell(int index) const;
+    std::string plain(float v) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
-    HeatSupplyWindowInputs in_;
+    EnergiTillforselContext ctx_;
+    HeatSupplyWindowInputs &in_;
     std::unique_ptr<Primärenergi> &supply_;
     void gatherRows();
     void translateCaptions();
@@ -163,6 +175,6 @@ private:
     NumericBoxes *boxes_ = nullptr; // the window's own, made in the constructor
 };
 
-void showEnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent = nullptr);
+void showEnergiTillforsel(const EnergiTillforselContext &context, QWidget *parent = nullptr);
 
 } // namespace qel::heat

@@ -3,7 +3,6 @@
 #include "common/canvas.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "engine/engine_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
@@ -39,7 +38,7 @@ HeatPumpTestForm::HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRun
     : plat::Form("HeatPumpTest", parent), ui_(std::make_unique<Ui::HeatPumpTest>()),
       in_(std::make_unique<HeatRunInputs>(in)), demand_(demand), services_(services),
       test_(std::make_unique<HeatPumpOperationTest>(unit, services_)) {
-    message = [](const std::string &text) { currentPrompt().messageBox(text); };
+    message = [this](const std::string &text) { services_.tell(text); };
     colours_ = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
                 QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
     build();
@@ -177,7 +176,7 @@ void HeatPumpTestForm::calcPowerneed(bool AutoCC) {
 
 void HeatPumpTestForm::tempChanged() {
     if (!HeatPumpOperationTest::temperatureAccepted(toStdString(temp_->text()), services_)) {
-        message(languageText(8102));
+        message(services_.text(8102));
         filling_ = true;
         temp_->setText(lastTemp_);
         filling_ = false;
@@ -298,7 +297,7 @@ void HeatPumpTestForm::RunDynamicTest() {
         graf_->refresh();
         showBoxes();
         if (r.status == TempIncreaseStatus::TooSmallPump)
-            message(languageText(8103));
+            message(services_.text(8103));
     }
     inRun_ = false;
     if (pending_) {

@@ -5,7 +5,6 @@
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_heatpump_dialog.h"
 
 #include <QCheckBox>
@@ -174,9 +173,8 @@ void HeatPumpDialog::DrawIt() {
     chart_->setXRange(std::make_pair(static_cast<double>(c.xMin), static_cast<double>(c.xMax)));
 }
 
-void showHeatPumpData(QWidget *parent) {
-    showKept(heatSupplyWindows().heatPumpDialog(),
-             [&] { return new HeatPumpDialog(programServices(), parent); });
+void showHeatPumpData(const Services &services, QWidget *parent) {
+    showKept(heatSupplyWindows().heatPumpDialog(), [&] { return new HeatPumpDialog(services, parent); });
 }
 
 } // namespace qel::heat

@@ -53,6 +53,6 @@ private:
     std::array<QFrame *, 7> colo_{};
 };
 
-void showHeatPumpData(QWidget *parent);
+void showHeatPumpData(const Services &services, QWidget *parent);
 
 } // namespace qel::heat

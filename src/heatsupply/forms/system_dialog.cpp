@@ -76,12 +76,8 @@ private:
     std::unique_ptr<Primärenergi> &supply_;
 };
 
-std::string decimalSign() {
-    return machineNumberFormat().decimalSign;
-}
-
-QString plain(float v) {
-    return toQString(vb::CStr(v, decimalSign()));
+QString plain(float v, const Services &services) {
+    return toQString(vb::CStr(v, services.numberFormat().decimalSign));
 }
 
 const char *const kServiceNames[3] = {"Radiatorer", "Ventilation", "Varmvatten"};
@@ -106,7 +102,7 @@ struct SystemDialog::CurveEditorControls {
 SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
                            const Services &services, QWidget *parent, ProductionSystemHost *host)
     : plat::Form("System", parent), supply_(supply), plantFolder_(std::move(plantFolder)),
-      ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)),
+      services_(services), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)),
       ws_(host ? *host : *ownHost_, services), panel_(services), curve_(services),
       ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
       advancedUi_(std::make_unique<Ui::UnitOption>()) {
@@ -262,10 +258,10 @@ void SystemDialog::connectPriorityBlock(int first, const std::array<QLabel *, 3>
             prioEdited_ = true;
             const PriorityOrder &o = prio_.order;
             if (!prio_.order.swapRows(k + 1))
-                currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
-                                           " (prior rad=" + std::to_string(o.position[0]) +
-                                           " vent=" + std::to_string(o.position[1]) +
-                                           " water=" + std::to_string(o.position[2]) + ")");
+                services_.prompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
+                                              " (prior rad=" + std::to_string(o.position[0]) +
+                                              " vent=" + std::to_string(o.position[1]) +
+                                              " water=" + std::to_string(o.position[2]) + ")");
             SetPrior();
         });
     }
@@ -468,10 +464,12 @@ void SystemDialog::buildAdvancedPanel() {
                 (i < 5 ? riktning_ : inclination_)->setText(toQString(degrees));
         });
     connect(riktning_, &QLineEdit::textChanged, this, [this](const QString &t) {
-        direction_[static_cast<size_t>(directionOptionFor(NumValue(toStdString(t))))]->setChecked(true);
+        direction_[static_cast<size_t>(directionOptionFor(NumValue(toStdString(t), services_)))]->setChecked(
+            true);
     });
     connect(inclination_, &QLineEdit::textChanged, this, [this](const QString &t) {
-        direction_[static_cast<size_t>(inclinationOptionFor(NumValue(toStdString(t))))]->setChecked(true);
+        direction_[static_cast<size_t>(inclinationOptionFor(NumValue(toStdString(t), services_)))]
+            ->setChecked(true);
     });
 
     connectPriorityBlock(0, {ui.PriorName_0, ui.PriorName_1, ui.PriorName_2},
@@ -482,7 +480,7 @@ void SystemDialog::buildAdvancedPanel() {
         fillAdvancedPanel(ws_.system(current_), panel_);
         panelToControls();
     });
-    connect(ui.selectheatpump, &QPushButton::clicked, this, [this] { showHeatPumpData(this); });
+    connect(ui.selectheatpump, &QPushButton::clicked, this, [this] { showHeatPumpData(services_, this); });
     connect(ui.UnitOptionOk, &QPushButton::clicked, this, [this] { unitOptionOk(); });
     connect(ui.UnitOptionCancel, &QPushButton::clicked, this, [this] { hidePanel(advancedPanel_); });
     advancedPanel_->adjustSize();
@@ -504,7 +502,7 @@ void SystemDialog::buildCurveFrame() {
                     this, [this, r, c](const QString &t) {
                         if (filling_)
                             return;
-                        curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t))));
+                        curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t), services_)));
                         drawCurve();
                     });
     snnr_ = ui.Snnr;
@@ -545,7 +543,7 @@ void SystemDialog::buildWaterFrame() {
     waterFrame_->hide();
     framWater_ = ui.FramWater;
     connect(ui.FramWaterOk, &QPushButton::clicked, this, [this] {
-        const float v = vb::toSingle(NumValue(toStdString(framWater_->text())));
+        const float v = vb::toSingle(NumValue(toStdString(framWater_->text()), services_));
         if (v != ws_.SupplyCopy().FrWaterFram)
             ws_.markChanged();
         ws_.SupplyCopy().FrWaterFram = v;
@@ -590,7 +588,7 @@ void SystemDialog::load() {
     ws_.open(*supply_);
     baseEnergyProd_->clear();
     baseEnergyProd_->addItem("Nytt");
-    for (const std::string &name : heatPlantNames(plantFolder_(), currentDecimalSettings().SDECIMAL))
+    for (const std::string &name : heatPlantNames(plantFolder_(), services_.decimalSettings().SDECIMAL))
         baseEnergyProd_->addItem(toQString(name));
     DayAndNight_Click();
     filling_ = true;
@@ -778,7 +776,7 @@ void SystemDialog::OpenSystem(int n) {
         idtext0_->setText(QString("System %1").arg(n));
         optionText1_->setText(toQString(u.Name));
         optionText2_->setText(toQString(u.Fuel().Name));
-        seffisim_->setText(toQString(efficiencyText(u, decimalSign())));
+        seffisim_->setText(toQString(efficiencyText(u, services_.numberFormat().decimalSign)));
         showStoredPriority();
         panel = simplePanel_;
     }
@@ -896,8 +894,8 @@ void SystemDialog::showRows(Curve c) {
     }
     filling_ = false;
     // The chart area shows the points as they stand.
-    const int n =
-        static_cast<int>(NumValue(panel_.text(c == Curve::Power ? Text::NrOfPointP : Text::NrOfPointE)));
+    const int n = static_cast<int>(
+        NumValue(panel_.text(c == Curve::Power ? Text::NrOfPointP : Text::NrOfPointE), services_));
     SystemCurveChart::Series s{QColor(0, 0, 255), {}};
     const auto xs = c == Curve::Power ? UnitDialogForm::Points::TempP : UnitDialogForm::Points::TempE;
     const auto ys = c == Curve::Power ? UnitDialogForm::Points::POwer : UnitDialogForm::Points::Effi;
@@ -923,8 +921,8 @@ void SystemDialog::unitOptionOkSim() {
     const SimplePanel p{toStdString(optionText1_->text()), toStdString(optionText2_->text()),
                         toStdString(fuelSortsim_->text()), toStdString(seffisim_->text())};
     PrimärEnergiUnits &u = ws_.system(current_);
-    if (!acceptSimplePanel(p, u, decimalSign())) {
-        currentPrompt().messageBox(languageText(7492));
+    if (!acceptSimplePanel(p, u, services_.numberFormat().decimalSign)) {
+        services_.prompt().messageBox(services_.text(7492));
         seffisim_->setFocus();
         return;
     }
@@ -965,7 +963,7 @@ void SystemDialog::simple() {
 
 void SystemDialog::openCurve(int index) {
     if (index == 2) {
-        framWater_->setText(plain(ws_.SupplyCopy().FrWaterFram));
+        framWater_->setText(plain(ws_.SupplyCopy().FrWaterFram, services_));
         showPanel(waterFrame_);
         return;
     }
@@ -995,7 +993,7 @@ void SystemDialog::curveToControls() {
         for (int c = 0; c < 3; ++c) {
             QLineEdit *e = curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)];
             if (!(r == 1 && !breakRow))
-                e->setText(plain(curve_.box(r, c + 1)));
+                e->setText(plain(curve_.box(r, c + 1), services_));
             e->setVisible((r != 1 || breakRow) && (c != 2 || curve_.returnShow));
         }
     returC_->setVisible(curve_.returnShow);
@@ -1019,10 +1017,10 @@ void SystemDialog::drawCurve() {
 void SystemDialog::curveOk() {
     switch (curve_.store(ws_.SupplyCopy())) {
     case SupplyCurveEditor::OkResult::OutOfOrder:
-        currentPrompt().messageBox("Temperaturer är ej i ordning");
+        services_.prompt().messageBox("Temperaturer är ej i ordning");
         return;
     case SupplyCurveEditor::OkResult::CountOutOfRange:
-        currentPrompt().messageBox(languageText(8101));
+        services_.prompt().messageBox(services_.text(8101));
         return;
     case SupplyCurveEditor::OkResult::Stored:
         break;
@@ -1033,7 +1031,7 @@ void SystemDialog::curveOk() {
 }
 
 void SystemDialog::PrintBuild_Click() {
-    showSystemPrint(ws_.SupplyCopy(), this);
+    showSystemPrint(ws_.SupplyCopy(), services_, this);
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------------------
@@ -1072,7 +1070,7 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
 }
 
 void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
-                QWidget *parent, QAction *otherEntry) {
+                const Services &services, QWidget *parent, QAction *otherEntry) {
     QPointer<SystemDialog> &open = heatSupplyWindows().systemDialog();
     if (open) {
         open->show();
@@ -1084,7 +1082,7 @@ void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::strin
                                                    HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(supply, std::move(plantFolder), programServices(), parent);
+    auto *d = new SystemDialog(supply, std::move(plantFolder), services, parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

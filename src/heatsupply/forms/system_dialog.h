@@ -7,6 +7,7 @@
 #include "heatsupply/production_system.h"
 #include "heatsupply/production_unit_panel.h"
 
+#include "common/services.h"
 #include "platform/qt/form.h"
 
 #include <array>
@@ -115,6 +116,7 @@ private:
 
     std::unique_ptr<Primärenergi> &supply_;
     std::function<std::string()> plantFolder_;
+    Services services_;
     std::unique_ptr<ProductionSystemHost> ownHost_;
     ProductionSystem ws_;
     int current_ = 1;
@@ -181,6 +183,6 @@ private:
 // Shows the dialog modeless; a second call brings the open one to the front. Nothing opens while the
 // heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled while it is open.
 void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
-                QWidget *parent, QAction *otherEntry);
+                const Services &services, QWidget *parent, QAction *otherEntry);
 
 } // namespace qel::heat

@@ -2,7 +2,6 @@
 
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_print.h"
@@ -34,15 +33,15 @@ struct SystemPrint::Page {
     std::unique_ptr<Primärenergi> supply = std::make_unique<Primärenergi>();
 };
 
-SystemPrint::SystemPrint(QWidget *parent)
+SystemPrint::SystemPrint(const Services &services, QWidget *parent)
     : plat::Form("Systemprint", parent), page_(std::make_unique<Page>()),
-      ui_(std::make_unique<Ui::Systemprint>()) {
+      ui_(std::make_unique<Ui::Systemprint>()), services_(services) {
     ui_->setupUi(this);
     adoptControls();
     view_ = ui_->HOLDER;
     connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
         if (printPage().isEmpty())
-            currentPrompt().messageBox(languageText(8105));
+            services_.tell(services_.text(8105));
     });
     connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
@@ -75,9 +74,9 @@ QString SystemPrint::printPage(const plat::PrintOutput &print) {
     return pdf;
 }
 
-SystemPrint &showSystemPrint(const Primärenergi &supply, QWidget *parent) {
+SystemPrint &showSystemPrint(const Primärenergi &supply, const Services &services, QWidget *parent) {
     return showKept(
-        heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(parent); },
+        heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(services, parent); },
         [&](SystemPrint &open) { open.PrintIt(supply); });
 }
 

@@ -2,6 +2,7 @@
 // The print layout "Systemprint" of the design water temperatures: the page drawn on screen, and printed
 // through the printer target (to a PDF file for now). One window, reused and refilled by every print
 // command of the production-system dialog.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
 
@@ -21,7 +22,8 @@ class Primärenergi;
 
 class SystemPrint : public plat::Form {
 public:
-    explicit SystemPrint(QWidget *parent = nullptr);
+    // services: the message when the page could not be printed.
+    explicit SystemPrint(const Services &services, QWidget *parent = nullptr);
     ~SystemPrint() override;
 
     // Draws the page from supply; PrintIt of the layout.
@@ -35,9 +37,10 @@ private:
     std::unique_ptr<Page> page_;
     QLabel *view_ = nullptr;
     std::unique_ptr<Ui::Systemprint> ui_;
+    Services services_;
 };
 
 // Shows the print page of supply, in the window already shown when there is one.
-SystemPrint &showSystemPrint(const Primärenergi &supply, QWidget *parent);
+SystemPrint &showSystemPrint(const Primärenergi &supply, const Services &services, QWidget *parent);
 
 } // namespace qel::heat

@@ -1,6 +1,9 @@
 #pragma once
 // What the hot-water dialogs take of the program, handed down by the command that opens them.
-#include <functional>
+#include "common/required_function.h"
+#include "common/services.h"
+#include "hotwater/hot_water_globals.h"
+
 #include <string>
 
 namespace qel {
@@ -8,23 +11,28 @@ namespace qel {
 class HotWaterHost;
 struct HotWaterClimateTables;
 class Language;
+struct Project;
 
 struct HotWaterDialogInputs {
     // The texts; the simple dialog adds its own where the table has none.
-    Language *language = nullptr;
+    Language &language;
     // The unit's year text (", år").
     std::string yearText;
+    // The numbers shown and typed, the messages and questions.
+    Services services;
     // The results shown no longer match the project: refreshed on the next showing.
-    std::function<void()> markResultsStale;
+    RequiredFunction<void()> markResultsStale;
     // The calculation after OK, started from the dialog named; the main window's pointer is normal after it.
-    std::function<void(const std::string &startedFrom)> runCalculation;
+    RequiredFunction<void(const std::string &startedFrom)> runCalculation;
     // The project side, which copies the weekday tables to the holidays when the days are split.
-    std::function<HotWaterHost &()> host;
+    RequiredFunction<HotWaterHost &()> host;
     // The outdoor-temperature classes the model reads, as they stand when asked: the last run's or the
     // climate's in use.
-    std::function<const HotWaterClimateTables &()> climate;
+    RequiredFunction<const HotWaterClimateTables &()> climate;
+    // What the detailed model calculates with for the project: its climate classes and the services.
+    RequiredFunction<HotWaterSurroundings(const Project &)> surroundings;
     // The main window's mouse pointer back to normal, as the help box does when it is closed.
-    std::function<void()> normalPointer;
+    RequiredFunction<void()> normalPointer;
 };
 
 } // namespace qel

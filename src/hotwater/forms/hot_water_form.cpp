@@ -62,8 +62,9 @@ void setWindowColour(QWidget &w) {
 
 HotWater::Row HotWater::row(plat::TextBox *box, plat::Label *label, plat::CheckBox *check) {
     Row r{box, label, check};
-    connect(r.T, &QLineEdit::textChanged, this, [this] {
-        if (loaded_)
+    // The rows follow only a text the box takes; a refused one leaves them as the last taken gave them.
+    connect(r.T, &QLineEdit::textChanged, this, [this, box = r.T](const QString &text) {
+        if (loaded_ && numericBoxes(*this).takes(box, toStdString(text)))
             RecalcForm();
     });
     return r;
@@ -257,20 +258,28 @@ void HotWater::declareBoxes() {
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
+HotWaterDialogInputs &HotWater::in() {
+    return inputs_.value();
+}
+
+const HotWaterDialogInputs &HotWater::in() const {
+    return inputs_.value();
+}
+
 std::string HotWater::Strings(int n) const {
-    return inputs_.language->Strings(n);
+    return in().language.Strings(n);
 }
 
 std::string HotWater::yearText() const {
-    return inputs_.yearText;
+    return in().yearText;
 }
 
 std::string HotWater::plain(double value) const {
-    return vb::CStr(static_cast<float>(value), machineNumberFormat().decimalSign);
+    return vb::CStr(static_cast<float>(value), in().services.numberFormat().decimalSign);
 }
 
 std::string HotWater::formatted(double value, const char *pattern) const {
-    return Format(value, pattern, machineNumberFormat());
+    return Format(value, pattern, in().services.numberFormat());
 }
 
 double HotWater::floorArea() const {
@@ -311,7 +320,7 @@ void HotWater::AreaSet(std::int16_t autoState, std::optional<double> value) {
 }
 
 double HotWater::AreaRead() {
-    return isAuto(area_) ? floorArea() : NumValue(boxText(area_.T));
+    return isAuto(area_) ? floorArea() : NumValue(boxText(area_.T), in().services);
 }
 
 void HotWater::LagenhSet(std::int16_t autoState, std::optional<double> value) {
@@ -320,7 +329,7 @@ void HotWater::LagenhSet(std::int16_t autoState, std::optional<double> value) {
 
 double HotWater::LagenhRead() {
     if (!isAuto(flats_))
-        return NumValue(boxText(flats_.T));
+        return NumValue(boxText(flats_.T), in().services);
     const std::optional<double> flats = FlatsOfArea(AreaRead(), areaPerFlat_);
     if (!flats)
         throw PassStopped{};
@@ -332,7 +341,7 @@ void HotWater::NormflperSet(std::int16_t autoState, std::optional<double> value)
 }
 
 double HotWater::NormflperRead() {
-    return isAuto(perFlat_) ? std::max(Qm_, 0.0) : NumValue(boxText(perFlat_.T));
+    return isAuto(perFlat_) ? std::max(Qm_, 0.0) : NumValue(boxText(perFlat_.T), in().services);
 }
 
 void HotWater::NormflSet(std::int16_t autoState, std::optional<double> value) {
@@ -340,7 +349,8 @@ void HotWater::NormflSet(std::int16_t autoState, std::optional<double> value) {
 }
 
 double HotWater::NormflRead() {
-    return isAuto(normal_) ? std::max(NormflperRead() * LagenhRead(), 0.0) : NumValue(boxText(normal_.T));
+    return isAuto(normal_) ? std::max(NormflperRead() * LagenhRead(), 0.0)
+                           : NumValue(boxText(normal_.T), in().services);
 }
 
 void HotWater::sannoflSet(std::int16_t autoState, std::optional<double> value) {
@@ -349,7 +359,7 @@ void HotWater::sannoflSet(std::int16_t autoState, std::optional<double> value) {
 }
 
 double HotWater::sannoflRead() {
-    return NumValue(isAuto(probable_) ? labelText(probable_.L) : boxText(probable_.T));
+    return NumValue(isAuto(probable_) ? labelText(probable_.L) : boxText(probable_.T), in().services);
 }
 
 void HotWater::QtvvPowSet(std::int16_t autoState, std::optional<double> value) {
@@ -360,7 +370,7 @@ void HotWater::QtvvPowSet(std::int16_t autoState, std::optional<double> value) {
 
 double HotWater::QtvvPowRead() {
     if (!isAuto(power_))
-        return NumValue(boxText(power_.T));
+        return NumValue(boxText(power_.T), in().services);
     const double p = DesignPower(sannoflRead(), dT_, rhoCp_);
     if (wholeBuilding_)
         return p;
@@ -379,7 +389,7 @@ void HotWater::TvvenergiSet(std::int16_t autoState, std::optional<double> value)
 }
 
 double HotWater::TvvenergiRead() {
-    return NumValue(isAuto(energy_) ? labelText(energy_.L) : boxText(energy_.T));
+    return NumValue(isAuto(energy_) ? labelText(energy_.L) : boxText(energy_.T), in().services);
 }
 
 void HotWater::Timy(bool hide) {
@@ -391,14 +401,14 @@ void HotWater::Timy(bool hide) {
 }
 
 void HotWater::BestämKost() {
-    areaPerFlat_ = NumValue(boxText(YtaPerlagenh));
-    cold_ = NumValue(boxText(TempKallvatten));
-    tap_ = NumValue(boxText(TempVarmvatten));
-    Qm_ = NumValue(boxText(Qm));
-    qm_ = NumValue(boxText(gm));
-    theta_ = NumValue(boxText(Fi));
-    A_ = NumValue(boxText(a));
-    rhoCp_ = NumValue(boxText(racp));
+    areaPerFlat_ = NumValue(boxText(YtaPerlagenh), in().services);
+    cold_ = NumValue(boxText(TempKallvatten), in().services);
+    tap_ = NumValue(boxText(TempVarmvatten), in().services);
+    Qm_ = NumValue(boxText(Qm), in().services);
+    qm_ = NumValue(boxText(gm), in().services);
+    theta_ = NumValue(boxText(Fi), in().services);
+    A_ = NumValue(boxText(a), in().services);
+    rhoCp_ = NumValue(boxText(racp), in().services);
     dT_ = tap_ - cold_;
 }
 
@@ -466,12 +476,12 @@ void HotWater::DimMetod_Click() {
         return;
     const int type = chosenType();
     if (index == 0 && type == 0) {
-        currentPrompt().messageBox(Strings(2818));
+        in().services.prompt().messageBox(Strings(2818));
         setListIndex(1);
         return;
     }
     if (index != 0 && (type == 1 || type == 2)) {
-        currentPrompt().messageBox(Strings(2819));
+        in().services.prompt().messageBox(Strings(2819));
         setListIndex(0);
         return;
     }
@@ -530,9 +540,9 @@ void HotWater::ford_Change(int index) {
     auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     if (index == 0) {
         const QSignalBlocker quiet(share(1));
-        share(1)->setText(toQString(formatted(100 - NumValue(boxText(share(0))), "0.00")));
+        share(1)->setText(toQString(formatted(100 - NumValue(boxText(share(0)), in().services), "0.00")));
     }
-    Same->setValue(IsEvenDaySplit(NumValue(boxText(share(0)))) ? 1 : 0);
+    Same->setValue(IsEvenDaySplit(NumValue(boxText(share(0)), in().services)) ? 1 : 0);
     DrawVisu();
     updateDayEnergy();
 }
@@ -546,8 +556,8 @@ void HotWater::updateDayEnergy() {
     } catch (const PassStopped &) {
     }
     energi(0)->setCaption(QString::fromUtf8("Energiförbrukning"));
-    energi(1)->setCaption(toQString(formatted(NumValue(boxText(share(0))) * e / 100, "0.00")));
-    energi(2)->setCaption(toQString(formatted(NumValue(boxText(share(1))) * e / 100, "0.00")));
+    energi(1)->setCaption(toQString(formatted(NumValue(boxText(share(0)), in().services) * e / 100, "0.00")));
+    energi(2)->setCaption(toQString(formatted(NumValue(boxText(share(1)), in().services) * e / 100, "0.00")));
     energi(3)->setCaption(toQString((wholeBuilding_ ? " MWh/" : " kWh/m²,") + yearText()));
 }
 
@@ -564,7 +574,8 @@ void HotWater::Same_MouseUp() {
 
 void HotWater::DrawVisu() {
     auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
-    DrawDaySplit(Visu->canvas(), NumValue(boxText(share(0))), NumValue(boxText(share(1))));
+    DrawDaySplit(Visu->canvas(), NumValue(boxText(share(0)), in().services),
+                 NumValue(boxText(share(1)), in().services));
     Visu->refresh();
 }
 
@@ -584,12 +595,13 @@ void HotWater::DrawYearDistribution() {
 }
 
 void HotWater::updateStorageNeed() {
-    if (!loaded_)
+    // A refused energy or temperature leaves the need the last taken ones gave.
+    if (!loaded_ || numericBoxes(*this).firstInvalid({energy_.T, TempVarmvatten, TempKallvatten}) != nullptr)
         return;
-    const double e = NumValue(boxText(energy_.T));
-    const auto litres =
-        StorageNeedLitres(e, wholeBuilding_, floorArea(), rhoCp_, NumValue(boxText(TempVarmvatten)),
-                          NumValue(boxText(TempKallvatten)));
+    const double e = NumValue(boxText(energy_.T), in().services);
+    const auto litres = StorageNeedLitres(e, wholeBuilding_, floorArea(), rhoCp_,
+                                          NumValue(boxText(TempVarmvatten), in().services),
+                                          NumValue(boxText(TempKallvatten), in().services));
     DayNeed->setCaption(toQString(StorageNeedText(litres)));
 }
 
@@ -608,7 +620,7 @@ void HotWater::HelpTT_Change(int index) {
     // A red row changes nothing: the water use and share the dialog's OK stores stay the last numbers.
     if (!numericBoxes(*this).value(rows(index)))
         return;
-    auto h = [&rows](int i) { return NumValue(boxText(rows(i))); };
+    auto h = [this, &rows](int i) { return NumValue(boxText(rows(i)), in().services); };
     switch (index) {
     case 1:
         wizard_.waterUsePerFlat = vb::roundHalfEven(h(1));
@@ -639,7 +651,7 @@ void HotWater::EHelpOk_Click() {
         return;
     energy_.C->setValue(0);
     auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
-    TvvenergiSet(0, NumValue(boxText(rows(wholeBuilding_ ? 5 : 6))));
+    TvvenergiSet(0, NumValue(boxText(rows(wholeBuilding_ ? 5 : 6)), in().services));
     WizardVV->setVisible(false);
 }
 
@@ -657,7 +669,7 @@ void HotWater::hlp_Click(int index) {
             message += '\n';
         message += Strings(texts[index][i]);
     }
-    ShowNciBox(message, inputs_.normalPointer);
+    ShowNciBox(message, in().normalPointer);
 }
 
 void HotWater::mousePressEvent(QMouseEvent *event) {
@@ -697,12 +709,12 @@ void defaultWindowTexts(Language &lang) {
 
 void HotWater::Form_Load(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     loaded_ = false;
-    inputs_ = std::move(inputs);
+    inputs_.emplace(std::move(inputs));
     project_ = &project;
     model_ = &model;
     const Project &p = project;
     const HotWaterRecord &q = p.QVV;
-    Language &lang = *inputs_.language;
+    Language &lang = in().language;
 
     HeatBalance->setText(toQString(plain(model.HeatBalance)));
     DrawYearDistribution();
@@ -795,19 +807,20 @@ void HotWater::ok_Click() {
     if (wholeBuilding_ && !(area > 0)) {
         // The whole building's power and energy cannot be stored per m² without a floor area.
         // "The building's heated floor area is 0 m²: ... Enter the area or choose results per m²."
-        currentPrompt().messageBox(languageText(7632));
+        in().services.prompt().messageBox(in().services.text(7632));
         return;
     }
-    inputs_.markResultsStale();
+    in().markResultsStale();
     HotWater_Class &model = *model_;
     model.Menu = 0;
     p.HotWaterDistOption =
         DistSTAR_Option_.at(static_cast<size_t>(1))->isChecked() ? vb::vbTrue : vb::vbFalse;
-    model.HeatBalance = static_cast<float>(NumValue(boxText(HeatBalance)));
+    model.HeatBalance = static_cast<float>(NumValue(boxText(HeatBalance), in().services));
     model.HotWatertemp = 60;
     q.HotWaterDimMethodCopy = static_cast<std::int16_t>(DimMetod->ListIndex());
     q.HotWaterWholeBuilding = wholeBuilding_ ? vb::vbTrue : vb::vbFalse;
-    const double power = NumValue(boxText(power_.T)), energy = NumValue(boxText(energy_.T));
+    const double power = NumValue(boxText(power_.T), in().services),
+                 energy = NumValue(boxText(energy_.T), in().services);
     if (wholeBuilding_) {
         q.Eff(0) = static_cast<float>(power / area * 1000);
         q.Ene(0) = static_cast<float>(energy / area * 1000);
@@ -825,23 +838,23 @@ void HotWater::ok_Click() {
     q.NormflAuto = static_cast<std::int16_t>(normal_.C->Value());
     q.SannoflAuto = static_cast<std::int16_t>(probable_.C->Value());
     q.QtvvPowAuto = static_cast<std::int16_t>(power_.C->Value());
-    q.Lagenh = static_cast<float>(NumValue(boxText(flats_.T)));
-    q.Normflper = static_cast<float>(NumValue(boxText(perFlat_.T)));
-    q.Normfl = static_cast<float>(NumValue(boxText(normal_.T)));
-    q.Sannofl = static_cast<float>(NumValue(boxText(probable_.T)));
+    q.Lagenh = static_cast<float>(NumValue(boxText(flats_.T), in().services));
+    q.Normflper = static_cast<float>(NumValue(boxText(perFlat_.T), in().services));
+    q.Normfl = static_cast<float>(NumValue(boxText(normal_.T), in().services));
+    q.Sannofl = static_cast<float>(NumValue(boxText(probable_.T), in().services));
     q.UtnytjAuto = static_cast<std::int16_t>(Utnytjc_.at(static_cast<size_t>(0))->Value());
-    q.Utnytj = static_cast<float>(NumValue(boxText(Utnytj_.at(static_cast<size_t>(0)))));
+    q.Utnytj = static_cast<float>(NumValue(boxText(Utnytj_.at(static_cast<size_t>(0))), in().services));
     q.HotWaterEnergyAuto = static_cast<std::int16_t>(energy_.C->Value());
-    q.YtaPerlagenh = static_cast<float>(NumValue(boxText(YtaPerlagenh)));
-    q.TempKallvatten = static_cast<float>(NumValue(boxText(TempKallvatten)));
-    q.TempVarmvatten = static_cast<float>(NumValue(boxText(TempVarmvatten)));
+    q.YtaPerlagenh = static_cast<float>(NumValue(boxText(YtaPerlagenh), in().services));
+    q.TempKallvatten = static_cast<float>(NumValue(boxText(TempKallvatten), in().services));
+    q.TempVarmvatten = static_cast<float>(NumValue(boxText(TempVarmvatten), in().services));
     q.HotWaterHelpValue = PackWizard(wizard_);
-    q.HotWaterGm = static_cast<float>(NumValue(boxText(gm)));
-    q.HotWaterQm = static_cast<float>(NumValue(boxText(Qm)));
-    q.HotWaterFi = static_cast<float>(NumValue(boxText(Fi)));
-    q.HotWaterA = static_cast<float>(NumValue(boxText(a)));
-    q.HotWaterRaCp = static_cast<float>(NumValue(boxText(racp)));
-    q.HotWaterFord = static_cast<float>(NumValue(boxText(ford_.at(static_cast<size_t>(0)))));
+    q.HotWaterGm = static_cast<float>(NumValue(boxText(gm), in().services));
+    q.HotWaterQm = static_cast<float>(NumValue(boxText(Qm), in().services));
+    q.HotWaterFi = static_cast<float>(NumValue(boxText(Fi), in().services));
+    q.HotWaterA = static_cast<float>(NumValue(boxText(a), in().services));
+    q.HotWaterRaCp = static_cast<float>(NumValue(boxText(racp), in().services));
+    q.HotWaterFord = static_cast<float>(NumValue(boxText(ford_.at(static_cast<size_t>(0))), in().services));
     if (const int type = chosenType(); type >= 0)
         q.HotWaterBuildingType = static_cast<std::int16_t>(type);
     q.HotWaterDimMethod = static_cast<std::int16_t>(DimMetod->ListIndex());
@@ -849,7 +862,7 @@ void HotWater::ok_Click() {
     Unload();
 
     RunHotWaterCalculation("Varmvatten");
-    inputs_.runCalculation("Varmvatten");
+    in().runCalculation("Varmvatten");
 }
 
 void HotWater::Cancel_Click() {

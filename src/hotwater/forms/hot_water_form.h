@@ -110,8 +110,12 @@ private:
     std::string formatted(double value, const char *pattern) const;
     double floorArea() const;
 
+    // What the opener gave on loading; the window is loaded before it is used.
+    HotWaterDialogInputs &in();
+    const HotWaterDialogInputs &in() const;
+
     Project *project_ = nullptr;
-    HotWaterDialogInputs inputs_;
+    std::optional<HotWaterDialogInputs> inputs_;
     HotWater_Class *model_ = nullptr;
     Row area_, flats_, perFlat_, normal_, probable_, power_, energy_;
     plat::TextBox *HeatBalance = nullptr;

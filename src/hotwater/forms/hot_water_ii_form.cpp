@@ -20,7 +20,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "startup/program_state.h"
 #include "ui_hot_water_ii_form.h"
 
 #include <QEvent>
@@ -61,23 +60,27 @@ float singleOf(const QString &text) {
     }
 }
 
-std::string plainText(float value) {
-    return vb::CStr(value, machineNumberFormat().decimalSign);
+} // namespace
+
+HotWaterDialogInputs &HotWater_II_Form::in() {
+    return inputs_.value();
+}
+
+std::string HotWater_II_Form::plainText(float value) const {
+    return vb::CStr(value, inputs_.value().services.numberFormat().decimalSign);
 }
 
 // A box shows the model's value as its plain text; reading that text back keeps the value as it was,
 // rather than the value of its seven digits.
-void storeSingle(float &member, const QString &text) {
+void HotWater_II_Form::storeSingle(float &member, const QString &text) const {
     if (toStdString(text) == plainText(member))
         return;
     member = singleOf(text);
 }
 
-QString percentText(double share) {
-    return toQString(Format(share, "#0%", machineNumberFormat()));
+QString HotWater_II_Form::percentText(double share) const {
+    return toQString(Format(share, "#0%", inputs_.value().services.numberFormat()));
 }
-
-} // namespace
 
 HotWater_II_Form::HotWater_II_Form(State &state) : Form("HotWater_II_Form"), state_(state) {
     build();
@@ -341,7 +344,7 @@ void HotWater_II_Form::connectDesignPages() {
         if (k >= 0 && k <= 4)
             storeSingle(*members[k], t);
         else
-            currentPrompt().messageBox("Not id to show");
+            in().services.prompt().messageBox("Not id to show");
         recalc();
     });
     connect(ui_->VVC, &QCheckBox::stateChanged, this, [this] { VVC_Click(); });
@@ -412,7 +415,7 @@ void HotWater_II_Form::CalcAndUpdate() {
         return;
     }
     calculating_ = true;
-    const HotWaterSurroundings env = hotWaterSurroundings(*project_, &inputs_.climate(), programServices());
+    const HotWaterSurroundings env = in().surroundings(*project_);
     for (int pass = 0; pass < 4; ++pass) {
         pending_ = false;
         const HotWaterResult &r = MyHotWater_II().Calc(env);
@@ -424,7 +427,7 @@ void HotWater_II_Form::CalcAndUpdate() {
     drawDiagrams();
     const HotWaterResult &r = MyHotWater_II().LastResult();
     if (r.lossExceedsConsumption && !state_.lossWarningShown)
-        HotWater_Class::MinskaUA(currentPrompt(), r.E);
+        HotWater_Class::MinskaUA(in().services.prompt(), r.E);
     state_.lossWarningShown = r.lossExceedsConsumption;
 }
 
@@ -481,7 +484,7 @@ void HotWater_II_Form::applyResult(const HotWaterResult &r) {
 }
 
 void HotWater_II_Form::drawDiagrams() {
-    const HotWaterSurroundings env = hotWaterSurroundings(*project_, &inputs_.climate(), programServices());
+    const HotWaterSurroundings env = in().surroundings(*project_);
     const HotWater_Class &m = MyHotWater_II();
     plat::PictureBox *water = ui_->Watertempgraph;
     m.Draw_WaterTemp(water->canvas());
@@ -504,7 +507,7 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
     HotWater_Class &m = MyHotWater_II();
     const std::int16_t value = static_cast<std::int16_t>(at(DistributionOverTimeAuto_, k)->Value());
     (k == 0 ? m.PartNightTimeAuto : k == 1 ? m.PartSummerTimeAuto : m.PartWeekendTimeAuto) = value;
-    m.Calc(hotWaterSurroundings(*project_, &inputs_.climate(), programServices()));
+    m.Calc(in().surroundings(*project_));
     auto cleared = [this](int i) { return at(DistributionOverTimeAuto_, i)->Value() == 0; };
     (*ui_->DistributionOverTime_0).setVisible(cleared(1));
     (*ui_->DistributionOverTime_1).setVisible(cleared(2));
@@ -574,7 +577,7 @@ void HotWater_II_Form::VVC_Click() {
 void HotWater_II_Form::TempDef_Change(int index) {
     HotWater_Class &m = MyHotWater_II();
     (index == 1 ? m.SommerTemp : m.WinterTemp) = singleOf(at(TempDef_, index)->text());
-    m.GetSommerPart(hotWaterSurroundings(*project_, &inputs_.climate(), programServices()));
+    m.GetSommerPart(in().surroundings(*project_));
     const QString none = QString::fromUtf8("Ingen del av årets timmar!");
     const QString all = QString::fromUtf8("Upptar alla årets timmar!");
     auto conseq = [this](int i) { return at(TempDefConseq_, i); };
@@ -630,7 +633,7 @@ void HotWater_II_Form::Draw_Temp() {
     plat::PictureBox *pic = ui_->OutDoorTemp;
     pic->setVisible(true);
     const OutdoorDurationOutcome out =
-        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &inputs_.climate());
+        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &in().climate());
     pic->refresh();
     (*ui_->ErrorPic).setVisible(out.inputError);
     for (int i = 0; i < 2; ++i) {
@@ -660,7 +663,7 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 
 void HotWater_II_Form::ShowCop_Click() {
     ShowHotwaterenergy &table = loadShowHotwaterenergy();
-    FillHotWaterDetailTable(table, MyHotWater_II(), project_->Qe_Totalyta, machineNumberFormat());
+    FillHotWaterDetailTable(table, MyHotWater_II(), project_->Qe_Totalyta, in().services.numberFormat());
     table.showInFront();
 }
 
@@ -683,7 +686,7 @@ void HotWater_II_Form::Help1_AntLäg_Change() {
         return;
     const float n = singleOf(ui_->Help1_AntLäg->text());
     const double flow = HotWater_Class::Flow(n);
-    const NumberFormat fmt = machineNumberFormat();
+    const NumberFormat fmt = in().services.numberFormat();
     ui_->Help1_Tips->setCaption(flow < 1E9
                                     ? toQString("För " + Format(n, "0", fmt) + " är dimensionerande flöde " +
                                                 Format(flow * 60, "0", fmt) + " l/minut")
@@ -707,7 +710,7 @@ void HotWater_II_Form::DoCommandWhithOne(const std::string &command, plat::Contr
     else if (command == "BlackText")
         setForeColor(w, 0);
     else
-        currentPrompt().messageBox("Cant recognize command " + command);
+        in().services.prompt().messageBox("Cant recognize command " + command);
 }
 
 void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
@@ -783,8 +786,8 @@ void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
         }
         DoCommandWhithList("RedText");
         const MsgResult answer =
-            currentPrompt().messageBox("Nu ändras detaljerade värden(röd text) till standardvärden",
-                                       MsgButtons::YesNo, MsgIcon::None, "Vill du fortsätta?");
+            in().services.prompt().messageBox("Nu ändras detaljerade värden(röd text) till standardvärden",
+                                              MsgButtons::YesNo, MsgIcon::None, "Vill du fortsätta?");
         DoCommandWhithList("BlackText");
         if (answer == MsgResult::Yes) {
             SetStandardValues();
@@ -828,15 +831,15 @@ void HotWater_II_Form::fillListsAndCaptions() {
 
 bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     switchedAway_ = false;
-    inputs_ = std::move(inputs);
+    inputs_.emplace(std::move(inputs));
     project_ = &project;
     model_ = &model;
     HotWater_Class &m = MyHotWater_II();
     m.CopyOf(model);
-    const HotWaterSurroundings env = hotWaterSurroundings(*project_, &inputs_.climate(), programServices());
+    const HotWaterSurroundings env = in().surroundings(*project_);
     m.Calc(env);
-    const NumberFormat fmt = machineNumberFormat();
-    auto plain = [](float v) { return toQString(plainText(v)); };
+    const NumberFormat fmt = in().services.numberFormat();
+    auto plain = [this](float v) { return toQString(plainText(v)); };
 
     ui_->TempDef_0->setText(plain(m.WinterTemp));
     {
@@ -924,7 +927,7 @@ void HotWater_II_Form::ok_Click() {
     }
     const bool overall = split || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
     if (overall && p.WeekdayHolidaySplit == 0) {
-        HotWaterHost &host = inputs_.host();
+        HotWaterHost &host = in().host();
         host.CopyHotWaterArrays();
         host.CopyHotWaterSchedule();
     }
@@ -935,7 +938,7 @@ void HotWater_II_Form::ok_Click() {
     state_.MyHotWater_II.reset();
     StampDateTime(p);
     Unload();
-    inputs_.runCalculation("Varmvatten II");
+    in().runCalculation("Varmvatten II");
 }
 
 void HotWater_II_Form::Cancel_Click() {
@@ -944,14 +947,14 @@ void HotWater_II_Form::Cancel_Click() {
 
 void HotWater_II_Form::Menu_Click() {
     switchedAway_ = true;
-    if (currentPrompt().messageBox("Vill du spara eventuella ändringar?", MsgButtons::YesNo) ==
+    if (in().services.prompt().messageBox("Vill du spara eventuella ändringar?", MsgButtons::YesNo) ==
         MsgResult::Yes) {
         model_->CopyOfCheck(MyHotWater_II());
         model_->SetOldValues();
         state_.MyHotWater_II.reset();
     }
     Unload();
-    showHotWater(*project_, *model_, inputs_);
+    showHotWater(*project_, *model_, in());
 }
 
 HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {

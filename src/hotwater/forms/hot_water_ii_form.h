@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,9 +94,16 @@ private:
     void fillListsAndCaptions();
     void declareBoxes();
 
+    // What the opener gave on loading; the window is loaded before it is used.
+    HotWaterDialogInputs &in();
+    // A number as the boxes show it; a box's text that is the member's own keeps the member as it was.
+    std::string plainText(float value) const;
+    void storeSingle(float &member, const QString &text) const;
+    QString percentText(double share) const;
+
     State &state_;
     Project *project_ = nullptr;
-    HotWaterDialogInputs inputs_;
+    std::optional<HotWaterDialogInputs> inputs_;
     HotWater_Class *model_ = nullptr;
     bool calculating_ = false;
     bool pending_ = false;

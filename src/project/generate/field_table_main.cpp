@@ -12,6 +12,7 @@
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_class.h"
 #include "project/external_building_part.h"
+#include "project/field_captions.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
 #include "project/input_ranges.h"
@@ -39,6 +40,11 @@ namespace qel {
 const FieldTable &ProjectFieldTable() {
     static constexpr FieldTable none{};
     return none;
+}
+
+// Nor with the windows' captions: what it reads is named by the fields alone.
+std::span<const FieldCaption> FieldCaptions() {
+    return {};
 }
 
 } // namespace qel

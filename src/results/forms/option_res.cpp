@@ -107,6 +107,14 @@ OptionRes::OptionRes(State &, OptionResHost host, QWidget *parent)
     // The prices dialog comes with the economy; until then its button stays off.
     ui_->ChangeCosts->setEnabled(static_cast<bool>(host_.openPrices));
     connect(ui_->ChangeCosts, &QPushButton::clicked, this, [this] { ChangeCosts_Click(); });
+    // The graph copy panel belongs to the results window; without one the button stays off.
+    ui_->CopyP->setEnabled(static_cast<bool>(host_.showCopyPanel));
+    if (host_.text)
+        ui_->CopyP->setToolTip(toQString(host_.text(48)).remove(QLatin1Char('&')));
+    connect(ui_->CopyP, &QPushButton::clicked, this, [this] {
+        if (host_.showCopyPanel)
+            host_.showCopyPanel();
+    });
     Form_Load();
 }
 
@@ -126,6 +134,9 @@ plat::TextBox *OptionRes::NrOfDigit() const {
 }
 plat::CommandButton *OptionRes::ChangeCosts() const {
     return ui_->ChangeCosts;
+}
+plat::CommandButton *OptionRes::CopyP() const {
+    return ui_->CopyP;
 }
 plat::TextBox *OptionRes::StaplesPropPMaxT() const {
     return ui_->StaplesPropPMaxT;

@@ -42,6 +42,8 @@ struct OptionResHost {
     std::function<void(const std::string &)> tell;
     // Shows the prices dialog modeless; none leaves the prices button disabled.
     std::function<plat::Form *()> openPrices;
+    // Shows the results window's graph copy panel; none leaves the Copy button disabled.
+    std::function<void()> showCopyPanel;
 };
 
 class OptionRes : public plat::Form {
@@ -77,6 +79,7 @@ public:
     plat::CheckBox *UseCost(int i) const { return useCost_.at(static_cast<size_t>(i)); }
     plat::Label *HeatCE() const;
     plat::CommandButton *StaplesProbCancel() const;
+    plat::CommandButton *CopyP() const;
 
 protected:
     bool queryUnload() override;

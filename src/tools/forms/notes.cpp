@@ -386,7 +386,8 @@ void Notes::MNUSpecialSign_Click(int k) {
 
 void Notes::SizeHelp() {
     const int top = ui_->MenuBar->height();
-    ui_->HelpPic->setGeometry(0, top, width(), height() - top);
+    const QSize area = surface();
+    ui_->HelpPic->setGeometry(0, top, area.width(), area.height() - top);
     const int panelWidth = ui_->HelpPic->width();
     ui_->HelpLabel->setGeometry(8, 40, std::max(0, panelWidth - 16),
                                 std::max(0, ui_->HelpPic->height() - 48));
@@ -424,13 +425,34 @@ void Notes::resizeEvent(QResizeEvent *event) {
                clientHeight < 750 / kTwipsPerPixel ? static_cast<int>(1620 / kTwipsPerPixel) : height());
         return;
     }
+    place();
+}
+
+QSize Notes::surface() const {
+    const QWidget *on = ui_->ok->parentWidget();
+    return on == this || on == nullptr ? size() : on->size();
+}
+
+void Notes::place() {
+    // A page that scrolls is resized after the window; the controls follow it then.
+    if (QWidget *on = ui_->ok->parentWidget(); on && on != this && on != watchedSurface_) {
+        on->installEventFilter(this);
+        watchedSurface_ = on;
+    }
+    const QSize area = surface();
     const int top = ui_->MenuBar->height() + 8;
-    const int w = std::max(0, width() - 16), h = std::max(0, height() - top - 42);
+    const int w = std::max(0, area.width() - 16), h = std::max(0, area.height() - top - 42);
     ui_->TextBlock->setGeometry(8, top, w, h);
     ui_->TextBox->setGeometry(8, top, w, h);
-    ui_->ok->move(width() - 196, height() - 36);
-    ui_->Cancel->move(width() - 98, height() - 36);
+    ui_->ok->move(area.width() - 196, area.height() - 36);
+    ui_->Cancel->move(area.width() - 98, area.height() - 36);
     SizeHelp();
+}
+
+bool Notes::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == watchedSurface_ && event->type() == QEvent::Resize)
+        place();
+    return plat::Form::eventFilter(watched, event);
 }
 
 void Notes::TextBox_MouseDown(Qt::MouseButton button, int x, int y) {

@@ -104,8 +104,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls' places on the surface they lie on: the window, or the page that scrolls inside it on a
+    // screen smaller than the window.
+    void place();
+    QSize surface() const;
     void load();
     void chooseMode(bool formatted);
     void SetFormat();
@@ -119,6 +124,7 @@ private:
     NotesContext c_;
     NotesControls controls_;
     std::array<plat::CheckBox *, 3> alignment_{};
+    const QWidget *watchedSurface_ = nullptr;
 };
 
 // The main window's notes entry; brings an open window to the front without loading it again.

@@ -117,7 +117,6 @@
 #include "startup/data_libraries.h"
 #include "startup/design_power_services.h"
 #include "startup/edit_helpers.h"
-#include "startup/heat_supply_window_inputs.h"
 #include "startup/horizon_program.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
@@ -147,6 +146,7 @@
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_economy.h"
+#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_report_generate.h"
@@ -764,12 +764,11 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              heat::HeatEditorClaim claim(heatSupplyWindows().openHeatEditor(), heat::HeatEditorWindow::Supply,
                                          menuAction("systems"));
              if (claim.held())
-                 heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply),
-                                            this);
+                 heat::showEnergiTillforsel(programHeatSupplyContext(), this);
          }},
         {"System",
          [this] {
-             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, this,
+             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(), this,
                               menuAction("MNU_HeatGeneration"));
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},

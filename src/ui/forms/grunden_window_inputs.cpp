@@ -435,18 +435,23 @@ StartSelectFile::Context programMissingFileContext() {
 }
 
 HotWaterDialogInputs programHotWaterInputs() {
-    HotWaterDialogInputs in;
-    in.language = &popt().Language();
-    in.yearText = languageGlobals().YearText;
-    in.markResultsStale = [] { projectGlobals().ResultsRefresh = 1; };
-    in.runCalculation = [](const std::string &startedFrom) {
-        RunHotWaterCalculation(startedFrom);
-        NormalMainPointer();
-    };
-    in.host = []() -> HotWaterHost & { return *hotWaterGlobals().host; };
-    in.climate = []() -> const HotWaterClimateTables & { return hotWaterClimate(hotWaterGlobals()); };
-    in.normalPointer = NormalMainPointer;
-    return in;
+    const Services services = programServices();
+    return {.language = popt().Language(),
+            .yearText = languageGlobals().YearText,
+            .services = services,
+            .markResultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .runCalculation =
+                [](const std::string &startedFrom) {
+                    RunHotWaterCalculation(startedFrom);
+                    NormalMainPointer();
+                },
+            .host = []() -> HotWaterHost & { return *hotWaterGlobals().host; },
+            .climate = []() -> const HotWaterClimateTables & { return hotWaterClimate(hotWaterGlobals()); },
+            .surroundings =
+                [services](const Project &p) {
+                    return hotWaterSurroundings(p, &hotWaterClimate(hotWaterGlobals()), services);
+                },
+            .normalPointer = NormalMainPointer};
 }
 
 ConstructionCalculators programConstructionCalculators() {

@@ -151,6 +151,10 @@ OptionResHost programOptionResHost() {
     };
     h.tell = [](const std::string &text) { tellUser(text); };
     h.openPrices = [] { return openCostsKonstants(popt(), [] { projectGlobals().ResultsRefresh = 1; }); };
+    h.showCopyPanel = [] {
+        if (ResultsWindow *w = resultsWindows().resultsWindow().form())
+            w->showCopyPanel();
+    };
     return h;
 }
 

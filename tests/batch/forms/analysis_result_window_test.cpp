@@ -7,6 +7,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 
 #include <QTableWidget>
 
@@ -98,6 +99,7 @@ TEST_F(ResultWindow, PrintsOneLandscapePage) {
     w.setTab(1);
     const QString pdf = w.Print_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
     ASSERT_TRUE(back.opened);
     EXPECT_EQ(back.pages, 1);

@@ -18,8 +18,10 @@
 #include "project/system_file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_total_analys.h"
 
@@ -317,7 +319,20 @@ TEST_F(TotalAnalysWindow, TheReportAndTheDiagramCopies) {
     // Three short descriptions on the first page, the three diagrams on the second.
     const QString pdf = w.MNU_Print_Report_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     EXPECT_EQ(pdfPages(pdf.toStdString()), 2);
+    // The first page describes the measures the window lists, by their names.
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    ASSERT_TRUE(back.opened);
+    std::string firstPage;
+    for (const std::string &word : back.texts(1))
+        firstPage += word + " ";
+    ASSERT_FALSE(w.measureRows().isEmpty());
+    // The list's row starts with the measure's name, the printed description with "Åtgärd nr 1 : " and it.
+    const std::string name = w.My_TotalAnalysVärde.ÅtgärdAt(1).Namn;
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(w.measureRows()[0].toStdString().rfind("1 - " + name, 0), 0u);
+    EXPECT_NE(firstPage.find("Åtgärd nr 1 : " + name + " "), std::string::npos) << name << " | " << firstPage;
     std::filesystem::remove(pdf.toStdString());
     for (int d = 0; d < 3; ++d) {
         QGuiApplication::clipboard()->setText(QStringLiteral("före"));

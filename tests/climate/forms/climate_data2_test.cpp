@@ -20,10 +20,11 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include "support/source_dir.h"
+#include <string>
 
 namespace {
 
@@ -185,6 +186,46 @@ TEST_F(OwnClimateWindow, ShiftedMeanIsRefusedBeyondTheRangeAndRestores) {
     for (int c = -100; c <= 100; ++c)
         ASSERT_EQ(g.TempLevelHours(2)(4)(c), g.TempLevelHoursCopy(2)(4)(c));
     EXPECT_EQ(runs.size(), 2u);
+}
+
+// A figure the window works out from a box follows only a text that box takes: a refused or half-typed
+// text leaves the figure as the last taken text gave it, the next taken text moves it.
+TEST_F(OwnClimateWindow, WorkedOutFiguresFollowOnlyTakenTexts) {
+    struct Case {
+        const char *text;
+        double mean; // the mean the year's figures then show: lowest and highest as mean ∓ 10 K
+    };
+    w->MNUSimmple_Click();
+    type("SData_2", "10");
+    const Case year[] = {{"5", 5}, {"abc", 5}, {"1e39", 5}, {"-", 5}, {"7", 7}, {"7e", 7}, {"-2.5", -2.5}};
+    for (const Case &c : year) {
+        type("SData_0", c.text);
+        EXPECT_NEAR(edit("SData_4")->text().toDouble(), c.mean - 10, 1e-9) << c.text;
+        EXPECT_NEAR(edit("SData_6")->text().toDouble(), c.mean + 10, 1e-9) << c.text;
+    }
+
+    // The shifted mean and its shift follow each other, each only from a text its box takes.
+    w->MNUCreate_Click();
+    const double average = g.ProjectClimate->AverageTemperature;
+    struct Shift {
+        const char *box, *text;
+        double shift; // the shift both boxes then stand for
+    };
+    // A null text: the mean the shift gives, typed.
+    const Shift shifts[] = {{"AverageTempDiff", "2", 2},      {"AverageTemp", "abc", 2},
+                            {"AverageTemp", "1e39", 2},       {"AverageTemp", nullptr, 4},
+                            {"AverageTempDiff", "abc", 4},    {"AverageTempDiff", "200", 4},
+                            {"AverageTempDiff", "-1.5", -1.5}};
+    for (const Shift &c : shifts) {
+        const QString text = c.text ? QString::fromUtf8(c.text) : QString::number(average + c.shift, 'f', 2);
+        type(c.box, text.toUtf8().constData());
+        const double mean = edit("AverageTemp")->text().toDouble();
+        const double shift = edit("AverageTempDiff")->text().toDouble();
+        if (std::string(c.box) == "AverageTempDiff")
+            EXPECT_NEAR(mean, average + c.shift, 0.051) << c.text;
+        else
+            EXPECT_NEAR(shift, c.shift, 0.051) << text.toStdString();
+    }
 }
 
 TEST_F(OwnClimateWindow, TheViewerShowsTheClimateAndTheReferenceRecords) {

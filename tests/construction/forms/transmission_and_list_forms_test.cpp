@@ -76,6 +76,34 @@ TEST_F(SmallWindows, TransmissionFromTypedValues) {
     EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), "43,0 kWh/m2") << "typed values again";
 }
 
+// The figures follow a typed UA only while its box takes the text: a refused or half-typed one leaves
+// what the last taken text gave. Facades over 1000 h at 30 K, windows at 28 K with a UA of 1.
+TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
+    qel::project().Qe_Totalyta = 100;
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+    auto &ua = w.array<plat::TextBox>("UA");
+    ua(1)->setText("0,5");
+    ua(0)->setText("1");
+    ua(2)->setText("0");
+    ua(4)->setText("0");
+    struct Case {
+        const char *facadeUA;
+        const char *facades, *total; // 1000 h × 30 K × UA; with the windows' 28 kWh
+    };
+    const Case cases[] = {{"abc", "15,0", "43,0"}, {"1e39", "15,0", "43,0"}, {"-1", "15,0", "43,0"},
+                          {"1", "30,0", "58,0"},   {"1,", "30,0", "58,0"},   {"1e", "30,0", "58,0"},
+                          {"0,2", "6,0", "34,0"}};
+    for (const Case &c : cases) {
+        ua(1)->setText(QString::fromUtf8(c.facadeUA));
+        EXPECT_EQ(w.array<plat::Label>("Trans_1")(1)->Caption(),
+                  QString::fromUtf8(c.facades) + QString::fromUtf8(" kWh/m².år"))
+            << c.facadeUA;
+        EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), QString::fromUtf8(c.total) + " kWh/m2")
+            << c.facadeUA;
+    }
+}
+
 TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) {
     qel::project().Qe_Totalyta = 0;
     qel::TransmissionView &w = qel::showTransmissionView(

@@ -155,6 +155,26 @@ TEST_F(EkonomiWindow, CurrentObjectOfTheResult) {
     EXPECT_EQ(project().EnergyCost0, 0.5f);
 }
 
+// The heat cost follows the heat price only while its box takes the text: a refused or half-typed price
+// leaves the cost the last taken one gave. 61 234 kWh of heat on 100 m² at a price per kWh: 612.34 kWh/m²,
+// shown in tens of kWh and costed as such, the cost's fraction dropped.
+TEST_F(EkonomiWindow, TheCostsFollowOnlyAPriceTheBoxTakes) {
+    struct Case {
+        const char *price;
+        const char *cost;
+    };
+    const Case cases[] = {{"abc", "3061"}, {"1e39", "3061"}, {"1", "6123"},   {"-", "6123"},
+                          {"1e", "6123"},  {"10", "61234"},  {"-3", "61234"}, {"0.5", "3061"}};
+    open([&](Ekonomi &w) {
+        for (const Case &c : cases) {
+            box(w, "EnergyCost_0")->setText(QString::fromUtf8(c.price));
+            EXPECT_EQ(label(w, "kostnad_0"), c.cost) << c.price;
+        }
+        click(w, "Cancel2");
+    });
+    EXPECT_EQ(project().EnergyCost0, 0.5f);
+}
+
 TEST_F(EkonomiWindow, CaptureThenCancelKeepsTheOldReferenceAndOkStoresIt) {
     open([&](Ekonomi &w) {
         click(w, "ShowAll");

@@ -12,10 +12,13 @@
 #include "settings/backup.h"
 #include "settings/settings_globals.h"
 #include "startup/heat_supply_state.h"
-#include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
+#include "support/pdf_words.h"
 #include "support/qt_kept_pictures.h"
+#include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
+#include "ui/forms/program_heat_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,7 @@ TEST(EnergiTillforselWindow, ShowsTheUnitsAndCancelLeavesTheProject) {
     ScopedProgramState scoped;
     twoUnits();
     const double stamp = project().Pv_ChangeTime;
-    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+    EnergiTillforsel w(programHeatSupplyContext());
     const Controls ui{w};
     ASSERT_EQ(ui.list()->count(), 2);
     EXPECT_EQ(ui.list()->item(1)->text(), "Unit 2");
@@ -98,7 +101,7 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
     ScopedProgramState scoped;
     twoUnits();
     EXPECT_EQ(programBackup().LastAction, "");
-    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+    EnergiTillforsel w(programHeatSupplyContext());
     const Controls ui{w};
     ui.button("ok")->click();
     EXPECT_EQ(HeatSupply().UnitNr, 2);
@@ -109,7 +112,7 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
 TEST(EnergiTillforselWindow, ThePriorityPageFollowsTheWorkMode) {
     ScopedProgramState scoped;
     twoUnits();
-    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+    EnergiTillforsel w(programHeatSupplyContext());
     const Controls ui{w};
     ui.option("WorkMode3")->click();
     EXPECT_TRUE(ui.box("Prior1_1")->isChecked());
@@ -133,9 +136,10 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     project().Qe_Totalyta = 1000.0f;
     oMaxPFF() = FluidPowerCalculation();
     std::string winter = "untouched", summer = "untouched";
+    UnattendedServices unattended;
     CalculateMaxPower_fromFluid w(
         oMaxPFF(), project().Qe_Totalyta, [&](const std::string &t) { winter = t; },
-        [&](const std::string &t) { summer = t; });
+        [&](const std::string &t) { summer = t; }, unattended.services);
     auto *result = w.findChild<QLabel *>("Result");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->text(), "15.99");
@@ -175,7 +179,7 @@ struct LibraryWindow {
         unit(*u);
         HeatSupply().Unit(1, std::move(u));
         HeatSupply().UnitNr = HeatSupply().NrOfUnits = 1;
-        w = std::make_unique<EnergiTillforsel>(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
+        w = std::make_unique<EnergiTillforsel>(programHeatSupplyContext());
     }
     template <class T> T *get(const char *name) const {
         T *c = w->findChild<T *>(name);
@@ -408,19 +412,31 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     });
     qeltest::TempDir folder;
     TempDir() = folder.path().string() + "/";
-    RecordingPrompt told;
+    qeltest::ScriptedPrompt told;
+    told.okBoxesAnswerThemselves();
     Prompt *const installed = state().prompt;
     state().prompt = &told;
     const QString pdf = f.w->PrinSolar_Click();
     state().prompt = installed;
     ASSERT_FALSE(pdf.isEmpty());
-    // The user learns where the page went.
-    ASSERT_EQ(told.messages.size(), 1u);
-    EXPECT_NE(told.messages[0].text.find(QFileInfo(pdf).absoluteFilePath().toStdString()), std::string::npos);
-    std::ifstream in(pdf.toStdString(), std::ios::binary);
-    std::string head(4, '\0');
-    in.read(head.data(), 4);
-    EXPECT_EQ(head, "%PDF");
+    // The user learns where the page went, and the page carries what the window shows: the unit's name,
+    // the collector area typed and the estimate's first figure.
+    ASSERT_EQ(told.asked().size(), 1u);
+    EXPECT_TRUE(qeltest::toldWhere(told, pdf.toStdString()));
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    ASSERT_TRUE(back.opened);
+    EXPECT_EQ(back.pages, 1);
+    const auto printed = [&](const QString &shown) {
+        const std::string text = shown.trimmed().toStdString();
+        return !text.empty() && back.find(text) != nullptr;
+    };
+    EXPECT_TRUE(printed(f.get<QLineEdit>("HeaterName")->text()))
+        << f.get<QLineEdit>("HeaterName")->text().toStdString();
+    EXPECT_TRUE(printed(f.get<QLineEdit>("SolarArea")->text()))
+        << f.get<QLineEdit>("SolarArea")->text().toStdString();
+    QLabel *firstFigure = f.w->findChild<QLabel *>("TestRes_0");
+    ASSERT_NE(firstFigure, nullptr);
+    EXPECT_TRUE(printed(firstFigure->text())) << firstFigure->text().toStdString();
     qeltest::keepFile(pdf.toStdString(), "solar_page.pdf");
 }
 

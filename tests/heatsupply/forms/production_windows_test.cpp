@@ -441,7 +441,7 @@ TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {
 TEST(SystemPrintWindow, DrawsThePageFromBothCurves) {
     Fixture f;
     Primärenergi supply;
-    SystemPrint p;
+    SystemPrint p(programServices());
     p.PrintIt(supply);
     const QImage &page = p.page();
     ASSERT_FALSE(page.isNull());
@@ -465,10 +465,11 @@ TEST(SystemPrintWindow, ItsOpenerShowsOneWindowRefilledFromTheSupplyGiven) {
     for (const char *language : {"English", "Svenska"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(std::string(language) + ".cod"));
-        SystemPrint &p = showSystemPrint(supply, nullptr);
+        SystemPrint &p = showSystemPrint(supply, programServices(), nullptr);
         QApplication::processEvents();
         EXPECT_TRUE(p.isVisible());
-        EXPECT_EQ(&showSystemPrint(supply, nullptr), &p) << "asked again, the shown window is refilled";
+        EXPECT_EQ(&showSystemPrint(supply, programServices(), nullptr), &p)
+            << "asked again, the shown window is refilled";
         auto *holder = child<QLabel>(p, "HOLDER");
         ASSERT_NE(holder, nullptr);
         EXPECT_EQ(holder->pixmap().size(), p.page().size()) << "the page drawn is the one shown";

@@ -382,6 +382,42 @@ TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
     EXPECT_FLOAT_EQ(p.QVV.HotWaterFord, 41.67f);
 }
 
+// The storage need and the day and night energies follow the yearly energy only while its box takes the
+// text: a refused or half-typed text leaves what the last taken one gave, the next taken one moves them.
+TEST_F(HotWaterDialogs, SimpleDialogFiguresFollowOnlyTheEnergyItsBoxTakes) {
+    officeProject();
+    Project &p = project();
+    p.Qe_Totalyta = 2000;
+    p.QVV.HotWaterBuildingType = 0;
+    p.QVV.HotWaterDimMethod = 1;
+    p.QVV.LagenhAuto = 0;
+    p.QVV.Lagenh = 20;
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
+    click(f, "Wizard");
+    click(f, "EHelpOk"); // 47 MWh a year for the whole building, half of it by day
+    ASSERT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), "47.00");
+    ASSERT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "50.00");
+    const auto need = [](int litres) {
+        return QString::fromUtf8("Ackumulatorbehov vid dygnsackumulering %1 liter").arg(litres);
+    };
+    // Litres a day at 45 K between cold and hot water and 4.18 kJ/(l·K), rounded to tens and one ten up:
+    // 36.5 MWh: 100 kWh = 360 000 kJ a day, 1914 l → 1920; 47 MWh: 2464 l → 2470.
+    struct Case {
+        const char *text;
+        int litres;         // the need then shown
+        const char *energy; // and the share by night
+    };
+    const Case cases[] = {
+        {"abc", 2470, "23.50"},  {"1e39", 2470, "23.50"}, {"-5", 2470, "23.50"},
+        {"36.5", 1920, "18.25"}, {"4e", 1920, "18.25"},   {"47", 2470, "23.50"},
+    };
+    for (const Case &c : cases) {
+        type(f, "TvvenergiT", c.text);
+        EXPECT_EQ(label(f, "DayNeed"), need(c.litres)) << c.text;
+        EXPECT_EQ(label(f, "Energi", 1), c.energy) << c.text;
+    }
+}
+
 TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
     officeProject();
     for (int n = 3500; n <= 3507; ++n)

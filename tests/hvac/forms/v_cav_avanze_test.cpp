@@ -15,7 +15,10 @@
 #include "settings/settings_globals.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
+#include "support/pdf_words.h"
 #include "support/qt_air_system_session.h"
+#include "support/shipped_program.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,41 @@ TEST_F(AdvancedPanelSession, ACancelOnTheWayStopsTheChange) {
         dialog->ctl<plat::CommandButton>("Cancel")->click();
         QApplication::processEvents();
         EXPECT_EQ(project().SfpFlowData1[1], stored) << "no dialog OK, no change in the project";
+    }
+}
+
+// The panel's print, reached from the main menu: the user is told where the description went, and the
+// page carries the share typed in the panel and one it shows as it opens.
+TEST_F(AdvancedPanelSession, ThePrintedDescriptionTellsWhereItWentAndCarriesThePanelsFigures) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::filesystem::path pdf =
+            std::filesystem::path(
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
+            "qel-systembeskrivning.pdf";
+        std::filesystem::remove(pdf);
+        QPointer<V_VAL> dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        QPointer<V_CAV> editor = openEditor(*dialog);
+        ASSERT_NE(editor, nullptr);
+        AdvancedComponentPanel *panel = openPanel(*editor);
+        ASSERT_NE(panel, nullptr);
+        type(*panel, "Lees_3", "70");
+        press(*panel, "PrintL");
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        for (const char *box : {"Lees_3", "Lees_2"}) {
+            const std::string shown = panel->findChild<QLineEdit *>(box)->text().toStdString();
+            ASSERT_FALSE(shown.empty()) << box;
+            EXPECT_NE(back.find(shown), nullptr) << box << " " << shown;
+        }
+        press(*panel, "AdvancedCancel");
+        editor->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
+        dialog->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
     }
 }
 

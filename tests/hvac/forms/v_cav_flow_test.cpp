@@ -154,10 +154,10 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
         EXPECT_EQ(asked.back().supplyTemp, k.t);
         EXPECT_EQ(text(*editor, "Flödes_Visning", 0),
                   FormatAirFlowValue(balanceFlow(k.t), 2, programServices()));
-        // The line shows the flow cut to two decimals, in the line's unit.
-        const std::string cut = text(*editor, "Flödes_Visning", 1);
-        EXPECT_NEAR(NumValue(cut), balanceFlow(k.t), 0.01);
-        EXPECT_EQ(caption(*editor), cut + " " + AirFlowUnitText(0, programServices()));
+        // The line shows the flow as it does when the window opens: two digits, in the line's unit.
+        const std::string line = text(*editor, "Flödes_Visning", 1);
+        EXPECT_EQ(line, FormatAirFlowValue(balanceFlow(k.t), 2, programServices()));
+        EXPECT_EQ(caption(*editor), line + " " + AirFlowUnitText(0, programServices()));
     }
 
     // Another unit for the line: the flow at the temperature typed last, converted (1000 m²).
@@ -166,6 +166,11 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
     EXPECT_EQ(caption(*editor), FormatAirFlowValue(3.6f * 1000 * balanceFlow(12), 2, programServices()) +
                                     " " + AirFlowUnitText(7, programServices()));
     EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(12), 2, programServices()));
+    // A temperature typed now shows its flow in that unit too, the caption's.
+    type(*editor, "invalue", 1, "14");
+    EXPECT_EQ(caption(*editor), FormatAirFlowValue(3.6f * 1000 * balanceFlow(14), 2, programServices()) +
+                                    " " + AirFlowUnitText(7, programServices()));
+    EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(14), 2, programServices()));
 }
 
 TEST_F(EditorFlowTest, TheProgramsFullFlowIsTheFlowAtTheTypedTemperature) {

@@ -1,5 +1,6 @@
 // The air-handling editor opened from the climate-control dialog of the new office: an OK refused for a
-// value out of range leaves every other box of the editor as it was, also after the user comes back to it.
+// value out of range leaves every other box of the editor as it was, also after the user comes back to it;
+// a box typed over with the text it held changes nothing else.
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"
@@ -10,13 +11,17 @@
 #include "ui/forms/file_commands.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,50 @@ protected:
             if (!box->objectName().isEmpty())
                 texts[box->objectName().toStdString()] = box->text().toStdString();
         return texts;
+    }
+    // The boxes and the captions beside them.
+    static std::map<std::string, std::string> shown(QWidget &w) {
+        std::map<std::string, std::string> texts = boxes(w);
+        for (const QLabel *label : w.findChildren<QLabel *>())
+            if (!label->objectName().isEmpty())
+                texts["label " + label->objectName().toStdString()] = label->text().toStdString();
+        return texts;
+    }
+    // The editor of the system dialog, opened through its button and active, as the user has it.
+    QPointer<V_CAV> openEditor(QPointer<V_VAL> &dialog) {
+        dialog = openDialog();
+        if (!dialog)
+            return nullptr;
+        dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        QPointer<V_CAV> editor = dialog->editorWindow();
+        if (!editor)
+            return nullptr;
+        QApplication::setActiveWindow(editor);
+        QApplication::processEvents();
+        return editor;
+    }
+    static void closeBoth(QPointer<V_VAL> &dialog, QPointer<V_CAV> &editor) {
+        if (editor)
+            editor->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
+        if (dialog)
+            dialog->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
+    }
+    // The number boxes the user can type into, by name.
+    static std::vector<QString> typable(V_CAV &editor) {
+        std::vector<QString> names;
+        for (QLineEdit *b : editor.findChildren<QLineEdit *>())
+            if (b->isVisibleTo(&editor) && b->isEnabled() && !b->isReadOnly() && !b->objectName().isEmpty())
+                names.push_back(b->objectName());
+        return names;
+    }
+    // Clicks into the box, selects its text and types over it with the keyboard.
+    static void typeOver(QLineEdit &box, const QString &text) {
+        QTest::mouseClick(&box, Qt::LeftButton);
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QApplication::processEvents();
     }
 };
 
@@ -82,6 +131,51 @@ TEST_F(EditorRefusedOkSession, ARefusedOkLeavesEveryOtherBoxAsItWas) {
         QApplication::processEvents();
         dialog->ctl<plat::CommandButton>("Cancel")->click();
         QApplication::processEvents();
+    }
+}
+
+// Every box typed over with the keyboard, then OK clicked with the mouse: "1e39" is refused and every other
+// box and caption stays as it was, after the message and after the user comes back; the box's own text
+// typed again changes nothing either (the calculated necessary flow shows as it did when the window
+// opened, not cut to a figure the opening rounded).
+TEST_F(EditorRefusedOkSession, TypingIntoABoxAndARefusedOkLeaveEveryOtherBoxAsItWas) {
+    NewDefaultProjectCommand(1);
+    QApplication::processEvents();
+    QPointer<V_VAL> dialog;
+    QPointer<V_CAV> editor = openEditor(dialog);
+    ASSERT_NE(editor, nullptr);
+    const std::vector<QString> names = typable(*editor);
+    closeBoth(dialog, editor);
+    // The supply-air temperatures, the heat recovery, the flows, the fan power, cooling and leakage.
+    for (const char *expected : {"invalue_1", "invalue_5", "fantal", "HygDayExc_0", "kylfaktor", "leaking"})
+        EXPECT_NE(std::find(names.begin(), names.end(), QString(expected)), names.end()) << expected;
+    for (const QString &name : names) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(name.toStdString() + (refused ? " = 1e39" : " typed again"));
+            editor = openEditor(dialog);
+            ASSERT_NE(editor, nullptr);
+            std::map<std::string, std::string> before = shown(*editor);
+            auto *box = editor->findChild<QLineEdit *>(name);
+            ASSERT_NE(box, nullptr);
+            typeOver(*box, refused ? QStringLiteral("1e39") : box->text());
+            if (refused) {
+                before[name.toStdString()] = "1e39";
+                const std::size_t asked = prompt.asked().size();
+                QTest::mouseClick(editor->ctl<plat::CommandButton>("ok"), Qt::LeftButton);
+                QApplication::processEvents();
+                ASSERT_TRUE(editor && editor->isVisible()) << "the editor stays open";
+                EXPECT_GT(prompt.asked().size(), asked) << "the range is named";
+                EXPECT_EQ(shown(*editor), before) << "after the message";
+                QWidget other;
+                other.show();
+                for (QWidget *w : {&other, static_cast<QWidget *>(editor.data())}) {
+                    QApplication::setActiveWindow(w);
+                    QApplication::processEvents();
+                }
+            }
+            EXPECT_EQ(shown(*editor), before);
+            closeBoth(dialog, editor);
+        }
     }
 }
 

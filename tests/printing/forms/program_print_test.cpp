@@ -30,7 +30,6 @@
 #include "startup/calculation_run.h"
 #include "startup/design_power_services.h"
 #include "startup/heat_supply_state.h"
-#include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "support/pdf_words.h"
@@ -38,6 +37,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -110,8 +110,14 @@ protected:
             w.DurationCheck(d)->setValue(1);
         EXPECT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed);
         std::vector<qeltest::PdfReadBack> out;
+        sheets.clear();
         for (const QString &file : w.printedFiles()) {
             out.push_back(qeltest::readPdf(file.toStdString()));
+            if (sheetDpi > 0) {
+                sheets.emplace_back();
+                for (int page = 1; page <= out.back().pages; ++page)
+                    sheets.back().push_back(qeltest::renderPdfPage(file.toStdString(), page, sheetDpi));
+            }
             qeltest::keepFile(file.toStdString(),
                               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                                   "_" + fs::path(file.toStdString()).filename().string());
@@ -119,6 +125,10 @@ protected:
         }
         return out;
     }
+    // With a resolution, print also draws every page of every file it read back, file by file.
+    double sheetDpi = 0;
+    std::vector<std::vector<qeltest::PdfPageImage>> sheets;
+
     static std::vector<double> numbers(const std::vector<qeltest::PdfReadBack> &pdfs) {
         std::vector<double> v;
         for (const auto &pdf : pdfs)
@@ -438,7 +448,7 @@ TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
         // The editor's estimate for the unit as stored.
         std::array<std::string, 10> estimate;
         {
-            heat::EnergiTillforsel editor(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply));
+            heat::EnergiTillforsel editor(programHeatSupplyContext());
             auto *units = editor.findChild<QListWidget *>("SelectSystem");
             ASSERT_NE(units, nullptr);
             units->setCurrentRow(0);
@@ -675,12 +685,28 @@ TEST_F(ProgramPrint, TheResultsWindowAndThePaperDrawTheBuildingsPowerNeedByItsBa
 
 TEST_F(ProgramPrint, TheHeatResultsCarryTheHeatSupplyChartBelowTheirTables) {
     const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
+    sheetDpi = 150;
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatResults});
         ASSERT_EQ(pdfs.size(), 1u);
         const qeltest::PdfReadBack &pdf = pdfs[0];
         EXPECT_EQ(pdf.pages, 1) << language;
+        // The foot line stays in sight below the chart's white backdrop: the upper part of each of its
+        // words, where the capitals and digits begin, is inked.
+        ASSERT_EQ(sheets.size(), 1u);
+        ASSERT_EQ(sheets[0].size(), 1u);
+        const qeltest::PdfPageImage &sheet = sheets[0][0];
+        ASSERT_GT(sheet.width, 0);
+        int footWords = 0;
+        for (const qeltest::PdfWord &w : pdf.words) {
+            if (w.page != 1 || w.top < 27.0)
+                continue;
+            ++footWords;
+            EXPECT_LT(sheet.darkest(w.left, w.top, w.right, w.top + 0.4 * (w.bottom - w.top)), 128)
+                << language << ": the top of \"" << w.text << "\" is covered";
+        }
+        EXPECT_GE(footWords, 2) << language << ": QEL 2012";
         // The cost table ends the tables: its sums in kr.
         double tables = 0;
         for (const qeltest::PdfWord &w : pdf.words)

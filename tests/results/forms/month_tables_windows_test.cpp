@@ -27,6 +27,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_windows.h"
 
@@ -188,6 +189,7 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     const MonthDataPrint::State &printed = resultsWindows().monthDataPrint().state;
     EXPECT_EQ(printed.lastError, "");
     ASSERT_FALSE(printed.lastPdf.empty());
+    EXPECT_TRUE(qeltest::toldWhere(prompt, printed.lastPdf));
     const qeltest::PdfReadBack pdf = qeltest::readPdf(printed.lastPdf);
     bool found = false;
     for (const qeltest::PdfWord &word : pdf.words)

@@ -100,6 +100,7 @@ protected:
         // Two files of the building: an office and a dwelling, written as File, New makes them.
         office = writeNew(1, "office.qel");
         dwelling = writeNew(2, "dwelling.qel");
+        school = writeNew(1, "school.qel", kSchoolArea); // an office smaller than File, New makes it
         NewProject(0);
         project().Ps_AktuelProjectFile = "/home/user/own.qel";
         climate().ChosenSiteNr = kSite;
@@ -118,8 +119,11 @@ protected:
         std::string name = file;
         popt().Language().SetLanguage(name);
     }
-    std::string writeNew(std::int16_t kind, const std::string &name) {
+    // floorArea 0: as File, New makes it.
+    std::string writeNew(std::int16_t kind, const std::string &name, float floorArea = 0) {
         NewProject(kind);
+        if (floorArea > 0)
+            project().Qe_Totalyta = floorArea;
         project().ClimateFileFlag = climate().ClimateFileFlag;
         const std::string path = (dir.path() / name).string();
         const ProjectParts open = openDocument().parts();
@@ -156,7 +160,8 @@ protected:
     qeltest::ScriptedPrompt prompt;
     qeltest::TempDir dir;
     std::shared_ptr<RecordedMainWindow> mainWindow = std::make_shared<RecordedMainWindow>();
-    std::string office, dwelling, userProject;
+    static constexpr float kSchoolArea = 250;
+    std::string office, dwelling, school, userProject;
 };
 
 TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBringsTheMainWindowBack) {
@@ -426,6 +431,44 @@ TEST_F(ResultCoOpTest, TheFileListAndTheTotalCarryTheFloorAreasOfTheFiles) {
                                   back.words[i + 1].text == expected);
             EXPECT_TRUE(found) << lang << ": " << name << " " << expected;
         }
+        resultsWindows().resultCoOp().unload();
+    }
+}
+
+// Weekdays in the office of 600 m², the weekend in a smaller building: each row of the printed file list
+// carries its own file's floor area; the window's total, and the printed one, is the last file's, the
+// area the co-run's whole-building values are multiplied by.
+TEST_F(ResultCoOpTest, EachPrintedFileGivesItsOwnFloorAreaWhereTheAreasDiffer) {
+    const float officeArea = 600, smallArea = kSchoolArea;
+    const std::string &small = school;
+    for (const char *lang : {"English.cod", "Svenska.cod"}) {
+        language(lang);
+        ASSERT_TRUE(verstall_Click(weekOf(office, small))) << told();
+        ResultCoOp *w = window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ctl<plat::TextBox>("TArea")->BoxText().toStdString(), vb::CStr(smallArea)) << lang;
+        EXPECT_EQ(w->floorArea(), smallArea) << lang;
+
+        ResultCoOpContext context = programResultCoOpContext(*w->coRun());
+        context.optionalPrinterDialog = [](QPrinter &) { return true; };
+        context.print = plat::PrintOutput(dir.path().string());
+        ResultCoOp &printing = openResultCoOp(std::move(context));
+        const QString pdf = printing.MNUPrintResPerM2_Click();
+        ASSERT_FALSE(pdf.isEmpty()) << lang;
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << lang;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        ASSERT_TRUE(back.opened);
+        // The file list's rows, each file's path followed by its area.
+        std::map<std::string, std::string> listed;
+        for (std::size_t i = 0; i + 1 < back.words.size(); ++i)
+            for (const std::string &file : {office, small})
+                if (back.words[i].page == 1 &&
+                    back.words[i].text.ends_with("/" + fs::path(file).filename().string()))
+                    listed[file] = back.words[i + 1].text;
+        const auto area = [](float m2) { return "(" + vb::CStr(m2) + "m²)"; };
+        EXPECT_EQ(listed,
+                  (std::map<std::string, std::string>{{office, area(officeArea)}, {small, area(smallArea)}}))
+            << lang;
         resultsWindows().resultCoOp().unload();
     }
 }

@@ -39,6 +39,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
 
@@ -47,7 +48,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -240,10 +240,7 @@ TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
         ASSERT_FALSE(w.lastPdf().empty());
         // The user learns where the pages went.
         ASSERT_EQ(prompt.asked().size(), asked + 2);
-        EXPECT_NE(prompt.asked().back().text.find(
-                      QFileInfo(QString::fromStdString(w.lastPdf())).absoluteFilePath().toStdString()),
-                  std::string::npos)
-            << prompt.asked().back().text;
+        EXPECT_TRUE(qeltest::toldWhere(prompt, w.lastPdf())) << language;
         // The ten graphs of every orientation, then the two of the east facade, each under its title.
         const qeltest::PdfReadBack pdf = qeltest::readPdf(w.lastPdf());
         ASSERT_EQ(pdf.pages, 2) << language;
@@ -257,6 +254,8 @@ TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
         EXPECT_EQ(titles[2], 2) << language;
         EXPECT_EQ(direct[2], 1) << language;
         EXPECT_NE(pdf.find("Öster", 2), nullptr) << language;
+        // The east facade's page is named as the window's orientation list names it.
+        EXPECT_NE(pdf.find(w.Vstr()->itemText(2).toStdString(), 2), nullptr) << language;
         EXPECT_NE(pdf.find("Solinstrålning", 1), nullptr) << language;
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,10 +5,15 @@
 #include "every_window.h"
 
 #include "platform/qt/form.h"
+#include "heatsupply/primar_energi.h"
+#include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/co_energy_formatters.h"
+#include "results/forms/result_co_energy.h"
 #include "results/forms/result_co_op.h"
 #include "results/forms/results_windows_state.h"
+#include "startup/co_run.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_co_run.h"
 
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -133,6 +139,81 @@ TEST_F(CoRunWindows, EveryWindowOfTheCoRunsDisplayClosesWithoutEndingTheProgram)
     for (const std::string &n : ended)
         names += n + " ";
     std::printf("ended %s\n", names.c_str());
+}
+
+// A boiler of 0.5 kW in both zone files cannot heat the office: the co-run falls short, and its heat
+// production window's sum row shows what the boilers produced and, in parentheses, the need put to the
+// first unit, both as the positive figures they are, per m² of the co-run's floor area.
+TEST_F(CoRunWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
+    heat::Primärenergi &supply = openDocument().parts().HeatSupply;
+    ASSERT_EQ(supply.UnitNr, 1);
+    heat::PrimärEnergiUnits &boiler = *supply.Unit(1);
+    boiler.Limited = 1; // a power limit of 0.5 kW, whatever the outdoor temperature
+    boiler.LimitedPowerType = 0;
+    boiler.LimitedPower = 0.5f;
+    const std::string file = (root.path() / "office_small_boiler.qel").string();
+    std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    CoRunBatch batch;
+    batch.timeZones = 2;
+    batch.files(1, 1).Filname = file;
+    batch.files(2, 1).Filname = file;
+    batch.files(1, 0).Time = 5;
+    batch.files(2, 0).Time = 2;
+
+    QuitWatch quit;
+    QTimer::singleShot(0, [&] {
+        struct Leave {
+            ~Leave() { QCoreApplication::exit(0); }
+        } leave;
+        ASSERT_TRUE(verstall_Click(batch));
+        QApplication::processEvents();
+        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
+        ASSERT_TRUE(result && result->isVisible() && result->coRun());
+        const CoRunResult &run = *result->coRun()->result;
+        ASSERT_NE(run.heatSupply, nullptr);
+        const heat::Primärenergi &combined = *run.heatSupply;
+        ASSERT_EQ(combined.OkCalc, 0) << "the boilers covered the building";
+        const float A = run.floorArea;
+        ASSERT_GT(A, 0);
+        // The whole need is the sum of its services'; the two boilers make 2 × 0.5 kW × 8760 h at most.
+        const auto E = [&](int service, int kind) {
+            float sum = 0;
+            for (int i = 1; i <= (kind == 1 ? 1 : combined.UnitNr); ++i)
+                sum += combined.Energy(0, service, kind, i);
+            return sum;
+        };
+        EXPECT_NEAR(E(1, 1) + E(2, 1) + E(3, 1), E(0, 1), 1e-3 * E(0, 1));
+        EXPECT_GT(E(0, 1), E(0, 2));
+        EXPECT_GT(E(0, 2), 0);
+        EXPECT_LE(E(0, 2), 2 * 0.5 * 8760 * 1.0001);
+
+        QAction *item = result->menu("MNUResultCoEnergy");
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        QApplication::processEvents();
+        ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
+        ASSERT_TRUE(w && w->isVisible());
+        const NumberFormat format = machineNumberFormat();
+        // The columns: radiators, ventilation, hot water, all of them.
+        const std::pair<const char *, int> sums[] = {
+            {"ValueR1s", 1}, {"ValueV1s", 2}, {"ValueT1s", 3}, {"ValueSum1s", 0}};
+        for (auto [label, service] : sums) {
+            const float produced = E(service, 2) / A * 1000, need = E(service, 1) / A * 1000;
+            const std::string made = produced == 0 ? coenergy::kNone : coenergy::Fstr(produced, format);
+            const std::string want = produced == 0 && need == 0 ? coenergy::kNone
+                                     : produced == need          ? made + " Wh/m²"
+                                                        : made + " (" + coenergy::Fstr(need, format) + ") Wh/m²";
+            const std::string shown = w->find<QLabel>(label)->text().toStdString();
+            EXPECT_EQ(shown, want) << label;
+            EXPECT_EQ(shown.find("(-"), std::string::npos) << label << ": " << shown;
+        }
+        w->close();
+        QApplication::processEvents();
+        result->find<QAbstractButton>("Ok")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(quit.quits, 0);
+    });
+    QCoreApplication::exec();
 }
 
 } // namespace

@@ -559,13 +559,12 @@ protected:
                 s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
         }
         {
+            // Its behaviours are required by type; what is checked is that its objects are the program's.
             const qel::HotWaterDialogInputs c = qel::programHotWaterInputs();
-            REQUIRED(s, HotWaterDialogInputs, c, language);
-            REQUIRED(s, HotWaterDialogInputs, c, markResultsStale);
-            REQUIRED(s, HotWaterDialogInputs, c, runCalculation);
-            REQUIRED(s, HotWaterDialogInputs, c, host);
-            REQUIRED(s, HotWaterDialogInputs, c, climate);
-            REQUIRED(s, HotWaterDialogInputs, c, normalPointer);
+            s.wrong("HotWaterDialogInputs", "language", &c.language != &qel::popt().Language());
+            s.wrong("HotWaterDialogInputs", "host", &c.host() != qel::hotWaterGlobals().host.get());
+            s.wrong("HotWaterDialogInputs", "climate",
+                    &c.climate() != &qel::hotWaterClimate(qel::hotWaterGlobals()));
         }
         {
             const qel::ConstructionCalculators c = qel::programConstructionCalculators();

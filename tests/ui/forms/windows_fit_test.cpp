@@ -2,7 +2,7 @@
 // it serves, and its OK, Cancel and Close buttons are in reach, on the window or on a page that scrolls
 // inside it, and not covered by another control. The windows are those the
 // main menu opens and the building dialog's part dialogs, found from the menu table and the forms. The
-// suite runs this at the test screen, at 1366 × 768 and at 1366 × 768 with the scale factor 2.
+// suite runs this at the test screen, at 1366 × 768, and at 1366 × 768 and 1600 × 1000 with the scale factor 2.
 #include "every_window.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"

@@ -1,0 +1,75 @@
+#include "ui/forms/program_heat_windows.h"
+
+#include "climate/climate_globals.h"
+#include "common/program_services.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/backup.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/std_lang.h"
+#include "shading/sun_path_module.h"
+#include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+namespace qel {
+
+heat::EnergiTillforselContext programHeatSupplyContext() {
+    return {.inputs = {.supply = heat::heatGlobals().HeatSupply,
+                       .library = heat::PrimEnergy(),
+                       .energyFiguresPerM2 = heat::heatGlobals().EnergySiffPerM2,
+                       .collectorHorizon = projectObjects().ShadingCollector,
+                       .lastRun = calculationRun().engine(),
+                       .heatRun = state().run.heat,
+                       // No command sets the settings' own currency name: the locale's currency stands in.
+                       .currencyName = popt().CurrencyName.empty() ? popt().SCURRENCY : popt().CurrencyName,
+                       .projectFolder = popt().GetAdress().Project().Dir,
+                       .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+                       .stamp = [] { StampDateTime(); },
+                       .calculate =
+                           [] {
+                               // The backup taken before this run says what led to it.
+                               programBackup().LastAction =
+                                   StdLang(stdLangGlobals(), popt(), currentPrompt())
+                                       .S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form", "");
+                               CalculateOpenProject({.startedFrom = "EnergyProduce"});
+                           },
+                       .fluidPower = heat::oMaxPFF(),
+                       .floorArea = project().Qe_Totalyta,
+                       .services = programServices()},
+            .collectorHorizon = programCollectorHorizonContext};
+}
+
+HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted) {
+    const Services services = programServices();
+    HorizontalShading::Context c;
+    c.collectors = true;
+    if (climate().ProjectClimate)
+        c.latitude = climate().ProjectClimate->Latitude;
+    c.findModule = []() -> SunPathModule & { return sunPathModule(); };
+    c.numbers = services.numberFormat();
+    c.accepted = std::move(accepted);
+    c.text = [services](int n) { return services.text(n); };
+    c.ask = [services](const QString &question) {
+        switch (services.ask(plat::toStdString(question), MsgButtons::YesNoCancel, MsgIcon::Question)) {
+        case MsgResult::Yes:
+            return QMessageBox::Yes;
+        case MsgResult::No:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Cancel;
+        }
+    };
+    c.tell = [services](const QString &message) { services.tell(plat::toStdString(message)); };
+    return c;
+}
+
+} // namespace qel

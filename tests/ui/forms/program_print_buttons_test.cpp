@@ -1,0 +1,376 @@
+// Prints reached as a user reaches them, from the main window's menu to the window's own print command,
+// in English and in Swedish: each tells the user where its PDF went, and the page carries what the window
+// shows.
+#include "batch/forms/batch_windows_state.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/forms/file_dialog.h"
+#include "compliance/forms/bbr_text12.h"
+#include "compliance/forms/compliance_windows_state.h"
+#include "economy/forms/ekonomi.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
+#include "heatsupply/forms/system_dialog.h"
+#include "heatsupply/forms/system_print.h"
+#include "loads/forms/extra_el.h"
+#include "loads/forms/loads_windows_state.h"
+#include "platform/qt/form_controls.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "results/forms/option_res.h"
+#include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
+#include "results/forms/solar_graph.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
+#include "startup/program_state.h"
+#include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
+#include "support/told_where.h"
+#include "tools/forms/notes.h"
+#include "tools/forms/tools_windows_state.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/program_compliance.h"
+#include "ui/forms/program_economy.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+constexpr const char *kLanguages[] = {"English.cod", "Svenska.cod"};
+
+class ProgramPrintButtons : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        mainWindow = std::make_unique<Grunden>();
+        installProgramWindows(mainWindow.get());
+        mainWindow->show();
+        installProgramResults();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        CalculatedProgram::TearDown();
+        mainWindow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void trigger(const char *entry) {
+        QAction *a = mainWindow->menuAction(entry);
+        ASSERT_NE(a, nullptr) << entry;
+        ASSERT_TRUE(a->isEnabled()) << entry;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // Where a window's PDF goes without a printer: the user's documents folder.
+    static fs::path documents(const char *file) {
+        return fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
+               file;
+    }
+    // The words of every page, one blank between two.
+    static std::string wordsOf(const qeltest::PdfReadBack &back) {
+        std::string all;
+        for (const qeltest::PdfWord &w : back.words)
+            all += w.text + " ";
+        return all;
+    }
+
+    std::unique_ptr<Grunden> mainWindow;
+};
+
+TEST_F(ProgramPrintButtons, ExtraElectricityPrintsTheRowsTheWindowShows) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-extra-el.pdf");
+        fs::remove(pdf);
+        trigger("MNU_Extrael");
+        ExtraEl *w = loadsWindows().extraEl().form();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // A row begun and named by the user, not stored: the printout takes the window's list.
+        w->list().pradd(0);
+        auto *name = w->ctl<plat::TextBox>("Text1", 0);
+        name->selectAll();
+        name->insert(QStringLiteral("Kaffebryggare"));
+        w->ctl<plat::CommandButton>("EEF_Print")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        EXPECT_NE(back.find(name->text().toStdString()), nullptr) << wordsOf(back);
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ProgramPrintButtons, TheNotesPrintTheTextTheWindowShows) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-notes.pdf");
+        fs::remove(pdf);
+        trigger("MNUNotes");
+        Notes *w = toolsWindows().notes().data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // Plain or formatted, the window shows the same words.
+        const QString text = QStringLiteral("Ventilationen ses över i vår");
+        w->TextBlock()->setPlainText(text);
+        w->TextBox()->setPlainText(text);
+        QAction *print = w->findChild<QAction *>(QStringLiteral("MNUPrint"));
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        EXPECT_NE(wordsOf(back).find(text.toStdString()), std::string::npos) << wordsOf(back);
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+// The heat-supply system dialog's page of supply-temperature curves: its radiator curve's lowest outdoor
+// temperature and supply temperature, as the dialog's curve panel shows them.
+TEST_F(ProgramPrintButtons, TheSystemPagePrintsTheCurvesTheSystemDialogShows) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-systemprint.pdf");
+        fs::remove(pdf);
+        trigger("systems");
+        heat::SystemDialog *d = heatSupplyWindows().systemDialog().data();
+        ASSERT_NE(d, nullptr);
+        const auto button = [&](QWidget &w, const char *name) {
+            auto *b = w.findChild<QPushButton *>(QString::fromLatin1(name));
+            EXPECT_NE(b, nullptr) << name;
+            return b;
+        };
+        const auto number = [](QString t) { return t.replace(',', '.').trimmed().toDouble(); };
+        QPushButton *curve = button(*d, "Framledninsopt_0");
+        ASSERT_NE(curve, nullptr);
+        curve->click();
+        auto *outdoor = d->findChild<QLineEdit *>(QStringLiteral("OutDTemp_0"));
+        auto *supply = d->findChild<QLineEdit *>(QStringLiteral("FramTemp_0"));
+        ASSERT_TRUE(outdoor && supply);
+        const double lowest = number(outdoor->text()), hottest = number(supply->text());
+        EXPECT_GT(hottest, lowest);
+        button(*d, "FramledningCancel")->click();
+        button(*d, "PrintBuild")->click();
+        QApplication::processEvents();
+        heat::SystemPrint *page = heatSupplyWindows().systemPrint().data();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
+        button(*page, "PrintPage")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        // The first "Min utetemp" row is the radiator block's: outdoor and supply temperature in °C.
+        const qeltest::PdfWord *row = back.find("Min");
+        ASSERT_NE(row, nullptr) << wordsOf(back);
+        std::vector<double> figures;
+        for (const qeltest::PdfWord &w : back.words)
+            if (w.page == row->page && std::abs(w.top - row->top) < 0.1 && w.left > row->left + 1) {
+                bool ok = false;
+                const double v = QString::fromStdString(w.text).replace(',', '.').toDouble(&ok);
+                if (ok)
+                    figures.push_back(v);
+            }
+        ASSERT_GE(figures.size(), 2u) << wordsOf(back);
+        EXPECT_DOUBLE_EQ(figures[0], lowest);
+        EXPECT_DOUBLE_EQ(figures[1], hottest);
+        page->close();
+        d->close();
+        QApplication::processEvents();
+    }
+}
+
+// The results window's chart print, reached as the user reaches it: the presentation options' Copy shows
+// the graph copy panel, whose Print prints the chart chosen there under that chart's name.
+TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ResultsWindow &results = programResultsWindow();
+        trigger("MNUScreenOptions");
+        OptionRes *options = resultsWindows().optionRes().form();
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(options->CopyP()->isEnabled());
+        EXPECT_EQ(options->CopyP()->toolTip().toStdString(),
+                  QString::fromStdString(popt().Language().Strings(48)).remove('&').toStdString());
+        qeltest::saveShot(*options, language);
+        options->CopyP()->click();
+        QApplication::processEvents();
+        QWidget *panel = results.ctl("CopyPanel")->asWidget();
+        ASSERT_TRUE(panel->isVisible());
+        options->StaplesProbCancel()->click();
+        QApplication::processEvents();
+        struct Case {
+            int selection;
+            int heading; // the chart's name
+        };
+        for (const Case c : {Case{0, 7084}, Case{1, 7083}}) {
+            const fs::path pdf = documents("qel-chart.pdf");
+            fs::remove(pdf);
+            results.ctl<plat::OptionButton>("Selection", c.selection)->click();
+            results.ctl<plat::CommandButton>("printmu2")->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(panel->isVisible()) << "Print leaves the panel open";
+            EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string())) << c.selection;
+            const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+            ASSERT_TRUE(back.opened);
+            EXPECT_EQ(wordsOf(back), popt().Language().Strings(static_cast<std::int16_t>(c.heading)) + " ")
+                << c.selection;
+        }
+        results.ctl<plat::CommandButton>("CopyPanelCancel")->click();
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
+// A project changed, saved through File > Save and opened again through File > Open: the frames of the
+// economy printout and of both compliance printouts carry its change stamp, never the text of a project
+// never saved, in either language.
+TEST_F(ProgramPrintButtons, ASavedAndReopenedProjectsPrintoutsCarryItsStamp) {
+    const fs::path file = root.path() / "saved.qel";
+    project().Qe_Totalyta += 10; // an edit, stamped as every window stamps its OK
+    StampDateTime();
+    const double stamp = project().Pv_ChangeTime;
+    ASSERT_NE(stamp, kNewProjectChangeTime);
+    fileDialogHook() = [&](const FileDialogRequest &) { return file.string(); };
+    trigger("MNUFile_save");
+    ASSERT_TRUE(fs::exists(file));
+    // A new project in between: the stamp printed is the one the file brings back.
+    NewProject(0);
+    ASSERT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+    trigger("MNUFile_load");
+    fileDialogHook() = nullptr;
+    ASSERT_EQ(project().Ps_AktuelProjectFile, file.string());
+    ASSERT_EQ(project().Pv_ChangeTime, stamp);
+
+    const auto framed = [&](const QString &pdf, const std::string &what) {
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << what;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        EXPECT_TRUE(back.opened) << what;
+        const std::string words = wordsOf(back);
+        EXPECT_EQ(words.find(popt().Language().Strings(2470)), std::string::npos) << what << ": " << words;
+        EXPECT_NE(words.find(vb::CStr(stamp)), std::string::npos) << what << ": " << words;
+    };
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        // The standard header boxes, among them "Print date", which shows the change stamp.
+        popt().ResetBlanket();
+        ASSERT_EQ(popt().BlanketHeader(1), popt().Language().Strings(2471));
+        QString economy;
+        qeltest::whenShown<Ekonomi>("Ekonomi", [&](Ekonomi &w) { economy = w.Skrivut_Click(); });
+        showEkonomi(programEkonomiContext());
+        ASSERT_FALSE(economy.isEmpty());
+        framed(economy, "economy");
+        showBBRText12(programComplianceContext());
+        BBRText12 *compliance = complianceWindows().bbrText12().form();
+        ASSERT_NE(compliance, nullptr);
+        framed(compliance->CmdPrint_Click(), "compliance table");
+        framed(compliance->Print_Click(), "compliance page");
+        complianceWindows().bbrText12().unload();
+    }
+}
+
+// The solar radiation window's print from the main menu: the orientations ticked in its print panel, the
+// first page named as its orientation list names them.
+TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path pdf = documents("qel-solinstralning.pdf");
+        fs::remove(pdf);
+        trigger("MNU_FlowSun");
+        SolarGraph *w = resultsWindows().solarGraph().data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        w->ctl<plat::CommandButton>("Print")->click();
+        w->PrintVal(0)->click();
+        ASSERT_TRUE(w->PrintDo()->isEnabled());
+        w->PrintDo()->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        for (int orientation = 0; orientation < 5; ++orientation) {
+            const std::string name = w->Vstr()->itemText(orientation).toStdString();
+            EXPECT_NE(back.find(name, 1), nullptr) << name;
+        }
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+// The total analysis from the main menu: its report, printed from its File menu, describes the measures
+// it lists; its result window's print tells where its page went.
+TEST_F(ProgramPrintButtons, TheTotalAnalysisPrintsItsReportAndItsResult) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const fs::path report = documents("qel-totalkoncept.pdf"), result = documents("qel-totalanalys.pdf");
+        fs::remove(report);
+        fs::remove(result);
+        trigger("MNU_Total");
+        TotalAnalys *w = batchWindows().totalAnalys().data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        QAction *print = nullptr;
+        for (QAction *a : w->findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Skriv ut rapport"))
+                print = a;
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, report.string()));
+        const qeltest::PdfReadBack back = qeltest::readPdf(report);
+        ASSERT_TRUE(back.opened);
+        if (w->My_TotalAnalysVärde.AntalÅtgärder > 0) {
+            const std::string name = w->My_TotalAnalysVärde.ÅtgärdAt(1).Namn;
+            EXPECT_EQ(w->measureRows().at(0).toStdString().rfind("1 - " + name, 0), 0u);
+            EXPECT_NE(wordsOf(back).find(name), std::string::npos) << name << " | " << wordsOf(back);
+        }
+
+        w->ctl<plat::CommandButton>("ShowResult")->click();
+        QApplication::processEvents();
+        TotalAnalysResultat *shown = w->resultWindow();
+        ASSERT_NE(shown, nullptr);
+        shown->ctl<plat::CommandButton>("Print")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(qeltest::toldWhere(prompt, result.string()));
+        EXPECT_TRUE(qeltest::readPdf(result).opened);
+        shown->close();
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
