@@ -81,7 +81,8 @@ TEST_F(SmallWindows, TransmissionFromTypedValues) {
 TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
     qel::project().Qe_Totalyta = 100;
     qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I());
+        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(),
+                                  qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     ua(1)->setText("0,5");
     ua(0)->setText("1");
