@@ -18,10 +18,12 @@
 namespace qel {
 
 Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project,
-                       const Language &language, std::function<void()> stamp,
+                       const Language &language, RequiredFunction<void()> stamp,
+                       RequiredFunction<void(const std::string &startedFrom)> run,
                        ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), project_(project),
-      language_(language), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
+      language_(language), stamp_(std::move(stamp)), calculate_(std::move(run)),
+      calculators_(std::move(calculators)),
       editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
@@ -249,7 +251,9 @@ struct EditorWorkspace {
 };
 
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
-                           std::function<void()> stamp, ConstructionCalculators calculators) {
+                           const Services &services, RequiredFunction<void()> stamp,
+                           RequiredFunction<void(const std::string &startedFrom)> run,
+                           ConstructionCalculators calculators) {
     // Made before the window's slot, so the window goes first when the program ends.
     EditorWorkspace &held = drawingWindows().editorWorkspace();
     auto &slot = drawingWindows().graphMenu();
@@ -258,8 +262,8 @@ Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Languag
         held.ws.reset();
     }
     if (!held.ws)
-        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, programServices());
-    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(calculators));
+        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, services);
+    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(run), std::move(calculators));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

@@ -322,7 +322,9 @@ void openBuildingInput() {
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p, programServices()))
                 currentPrompt().messageBox(message);
         showGraph_Menu(
-            drawing, project(), popt().Language(), [] { StampDateTime(); }, programConstructionCalculators());
+            drawing, project(), popt().Language(), programServices(), [] { StampDateTime(); },
+            [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
+            programConstructionCalculators());
         return;
     }
     if (p.DrawingInUse == 1) {
