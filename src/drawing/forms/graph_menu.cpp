@@ -194,7 +194,7 @@ void Graph_Menu::PropL_Click(int index) {
         return;
     if (index == 0) {
         buildPart_ = std::make_unique<BuildPart>(
-            buildPartState_, ws_.drawing(), ws_.prompt(), language_, n, stamp_,
+            buildPartState_, ws_.drawing(), ws_.services(), language_, n, stamp_,
             [this] {
                 editor_.Set_all_point_and_lines();
                 DrawAll();
@@ -209,7 +209,7 @@ void Graph_Menu::PropL_Click(int index) {
         };
         buildPart_->show();
     } else if (index == 1) {
-        showConstructSpec(ws_.drawing(), ws_.prompt(), language_, stamp_, -1, nullptr, calculators_, this);
+        showConstructSpec(ws_.drawing(), ws_.services(), language_, stamp_, -1, nullptr, calculators_, this);
     } else if (index == 2) {
         editor_.CopyBody(n);
     } else if (index == 3) {
