@@ -1191,23 +1191,18 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
-    const plat::PrintOutput print;
-    const QString pdf = print.pdfPath("qel-solfangare.pdf");
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        printer.setFontName("Arial");
-        printSolarPage(printer, page);
-        written = printer.endDoc();
-    } catch (const std::exception &) {
-        written = false;
-    }
-    if (!written) {
-        in_.services.prompt().messageBox(in_.services.text(7731));
-        return {};
-    }
-    print.tellPrinted({pdf});
-    return pdf;
+    // A failure names the page that failed and why; the user is told either way.
+    const plat::PrintOutput print({}, in_.services.prompt());
+    return print
+        .print(
+            "qel-solfangare.pdf",
+            [&](plat::PrinterCanvas &printer) {
+                printer.setFontName("Arial");
+                printSolarPage(printer, page);
+                return printer.endDoc();
+            },
+            in_.services.text(8105))
+        .file;
 }
 
 void EnergiTillforsel::openCollectorHorizon() {

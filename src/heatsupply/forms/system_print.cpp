@@ -39,10 +39,8 @@ SystemPrint::SystemPrint(const Services &services, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     view_ = ui_->HOLDER;
-    connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
-        if (printPage().isEmpty())
-            services_.tell(services_.text(8105));
-    });
+    connect(ui_->PrintPage, &QPushButton::clicked, this,
+            [this] { printPage(plat::PrintOutput({}, services_.prompt())); });
     connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
     resize(kPagePixelsWide + 40, 700);
@@ -64,14 +62,17 @@ void SystemPrint::PrintIt(const Primärenergi &supply) {
 }
 
 QString SystemPrint::printPage(const plat::PrintOutput &print) {
-    const QString pdf = print.pdfPath("qel-systemprint.pdf");
-    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-    printer.newPage();
-    paintSupplyTemperaturePage(printer, *page_->supply);
-    if (!printer.endDoc())
-        return {};
-    print.tellPrinted({pdf});
-    return pdf;
+    // Told where the page went, or "The printout failed." and why.
+    return print
+        .print(
+            "qel-systemprint.pdf",
+            [&](plat::PrinterCanvas &printer) {
+                printer.newPage();
+                paintSupplyTemperaturePage(printer, *page_->supply);
+                return printer.endDoc();
+            },
+            services_.text(8105))
+        .file;
 }
 
 SystemPrint &showSystemPrint(const Primärenergi &supply, const Services &services, QWidget *parent) {

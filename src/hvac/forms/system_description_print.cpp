@@ -208,14 +208,18 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
 }
 
 QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const plat::PrintOutput &print) {
-    const QString pdf = print.pdfPath("qel-systembeskrivning.pdf");
-    // One page: the document starts with the first drawing.
-    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-    printSystemDescription(copyPanelToPage(panel), printer);
-    if (!printer.endDoc())
-        return {};
-    print.tellPrinted({pdf});
-    return pdf;
+    // One page: the document starts with the first drawing. A file that cannot be written is told as
+    // "The printout failed." and why.
+    const SystemDescriptionPage page = copyPanelToPage(panel);
+    return print
+        .print(
+            "qel-systembeskrivning.pdf",
+            [&](plat::PrinterCanvas &printer) {
+                printSystemDescription(page, printer);
+                return printer.endDoc();
+            },
+            languageText(8105))
+        .file;
 }
 
 } // namespace qel

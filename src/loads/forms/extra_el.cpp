@@ -165,11 +165,9 @@ void MNUEdit_delete_Click(QWidget *previous) {
 }
 
 QString ExtraEl::EEF_Print_Click() {
-    const QString file =
-        PrintExtraElToPdf(list_.lines, plat::PrintOutput({}, currentPrompt()), settings_(), currentPrompt());
-    if (file.isEmpty())
-        host_->message(host_->text(7637)); // "The extra electricity users could not be printed."
-    return file;
+    // "The extra electricity users could not be printed." and why, when no file was written.
+    return PrintExtraElToPdf(list_.lines, plat::PrintOutput({}, currentPrompt()), settings_(),
+                             currentPrompt(), host_->text(7637));
 }
 
 void ExtraEl::Tabort_Click() {

@@ -16,12 +16,9 @@
 namespace qel {
 
 QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::PrintOutput &print,
-                          ProgramSettings &popt, Prompt &prompt) {
-    const QString pdf = print.pdfPath("qel-extra-el.pdf");
-    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+                          ProgramSettings &popt, Prompt &prompt, const std::string &failedText) {
     plat::QtPrintMessageLoop yield;
     PrintDevices devices;
-    devices.printer = &printer;
     devices.messageLoop = &yield;
     devices.prompt = &prompt;
     // The dialog prints on the printer whatever the preview flag says; the flag is the settings' and
@@ -29,17 +26,18 @@ QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::Pri
     PrinterProp &prints = popt.prints();
     const auto preview = prints.preview;
     prints.preview = False;
-    PrintJob job(popt, devices);
-    BeginPrintPage(job);
-    PageFrameInputs frame;
-    frame.now = toLocalTime(std::chrono::system_clock::now());
-    PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});
-    const bool sent = EndPrintDocument(job);
+    const plat::PagePdf out = print.printPage(
+        "qel-extra-el.pdf", popt,
+        [&](PrintJob &job, plat::PrinterCanvas &) {
+            BeginPrintPage(job);
+            PageFrameInputs frame;
+            frame.now = toLocalTime(std::chrono::system_clock::now());
+            PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});
+            return EndPrintDocument(job);
+        },
+        failedText, devices);
     prints.preview = preview;
-    if (!sent)
-        return {};
-    print.tellPrinted({pdf});
-    return pdf;
+    return out.file;
 }
 
 } // namespace qel

@@ -16,8 +16,9 @@ class ProgramSettings;
 class Prompt;
 
 // Prints the lines to "qel-extra-el.pdf" in the folder with the settings' texts and page set-up; the
-// page's error messages go to the prompt. Returns the file, empty when it could not be written.
+// page's error messages go to the prompt. The print output tells where the file went, or failedText and
+// why none was written. Returns the file, empty when it could not be written.
 QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::PrintOutput &print,
-                          ProgramSettings &popt, Prompt &prompt);
+                          ProgramSettings &popt, Prompt &prompt, const std::string &failedText);
 
 } // namespace qel

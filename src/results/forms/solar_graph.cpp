@@ -11,6 +11,7 @@
 #include "printing/solar_graph_pages.h"
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "ui_solar_graph.h"
 
@@ -181,8 +182,9 @@ void SolarGraph::PrintDo_Click() {
                 lastPdf_ = printer.pdfPath().toStdString();
             // Where the pages went, as every print to a file says.
             in.print.tellPrinted(printer.writtenFiles());
-        } else if (!printer.errorString().isEmpty()) {
-            currentPrompt().messageBox(printer.errorString().toStdString());
+        } else {
+            // A failure is told even when the printer gives no reason.
+            in.print.told({{}, printer.errorString().toStdString()}, in.settings->Language().Strings(8105));
         }
     }
     ui_->PrintPanel->setVisible(false);

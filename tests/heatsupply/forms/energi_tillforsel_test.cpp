@@ -8,6 +8,7 @@
 #include "heatsupply/forms/heat_pump_test_form.h"
 #include "heatsupply/heat_test_support.h"
 #include "heatsupply/prim_energy_data.h"
+#include "platform/qt/print_output.h"
 #include "project/project_model.h"
 #include "settings/backup.h"
 #include "settings/settings_globals.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -438,6 +441,31 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     ASSERT_NE(firstFigure, nullptr);
     EXPECT_TRUE(printed(firstFigure->text())) << firstFigure->text().toStdString();
     qeltest::keepFile(pdf.toStdString(), "solar_page.pdf");
+}
+
+// A page that cannot be written is told as a failed printout with its reason, not as another window's.
+TEST(EnergiTillforselWindow, ASolarPageThatCannotBeWrittenIsToldAsFailed) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 3;
+        u.COPMenyNr = 5;
+        u.SolarArea = 12;
+    });
+    const QString where = plat::PrintOutput().pdfPath("qel-solfangare.pdf");
+    QFile::remove(where); // an earlier page
+    ASSERT_TRUE(QDir().mkpath(where)); // a folder where the page's file would go
+    qeltest::ScriptedPrompt told;
+    told.okBoxesAnswerThemselves();
+    Prompt *const installed = state().prompt;
+    state().prompt = &told;
+    const QString pdf = f.w->PrinSolar_Click();
+    state().prompt = installed;
+    QDir().rmdir(where);
+    EXPECT_TRUE(pdf.isEmpty());
+    ASSERT_EQ(told.asked().size(), 1u);
+    const std::string &message = told.asked().back().text;
+    const std::string failed = languageText(8105);
+    EXPECT_EQ(message.rfind(failed + ": ", 0), 0u) << message;
+    EXPECT_GT(message.size(), failed.size() + 2) << "the reason follows";
 }
 
 TEST(EnergiTillforselWindow, TheCircuitPictureIsDrawnForTheServedCircuits) {

@@ -185,6 +185,15 @@ TEST_F(AdvancedPanelSession, ThePrintedDescriptionTellsWhereItWentAndCarriesTheP
             ASSERT_FALSE(shown.empty()) << box;
             EXPECT_NE(back.find(shown), nullptr) << box << " " << shown;
         }
+        // A description that cannot be written (a folder stands where its file would go) is told as a
+        // failed printout, and why.
+        std::filesystem::remove(pdf);
+        std::filesystem::create_directories(pdf);
+        press(*panel, "PrintL");
+        std::filesystem::remove(pdf);
+        ASSERT_FALSE(prompt.asked().empty());
+        const std::string failed = popt().Language().Strings(8105);
+        EXPECT_EQ(prompt.asked().back().text.rfind(failed + ": ", 0), 0u) << prompt.asked().back().text;
         press(*panel, "AdvancedCancel");
         editor->ctl<plat::CommandButton>("Cancel")->click();
         QApplication::processEvents();

@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,21 @@ protected:
         return fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
                file;
     }
+    // A press that prints into path, made a folder so no file can go there: the user is told the
+    // printout failed, in the words of failedText, and why.
+    void expectToldFailed(const fs::path &path, const std::function<void()> &press,
+                          const std::string &failedText) {
+        fs::remove(path);
+        fs::create_directories(path);
+        const std::size_t before = prompt.asked().size();
+        press();
+        QApplication::processEvents();
+        fs::remove(path);
+        ASSERT_GT(prompt.asked().size(), before);
+        const std::string &told = prompt.asked().back().text;
+        EXPECT_EQ(told.rfind(failedText + ": ", 0), 0u) << told;
+        EXPECT_GT(told.size(), failedText.size() + 2) << "the reason follows";
+    }
     // The words of every page, one blank between two.
     static std::string wordsOf(const qeltest::PdfReadBack &back) {
         std::string all;
@@ -123,6 +139,8 @@ TEST_F(ProgramPrintButtons, ExtraElectricityPrintsTheRowsTheWindowShows) {
         const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
         ASSERT_TRUE(back.opened);
         EXPECT_NE(back.find(name->text().toStdString()), nullptr) << wordsOf(back);
+        expectToldFailed(
+            pdf, [&] { w->ctl<plat::CommandButton>("EEF_Print")->click(); }, popt().Language().Strings(7637));
         w->close();
         QApplication::processEvents();
     }
@@ -205,6 +223,8 @@ TEST_F(ProgramPrintButtons, TheSystemPagePrintsTheCurvesTheSystemDialogShows) {
         ASSERT_GE(figures.size(), 2u) << wordsOf(back);
         EXPECT_DOUBLE_EQ(figures[0], lowest);
         EXPECT_DOUBLE_EQ(figures[1], hottest);
+        expectToldFailed(
+            pdf, [&] { button(*page, "PrintPage")->click(); }, popt().Language().Strings(8105));
         page->close();
         d->close();
         QApplication::processEvents();
@@ -325,6 +345,16 @@ TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
             const std::string name = w->Vstr()->itemText(orientation).toStdString();
             EXPECT_NE(back.find(name, 1), nullptr) << name;
         }
+        // Pages that cannot be written are told as a failed printout.
+        fs::remove(pdf);
+        fs::create_directories(pdf);
+        w->ctl<plat::CommandButton>("Print")->click();
+        w->PrintDo()->click();
+        QApplication::processEvents();
+        fs::remove(pdf);
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_EQ(prompt.asked().back().text.rfind(popt().Language().Strings(8105), 0), 0u)
+            << prompt.asked().back().text;
         w->close();
         QApplication::processEvents();
     }
