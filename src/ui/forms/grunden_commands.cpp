@@ -705,7 +705,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
         {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
-        {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
+        {"CalculateWall", [] { showCalculateWall(popt().Language(), programServices()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
