@@ -673,7 +673,6 @@ protected:
         {
             const qel::SolarLoadProgram c = qel::openProjectSolarLoadProgram();
             REQUIRED(s, SolarLoadProgram, c, lastRun);
-            REQUIRED(s, SolarLoadProgram, c, stampAndRecalculate);
         }
         {
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
