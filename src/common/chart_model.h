@@ -184,6 +184,9 @@ public:
     // The plot's outline.
     bool plotOutlined = false;
     ChartColor plotOutlineColor;
+    // For a small place, on the screen and on paper alike: the plot takes the room of the chart's frame,
+    // no label is cut to "..." and a legend name or axis title that would still be cut takes a smaller font.
+    bool labelsWhole = false;
 
     // The scale the axis is drawn with: the fixed one, or for Auto a round one that holds every bar
     // (stacked bars by their sums) and zero.

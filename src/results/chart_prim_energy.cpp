@@ -58,6 +58,8 @@ void DrawPrimDiagram(ChartModel &Charts, const ChartDataArray &data_pts, const B
     Charts.chartType = ChartType::Bar2D;
     Charts.stacking = true;
     Charts.legendLocation = 1;
+    // The co-run's box and a page's foot are small: the circuits' names and the quantity stay whole.
+    Charts.labelsWhole = true;
     constexpr std::int32_t black = RGB(0, 0, 0);
     constexpr std::int32_t white = RGB(255, 255, 255);
     constexpr std::int32_t red = RGB(255, 0, 0);

@@ -318,6 +318,9 @@ void Uval_calc_II::ShowSegment(int part, int layer) {
 }
 
 void Uval_calc_II::layerResult() {
+    // The layer's U-value follows only a thickness and a conductivity their boxes take.
+    if (numericBoxes(*this).firstInvalid({DataIn_.at(0), DataIn_.at(1)}) != nullptr)
+        return;
     const double d = textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text()));
     const double lambda = textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text()));
     ui_->Skiktresultat->setCaption(

@@ -88,7 +88,8 @@ public:
     void setAxesPointSize(int points, Qt::Orientations titles);
     // The labels along the categories stand upright, so more of them can be read.
     void setCategoryLabelsUpright();
-    // For a small box: the plot takes the room of the chart's frame and no label is cut to "...".
+    // For a small box: the plot takes the room of the chart's frame and no label is cut to "..."; legend
+    // names and axis titles that would still be cut take a smaller font, down to 6 points.
     void keepLabelsWhole();
     // The bars' labels as drawn at the control's size: level where each fits its bar, else upright where a
     // line fits, else level on every k-th bar from the first, k the smallest of 2, 4, 5, 10, 20, 40, 50 ...

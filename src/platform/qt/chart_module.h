@@ -79,7 +79,7 @@ protected:
 };
 
 // The module's one entry: its services when it was built with the program's interface version, else null.
-inline constexpr int kChartModuleVersion = 1;
+inline constexpr int kChartModuleVersion = 2; // 2: ChartModel::labelsWhole
 inline constexpr const char *kChartModuleEntry = "qelCharts";
 inline constexpr const char *kChartModuleFileName = "libqelcharts.so";
 using ChartModuleEntry = const ChartModule *(*)(int version);

@@ -1,6 +1,7 @@
 #include "results/forms/indoor_temp_table.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -65,6 +66,12 @@ void IndoorTempTable::Typeofvalues_Click(int index) {
 }
 
 void IndoorTempTable::inputv_Change(int index) {
+    // A level is stored and counted only from texts the level boxes take; while one is red the figures
+    // of the last levels taken stay.
+    if (const NumericBoxes *boxes = c_.form ? findNumericBoxes(*c_.form) : nullptr)
+        for (const plat::TextBox *box : c_.inputv)
+            if (boxes->isNumber(box) && !boxes->takes(box, plat::toStdString(box->BoxText())))
+                return;
     if (beforeChange_)
         beforeChange_();
     sources_.settings->setLimitValue(

@@ -238,6 +238,8 @@ void ResultCoEnergy::DrawPrimEnergy(int autoScale, int diagramType) {
     DrawPrimDiagram(chart.model(), data, settings, look, autoScale,
                     static_cast<bool>(settings.StaplesPropCool), lang.Strings(kindAndTitle->second));
     chart.Refresh();
+    // A small box: the units' names stand apart under their bars.
+    chart.fitBarLabels();
 }
 
 void ResultCoEnergy::RenameHole() {

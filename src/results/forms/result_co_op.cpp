@@ -424,8 +424,9 @@ void ResultCoOp::DigOption_Click(int index) {
 void ResultCoOp::TArea_Change() {
     const std::optional<double> v =
         readLocaleNumber(plat::toStdString(ui_->TArea->BoxText()), NumberFormat{".", ","});
-    // A Single holds no larger area.
-    if (!v || !(*v > 0.001) || !(*v <= FLT_MAX))
+    // A Single holds no larger area; an area the box refuses (red) changes no figure either.
+    if (!v || !(*v > 0.001) || !(*v <= FLT_MAX) ||
+        !numericBoxes(*this).takes(ui_->TArea, plat::toStdString(ui_->TArea->BoxText())))
         return;
     floorArea_ = static_cast<float>(*v);
     dataval_Click();

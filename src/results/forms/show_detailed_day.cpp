@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace qel {
@@ -24,7 +25,7 @@ ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, co
     ui_->setupUi(this);
     adoptControls();
     Ui::ShowDetailedDay &u = *ui_;
-    u.TableBack->setBlankWhite(true); // the table covers the chart
+    u.TableBack->setBlankWhite(true);
     dayPeriod_ = {u.DayPeriod_0, u.DayPeriod_1, u.DayPeriod_2, u.DayPeriod_3};
     cells_ = balanceTableCells(u);
     timer_ = new QTimer(this);
@@ -107,6 +108,11 @@ void ShowDetailedDay::DrawEnergyBalance() {
     plat::ChartControl &chart = *ui_->EnergyBalanceChart;
     if (!choice || !BuildDayBalanceChart(data_, *choice, table_, chart.model(), format_))
         return;
+    if (ui_->ViewTable->isChecked())
+        recomputeTable();
+    ui_->TableBack->setVisible(ui_->ViewTable->isChecked());
+    // The chart's size is settled before its labels are fitted to it.
+    placeChartAndTable();
     chart.Refresh();
     chart.setTitlePointSize(12);
     // The labels take the font size typed, when it is a whole number.
@@ -117,11 +123,29 @@ void ShowDetailedDay::DrawEnergyBalance() {
         chart.setLegendFont(font);
         chart.setAxesFont(font);
     }
-    if (ui_->ViewTable->isChecked())
-        recomputeTable();
-    ui_->TableBack->setVisible(ui_->ViewTable->isChecked());
-    ui_->TableBack->raise();
+    // A row's temperature or day is written whole under its bars: upright, or on every k-th row where
+    // the rows are too many; a series name is never cut in the legend.
+    chart.keepLabelsWhole();
+    chart.fitBarLabels();
     chart.setVisible(true);
+    drawn_ = true;
+}
+
+void ShowDetailedDay::placeChartAndTable() {
+    plat::ChartControl *chart = ui_->EnergyBalanceChart;
+    QWidget *table = ui_->TableBack->asWidget();
+    const int top = chart->y();
+    if (width() <= 0 || top >= height())
+        return;
+    constexpr int kGap = 8; // pixels between the chart, the table and the window's edge
+    int chartWidth = width();
+    if (!table->isHidden()) {
+        const int left = std::max(0, width() - table->width() - kGap);
+        table->move(left, top);
+        table->raise();
+        chartWidth = std::max(1, left - kGap);
+    }
+    chart->setGeometry(0, top, chartWidth, height() - top);
 }
 
 void ShowDetailedDay::recomputeTable() {
@@ -143,8 +167,10 @@ void ShowDetailedDay::DataPointSelected(int point) {
     numericBoxes(*this).setUnused(ui_->Text1, false);
     ui_->ViewTable->setChecked(true);
     recomputeTable();
-    ui_->TableBack->setVisible(true);
-    ui_->TableBack->raise();
+    if (ui_->TableBack->isHidden()) {
+        ui_->TableBack->setVisible(true);
+        DrawEnergyBalance(); // the chart makes room for the table
+    }
 }
 
 void ShowDetailedDay::SeriesSelected(int series) {
@@ -163,9 +189,10 @@ void ShowDetailedDay::SeriesSelected(int series) {
 
 void ShowDetailedDay::resizeEvent(QResizeEvent *event) {
     plat::Form::resizeEvent(event);
-    plat::ChartControl *chart = ui_->EnergyBalanceChart;
-    if (width() > 0 && chart->y() < height())
-        chart->setGeometry(0, chart->y(), width(), height() - chart->y());
+    placeChartAndTable();
+    // The labels are fitted to the chart's size.
+    if (drawn_)
+        DrawEnergyBalance();
 }
 
 void ShowDetailedDay::changeEvent(QEvent *event) {

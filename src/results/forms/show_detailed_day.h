@@ -62,6 +62,9 @@ protected:
 
 private:
     void recomputeTable();
+    // The chart from its top down to the window's foot, and the table, while it shows, beside it on the
+    // right: neither covers the other.
+    void placeChartAndTable();
 
     std::unique_ptr<Ui::ShowDetailedDay> ui_;
     std::shared_ptr<const DayBalanceSource> run_;
@@ -69,6 +72,7 @@ private:
     DetailedDayData data_;
     ChartDataArray table_;
     bool rowsAreDays_ = false;
+    bool drawn_ = false; // the chart has been drawn once: a new size draws it again
     std::array<plat::OptionButton *, 4> dayPeriod_{};
     std::array<std::array<plat::Label *, 22>, 3> cells_{};
     QTimer *timer_ = nullptr;

@@ -364,6 +364,31 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
     EXPECT_EQ(again.wall().LayerName(0, 1), "Wool") << "the stored wall comes back";
 }
 
+// The layer's U-value, λ / d, follows the thickness (mm) and the conductivity only while their boxes take
+// the texts: a refused or half-typed text leaves the last taken pair's value.
+TEST_F(CalculatorWindows, DrawnWallLayerValueFollowsOnlyTakenTexts) {
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
+                                                 qel::programServices());
+    w.pressAt(150, 50);
+    auto &in = w.array<plat::TextBox>("DataIn");
+    in(0)->setText("50");
+    in(1)->setText("0,04");
+    struct Case {
+        int box; // 0 thickness, 1 conductivity
+        const char *text;
+        const char *value;
+    };
+    const Case cases[] = {{0, "abc", "0.800"},  {0, "1e39", "0.800"}, {0, "100", "0.400"},
+                          {1, "x", "0.400"},    {1, "2e", "0.400"},   {1, "-1", "0.400"},
+                          {1, "0,02", "0.200"}, {0, "", "0.200"},     {0, "25", "0.800"}};
+    for (const Case &c : cases) {
+        in(c.box)->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(w.find<plat::Label>("Skiktresultat")->Caption(),
+                  QString::fromUtf8("Skiktets uvärde är %1 W/m²,°C").arg(QString::fromLatin1(c.value)))
+            << c.box << " " << c.text;
+    }
+}
+
 TEST_F(CalculatorWindows, DrawnWallWithoutThicknessDrawsNoWallAndSaysSo) {
     qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
                                                  qel::programServices());

@@ -19,13 +19,14 @@
 #include "startup/heat_supply_state.h"
 #include "startup/program_project_file_host.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_chart_texts.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/export_openers.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,6 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 std::string fileBytes(const fs::path &p) {
     std::ifstream in(p, std::ios::binary);
@@ -124,7 +118,7 @@ TEST_F(ExportWindows, CurveExportListsItsEntriesAndWritesTheClipboardWithLineFee
             w.SetAll_Click();
             EXPECT_FALSE(w.Omfang(2)->isChecked());
             EXPECT_EQ(w.SetAll()->text(), QString::fromUtf8("Välj alla månaderna"));
-            wait(50);
+            QApplication::processEvents();
             check(w, language);
             w.Export(0)->click();
         });
@@ -436,7 +430,7 @@ TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
         w.Omfang(0)->setChecked(false);
         qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
             ++shown;
-            wait(250);
+            qeltest::untilTimersFired(v); // its deferred drawing
             const ChartModel &chart = v.EnergyBalanceChart()->model();
             EXPECT_EQ(chart.rowCount(), classes());
             EXPECT_EQ(v.data().YStop, 5);
@@ -451,6 +445,57 @@ TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
     EXPECT_EQ(shown, 1);
 }
 
+// The curve export's preview writes the classes' temperatures under their bars and its series' names in
+// the legend whole, and sets the table beside the chart, neither over the other, at its own size and
+// filling a 1366 x 768 and a 1600 x 1000 screen, in both languages.
+TEST_F(ExportWindows, CurvePreviewWritesItsLabelsWholeAndSetsItsTableBesideTheChart) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        int shown = 0;
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            chooseOneColumn(w);
+            w.Kolumnval(1)->setListIndex(1);
+            qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
+                ++shown;
+                v.DrawEnergyBalance(); // what its timer does once it has shown
+                for (const QSize size : {QSize(960, 620), QSize(1366, 708), QSize(1600, 940)})
+                    for (const bool table : {false, true}) {
+                        v.resize(size);
+                        if (v.ViewTable()->isChecked() != table)
+                            v.ViewTable()->click(); // draws the chart again
+                        QApplication::processEvents();
+                        const std::string what = std::string(language) + " at " + std::to_string(size.width()) +
+                                                 (table ? " with the table" : "");
+                        const plat::ChartControl &chart = *v.EnergyBalanceChart();
+                        const ChartModel &m = chart.model();
+                        ASSERT_EQ(m.rowCount(), classes()) << what;
+                        ASSERT_EQ(m.columnCount(), 2) << what;
+                        EXPECT_EQ(qeltest::chartTextFaults(chart), std::vector<std::string>{}) << what;
+                        const auto texts = qeltest::chartTexts(chart);
+                        EXPECT_TRUE(qeltest::chartShows(texts, m.rowLabel(1))) << what << " " << m.rowLabel(1);
+                        for (int c = 1; c <= m.columnCount(); ++c)
+                            EXPECT_TRUE(qeltest::chartShows(texts, m.columnLabel(c)))
+                                << what << " " << m.columnLabel(c);
+                        const QRect window = v.rect(), drawn = chart.geometry(), back = v.TableBack()->geometry();
+                        EXPECT_TRUE(window.contains(drawn)) << what;
+                        EXPECT_EQ(v.TableBack()->isVisible(), table) << what;
+                        if (table) {
+                            EXPECT_FALSE(drawn.intersects(back)) << what;
+                            EXPECT_TRUE(window.contains(back)) << what;
+                        }
+                        EXPECT_GE(drawn.width(), size.width() / 2) << what;
+                        qeltest::saveShotAs(v, "ShowDetailedDay_" + std::string(language).substr(0, 2) + "_" +
+                                                   std::to_string(size.width()) + (table ? "_table" : ""));
+                    }
+            });
+            w.PreShow(0)->click();
+            w.Cancel()->click();
+        });
+        openCurveExport({});
+        EXPECT_EQ(shown, 1) << language;
+    }
+}
+
 TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
     project().Bs_beskriv(1) = "Skolan";
     for (const char *language : kLanguages) {
@@ -461,7 +506,7 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
             EXPECT_FALSE(w.sammanlagring()->isEnabled());
             w.IVOption(0)->click();
             EXPECT_TRUE(w.sammanlagring()->isEnabled());
-            wait(50);
+            QApplication::processEvents();
             check(w, language);
             w.Minne()->click();
             EXPECT_TRUE(w.isVisible()) << "the clipboard export leaves it open";

@@ -22,6 +22,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_chart_texts.h"
 #include "support/qt_kept_pictures.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
@@ -30,7 +31,10 @@
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_results.h"
 
+#include <QAbstractAxis>
 #include <QAction>
+#include <QChart>
+#include <QLegend>
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -376,6 +380,68 @@ TEST_F(HeatResultWindows, ResultCoEnergyOpensThroughItsOpenerInBothLanguages) {
         EXPECT_EQ(w->ctl<plat::Label>("Underprod", 0)->isVisibleTo(w), supply.OkCalc == 0);
         looksRight(*w, file);
         screenshot(*w, "ResultCoEnergy_" + lang(file));
+        resultsWindows().resultCoEnergy().unload();
+        QApplication::processEvents();
+    }
+}
+
+// The heat-production chart of the small box beside the tables writes the circuits' names in its legend,
+// its quantity along the value axis and the units' names under their bars whole, for each of its three
+// quantities, in both languages.
+TEST_F(HeatResultWindows, ResultCoEnergyChartWritesItsLegendAndTitlesWhole) {
+    calculate();
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        showResultCoEnergy(programResultCoEnergyContext());
+        ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        const Language &L = popt().Language();
+        // The chart drawn as the window opens, before the window is shown, is the chart drawn again once
+        // it shows: its texts are whole and no smaller.
+        const auto fonts = [&] {
+            QChart *c = qeltest::shownChart(*w->ChartEP());
+            std::vector<double> sizes{c ? c->legend()->font().pointSizeF() : 0};
+            if (c)
+                for (QAbstractAxis *axis : c->axes())
+                    sizes.push_back(axis->titleFont().pointSizeF());
+            return sizes;
+        };
+        EXPECT_EQ(qeltest::chartTextFaults(*w->ChartEP()), std::vector<std::string>{}) << lang(file);
+        const std::vector<double> opened = fonts();
+        const int shown = popt().Precentation_Mode_PE;
+        ASSERT_GE(shown, 1);
+        w->Graf_Click(shown);
+        QApplication::processEvents();
+        EXPECT_EQ(opened, fonts()) << lang(file);
+        for (int quantity = 1; quantity <= 3; ++quantity) {
+            if (!w->Graf(quantity)->isEnabled())
+                continue;
+            // As the user picks it, after another one when it is the button that is set.
+            if (w->Graf(quantity)->isChecked())
+                for (int other = 1; other <= 3; ++other)
+                    if (other != quantity && w->Graf(other)->isEnabled()) {
+                        w->Graf(other)->click();
+                        break;
+                    }
+            w->Graf(quantity)->click();
+            QApplication::processEvents();
+            ASSERT_EQ(popt().Precentation_Mode_PE, quantity);
+            const plat::ChartControl &chart = *w->ChartEP();
+            const ChartModel &m = chart.model();
+            const std::string what = lang(file) + " quantity " + std::to_string(quantity);
+            ASSERT_EQ(m.columnCount(), 3) << what;
+            const auto texts = qeltest::chartTexts(chart);
+            EXPECT_EQ(qeltest::chartTextFaults(chart), std::vector<std::string>{}) << what;
+            for (int c = 1; c <= 3; ++c) {
+                EXPECT_EQ(m.columnLabel(c), L.Strings(4345 + c)) << what;
+                EXPECT_TRUE(qeltest::chartShows(texts, m.columnLabel(c))) << what << " " << m.columnLabel(c);
+            }
+            EXPECT_TRUE(qeltest::chartShows(texts, m.valueAxisTitle)) << what << " " << m.valueAxisTitle;
+            for (int r = 1; r <= m.rowCount(); ++r)
+                EXPECT_TRUE(qeltest::chartShows(texts, m.rowLabel(r))) << what << " " << m.rowLabel(r);
+            screenshot(*w, "ResultCoEnergy_chart_" + lang(file) + "_" + std::to_string(quantity));
+        }
         resultsWindows().resultCoEnergy().unload();
         QApplication::processEvents();
     }

@@ -300,6 +300,35 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
     }
 }
 
+// The hours at or above a level follow the level only while its box takes the text, and only such a level
+// is stored: a refused or half-typed one leaves the last taken level's hours. The damped outdoor
+// temperature: every hour of the year is at or above -60 °C (365 × 10 day hours, 365 × 14 night hours),
+// none at or above 60 °C.
+TEST_F(IndoorTempWindows, TheHoursFollowOnlyALevelTheBoxTakes) {
+    struct Case {
+        const char *level;
+        float stored;
+        const char *day, *night;
+    };
+    const Case cases[] = {{"-60", -60, "3650", "5110"},  {"abc", -60, "3650", "5110"},
+                          {"1e39", -60, "3650", "5110"}, {"60", 60, "0", "0"},
+                          {"6e", 60, "0", "0"},          {"-", 60, "0", "0"},
+                          {"-60", -60, "3650", "5110"}};
+    qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+        const IndoorTempTableControls &c = w.controls();
+        c.Typeofvalues[1]->click();
+        for (const Case &k : cases) {
+            c.inputv[0]->setBoxText(QString::fromLatin1(k.level));
+            EXPECT_EQ(c.dvarde[0]->BoxText().toStdString(), k.day) << k.level;
+            EXPECT_EQ(c.nvarde[0]->BoxText().toStdString(), k.night) << k.level;
+            EXPECT_EQ(popt().LimitValue(1, 1), k.stored) << k.level;
+        }
+        c.inputv[0]->setBoxText(QStringLiteral("40"));
+        w.Unload();
+    });
+    showExtrem_Show(programIndoorTempSources());
+}
+
 // A level box that is left holding a letter or a level the value shown cannot have turns red and says so.
 TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessage) {
     struct Case {

@@ -225,9 +225,10 @@ TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBr
     // The row names are the components' short names of the co-run.
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("besk", 20)), R.TotalHeat().sNamn());
 
-    // A total area that is no number, or not above 0.001, changes nothing; 2000 m² scales the cells.
+    // A total area that is no number, not above 0.001 or beyond the box's 10 000 000 m² changes nothing;
+    // 2000 m² scales the cells.
     const std::string before = cell(*w, w->ctl<plat::Label>("Restot", 20));
-    for (const char *typed : {"abc", "0", "0.0005"}) {
+    for (const char *typed : {"abc", "0", "0.0005", "2e7", "1e39", "2e"}) {
         w->ctl<plat::TextBox>("TArea")->setBoxText(typed);
         EXPECT_EQ(w->floorArea(), r.floorArea) << typed;
         EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 20)), before) << typed;

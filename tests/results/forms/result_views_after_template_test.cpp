@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPushButton>
@@ -515,6 +516,48 @@ TEST_F(ResultViewsAfterTemplate, TemperatureBalanceNamesItsSeriesAndLabelsItsBar
         });
         choose("MNUEnergyBalanceTemp");
         EXPECT_TRUE(shown) << language;
+    }
+}
+
+// The heat supply's chart, from the main window's "Värmegenerering" entry, writes its legend, its axis
+// titles and its bars' names whole and apart, at the window sizes of a 1366 x 768 and a 1600 x 1000
+// screen, in both languages.
+TEST_F(ResultViewsAfterTemplate, HeatSupplyChartWritesItsLegendAndAxisTitlesWhole) {
+    installProgramResults();
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        choose("MNUDispDuduZuzo");
+        ASSERT_FALSE(HasFatalFailure());
+        ResultsWindow &w = programResultsWindow();
+        for (const QSize screen : {QSize(1366, 768), QSize(1600, 1000)}) {
+            w.resize(screen - QSize(0, 60)); // the desktop's panel and the window's title bar
+            QApplication::processEvents();
+            const plat::ChartControl &chart = *w.chart();
+            ASSERT_TRUE(chart.isVisibleTo(&w));
+            const ChartModel &m = chart.model();
+            ASSERT_EQ(m.columnCount(), 3) << "radiators, ventilation, hot water";
+            ASSERT_GE(m.rowCount(), 1);
+            const std::string what = std::string(language) + " at " + std::to_string(screen.width());
+            const auto texts = drawnTexts(chart);
+            EXPECT_EQ(cutTexts(texts), std::vector<std::string>{}) << what;
+            EXPECT_EQ(overlaps(texts), 0) << what;
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_TRUE(shows(texts, QString::fromStdString(m.columnLabel(c))))
+                    << what << " legend " << m.columnLabel(c);
+            for (int r = 1; r <= m.rowCount(); ++r)
+                EXPECT_TRUE(shows(texts, QString::fromStdString(m.rowLabel(r)))) << what << " bar " << m.rowLabel(r);
+            EXPECT_TRUE(shows(texts, QString::fromStdString(m.valueAxisTitle))) << what << " " << m.valueAxisTitle;
+            // Each text has the room its font needs.
+            for (const QGraphicsTextItem *t : texts) {
+                const QFontMetricsF metrics(t->font());
+                EXPECT_LE(metrics.horizontalAdvance(t->toPlainText()), t->textWidth() < 0 ? 1e9 : t->textWidth() + 0.5)
+                    << what << " " << t->toPlainText().toStdString();
+            }
+            qeltest::saveShotAs(w, "HeatSupplyChart_" + std::string(language).substr(0, 2) + "_" +
+                                       std::to_string(screen.width()));
+        }
     }
 }
 

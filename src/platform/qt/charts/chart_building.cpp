@@ -478,6 +478,8 @@ void placeIn(QChart *chart, const qel::ChartModel &m, QSizeF size) {
             chart->legend()->update();
         }
     }
+    if (m.labelsWhole)
+        keepLabelsWhole(*chart, size);
 }
 
 QChart *buildChart(const qel::ChartModel &m) {

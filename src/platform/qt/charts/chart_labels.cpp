@@ -6,18 +6,84 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
+#include <QLegend>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat {
 
-void keepLabelsWhole(QChart &chart) {
+namespace {
+
+bool isCut(const QGraphicsTextItem &text) {
+    const QString t = text.toPlainText();
+    return t.endsWith(QStringLiteral("...")) || t.endsWith(QChar(0x2026));
+}
+
+bool inLegend(const QGraphicsItem *item, const QLegend *legend) {
+    for (; item; item = item->parentItem())
+        if (item == legend)
+            return true;
+    return false;
+}
+
+// The shown texts of the chart that its layout cut, in the legend and elsewhere (the titles).
+struct CutTexts {
+    bool legend = false, titles = false;
+};
+CutTexts cutTexts(QChart &chart) {
+    CutTexts cut;
+    std::vector<QGraphicsItem *> items{&chart};
+    while (!items.empty()) {
+        QGraphicsItem *item = items.back();
+        items.pop_back();
+        const QList<QGraphicsItem *> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || !isCut(*text))
+            continue;
+        (inLegend(text, chart.legend()) ? cut.legend : cut.titles) = true;
+    }
+    return cut;
+}
+
+QFont smaller(QFont font) {
+    font.setPointSizeF(font.pointSizeF() - 1);
+    return font;
+}
+
+} // namespace
+
+void keepLabelsWhole(QChart &chart, QSizeF size) {
     chart.setMargins(QMargins(2, 2, 2, 2));
     chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setBackgroundRoundness(0);
     for (QAbstractAxis *axis : chart.axes())
         axis->setTruncateLabels(false);
+    // Legend names and axis titles that the chart still cuts to its size take a smaller font, a point
+    // at a time down to 6 points.
+    constexpr double kLeast = 6; // points
+    if (size.width() > 0 && size.height() > 0)
+        chart.resize(size);
+    for (;;) {
+        chart.layout()->activate();
+        const CutTexts cut = cutTexts(chart);
+        bool shrunk = false;
+        if (cut.legend && chart.legend()->font().pointSizeF() - 1 >= kLeast) {
+            chart.legend()->setFont(smaller(chart.legend()->font()));
+            shrunk = true;
+        }
+        if (cut.titles)
+            for (QAbstractAxis *axis : chart.axes())
+                if (!axis->titleText().isEmpty() && axis->titleFont().pointSizeF() - 1 >= kLeast) {
+                    axis->setTitleFont(smaller(axis->titleFont()));
+                    shrunk = true;
+                }
+        if (!shrunk)
+            return;
+    }
 }
 
 void fitBarLabels(QChart &chart, QSizeF size) {

@@ -14,7 +14,8 @@ void placeIn(QChart *chart, const qel::ChartModel &model, QSizeF size);
 // Reports the clicks of the chart's series and legend entries while context lives.
 void connectClicks(QChart *chart, QObject &context, ChartClicks &clicks);
 
-void keepLabelsWhole(QChart &chart);
+// Laid out at that size, as its view will show it.
+void keepLabelsWhole(QChart &chart, QSizeF size);
 void fitBarLabels(QChart &chart, QSizeF size);
 
 } // namespace plat

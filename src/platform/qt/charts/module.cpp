@@ -88,7 +88,11 @@ public:
         for (QAbstractAxis *axis : shown().axes(Qt::Horizontal))
             axis->setLabelsAngle(-90);
     }
-    void keepLabelsWhole() override { plat::keepLabelsWhole(shown()); }
+    void keepLabelsWhole() override {
+        // The control's size: before the control is first shown its layout has not sized the view.
+        const QWidget *control = view_->parentWidget();
+        plat::keepLabelsWhole(shown(), QSizeF(control ? control->size() : view_->size()));
+    }
     void fitBarLabels(QSizeF size) override { plat::fitBarLabels(shown(), size); }
     QObject *chart() const override { return view_->chart(); }
 
