@@ -577,13 +577,11 @@ protected:
                 qeltest::ScriptedPrompt asker;
                 const qel::Project &p = qel::project();
                 const qel::SolSkPar::Context d = c.solarShade(asker);
-                s.wrong("SolSkPar::Context", "prompt", d.prompt != &asker);
+                s.wrong("SolSkPar::Context", "prompt", &d.services.prompt() != &asker);
                 s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
                 s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
-                REQUIRED(s, SolSkPar::Context, d, text);
-                if (d.text)
-                    s.wrong("SolSkPar::Context", "text",
-                            d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
+                s.wrong("SolSkPar::Context", "text",
+                        d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
             }
         }
         {
@@ -671,7 +669,6 @@ protected:
         {
             const qel::SolarLoadProgram c = qel::openProjectSolarLoadProgram();
             REQUIRED(s, SolarLoadProgram, c, lastRun);
-            REQUIRED(s, SolarLoadProgram, c, stampAndRecalculate);
         }
         {
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
