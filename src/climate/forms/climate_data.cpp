@@ -22,8 +22,10 @@ namespace qel {
 
 using plat::toQString;
 
-ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *library, const Language &language)
-    : Form("ClimateData"), g_(g), language_(language), viewer_(*this, g, library, language) {
+ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
+                         const Services &services)
+    : Form("ClimateData"), g_(g), language_(language), services_(services),
+      viewer_(*this, g, library, language, services_) {
     ui_ = std::make_unique<Ui::ClimateData>();
     ui_->setupUi(this);
     viewer_.adopt(climateViewerControlsOf(*ui_));
@@ -102,7 +104,7 @@ void ClimateData::UppT_Change() {
     const auto d = climstats::degreeHours(g_.TempLevelHours, indoor, limit, cooling);
     if (!d)
         return; // a climate without day or night hours keeps the fields
-    const NumberFormat f = machineNumberFormat();
+    const NumberFormat f = services_.numberFormat();
     ui_->GrTd_0->setCaption(toQString(Format(d->day, "0", f)));
     ui_->GrTn_0->setCaption(toQString(Format(d->night, "0", f)));
     ui_->GrTs_0->setCaption(toQString(Format(d->day + d->night, "0", f)));
@@ -118,8 +120,9 @@ void ClimateData::hlp_Click() {
     ui_->Info->raise();
 }
 
-ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language) {
-    return plat::showInFrontModal(climateWindows().climateData().load(g, library, language));
+ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
+                             const Services &services) {
+    return plat::showInFrontModal(climateWindows().climateData().load(g, library, language, services));
 }
 
 } // namespace qel

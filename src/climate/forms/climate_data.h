@@ -22,7 +22,9 @@ class ClimateData : public plat::Form {
 public:
     struct State {};
     // library may be null: the reference views then list nothing.
-    ClimateData(State &state, const ClimateGlobals &g, ClimateLibClass *library, const Language &language);
+    // services: the numbers shown.
+    ClimateData(State &state, const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
+                const Services &services);
     ~ClimateData() override;
 
     void Mode_Click(int index);
@@ -36,6 +38,7 @@ private:
 
     const ClimateGlobals &g_;
     const Language &language_;
+    Services services_;
     ClimateViewer viewer_;
     std::unique_ptr<Ui::ClimateData> ui_;
     std::array<plat::CommandButton *, 6> Mode_{};
@@ -43,6 +46,7 @@ private:
     std::array<plat::OptionButton *, 2> typ_{};
 };
 
-ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language);
+ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
+                             const Services &services);
 
 } // namespace qel

@@ -51,17 +51,17 @@ constexpr std::array<std::array<const char *, 3>, 12> kStandard{{{"-10", "-14", 
                                                                  {"-2", "-3", "4"},
                                                                  {"-5", "-6", "4"}}};
 
-std::string decimals(double v, const char *pattern) {
-    return Format(v, pattern, machineNumberFormat());
+std::string decimals(double v, const char *pattern, const NumberFormat &format) {
+    return Format(v, pattern, format);
 }
 
 } // namespace
 
 ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
-                           Actions actions)
-    : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language),
-      actions_(std::move(actions)), viewer_(*this, g, actions_.library, language), work_(g.TempLevelHours),
-      workRows_(g.ClimateTempTable) {
+                           const Services &services, Actions actions)
+    : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language), services_(services),
+      actions_(std::move(actions)), viewer_(*this, g, actions_.optionalLibrary, language, services_),
+      work_(g.TempLevelHours), workRows_(g.ClimateTempTable) {
     ui_ = std::make_unique<Ui::ClimateData2>();
     ui_->setupUi(this);
     viewer_.adopt(climateViewerControlsOf(*ui_));
@@ -117,11 +117,13 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     // Each of the pair follows the other only from a text that box takes; a refused one leaves it as it was.
     connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
         if (numericBoxes(*this).takes(ui_->AverageTemp, t.toStdString()))
-            setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
+            setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString(), services_) - average, "0.0",
+                                                   services_.numberFormat()));
     });
     connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
         if (numericBoxes(*this).takes(ui_->AverageTempDiff, t.toStdString()))
-            setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
+            setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString(), services_), "0.0",
+                                               services_.numberFormat()));
     });
     connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -328,7 +330,7 @@ void ClimateData2::degreeHours(int panel) {
     const auto d = climstats::degreeHours(g_.TempLevelHours, indoor, limit, panel == 1);
     if (!d)
         return; // a climate without day or night hours keeps the fields
-    const NumberFormat f = machineNumberFormat();
+    const NumberFormat f = services_.numberFormat();
     const int hours = 2 * panel;
     const int days = hours + 1;
     at(GrTd_, hours)->setCaption(toQString(Format(d->day, "0", f)));
@@ -339,8 +341,8 @@ void ClimateData2::degreeHours(int panel) {
     at(GrTs_, days)->setCaption(toQString(Format((d->day + d->night) / 24, "0", f)));
 }
 
-double ClimateData2::number(const plat::TextBox *box) {
-    return NumValue(box->text().toStdString());
+double ClimateData2::number(const plat::TextBox *box) const {
+    return NumValue(box->text().toStdString(), services_);
 }
 
 void ClimateData2::setText(plat::TextBox *box, const std::string &text) {
@@ -454,8 +456,7 @@ void ClimateData2::DOO(int month) {
 void ClimateData2::commit(const std::string &startedFrom) {
     g_.TempLevelHours = work_;
     g_.ClimateTempTable = workRows_;
-    if (actions_.recalculate)
-        actions_.recalculate(startedFrom);
+    actions_.recalculate(startedFrom);
     Unload();
 }
 
@@ -491,12 +492,13 @@ void ClimateData2::DOOSimple() {
         input_(i + 1)(1) = b[static_cast<size_t>(i)];
     if (!maxMin) {
         for (int i : {4, 5, 6, 7})
-            setText(SData_.at(static_cast<size_t>(i)), decimals(b[static_cast<size_t>(i)], "0.00"));
+            setText(SData_.at(static_cast<size_t>(i)),
+                    decimals(b[static_cast<size_t>(i)], "0.00", services_.numberFormat()));
     } else {
-        setText(SData_.at(static_cast<size_t>(0)), decimals(b[0], "0.0"));
-        setText(SData_.at(static_cast<size_t>(1)), decimals(b[1], "0.0"));
-        setText(SData_.at(static_cast<size_t>(2)), decimals(b[2], "0.00"));
-        setText(SData_.at(static_cast<size_t>(3)), decimals(b[3], "0.0"));
+        setText(SData_.at(static_cast<size_t>(0)), decimals(b[0], "0.0", services_.numberFormat()));
+        setText(SData_.at(static_cast<size_t>(1)), decimals(b[1], "0.0", services_.numberFormat()));
+        setText(SData_.at(static_cast<size_t>(2)), decimals(b[2], "0.00", services_.numberFormat()));
+        setText(SData_.at(static_cast<size_t>(3)), decimals(b[3], "0.0", services_.numberFormat()));
     }
     Kurva_Axlar(-60, 40);
     drawDuration();
@@ -516,8 +518,9 @@ void ClimateData2::SimpleDataOk_Click() {
 void ClimateData2::MNUCreate_Click() {
     HideAll();
     const float change = g_.ClimateMonthAverage(0);
-    setText(ui_->AverageTempDiff, decimals(change, "0.0"));
-    setText(ui_->AverageTemp, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
+    setText(ui_->AverageTempDiff, decimals(change, "0.0", services_.numberFormat()));
+    setText(ui_->AverageTemp,
+            decimals(g_.ProjectClimate->AverageTemperature + change, "0.0", services_.numberFormat()));
     ui_->Create->show();
 }
 
@@ -656,9 +659,9 @@ void ClimateData2::drawDistribution(int month) {
 }
 
 ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                               ClimateData2::Actions actions) {
+                               const Services &services, ClimateData2::Actions actions) {
     return plat::showInFrontModal(
-        climateWindows().climateData2().load(g, host, language, std::move(actions)));
+        climateWindows().climateData2().load(g, host, language, services, std::move(actions)));
 }
 
 } // namespace qel

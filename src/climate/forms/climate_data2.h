@@ -5,6 +5,7 @@
 // the yearly panel's OK, or "Skapa ett nytt klimat"). Cancel leaves climate and project as they were.
 #include "climate/forms/climate_viewer.h"
 #include "climate/own_climate.h"
+#include "common/required_function.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -38,13 +39,14 @@ public:
     };
     struct Actions {
         // The change stamp and one calculation run, named by what started it.
-        std::function<void(const std::string &startedFrom)> recalculate;
+        RequiredFunction<void(const std::string &startedFrom)> recalculate;
         // The reference data the viewer lists; null lists nothing.
-        ClimateLibClass *library = nullptr;
+        ClimateLibClass *optionalLibrary = nullptr;
     };
 
+    // services: the numbers shown and typed.
     ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
-                 Actions actions);
+                 const Services &services, Actions actions);
     ~ClimateData2() override;
 
     void MNUMonth_Click();
@@ -82,13 +84,14 @@ private:
     void drawDistribution(int month);
     // The month table's box of column col (0 MonthData, 1 to 3 BiPart1 to BiPart3) and month m (1 to 12).
     plat::TextBox *cell(int col, int m) const { return columns_.at(static_cast<size_t>(col)).at(m); }
-    static double number(const plat::TextBox *box);
+    double number(const plat::TextBox *box) const;
     static void setText(plat::TextBox *box, const std::string &text);
 
     State &state_;
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_;
     Actions actions_;
     ClimateViewer viewer_;
     // The degree-hour and degree-day figures of the two panels: hours at 2 * panel, days after them.
@@ -125,6 +128,6 @@ private:
 };
 
 ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                               ClimateData2::Actions actions);
+                               const Services &services, ClimateData2::Actions actions);
 
 } // namespace qel

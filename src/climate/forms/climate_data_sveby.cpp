@@ -23,11 +23,11 @@ using siteduration::YearPart;
 
 namespace {
 
-std::string plain(double v) {
-    return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
+std::string plain(double v, const NumberFormat &format) {
+    return vb::CStr(static_cast<float>(v), format.decimalSign);
 }
-std::string fixed(double v, const char *pattern) {
-    return Format(v, pattern, machineNumberFormat());
+std::string fixed(double v, const char *pattern, const NumberFormat &format) {
+    return Format(v, pattern, format);
 }
 // Rows of the table that have an input box: row r and its box j.
 constexpr std::array<int, 6> kRowOfBox{1, 2, 3, 5, 6, 7};
@@ -43,8 +43,10 @@ void caption(plat::Label *label, const std::string &text) {
 
 } // namespace
 
-ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language &language)
-    : Form("ClimateData_Sveby"), ui_(std::make_unique<Ui::ClimateData_Sveby>()), g_(g), language_(language) {
+ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language &language,
+                                     const Services &services)
+    : Form("ClimateData_Sveby"), ui_(std::make_unique<Ui::ClimateData_Sveby>()), g_(g), language_(language),
+      services_(services) {
     ui_->setupUi(this);
     adoptControls();
     Proc_ = {ui_->Proc_0, ui_->Proc_1, ui_->Proc_2, ui_->Proc_3, ui_->Proc_4, ui_->Proc_5};
@@ -79,10 +81,10 @@ ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language 
     const auto &site = g_.ProjectClimate->D();
     const int nr = g_.SvebySiteNr;
     ui_->SiteName->setCaption(toQString(site.SiteName(nr)));
-    ui_->Longitud->setCaption(toQString(plain(site.Longitud(nr))));
-    ui_->Latitud->setCaption(toQString(plain(site.Latitude(nr))));
+    ui_->Longitud->setCaption(toQString(plain(site.Longitud(nr), services_.numberFormat())));
+    ui_->Latitud->setCaption(toQString(plain(site.Latitude(nr), services_.numberFormat())));
     ui_->Lan->setCaption(toQString(site.Lan(nr)));
-    ui_->BBR->setCaption(toQString(plain(site.BBR(nr))));
+    ui_->BBR->setCaption(toQString(plain(site.BBR(nr), services_.numberFormat())));
 
     auto &s = g_.SvebyInfoSettings;
     const int mode = s[16] == 1 ? 1 : 0;
@@ -91,9 +93,9 @@ ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language 
     const int type = std::clamp(static_cast<int>(s[6]), 0, 2);
     typ_[static_cast<size_t>(type)]->setValue(true);
     typ_Click(type);
-    ui_->UppT->setText(toQString(plain(s[7])));
-    ui_->UppTs1->setText(toQString(plain(s[8])));
-    ui_->UppTs2->setText(toQString(plain(s[9])));
+    ui_->UppT->setText(toQString(plain(s[7], services_.numberFormat())));
+    ui_->UppTs1->setText(toQString(plain(s[8], services_.numberFormat())));
+    ui_->UppTs2->setText(toQString(plain(s[9], services_.numberFormat())));
     combo->setListIndex(std::clamp(static_cast<int>(s[17]), 0, 2));
 
     connect(combo, &QComboBox::currentIndexChanged, this, [this](int) { ParOfDay_Combo_Click(); });
@@ -132,8 +134,8 @@ void ClimateData_Sveby::GiveTime_Option_Click(int index) {
     for (int j = 0; j <= 5; ++j)
         boxes.setRange(Proc_[static_cast<size_t>(j)], modeRange(index));
     for (int j = 0; j <= 5; ++j)
-        Proc_[static_cast<size_t>(j)]->setText(
-            toQString(plain(g_.SvebyInfoSettings[static_cast<size_t>(index == 0 ? j : 10 + j)])));
+        Proc_[static_cast<size_t>(j)]->setText(toQString(plain(
+            g_.SvebyInfoSettings[static_cast<size_t>(index == 0 ? j : 10 + j)], services_.numberFormat())));
     recalcEnabled_ = keep;
     ParOfDay_Combo_Click();
 }
@@ -159,11 +161,11 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
     const float highest = part == 0 ? pc.MaxTempDygn : part == 1 ? pc.MaxTempDag : pc.MaxTempNatt;
     const float mean = part == 0 ? pc.AverageTempDygn : part == 1 ? pc.AverageTempDag : pc.AverageTempNatt;
     const float lowest = part == 0 ? pc.MinTempDygn : part == 1 ? pc.MinTempDag : pc.MinTempNatt;
-    caption(TempVal1_[0], fixed(highest, "0.00"));
-    caption(TempVal1_[4], fixed(mean, "0.00"));
-    caption(TempVal1_[8], fixed(lowest, "0.00"));
+    caption(TempVal1_[0], fixed(highest, "0.00", services_.numberFormat()));
+    caption(TempVal1_[4], fixed(mean, "0.00", services_.numberFormat()));
+    caption(TempVal1_[8], fixed(lowest, "0.00", services_.numberFormat()));
     const float total = siteduration::totalHours(g_.TempLevelHours, yp);
-    caption(ui_->Info_1_Label, "Antal timmar totalt är " + fixed(total, "0"));
+    caption(ui_->Info_1_Label, "Antal timmar totalt är " + fixed(total, "0", services_.numberFormat()));
 
     if (percent) {
         for (int j = 0; j <= 5; ++j) {
@@ -177,15 +179,16 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
         for (int j = 0; j <= 5; ++j) {
             const int r = kRowOfBox[static_cast<size_t>(j)];
             caption(TempVal1_[static_cast<size_t>(r)],
-                    rows ? fixed((*rows)[static_cast<size_t>(j)], "0.00") : "-");
+                    rows ? fixed((*rows)[static_cast<size_t>(j)], "0.00", services_.numberFormat()) : "-");
             if (!(total > 0)) {
                 caption(Proc_Label_[static_cast<size_t>(j)], "");
                 continue;
             }
             const float h = siteduration::hoursOfShare(inputs[static_cast<size_t>(j)], j, total);
             caption(Proc_Label_[static_cast<size_t>(j)],
-                    h > 24 ? fixed(h / 24, "0") + " dagar (" + fixed(h, "0") + " timmar)"
-                           : fixed(h, "0") + " timmar");
+                    h > 24 ? fixed(h / 24, "0", services_.numberFormat()) + " dagar (" +
+                                 fixed(h, "0", services_.numberFormat()) + " timmar)"
+                           : fixed(h, "0", services_.numberFormat()) + " timmar");
         }
     } else {
         const auto hours = siteduration::hoursBeyond(g_.TempLevelHours, yp, inputs);
@@ -198,10 +201,11 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
                         "°C");
             caption(sort_[static_cast<size_t>(r)], "timmar");
             const float h = hours[static_cast<size_t>(j)];
-            caption(TempVal1_[static_cast<size_t>(r)], fixed(h, "0"));
+            caption(TempVal1_[static_cast<size_t>(r)], fixed(h, "0", services_.numberFormat()));
             // A part without hours has no share of them.
             caption(Proc_Label_[static_cast<size_t>(j)],
-                    fixed(h, "0") + " timmar = " + (total > 0 ? fixed(h / total * 100, "0.00") : "-") + "%");
+                    fixed(h, "0", services_.numberFormat()) + " timmar = " +
+                        (total > 0 ? fixed(h / total * 100, "0.00", services_.numberFormat()) : "-") + "%");
         }
     }
 }
@@ -232,16 +236,17 @@ void ClimateData_Sveby::UppT_Change() {
                 caption(label, "-");
         return;
     }
-    caption(GrTd_[0], fixed(d->day, "0"));
-    caption(GrTn_[0], fixed(d->night, "0"));
-    caption(GrTs_[0], fixed(d->day + d->night, "0"));
-    caption(GrTd_[1], fixed(d->day / 24, "0"));
-    caption(GrTn_[1], fixed(d->night / 24, "0"));
-    caption(GrTs_[1], fixed((d->day + d->night) / 24, "0"));
+    caption(GrTd_[0], fixed(d->day, "0", services_.numberFormat()));
+    caption(GrTn_[0], fixed(d->night, "0", services_.numberFormat()));
+    caption(GrTs_[0], fixed(d->day + d->night, "0", services_.numberFormat()));
+    caption(GrTd_[1], fixed(d->day / 24, "0", services_.numberFormat()));
+    caption(GrTn_[1], fixed(d->night / 24, "0", services_.numberFormat()));
+    caption(GrTs_[1], fixed((d->day + d->night) / 24, "0", services_.numberFormat()));
 }
 
-ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language) {
-    return plat::showInFrontModal(climateWindows().climateDataSveby().load(g, language));
+ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language,
+                                         const Services &services) {
+    return plat::showInFrontModal(climateWindows().climateDataSveby().load(g, language, services));
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 // The data of a chosen 2016 standard climate site: its catalogue data, the temperature duration table of a
 // part of the year (by shares of the time or by temperatures) and degree hours over an outdoor range. It
 // only shows; its own settings outlive it for the program run.
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <array>
@@ -21,7 +22,7 @@ class ClimateData_Sveby : public plat::Form {
 public:
     // The settings live in the climate globals (SvebyInfoSettings), where a new project resets them.
     struct State {};
-    ClimateData_Sveby(State &state, ClimateGlobals &g, const Language &language);
+    ClimateData_Sveby(State &state, ClimateGlobals &g, const Language &language, const Services &services);
     ~ClimateData_Sveby() override;
 
     void ParOfDay_Combo_Click();
@@ -41,9 +42,11 @@ private:
     std::array<plat::Label *, 2> GrTd_{}, GrTn_{}, GrTs_{};
     ClimateGlobals &g_;
     const Language &language_;
+    Services services_;
     bool recalcEnabled_ = false;
 };
 
-ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language);
+ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language,
+                                         const Services &services);
 
 } // namespace qel

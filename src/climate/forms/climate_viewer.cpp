@@ -19,14 +19,11 @@ using plat::toQString;
 
 namespace {
 
-NumberFormat machine() {
-    return machineNumberFormat();
+std::string oneDecimal(double v, const NumberFormat &format) {
+    return Format(v, "0.0", format);
 }
-std::string oneDecimal(double v) {
-    return Format(v, "0.0", machine());
-}
-std::string general(double v) {
-    return vb::CStr(static_cast<float>(v), machine().decimalSign);
+std::string general(double v, const NumberFormat &format) {
+    return vb::CStr(static_cast<float>(v), format.decimalSign);
 }
 // The period of years packed as first * 100 + last two digits: "61 - 90".
 std::string period(double packed) {
@@ -38,8 +35,8 @@ std::string period(double packed) {
 } // namespace
 
 ClimateViewer::ClimateViewer(plat::Form &form, const ClimateGlobals &g, ClimateLibClass *library,
-                             const Language &language)
-    : form_(form), g_(g), library_(library), language_(language),
+                             const Language &language, const Services &services)
+    : form_(form), g_(g), library_(library), language_(language), services_(services),
       histogram_(climstats::hourHistogram(g.TempLevelHours)) {}
 
 std::string ClimateViewer::text(int n) const {
@@ -87,15 +84,15 @@ void ClimateViewer::ShowClimateFileStatistics() {
     // The climate in use may have been replaced since the dialog opened.
     histogram_ = climstats::hourHistogram(g_.TempLevelHours);
     const ClimateClass &pc = *g_.ProjectClimate;
-    setCaption(c_.Longitud, general(pc.Longitude));
+    setCaption(c_.Longitud, general(pc.Longitude, services_.numberFormat()));
     setCaption(c_.WMOL, text(500));
     setCaption(c_.WMO, pc.WMO < 1 ? text(538) : std::to_string(pc.WMO));
-    setCaption(c_.Latitud, general(pc.Latitude));
+    setCaption(c_.Latitud, general(pc.Latitude, services_.numberFormat()));
     const bool altitude = pc.Altitude != -1;
     c_.Altitud->setVisible(altitude);
     c_.Label18->setVisible(altitude);
     if (altitude)
-        setCaption(c_.Altitud, general(pc.Altitude));
+        setCaption(c_.Altitud, general(pc.Altitude, services_.numberFormat()));
     setCaption(c_.beskriv, pc.Description);
     if (pc.Years > 1000)
         setCaption(c_.Dates, period(pc.Years));
@@ -111,15 +108,17 @@ void ClimateViewer::ShowClimateFileStatistics() {
         l->setVisible(true);
     at(c_.TemperaturTimma, 0)->setVisible(true);
     at(c_.TemperaturTimma, 10)->setVisible(true);
-    setCaption(at(c_.TemperaturTimma, 0), general(std::min(rows(3)(0), rows(4)(0))));
-    setCaption(at(c_.TemperaturTimma, 10), general(std::max(rows(1)(0), rows(2)(0))));
+    setCaption(at(c_.TemperaturTimma, 0),
+               general(std::min(rows(3)(0), rows(4)(0)), services_.numberFormat()));
+    setCaption(at(c_.TemperaturTimma, 10),
+               general(std::max(rows(1)(0), rows(2)(0)), services_.numberFormat()));
     if (const auto e = climstats::exceedanceTemperatures(histogram_)) {
-        setCaption(at(c_.TemperaturTimma, 1), oneDecimal(e->cold04));
-        setCaption(at(c_.TemperaturTimma, 2), oneDecimal(e->cold1));
-        setCaption(at(c_.TemperaturTimma, 3), oneDecimal(histogram_.meanTemp));
-        setCaption(at(c_.TemperaturTimma, 9), oneDecimal(e->warm04));
-        setCaption(at(c_.TemperaturTimma, 7), oneDecimal(e->warm1));
-        setCaption(at(c_.TemperaturTimma, 5), oneDecimal(e->warm2));
+        setCaption(at(c_.TemperaturTimma, 1), oneDecimal(e->cold04, services_.numberFormat()));
+        setCaption(at(c_.TemperaturTimma, 2), oneDecimal(e->cold1, services_.numberFormat()));
+        setCaption(at(c_.TemperaturTimma, 3), oneDecimal(histogram_.meanTemp, services_.numberFormat()));
+        setCaption(at(c_.TemperaturTimma, 9), oneDecimal(e->warm04, services_.numberFormat()));
+        setCaption(at(c_.TemperaturTimma, 7), oneDecimal(e->warm1, services_.numberFormat()));
+        setCaption(at(c_.TemperaturTimma, 5), oneDecimal(e->warm2, services_.numberFormat()));
     } else {
         // A climate without hours has no shares of them.
         for (int i : {1, 2, 3, 9, 7, 5})
@@ -132,7 +131,7 @@ void ClimateViewer::EnergyList_Click() {
     if (!library_ || i < 0 || i >= library_->EnergyNr)
         return;
     const ClimateRefEnergyClass &r = library_->Energy(i + 1);
-    auto value = [this](float v) { return v == -999 ? text(512) : oneDecimal(v); };
+    auto value = [this](float v) { return v == -999 ? text(512) : oneDecimal(v, services_.numberFormat()); };
     for (auto [field, data] : {std::pair{0, 2}, {1, 3}, {2, 4}, {5, 7}, {6, 8}})
         setCaption(at(c_.EData, field), value(r.Data(data)));
 }
@@ -142,14 +141,14 @@ void ClimateViewer::SelectOrt_Click() {
     if (!library_ || i < 0 || i >= library_->AshraeNr)
         return;
     const ClimateRefAshraeClass &r = library_->Ashrae(i);
-    setCaption(c_.WMO, r.Data(2) > 0 ? general(r.Data(2)) : text(538));
-    setCaption(c_.Longitud, general(r.Data(3)));
-    setCaption(c_.Latitud, general(r.Data(4)));
+    setCaption(c_.WMO, r.Data(2) > 0 ? general(r.Data(2), services_.numberFormat()) : text(538));
+    setCaption(c_.Longitud, general(r.Data(3), services_.numberFormat()));
+    setCaption(c_.Latitud, general(r.Data(4), services_.numberFormat()));
     const bool altitude = r.Data(5) != -1;
     c_.Altitud->setVisible(altitude);
     c_.Label18->setVisible(altitude);
     if (altitude)
-        setCaption(c_.Altitud, general(r.Data(5)));
+        setCaption(c_.Altitud, general(r.Data(5), services_.numberFormat()));
     setCaption(c_.Dates, period(r.Data(7)));
     for (plat::Label *l : c_.temperatureHeads)
         l->setVisible(false);
@@ -158,7 +157,7 @@ void ClimateViewer::SelectOrt_Click() {
     setCaption(at(c_.TemperaturTimma, 0), "");
     setCaption(at(c_.TemperaturTimma, 10), "");
     for (auto [field, data] : {std::pair{1, 8}, {2, 9}, {3, 46}, {9, 25}, {7, 27}, {5, 29}})
-        setCaption(at(c_.TemperaturTimma, field), general(r.Data(data)));
+        setCaption(at(c_.TemperaturTimma, field), general(r.Data(data), services_.numberFormat()));
     setCaption(c_.beskriv, "");
 }
 

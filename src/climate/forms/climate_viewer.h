@@ -3,6 +3,7 @@
 // rows of the climate in use and of a design-temperature record, the energy reference values, and the panels
 // the view switch shows in both. Each dialog keeps its own switch, since their other panels differ.
 #include "climate/climate_statistics.h"
+#include "common/services.h"
 
 #include <array>
 #include <string>
@@ -99,8 +100,9 @@ template <class U> void showClimateViewPanels(const U &u, ClimateView view) {
 class ClimateViewer {
 public:
     // library may be null: the reference lists stay empty.
+    // services: the numbers shown.
     ClimateViewer(plat::Form &form, const ClimateGlobals &g, ClimateLibClass *library,
-                  const Language &language);
+                  const Language &language, const Services &services);
 
     // Fills both lists and shows their first entries; hides Mode(0) when there is no design record.
     void fillLists();
@@ -121,6 +123,7 @@ private:
     const ClimateGlobals &g_;
     ClimateLibClass *library_;
     const Language &language_;
+    Services services_;
     climstats::HourHistogram histogram_;
     ClimateViewerControls c_;
 };

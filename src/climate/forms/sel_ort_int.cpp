@@ -18,8 +18,10 @@ namespace qel {
 
 using plat::toQString;
 
-SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
-    : Form("sel_ort_int"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
+SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language,
+                     const Services &services, Actions actions)
+    : Form("sel_ort_int"), g_(g), host_(host), language_(language), services_(services),
+      actions_(std::move(actions)) {
     ui_ = std::make_unique<Ui::SelOrtInt>();
     ui_->setupUi(this);
     adoptControls();
@@ -54,7 +56,7 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
     if (actions_.correctionOn[0] && actions_.correction[0]) {
         ui_->Specialeclimate->setValue(*actions_.correctionOn[0] != 0 ? 1 : 0);
         ui_->SpecialeclimateVal->setText(
-            toQString(vb::CStr(*actions_.correction[0], machineNumberFormat().decimalSign)));
+            toQString(vb::CStr(*actions_.correction[0], services_.numberFormat().decimalSign)));
     }
 }
 
@@ -68,7 +70,7 @@ void SelOrtInt::activateSites() {
 
 void SelOrtInt::showChosenSite() {
     if (const sites::SiteEntry *e = sites_->chooseSelected())
-        showSite(*ui_, *e, machineNumberFormat().decimalSign);
+        showSite(*ui_, *e, services_.numberFormat().decimalSign);
 }
 
 void SelOrtInt::ok() {
@@ -101,9 +103,9 @@ void SelOrtInt::ok() {
 }
 
 SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                         SelOrtInt::Actions actions) {
-    SelOrtInt &form =
-        plat::showInFrontModal(climateWindows().selOrtInt().load(g, host, language, std::move(actions)));
+                         const Services &services, SelOrtInt::Actions actions) {
+    SelOrtInt &form = plat::showInFrontModal(
+        climateWindows().selOrtInt().load(g, host, language, services, std::move(actions)));
     form.activateSites();
     return form;
 }

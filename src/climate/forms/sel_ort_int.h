@@ -4,6 +4,7 @@
 // climate file was read, and stores the correction.
 #include "climate/forms/site_list.h"
 #include "climate/site_table.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <functional>
@@ -34,7 +35,8 @@ public:
         std::function<void()> afterChange; // zone, change stamp, calculation, result diagrams
         std::function<void()> openMap;
     };
-    SelOrtInt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);
+    SelOrtInt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
+              const Services &services, Actions actions);
     ~SelOrtInt() override;
 
     void activateSites();
@@ -50,6 +52,7 @@ private:
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_;
     Actions actions_;
     plat::ListBox *Ortlista = nullptr;
     plat::CheckBox *Lage = nullptr;
@@ -58,6 +61,6 @@ private:
 };
 
 SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                         SelOrtInt::Actions actions);
+                         const Services &services, SelOrtInt::Actions actions);
 
 } // namespace qel

@@ -47,8 +47,9 @@ QColor zoneColour(int zone) {
 }
 
 SelOrtSveby::SelOrtSveby(State &, ClimateGlobals &g, ClimateHost &host, const Language &language,
-                         Actions actions)
-    : Form("sel_ort_sveby"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
+                         const Services &services, Actions actions)
+    : Form("sel_ort_sveby"), g_(g), host_(host), language_(language), services_(services),
+      actions_(std::move(actions)) {
     ui_ = std::make_unique<Ui::SelOrtSveby>();
     ui_->setupUi(this);
     adoptControls();
@@ -132,7 +133,7 @@ void SelOrtSveby::Drawdot(int site) {
     Canvas &c = Karta->canvas();
     drawSiteDot(c, d.Longitud(site), d.Latitude(site), 0.3, rgbColor(255, 255, 0));
     Karta->refresh();
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     ui_->OrtNamnet->setCaption(toQString(d.SiteName(site)));
     ui_->Lan->setCaption(toQString(d.Lan(site)));
     ui_->BBR->setCaption(toQString(vb::CStr(d.BBR(site), sign)));
@@ -143,8 +144,8 @@ void SelOrtSveby::Drawdot(int site) {
         label->setPalette(p);
         label->setAutoFillBackground(true);
     }
-    ui_->LatLong->setCaption(toQString(Format(d.Latitude(site), "0.00", machineNumberFormat()) + " : " +
-                                       Format(d.Longitud(site), "0.00", machineNumberFormat())));
+    ui_->LatLong->setCaption(toQString(Format(d.Latitude(site), "0.00", services_.numberFormat()) + " : " +
+                                       Format(d.Longitud(site), "0.00", services_.numberFormat())));
     ui_->FileN->setCaption(toQString(d.Filename(site)));
     ui_->VOrtF->show();
 }
@@ -181,13 +182,12 @@ void SelOrtSveby::ok() {
     if (outcome != sites::Acceptance::Read)
         return; // nothing chosen, or the reading failed: the project as it was
     Unload();
-    if (actions_.afterRead)
-        actions_.afterRead();
+    actions_.afterRead();
 }
 
 SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                             SelOrtSveby::Actions actions) {
-    SelOrtSveby &form = climateWindows().selOrtSveby().load(g, host, language, std::move(actions));
+                             const Services &services, SelOrtSveby::Actions actions) {
+    SelOrtSveby &form = climateWindows().selOrtSveby().load(g, host, language, services, std::move(actions));
     form.showInFront();
     return form;
 }

@@ -2,6 +2,8 @@
 // The choice of a 2016 standard climate site: the catalogue's sites as a list (alphabetical or from south
 // to north) and as dots on a map of Sweden. The site under the pointer is highlighted; a click or a row
 // chooses it, and OK reads its climate and makes it the project's.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -26,10 +28,10 @@ class SelOrtSveby : public plat::Form {
 public:
     struct State {};
     struct Actions {
-        std::function<void()> afterRead; // zone, change stamp, calculation, result diagrams
+        RequiredFunction<void()> afterRead; // zone, change stamp, calculation, result diagrams
     };
     SelOrtSveby(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
-                Actions actions);
+                const Services &services, Actions actions);
     ~SelOrtSveby() override;
 
     void List_Click(int index);
@@ -51,6 +53,7 @@ private:
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_;
     Actions actions_;
     std::vector<int> siteOfRow_;
     bool filling_ = false;
@@ -64,6 +67,6 @@ private:
 QColor zoneColour(int zone);
 
 SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                             SelOrtSveby::Actions actions);
+                             const Services &services, SelOrtSveby::Actions actions);
 
 } // namespace qel

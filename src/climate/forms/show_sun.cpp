@@ -46,8 +46,10 @@ sunview::Facades facadesOf(const Project &p) {
 
 } // namespace
 
-ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &language, Sources sources)
-    : Form("show_sun"), p_(project), host_(host), language_(language), sources_(std::move(sources)) {
+ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &language,
+                 const Services &services, Sources sources)
+    : Form("show_sun"), p_(project), host_(host), language_(language), services_(services),
+      sources_(std::move(sources)) {
     ui_ = std::make_unique<Ui::ShowSun>();
     ui_->setupUi(this);
     adoptControls();
@@ -93,7 +95,7 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
 ShowSun::~ShowSun() = default;
 
 std::string ShowSun::single(double v) const {
-    return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
+    return vb::CStr(static_cast<float>(v), services_.numberFormat().decimalSign);
 }
 
 std::string ShowSun::sol(int index) const {
@@ -113,13 +115,12 @@ void ShowSun::Inp_Change() {
         entry->setText("0.");
         return; // the completed entry runs the handling again
     }
-    const int k = sunview::temperatureClassOfEntry(NumValue(text));
+    const int k = sunview::temperatureClassOfEntry(NumValue(text, services_));
     const float t = static_cast<float>(k) / 2.0f;
     ui_->Text_29->setCaption(toQString(language_.Strings(1322) + single(t) + " °C"));
 
     float angle = 0;
-    const sunview::ShareTable share =
-        sources_.shares ? sources_.shares(p_.Omgivning.ByggnadsVinkel, angle) : sunview::ShareTable{};
+    const sunview::ShareTable share = sources_.shares(p_.Omgivning.ByggnadsVinkel, angle);
     p_.Omgivning.ByggnadsVinkel = angle;
     const sunview::Facades f = facadesOf(p_);
     for (int i = 0; i < 4; ++i)
@@ -129,8 +130,8 @@ void ShowSun::Inp_Change() {
     std::array<float, 4> diffuse{};
     for (int j = 1; j <= 4; ++j) {
         const auto k2 = static_cast<size_t>(j - 1);
-        const float d = sources_.radiation ? sources_.radiation(j, 1, t) : 0.0f;
-        const float fd = sources_.radiation ? sources_.radiation(j, 2, t) : 0.0f;
+        const float d = sources_.radiation(j, 1, t);
+        const float fd = sources_.radiation(j, 2, t);
         direct[k2] = d;
         diffuse[k2] = fd + (fd + d) * p_.Kv_MarkReflektion;
         setSol(4 + j, single(sunview::cut(direct[k2], 3)));
@@ -154,15 +155,15 @@ void ShowSun::Inp_Change() {
     for (size_t fc = 0; fc < 4; ++fc) {
         double row = 0;
         for (size_t j = 0; j < 4; ++j)
-            row += NumValue(sol(kDirectBox[j][fc])) + NumValue(sol(kDiffuseBox[j][fc]));
-        setSol(63 + static_cast<int>(fc), vb::CStr(row, machineNumberFormat().decimalSign));
-        total += NumValue(sol(63 + static_cast<int>(fc)));
+            row += NumValue(sol(kDirectBox[j][fc]), services_) + NumValue(sol(kDiffuseBox[j][fc]), services_);
+        setSol(63 + static_cast<int>(fc), vb::CStr(row, services_.numberFormat().decimalSign));
+        total += NumValue(sol(63 + static_cast<int>(fc)), services_);
     }
-    setSol(67, vb::CStr(total, machineNumberFormat().decimalSign));
+    setSol(67, vb::CStr(total, services_.numberFormat().decimalSign));
 }
 
 void ShowSun::Inpa_KeyUp() {
-    const auto v = readLocaleNumber(ui_->Inpa->text().toStdString(), machineNumberFormat());
+    const auto v = readLocaleNumber(ui_->Inpa->text().toStdString(), services_.numberFormat());
     if (!v || !std::isfinite(static_cast<float>(*v))) {
         host_.message(language_.Strings(3005), ClimateIcon::Exclamation, language_.Strings(3006));
         return;
@@ -172,7 +173,7 @@ void ShowSun::Inpa_KeyUp() {
     const float angle = static_cast<float>(*v);
     const bool differs = p_.Omgivning.ByggnadsVinkel != angle;
     p_.Omgivning.ByggnadsVinkel = angle;
-    if (differs && opened_ && sources_.changed)
+    if (differs && opened_)
         sources_.changed();
     Inp_Change();
 }
@@ -184,15 +185,15 @@ void ShowSun::Inpb_Change() {
     const float r = static_cast<float>(*typed);
     const bool differs = p_.Kv_MarkReflektion != r;
     p_.Kv_MarkReflektion = r;
-    if (differs && opened_ && sources_.changed)
+    if (differs && opened_)
         sources_.changed();
     Inp_Change();
 }
 
-ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language,
+ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, const Services &services,
                      ShowSun::Sources sources) {
     return plat::showInFrontModal(
-        climateWindows().showSun().load(project, host, language, std::move(sources)));
+        climateWindows().showSun().load(project, host, language, services, std::move(sources)));
 }
 
 } // namespace qel

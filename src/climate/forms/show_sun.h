@@ -4,6 +4,8 @@
 // The building angle and the ground reflection typed here go into the project at once and renew its change
 // stamp; the view starts no calculation run.
 #include "climate/sun_gain_matrix.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <array>
@@ -27,14 +29,15 @@ public:
     struct Sources {
         // Mean radiation per daytime hour, W/m², on compass direction 1..4, kind 1 direct, 2 diffuse, at T
         // °C.
-        std::function<float(int direction, int kind, float T)> radiation;
+        RequiredFunction<float(int direction, int kind, float T)> radiation;
         // The share of facade f's windows facing compass direction j (0..3) at a building angle, and the
         // angle brought into 0 <= a < 360.
-        std::function<sunview::ShareTable(float angle, float &normalised)> shares;
+        RequiredFunction<sunview::ShareTable(float angle, float &normalised)> shares;
         // The user changed the building angle or the ground reflection: the project has unsaved changes.
-        std::function<void()> changed;
+        RequiredFunction<void()> changed;
     };
-    ShowSun(State &state, Project &project, ClimateHost &host, const Language &language, Sources sources);
+    ShowSun(State &state, Project &project, ClimateHost &host, const Language &language,
+            const Services &services, Sources sources);
     ~ShowSun() override;
 
     void Inp_Change();
@@ -49,6 +52,7 @@ private:
     Project &p_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_;
     Sources sources_;
     bool busy_ = false;
     bool opened_ = false; // the opening's own fills are no change of the user's
@@ -56,6 +60,7 @@ private:
     std::array<plat::TextBox *, 72> Sol_{};
 };
 
-ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, ShowSun::Sources sources);
+ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, const Services &services,
+                     ShowSun::Sources sources);
 
 } // namespace qel

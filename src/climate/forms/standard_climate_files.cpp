@@ -8,7 +8,6 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_arrays.h"
 #include "settings/language.h"
-#include "startup/program_state.h"
 #include "ui_standard_climate_files.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,6 @@
 #include "common/number_input.h"
 #include "platform/qt/form_arrays.h"
 #include "settings/language.h"
-#include "startup/program_state.h"
 #include "ui_user_climate_form.h"
 
 #include <QPainter>
@@ -21,8 +20,9 @@
 
 namespace qel {
 
-UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const Language &language)
-    : Form("UserClimate"), g_(g), work_(work), language_(language) {
+UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const Language &language,
+                         const Services &services)
+    : Form("UserClimate"), g_(g), work_(work), language_(language), services_(services) {
     ui_ = std::make_unique<Ui::UserClimate>();
     ui_->setupUi(this);
     adoptControls();
@@ -137,14 +137,15 @@ void UserClimate::showImportExport(bool show) {
 }
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
-    userclimate::DoOneTemp(work_, g_.ClimateTempTable, dayPart, kind,
-                           userclimate::levelOfTyped(NumValue(ui_->OneLevelTemp->BoxText().toStdString())));
+    userclimate::DoOneTemp(
+        work_, g_.ClimateTempTable, dayPart, kind,
+        userclimate::levelOfTyped(NumValue(ui_->OneLevelTemp->BoxText().toStdString(), services_)));
 }
 
 void UserClimate::DoOneTempCold(int dayPart, int kind) {
     userclimate::DoOneTempCold(
         work_, g_.ClimateTempTable, dayPart, kind,
-        userclimate::levelOfTyped(NumValue(ui_->OneLevelColdTemp->BoxText().toStdString())));
+        userclimate::levelOfTyped(NumValue(ui_->OneLevelColdTemp->BoxText().toStdString(), services_)));
 }
 
 QPointF UserClimate::toPixel(double x, double y) const {
@@ -230,8 +231,9 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
     Kurva->setImage(img);
 }
 
-UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language) {
-    UserClimate &form = climateWindows().userClimate().load(g, work, language);
+UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language,
+                             const Services &services) {
+    UserClimate &form = climateWindows().userClimate().load(g, work, language, services);
     form.showInFront();
     return form;
 }

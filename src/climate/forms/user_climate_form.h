@@ -2,6 +2,7 @@
 // The user-defined climate window: overwrites the working climate with a fixed temperature or a lower
 // cut-off for the chosen day parts and temperature kinds, and shows the duration curves. Modeless; it
 // keeps no data of its own, so each load starts from the design choices.
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -26,7 +27,8 @@ public:
     // Loads the window: the design choices, the language texts of the window and its controls, then the
     // diagram. It works on the working climate work and the temperature rows of g; all three live as long
     // as the window.
-    UserClimate(State &state, ClimateGlobals &g, WorkingClimate &work, const Language &language);
+    UserClimate(State &state, ClimateGlobals &g, WorkingClimate &work, const Language &language,
+                const Services &services);
     ~UserClimate() override;
 
     void Rita_kurva(int ignored = 1);
@@ -51,6 +53,7 @@ private:
     ClimateGlobals &g_;
     WorkingClimate &work_;
     const Language &language_;
+    Services services_;
     plat::PictureBox *Kurva = nullptr;
     // The user scale of the diagram: left, right, top and bottom edges.
     double left_ = -5, right_ = 107, topEdge_ = 0, bottomEdge_ = 0;
@@ -63,6 +66,7 @@ private:
 };
 
 // The menu command: shows the window, loading it when it is not loaded, and brings it forward.
-UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language);
+UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language,
+                             const Services &services);
 
 } // namespace qel

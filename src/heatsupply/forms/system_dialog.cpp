@@ -15,9 +15,6 @@
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_system_backdrop.h"
 #include "ui_system_change_frame.h"
 #include "ui_system_curve_frame.h"
@@ -44,6 +41,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -56,25 +54,6 @@ using Check = UnitDialogForm::Check;
 using Curve = UnitCurvePanel::Curve;
 
 namespace {
-
-// The program's own runs: the working copy stands in the project's place for the run and goes back after
-// it, also when the run throws.
-class ProgramSystemHost : public ProductionSystemHost {
-public:
-    explicit ProgramSystemHost(std::unique_ptr<Primärenergi> &supply) : supply_(supply) {}
-    void StampDateTime() override { qel::StampDateTime(); }
-    void calculate(std::unique_ptr<Primärenergi> &system) override {
-        runInPlaceOf(supply_, system, [] {
-            CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
-        });
-    }
-    void calculateProject() override {
-        CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
-    }
-
-private:
-    std::unique_ptr<Primärenergi> &supply_;
-};
 
 QString plain(float v, const Services &services) {
     return toQString(vb::CStr(v, services.numberFormat().decimalSign));
@@ -99,11 +78,19 @@ struct SystemDialog::CurveEditorControls {
     std::array<QLabel *, 3> effiUnits{};
 };
 
-SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
-                           const Services &services, QWidget *parent, ProductionSystemHost *host)
+SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
+                           const Services &services, std::unique_ptr<ProductionSystemHost> host,
+                           QWidget *parent)
+    : SystemDialog(supply, std::move(plantFolder), services,
+                   host ? *host : throw std::invalid_argument("the production-system dialog needs a host"),
+                   parent) {
+    ownHost_ = std::move(host);
+}
+
+SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
+                           const Services &services, ProductionSystemHost &host, QWidget *parent)
     : plat::Form("System", parent), supply_(supply), plantFolder_(std::move(plantFolder)),
-      services_(services), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)),
-      ws_(host ? *host : *ownHost_, services), panel_(services), curve_(services),
+      services_(services), ws_(host, services), panel_(services), curve_(services),
       ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
       advancedUi_(std::make_unique<Ui::UnitOption>()) {
     panel_.onSetPrior = [this] { showStoredPriority(); };
@@ -1069,8 +1056,9 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
-                const Services &services, QWidget *parent, QAction *otherEntry) {
+void showSystem(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
+                const Services &services, std::unique_ptr<ProductionSystemHost> host, QWidget *parent,
+                QAction *otherEntry) {
     QPointer<SystemDialog> &open = heatSupplyWindows().systemDialog();
     if (open) {
         open->show();
@@ -1082,7 +1070,7 @@ void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::strin
                                                    HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(supply, std::move(plantFolder), services, parent);
+    auto *d = new SystemDialog(supply, std::move(plantFolder), services, std::move(host), parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

@@ -7,6 +7,7 @@
 #include "heatsupply/production_system.h"
 #include "heatsupply/production_unit_panel.h"
 
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 
@@ -38,10 +39,14 @@ class SystemCurveChart;
 class SystemDialog : public plat::Form {
 public:
     // On supply: the holder of a project's heat supply, which OK fills. plantFolder: where the stored
-    // plants are, read at each loading. services: the numbers typed. host: what runs the calculations and
-    // stamps the project; nullptr for the program's own.
-    SystemDialog(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
-                 const Services &services, QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
+    // plants are, read at each loading. services: the texts, numbers and messages. host: what runs the
+    // calculations and stamps the project.
+    SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
+                 const Services &services, ProductionSystemHost &host, QWidget *parent = nullptr);
+    // The same, keeping the host it is given (never null) while it is open.
+    SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
+                 const Services &services, std::unique_ptr<ProductionSystemHost> host,
+                 QWidget *parent = nullptr);
     ~SystemDialog() override;
 
     // Held while the dialog is open (showSystem makes it).
@@ -115,7 +120,7 @@ private:
     void curveOk();
 
     std::unique_ptr<Primärenergi> &supply_;
-    std::function<std::string()> plantFolder_;
+    RequiredFunction<std::string()> plantFolder_;
     Services services_;
     std::unique_ptr<ProductionSystemHost> ownHost_;
     ProductionSystem ws_;
@@ -182,7 +187,8 @@ private:
 
 // Shows the dialog modeless; a second call brings the open one to the front. Nothing opens while the
 // heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled while it is open.
-void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
-                const Services &services, QWidget *parent, QAction *otherEntry);
+void showSystem(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
+                const Services &services, std::unique_ptr<ProductionSystemHost> host, QWidget *parent,
+                QAction *otherEntry);
 
 } // namespace qel::heat

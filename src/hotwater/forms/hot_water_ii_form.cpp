@@ -662,7 +662,7 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 }
 
 void HotWater_II_Form::ShowCop_Click() {
-    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    ShowHotwaterenergy &table = loadShowHotwaterenergy(in().services);
     FillHotWaterDetailTable(table, MyHotWater_II(), project_->Qe_Totalyta, in().services.numberFormat());
     table.showInFront();
 }

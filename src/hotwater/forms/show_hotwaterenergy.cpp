@@ -146,7 +146,7 @@ void ShowHotwaterenergy::SuperHead(int i, const std::string &caption) {
 
 void ShowHotwaterenergy::SetHead(int row, int scheme, const std::string &text) {
     if (row < 0 || row >= 10) {
-        currentPrompt().messageBox("Cant access row " + std::to_string(row));
+        services().tell("Cant access row " + std::to_string(row));
         return;
     }
     showCell(*descrp_.at(static_cast<size_t>(row)), scheme, {0xFFFF00, 0xFF0000, 0, 0xFFFFFF}, text);
@@ -154,7 +154,7 @@ void ShowHotwaterenergy::SetHead(int row, int scheme, const std::string &text) {
 
 void ShowHotwaterenergy::SetSort(int row, int scheme, const std::string &text) {
     if (row < 0 || row >= 10) {
-        currentPrompt().messageBox("Cant access row " + std::to_string(row));
+        services().tell("Cant access row " + std::to_string(row));
         return;
     }
     showCell(*sort_.at(static_cast<size_t>(row)), scheme, {0xC0FFFF, 0x00FFFF, 0, 0}, text);
@@ -166,20 +166,22 @@ void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, doubl
                                                     {d, "Cant access index for DayData "}};
     for (auto [index, message] : indexes)
         if (index < 0 || index > 2) {
-            currentPrompt().messageBox(message + std::to_string(index));
+            services().tell(message + std::to_string(index));
             return;
         }
     if (row < 0 || row >= 10) {
-        currentPrompt().messageBox("Cant access row " + std::to_string(row));
+        services().tell("Cant access row " + std::to_string(row));
         return;
     }
     const CellColour &c = kCellColours[y];
     showCell(*cell(y, w, d, row), scheme, {c.back1, c.back2, c.text1, c.text2},
-             DetailCellText(value, machineNumberFormat()));
+             DetailCellText(value, services().numberFormat()));
 }
 
-ShowHotwaterenergy &loadShowHotwaterenergy() {
-    return hotWaterWindows().showHotwaterenergy().load();
+ShowHotwaterenergy &loadShowHotwaterenergy(const Services &services) {
+    ShowHotwaterenergy &table = hotWaterWindows().showHotwaterenergy().load();
+    table.use(services);
+    return table;
 }
 
 } // namespace qel

@@ -2,10 +2,12 @@
 // The hot-water detail table window: ten rows, each with a heading, a unit and 27 cells, one per season,
 // day type and part of the day, shown winter, summer, whole year; weekday, holiday, average; day time,
 // night time, whole day, under the headings of the groups and blocks.
+#include "common/services.h"
 #include "hotwater/hot_water_detail_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -33,14 +35,20 @@ public:
     plat::Label *head(int i) const { return head_.at(static_cast<size_t>(i)); }
     plat::Label *Descrp(int row) const { return descrp_.at(static_cast<size_t>(row)); }
     plat::Label *sort(int row) const { return sort_.at(static_cast<size_t>(row)); }
+    // The numbers' format and the messages, as its loader gives them.
+    void use(const Services &services) { services_.emplace(services); }
 
 private:
+    const Services &services() const { return services_.value(); }
+
     std::unique_ptr<Ui::ShowHotwaterenergy> ui_;
     // The table's cells and headings, made when the window opens; data_[n - 1] is the array Data_n.
     std::vector<plat::Label *> superHead_, head_, descrp_, sort_;
     std::vector<std::vector<plat::Label *>> data_;
+    std::optional<Services> services_;
 };
 
-ShowHotwaterenergy &loadShowHotwaterenergy();
+// The table loaded, with the services it shows its numbers and messages with.
+ShowHotwaterenergy &loadShowHotwaterenergy(const Services &services);
 
 } // namespace qel

@@ -20,7 +20,6 @@
 #include "results/forms/inoomdiagram.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_windows_state.h"
-#include "results/result_table_print.h"
 #include "results/result_table_rows.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -1261,22 +1260,6 @@ void ResultsWindow::printmu2_Click() {
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
     else
         state_.print.tellPrinted(printer.writtenFiles());
-}
-
-std::string ResultsWindow::Print_Click() {
-    if (!state_.source || !state_.shown)
-        return {};
-    plat::PrinterCanvas printer(state_.print.pdfPath("qel-results.pdf"));
-    printer.newPage();
-    const TableHeadings headings{at(text1_, 0)->Caption().toStdString(),
-                                 at(text2_, 0)->Caption().toStdString()};
-    PrintResultTable(printer, model().table, headings);
-    if (!printer.endDoc()) {
-        showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
-        return {};
-    }
-    state_.print.tellPrinted(printer.writtenFiles());
-    return printer.printsToPdf() ? printer.pdfPath().toStdString() : std::string();
 }
 
 // ---- The program's window ------------------------------------------------------------------------

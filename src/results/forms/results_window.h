@@ -162,9 +162,6 @@ public:
     void CopyFigures_Click();
     void CopyPanelOk_Click();
     void printmu2_Click();
-    // The result table to the printer (a PDF in the documents folder when there is none); the PDF's
-    // path, empty when nothing was printed.
-    std::string Print_Click();
     void showCopyPanel();
     // The view shown (1 energy bars, 2 power bars, 3 duration diagrams, 6 energy supply); 0 before a run.
     int shownView();

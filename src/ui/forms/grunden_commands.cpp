@@ -234,7 +234,7 @@ void openSiteDialog(bool withMap) {
         popt().ClimatInputMode = 0;
         openSiteDialog(true);
     };
-    showSelOrtInt(climate(), climateHost(), popt().Language(), std::move(actions));
+    showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(), std::move(actions));
 }
 
 // The sun data view's radiation and facade shares, as the calculation computes them. The storage class
@@ -247,34 +247,36 @@ void openSunView() {
         CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, s, sink);
         *curveState = {s.SolarStorageClass, s.ClimateTempRange.Mid};
     });
-    ShowSun::Sources sources;
-    sources.radiation = [curveState](int direction, int kind, float T) {
-        const ClimateGlobals &c = climate();
-        const SunCurve curve{c.SunTable,
-                             project().SunTableChoice,
-                             c.ClimateMonthAverage(0),
-                             solLastData().SolLastArray,
-                             curveState->first,
-                             curveState->second,
-                             c.SolarLoadOn};
-        try {
-            return CalcSunAngleFactor(curve, direction, kind, T);
-        } catch (const vb::RuntimeError &) {
-            return 0.0f; // a failing sun procedure counts as no radiation
-        }
-    };
-    sources.shares = [](float angle, float &normalised) {
-        SolarGainState state;
-        SolarGainsBuildingAngle(angle, state);
-        normalised = state.BuildingAngle;
-        sunview::ShareTable share{};
-        for (int j = 0; j < 4; ++j)
-            for (int f = 0; f < 4; ++f)
-                share[static_cast<size_t>(j)][static_cast<size_t>(f)] = state.FacadeOrientationShare(j, f);
-        return share;
-    };
-    sources.changed = [] { StampDateTime(); };
-    showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
+    ShowSun::Sources sources{.radiation =
+                                 [curveState](int direction, int kind, float T) {
+                                     const ClimateGlobals &c = climate();
+                                     const SunCurve curve{c.SunTable,
+                                                          project().SunTableChoice,
+                                                          c.ClimateMonthAverage(0),
+                                                          solLastData().SolLastArray,
+                                                          curveState->first,
+                                                          curveState->second,
+                                                          c.SolarLoadOn};
+                                     try {
+                                         return CalcSunAngleFactor(curve, direction, kind, T);
+                                     } catch (const vb::RuntimeError &) {
+                                         return 0.0f; // a failing sun procedure counts as no radiation
+                                     }
+                                 },
+                             .shares =
+                                 [](float angle, float &normalised) {
+                                     SolarGainState state;
+                                     SolarGainsBuildingAngle(angle, state);
+                                     normalised = state.BuildingAngle;
+                                     sunview::ShareTable share{};
+                                     for (int j = 0; j < 4; ++j)
+                                         for (int f = 0; f < 4; ++f)
+                                             share[static_cast<size_t>(j)][static_cast<size_t>(f)] =
+                                                 state.FacadeOrientationShare(j, f);
+                                     return share;
+                                 },
+                             .changed = [] { StampDateTime(); }};
+    showShowSun(project(), climateHost(), popt().Language(), programServices(), std::move(sources));
 }
 
 } // namespace
@@ -382,7 +384,7 @@ V_VAL::Context programSystemDialogContext() {
     return {
         .project = project(),
         .schedules = popt().GS(),
-        .prompt = currentPrompt(),
+        .services = programServices(currentPrompt()),
         .language = popt().Language(),
         .dayType = USERDAY_I(),
         .powers = powers,
@@ -572,26 +574,23 @@ void showProgramHorizonEditor(QWidget *parent) {
 }
 
 ClimateData2::Actions programClimateData2Context() {
-    ClimateData2::Actions actions;
-    actions.recalculate = [](const std::string &startedFrom) {
-        StampDateTime();
-        CalculateOpenProject({startedFrom});
-        DrawResultDiagrams();
-    };
-    actions.library = popt().Climate();
-    return actions;
+    return {.recalculate =
+                [](const std::string &startedFrom) {
+                    StampDateTime();
+                    CalculateOpenProject({startedFrom});
+                    DrawResultDiagrams();
+                },
+            .optionalLibrary = popt().Climate()};
 }
 
 SelOrtSveby::Actions programSelOrtSvebyContext() {
-    SelOrtSveby::Actions actions;
-    actions.afterRead = [] {
+    return {.afterRead = [] {
         std::int16_t keep = 0;
         SetClimateZoneBySite(keep);
         StampDateTime();
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
-    };
-    return actions;
+    }};
 }
 
 ReturnAirTargets programReturnAirContext() {
@@ -642,13 +641,20 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                             popt().UvalBase(), 0, programServices());
          }},
         {"UM", [] { showUM(); }},
-        {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
+        {"UserClimate",
+         [] { showUserClimate(climate(), programRun().Work, popt().Language(), programServices()); }},
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"ClimateData2",
-         [] { showClimateData2(climate(), climateHost(), popt().Language(), programClimateData2Context()); }},
+         [] {
+             showClimateData2(climate(), climateHost(), popt().Language(), programServices(),
+                              programClimateData2Context());
+         }},
         {"sel_ort_sveby",
-         [] { showSelOrtSveby(climate(), climateHost(), popt().Language(), programSelOrtSvebyContext()); }},
+         [] {
+             showSelOrtSveby(climate(), climateHost(), popt().Language(), programServices(),
+                             programSelOrtSvebyContext());
+         }},
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs",
@@ -770,7 +776,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"System",
          [this] {
-             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(), this,
+             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(),
+                              programProductionSystemHost(heat::heatGlobals().HeatSupply), this,
                               menuAction("MNU_HeatGeneration"));
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
@@ -952,9 +959,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::SiteClimateData:
         return [] {
             if (climate().SvebySiteNr != 0)
-                showClimateData_Sveby(climate(), popt().Language());
+                showClimateData_Sveby(climate(), popt().Language(), programServices());
             else
-                showClimateData(climate(), popt().Climate(), popt().Language());
+                showClimateData(climate(), popt().Climate(), popt().Language(), programServices());
         };
     case MenuCommand::About:
         return [this] { showProgramAbout(this); };

@@ -22,6 +22,34 @@
 
 namespace qel {
 
+namespace {
+
+// The working copy stands in the project's place for the run and goes back after it, also when the run
+// throws.
+class ProgramSystemHost : public heat::ProductionSystemHost {
+public:
+    explicit ProgramSystemHost(std::unique_ptr<heat::Primärenergi> &supply) : supply_(supply) {}
+    void StampDateTime() override { qel::StampDateTime(); }
+    void calculate(std::unique_ptr<heat::Primärenergi> &system) override {
+        heat::runInPlaceOf(supply_, system, [] {
+            CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
+        });
+    }
+    void calculateProject() override {
+        CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
+    }
+
+private:
+    std::unique_ptr<heat::Primärenergi> &supply_;
+};
+
+} // namespace
+
+std::unique_ptr<heat::ProductionSystemHost>
+programProductionSystemHost(std::unique_ptr<heat::Primärenergi> &supply) {
+    return std::make_unique<ProgramSystemHost>(supply);
+}
+
 heat::EnergiTillforselContext programHeatSupplyContext() {
     return {.inputs = {.supply = heat::heatGlobals().HeatSupply,
                        .library = heat::PrimEnergy(),

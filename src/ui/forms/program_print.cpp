@@ -69,8 +69,8 @@ QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     PrintviewContext c = programPrintviewContext(pages, {});
     const PrintSelection chosen = printview(c).selection();
-    // A name of its own, so that it overwrites none of the other printouts (the results window prints
-    // its table to qel-results.pdf). The files go back to the main window, which tells where they lie.
+    // A name of its own, so that it overwrites none of the other printouts. The files go back to the
+    // main window, which tells where they lie.
     const char *const pdf =
         languageFileIsSwedish() ? "qel-senaste-berakning.pdf" : "qel-latest-calculation.pdf";
     plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath(pdf),

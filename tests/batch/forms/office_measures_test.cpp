@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -163,7 +162,6 @@ TEST_F(OfficeMeasures, TheOfficePackagesSolarCellsCoverAndCostTheFreeRoofOnly) {
         ended = true;
         loop.quit();
     });
-    QTimer::singleShot(600 * 1000, &loop, &QEventLoop::quit); // a bound, not a wait on the run
     w.AutoAnalyse_Click(0);
     if (w.running())
         loop.exec();
@@ -188,7 +186,6 @@ void analyse(TotalAnalys &w) {
         ended = true;
         loop.quit();
     });
-    QTimer::singleShot(600 * 1000, &loop, &QEventLoop::quit); // a bound, not a wait on the run
     w.AutoAnalyse_Click(0);
     if (w.running())
         loop.exec();

@@ -19,11 +19,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -194,11 +194,10 @@ TEST_F(StudyWindows, StopEndsTheStepsNotStartedAndTheClosingRunFollows) {
     BuildingStudyForm &w = showBuildingStudy(context(2));
     w.Draw_Click(); // 0 .. 10: 11 steps
     ASSERT_TRUE(w.running());
-    // The second step is held, so the window comes to it whatever the machine's speed.
-    while (!w.ctl("ProgressText")->Caption().startsWith("Step 2 of 11")) {
-        QApplication::processEvents();
-        QThread::msleep(1);
-    }
+    // The second step is held, so the window comes to it whatever the machine's speed; each turn waits
+    // for the window's next event (its progress timer), not for a while.
+    while (!w.ctl("ProgressText")->Caption().startsWith("Step 2 of 11"))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_TRUE(w.ctl("ProgressText")->Caption().startsWith("Step 2 of 11"))
         << w.ctl("ProgressText")->Caption().toStdString();
     EXPECT_FALSE(widget(w, "Draw")->isEnabled());

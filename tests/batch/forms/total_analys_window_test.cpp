@@ -20,6 +20,7 @@
 #include "settings/settings_globals.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_event_waits.h"
 #include "support/shipped_program.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,7 +36,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -50,8 +49,9 @@ using namespace qel;
 
 struct TotalAnalysWindow : qeltest::CalculatedProgram {
     TotalAnalys &opened() { return showTotalAnalys(programTotalAnalysContext(4)); }
-    // Waits for the run to end; false when it has not within the time.
-    static bool ended(TotalAnalys &w, bool &cancelled, int seconds = 600) {
+    // Waits for the window's own word that the run has ended, however long the run takes; false when
+    // no run was going.
+    static bool ended(TotalAnalys &w, bool &cancelled) {
         QEventLoop loop;
         bool done = false;
         QObject::connect(&w, &TotalAnalys::analysisEnded, &loop, [&](bool c) {
@@ -59,7 +59,6 @@ struct TotalAnalysWindow : qeltest::CalculatedProgram {
             cancelled = c;
             loop.quit();
         });
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         if (w.running())
             loop.exec();
         return done;
@@ -1347,14 +1346,8 @@ TotalAnalysClass threePositions() {
     return a;
 }
 
-// Waits, serving the program, until done() holds; false when it has not within two seconds.
-template <class F> bool within(F done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+// Waits, serving the program event by event, until done() holds.
+template <class F> bool within(F done) { return qeltest::untilEvents(done); }
 
 } // namespace
 

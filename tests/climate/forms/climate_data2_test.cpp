@@ -5,6 +5,7 @@
 #include "climate/forms/climate_data2.h"
 #include "climate/own_climate.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/text_file.h"
 #include "settings/language.h"
@@ -30,8 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct OwnClimateWindow : ::testing::Test {
     qel::ScopedProgramState state;
@@ -42,6 +42,7 @@ struct OwnClimateWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::ClimateData2::State windowState;
+    qel::UnattendedServices unattended;
     qel::ClimateLibClass library;
     std::unique_ptr<qel::ClimateData2> w;
     std::vector<std::string> runs;
@@ -94,10 +95,10 @@ struct OwnClimateWindow : ::testing::Test {
         open();
     }
     void open() {
-        qel::ClimateData2::Actions actions;
-        actions.recalculate = [this](const std::string &from) { runs.push_back(from); };
-        actions.library = &library;
-        w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, actions);
+        qel::ClimateData2::Actions actions{
+            .recalculate = [this](const std::string &from) { runs.push_back(from); },
+            .optionalLibrary = &library};
+        w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, unattended.services, actions);
         w->show();
     }
     QLineEdit *edit(const char *name) {
@@ -336,7 +337,8 @@ TEST_F(OwnClimateWindow, APanelWithARedBoxCreatesNoClimate) {
     type("SData_2", "-5");
     w->findChild<QPushButton *>("SimpleDataOk")->click();
     EXPECT_TRUE(runs.empty());
-    EXPECT_NE(prompt.asked().back().text.find("(-5)  [0, 60] K"), std::string::npos) << prompt.asked().back().text;
+    EXPECT_NE(prompt.asked().back().text.find("(-5)  [0, 60] K"), std::string::npos)
+        << prompt.asked().back().text;
     type("SData_2", "5");
     type("SData_8", "9000");
     w->findChild<QPushButton *>("SimpleDataOk")->click();

@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data_sveby.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/services.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -13,16 +14,15 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct StandardSiteWindow : ::testing::Test {
     qel::ScopedProgramState state;
@@ -32,6 +32,7 @@ struct StandardSiteWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::ClimateData_Sveby::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::ClimateData_Sveby> w;
 
     void SetUp() override {
@@ -55,7 +56,7 @@ struct StandardSiteWindow : ::testing::Test {
         open();
     }
     void open() {
-        w = std::make_unique<qel::ClimateData_Sveby>(windowState, g, language);
+        w = std::make_unique<qel::ClimateData_Sveby>(windowState, g, language, unattended.services);
         w->show();
     }
     std::string label(const char *name) {

@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/services.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -16,16 +17,15 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct ClimateDataWindow : ::testing::Test {
     qel::ScopedProgramState state;
@@ -35,6 +35,7 @@ struct ClimateDataWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::ClimateData::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::ClimateData> w;
 
     void SetUp() override {
@@ -64,7 +65,7 @@ struct ClimateDataWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
-        w = std::make_unique<qel::ClimateData>(windowState, g, nullptr, language);
+        w = std::make_unique<qel::ClimateData>(windowState, g, nullptr, language, unattended.services);
         w->resize(680, 530);
         w->show();
     }
@@ -119,7 +120,7 @@ TEST_F(ClimateDataWindow, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *file : {"Svenska.cod", "English.cod"}) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2);
-        w = std::make_unique<qel::ClimateData>(windowState, g, nullptr, language);
+        w = std::make_unique<qel::ClimateData>(windowState, g, nullptr, language, unattended.services);
         w->resize(680, 530);
         w->show();
         QCoreApplication::processEvents();

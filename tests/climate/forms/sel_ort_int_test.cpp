@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/sel_ort_int.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/services.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -15,16 +16,15 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include "support/source_dir.h"
+#include <filesystem>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace climtest;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct SiteListWindow : ::testing::Test {
     qel::ScopedProgramState state;
@@ -35,6 +35,7 @@ struct SiteListWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::SelOrtInt::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::SelOrtInt> w;
     std::int16_t on[2] = {1, 1};
     float degrees[2] = {1.5f, 1.5f};
@@ -62,7 +63,7 @@ struct SiteListWindow : ::testing::Test {
         actions.correction[0] = &degrees[0];
         actions.correction[1] = &degrees[1];
         actions.afterChange = [this] { ++changes; };
-        w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, actions);
+        w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, unattended.services, actions);
         w->show();
         w->activateSites();
     }
@@ -114,7 +115,7 @@ TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
     actions.correctionOn[1] = &on[1];
     actions.correction[0] = &degrees[0];
     actions.correction[1] = &degrees[1];
-    w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, actions);
+    w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, unattended.services, actions);
     w->show();
     w->activateSites();
     QCoreApplication::processEvents();
@@ -133,9 +134,8 @@ TEST_F(SiteListWindow, TheCorrectionBoxTakesOnlyATemperatureDifference) {
     EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
     ASSERT_EQ(qel::findNumericBoxes(*w)->entries().size(), 1u);
     switchBox()->setChecked(true);
-    for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "Command1", [&] {
-             return degrees[0] == 1.5f && degrees[1] == 1.5f && changes == 0;
-         }))
+    for (const std::string &line : qeltest::okRefusesBadBoxes(
+             *w, "Command1", [&] { return degrees[0] == 1.5f && degrees[1] == 1.5f && changes == 0; }))
         ADD_FAILURE() << line;
     EXPECT_FALSE(prompt.asked().empty());
 }

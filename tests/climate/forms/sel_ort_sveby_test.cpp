@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/sel_ort_sveby.h"
 #include "climate/sveby16_data.h"
+#include "common/services.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -9,16 +10,15 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include "support/source_dir.h"
+#include <filesystem>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace climtest;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 std::string hourly(const char *temp) {
     std::string text = "a\r\nb\r\nc\r\n";
@@ -35,6 +35,7 @@ struct StandardSiteMap : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::SelOrtSveby::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::SelOrtSveby> w;
     int reads = 0;
 
@@ -52,7 +53,7 @@ struct StandardSiteMap : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
-        w = std::make_unique<qel::SelOrtSveby>(windowState, g, host, language,
+        w = std::make_unique<qel::SelOrtSveby>(windowState, g, host, language, unattended.services,
                                                qel::SelOrtSveby::Actions{[this] { ++reads; }});
         w->show();
     }

@@ -1,28 +1,28 @@
 #include "../climate_test_support.h"
 #include "climate/forms/show_sun.h"
 #include "common/forms/numeric_boxes.h"
-#include "support/qt_kept_pictures.h"
-#include "support/qt_number_boxes.h"
+#include "common/services.h"
 #include "engine/solar_gains.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
+#include "support/qt_number_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct SunView : ::testing::Test {
     qel::ScopedProgramState state;
@@ -32,8 +32,10 @@ struct SunView : ::testing::Test {
     qel::Language language;
     qel::Project p;
     qel::ShowSun::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::ShowSun> w;
     std::vector<float> temperatures; // asked of the radiation source
+    int changes = 0;                 // the project marked changed
 
     void SetUp() override {
         p.Qe_Totalyta = 100;
@@ -49,22 +51,24 @@ struct SunView : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
-        qel::ShowSun::Sources sources;
-        sources.radiation = [this](int j, int kind, float T) {
-            temperatures.push_back(T);
-            return kind == 1 ? (j == 1 ? 300.0f : 100.0f) : 40.0f;
-        };
-        sources.shares = [](float angle, float &normalised) {
-            qel::SolarGainState s;
-            qel::SolarGainsBuildingAngle(angle, s);
-            normalised = s.BuildingAngle;
-            qel::sunview::ShareTable t{};
-            for (int j = 0; j < 4; ++j)
-                for (int f = 0; f < 4; ++f)
-                    t[j][f] = s.FacadeOrientationShare(j, f);
-            return t;
-        };
-        w = std::make_unique<qel::ShowSun>(windowState, p, host, language, sources);
+        qel::ShowSun::Sources sources{.radiation =
+                                          [this](int j, int kind, float T) {
+                                              temperatures.push_back(T);
+                                              return kind == 1 ? (j == 1 ? 300.0f : 100.0f) : 40.0f;
+                                          },
+                                      .shares =
+                                          [](float angle, float &normalised) {
+                                              qel::SolarGainState s;
+                                              qel::SolarGainsBuildingAngle(angle, s);
+                                              normalised = s.BuildingAngle;
+                                              qel::sunview::ShareTable t{};
+                                              for (int j = 0; j < 4; ++j)
+                                                  for (int f = 0; f < 4; ++f)
+                                                      t[j][f] = s.FacadeOrientationShare(j, f);
+                                              return t;
+                                          },
+                                      .changed = [this] { ++changes; }};
+        w = std::make_unique<qel::ShowSun>(windowState, p, host, language, unattended.services, sources);
         w->show();
     }
     QLineEdit *entry() { return w->findChild<QLineEdit *>("Inp_0"); }
@@ -74,6 +78,7 @@ struct SunView : ::testing::Test {
 TEST_F(SunView, OpensAtFiftyDegreesWithTheAngleBroughtIntoRange) {
     EXPECT_EQ(caption(), "Temp = 50 °C");
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 0); // 360 is stored as 0
+    EXPECT_EQ(changes, 0) << "bringing the stored angle into range on opening is no change by the user";
     EXPECT_EQ(w->sol(37), "25");                    // 10 / 40 of the south facade
     EXPECT_EQ(w->sol(13), "22");                    // 22 m² windows of 100 m² floor
     // South: 300 · 0.5 · 10 · 80 · 10 / 100 = 12 W/m²; its diffuse 40 + (40 + 300) · 0.25 = 125.
@@ -111,7 +116,7 @@ TEST_F(SunView, ZeroFloorAreaKeepsTheGainsAndTells) {
     p.Qe_Window(0, 1) = 0.75f;
     entry()->setText("10");
     EXPECT_EQ(w->sol(1), "0.75"); // refreshed
-    EXPECT_EQ(w->sol(15), "12"); // kept
+    EXPECT_EQ(w->sol(15), "12");  // kept
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text.rfind(language.Strings(3004), 0), 0u);
 }
@@ -121,12 +126,14 @@ TEST_F(SunView, BuildingAngleAtFortyFiveSplitsTheSouthFacade) {
     angle->setText("45");
     emit angle->textEdited(angle->text());
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+    EXPECT_EQ(changes, 1) << "the typed angle marks the project changed";
     EXPECT_EQ(w->sol(15), "6"); // half of the south facade's windows face south
     EXPECT_EQ(w->sol(47), "2"); // the other half west: 100 · 0.5 · 0.5 · 10 · 80 · 10 / 100
     angle->setText("");
     emit angle->textEdited(angle->text());
     EXPECT_EQ(host.messages.back().text, language.Strings(3005));
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+    EXPECT_EQ(changes, 1) << "a refused text changes nothing";
 }
 
 } // namespace

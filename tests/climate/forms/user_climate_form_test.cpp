@@ -3,6 +3,7 @@
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
@@ -24,9 +25,7 @@
 
 namespace {
 
-const std::filesystem::path languageFolder =
-    std::filesystem::path(QEL_SOURCE_DIR) / "data" /
-    "Language";
+const std::filesystem::path languageFolder = std::filesystem::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 // The window's own design captions, which the Swedish language file must give back.
 struct Design {
@@ -75,6 +74,7 @@ struct UserClimateWindow : ::testing::Test {
     qel::Language language;
     qel::ClimateGlobals g;
     qel::UserClimate::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::UserClimate> w;
 
     void SetUp() override {
@@ -99,7 +99,8 @@ struct UserClimateWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2);
-        w = std::make_unique<qel::UserClimate>(windowState, g, qel::programRun().Work, language);
+        w = std::make_unique<qel::UserClimate>(windowState, g, qel::programRun().Work, language,
+                                               unattended.services);
         w->show();
     }
     template <class T> T *find(const char *name) {
@@ -266,7 +267,7 @@ TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
 
 TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     w.reset();
-    qel::UserClimate &first = qel::showUserClimate(g, qel::programRun().Work, language);
+    qel::UserClimate &first = qel::showUserClimate(g, qel::programRun().Work, language, unattended.services);
     first.find<plat::OptionButton>("Period", 2)->click();
     first.find<plat::OptionButton>("Autoscale", 0)->click();
     first.find<plat::CommandButton>("Aktivate")->click();
@@ -274,11 +275,11 @@ TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::UserClimate &again = qel::showUserClimate(g, qel::programRun().Work, language);
+    qel::UserClimate &again = qel::showUserClimate(g, qel::programRun().Work, language, unattended.services);
     EXPECT_TRUE(again.isVisible());
     EXPECT_TRUE(again.find<plat::OptionButton>("Period", 0)->Value());
     EXPECT_TRUE(again.find<plat::OptionButton>("Autoscale", 1)->Value());
-    EXPECT_EQ(&qel::showUserClimate(g, qel::programRun().Work, language), &again)
+    EXPECT_EQ(&qel::showUserClimate(g, qel::programRun().Work, language, unattended.services), &again)
         << "a loaded window is brought forward";
 }
 
@@ -286,7 +287,7 @@ TEST_F(UserClimateWindow, WorksOnTheWorkingClimateItWasGiven) {
     w.reset();
     auto other = std::make_unique<qel::WorkingClimate>(qel::programRun().Work);
     const auto openBefore = std::make_unique<qel::WorkingClimate>(qel::programRun().Work);
-    qel::UserClimate &form = qel::showUserClimate(g, *other, language);
+    qel::UserClimate &form = qel::showUserClimate(g, *other, language, unattended.services);
     form.find<plat::OptionButton>("Mode", 0)->click();
     form.find<plat::TextBox>("OneLevelTemp")->setText("10");
     form.find<plat::CommandButton>("DoOneLevel")->click();

@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -325,11 +326,14 @@ TEST_F(BBRText12Window, EachHelpButtonShowsItsTextAndTheBoxClosesByItself) {
     EXPECT_FALSE(w.helpTimer().isActive());
     // and the timer closes it by itself
     w.ctl<plat::CommandButton>("Help", 1)->click();
+    ASSERT_TRUE(w.helpTimer().isActive());
     w.helpTimer().setInterval(20);
-    QElapsedTimer clock;
-    clock.start();
-    while (panel(w, "Helpruta")->isVisibleTo(&w) && clock.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        // Waits for the timer itself: the window's own handler runs first and closes the box.
+        QEventLoop loop;
+        QObject::connect(&w.helpTimer(), &QTimer::timeout, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     EXPECT_FALSE(panel(w, "Helpruta")->isVisibleTo(&w));
     EXPECT_EQ(w.helpTimer().interval(), 10000) << "the next box again stays 10 s";
 }

@@ -12,7 +12,9 @@
 #include "support/scripted_prompt.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,10 +128,13 @@ TEST_F(AccknowTest, HeightIntervalsListedHighestFirstAndTheLowestChosen) {
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->List(0).toStdString(), "Från 3 till 6 m");
     EXPECT_EQ(list->List(1).toStdString(), "Från 0 till 3 m");
-    QElapsedTimer t;
-    t.start();
-    while (list->ListIndex() < 0 && t.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (list->ListIndex() < 0) {
+        // The window's timer picks the row; the test waits for that pick, not for a while.
+        QEventLoop loop;
+        QObject::connect(list, &QListWidget::currentRowChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60 * 1000, &loop, &QEventLoop::quit); // only against a hang; fails below
+        loop.exec();
+    }
     EXPECT_EQ(list->ListIndex(), 1); // the lowest interval, selected by the timer
     EXPECT_FALSE(w->ctl<plat::PictureBox>("snitt")->image().isNull());
     EXPECT_FALSE(w->ctl<plat::PictureBox>("WievAda")->image().isNull());

@@ -20,13 +20,13 @@
 #include "startup/program_project_file_host.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_chart_texts.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/export_openers.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,13 +44,6 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 std::string fileBytes(const fs::path &p) {
     std::ifstream in(p, std::ios::binary);
@@ -125,7 +118,7 @@ TEST_F(ExportWindows, CurveExportListsItsEntriesAndWritesTheClipboardWithLineFee
             w.SetAll_Click();
             EXPECT_FALSE(w.Omfang(2)->isChecked());
             EXPECT_EQ(w.SetAll()->text(), QString::fromUtf8("Välj alla månaderna"));
-            wait(50);
+            QApplication::processEvents();
             check(w, language);
             w.Export(0)->click();
         });
@@ -437,7 +430,7 @@ TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
         w.Omfang(0)->setChecked(false);
         qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
             ++shown;
-            wait(250);
+            qeltest::untilTimersFired(v); // its deferred drawing
             const ChartModel &chart = v.EnergyBalanceChart()->model();
             EXPECT_EQ(chart.rowCount(), classes());
             EXPECT_EQ(v.data().YStop, 5);
@@ -513,7 +506,7 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
             EXPECT_FALSE(w.sammanlagring()->isEnabled());
             w.IVOption(0)->click();
             EXPECT_TRUE(w.sammanlagring()->isEnabled());
-            wait(50);
+            QApplication::processEvents();
             check(w, language);
             w.Minne()->click();
             EXPECT_TRUE(w.isVisible()) << "the clipboard export leaves it open";

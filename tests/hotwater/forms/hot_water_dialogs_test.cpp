@@ -806,7 +806,7 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
     HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     click(*f, "ShowCop");
-    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    ShowHotwaterenergy &table = loadShowHotwaterenergy(programServices());
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(table.array<plat::Label>("Descrp")(0)->Caption(), QString::fromUtf8("Fördelning"));
     EXPECT_EQ(table.cell(0, 0, 0, 0)->Caption(), "100");
@@ -827,7 +827,7 @@ TEST_F(HotWaterDialogs, DetailedViewPutsTheWeekdayHoursUnderTheWeekday) {
     HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     click(*f, "ShowCop");
-    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    ShowHotwaterenergy &table = loadShowHotwaterenergy(programServices());
     // The whole-year group's day-type headings, and the whole-day cells of row 9 ("Tid") beneath them.
     const struct {
         int heading;

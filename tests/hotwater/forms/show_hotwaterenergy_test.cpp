@@ -22,7 +22,8 @@ protected:
     }
     ScopedProgramState scoped;
     qeltest::ScriptedPrompt prompt;
-    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    ShowHotwaterenergy &table =
+        loadShowHotwaterenergy(Services(programServices().texts(), programServices().control(), prompt));
 };
 
 TEST_F(HotWaterTable, CellsStandInScreenOrderOfTheirCodes) {

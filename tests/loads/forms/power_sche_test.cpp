@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QTest>
@@ -480,10 +480,7 @@ TEST_F(PowerScheTest, RescalingRefusesZeroAndNegativeValues) {
     w.ctl<plat::CommandButton>("scal_ok")->click();
     EXPECT_TRUE(w.ctl("ErrorViewSh", 4)->asWidget()->isVisible());
     EXPECT_EQ(w.EditShema().Mat(1, 1), 4);
-    QElapsedTimer t;
-    t.start();
-    while (w.ctl("ErrorViewSh", 4)->asWidget()->isVisible() && t.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    qeltest::untilEvents([&] { return !w.ctl("ErrorViewSh", 4)->asWidget()->isVisible(); });
     EXPECT_FALSE(w.ctl("ErrorViewSh", 4)->asWidget()->isVisible());
 
     w.ctl<plat::TextBox>("scalMaxNew", 0)->setText(QStringLiteral("5"));

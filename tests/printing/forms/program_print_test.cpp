@@ -14,6 +14,7 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/preview_page.h"
+#include "platform/qt/print_output.h"
 #include "printing/building_power_diagram.h"
 #include "printing/diagram_recorder.h"
 #include "printing/forms/print_preview.h"
@@ -36,6 +37,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -47,10 +49,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -491,6 +495,85 @@ TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
             EXPECT_EQ(results[9], results[7]);
         }
     }
+}
+
+// Building > Heat production, a solar collector chosen in the unit list, its Print button: the user is told
+// where the page went, and the page carries the unit's name and collector area as the window shows them.
+TEST_F(ProgramPrint, TheHeatProductionWindowsSolarPrintIsReachedFromTheMenuAndCarriesTheUnit) {
+    heat::PrimärEnergiUnits &unit = *heat::heatGlobals().HeatSupply->Unit(1);
+    unit.Heater_TypeNr = 3;
+    unit.TypeNr = 3; // the collector's power page
+    unit.COPMenyNr = 5;
+    unit.Name = "Solfångare tak";
+    unit.SolarArea = 40;
+    unit.Right();
+    prompt.okBoxesAnswerThemselves();
+    const QString where = plat::PrintOutput().pdfPath("qel-solfangare.pdf");
+    QFile::remove(where); // an earlier page proves nothing
+    Grunden main;
+    installProgramWindows(&main);
+    main.show();
+    QAction *entry = main.menuAction("MNU_HeatGeneration");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    bool reached = false;
+    std::string nameShown, areaShown;
+    size_t toldBefore = 0, toldAfter = 0;
+    bool toldOfPage = false;
+    // The window may be modal: it is worked once it is up, from inside its own loop.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *w = qeltest::topLevel<heat::EnergiTillforsel>("EnergiTillforsel");
+        if (w == nullptr || reached)
+            return;
+        reached = true;
+        watch.stop();
+        auto *units = w->findChild<QListWidget *>("SelectSystem");
+        auto *print = w->findChild<QAbstractButton *>("PrinSolar");
+        if (units == nullptr || print == nullptr) {
+            ADD_FAILURE() << "no unit list or no Print button";
+            w->close();
+            return;
+        }
+        units->setCurrentRow(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(print->isVisible()) << "the collector's page shows";
+        nameShown = w->findChild<QLineEdit *>("HeaterName")->text().trimmed().toStdString();
+        areaShown = w->findChild<QLineEdit *>("SolarArea")->text().trimmed().toStdString();
+        toldBefore = prompt.asked().size();
+        print->click();
+        toldAfter = prompt.asked().size();
+        toldOfPage = qeltest::toldWhere(prompt, where.toStdString());
+        auto *cancel = w->findChild<QAbstractButton *>("Cancel");
+        if (cancel != nullptr)
+            cancel->click();
+        else
+            w->close();
+    });
+    watch.start();
+    entry->trigger();
+    QApplication::processEvents();
+    watch.stop();
+    ASSERT_TRUE(reached) << "the heat-production window did not open";
+    EXPECT_EQ(nameShown, "Solfångare tak");
+    const std::optional<double> area = numberOf(areaShown);
+    ASSERT_TRUE(area.has_value()) << areaShown;
+    EXPECT_DOUBLE_EQ(*area, 40);
+    EXPECT_EQ(toldAfter, toldBefore + 1) << "one message for one page";
+    EXPECT_TRUE(toldOfPage);
+    const qeltest::PdfReadBack pdf = qeltest::readPdf(where.toStdString());
+    ASSERT_TRUE(pdf.opened);
+    EXPECT_EQ(pdf.pages, 1);
+    // The name's two words stand side by side on one line of the page.
+    bool namePrinted = false;
+    for (size_t i = 0; i + 1 < pdf.words.size(); ++i)
+        namePrinted = namePrinted || (pdf.words[i].text == "Solfångare" && pdf.words[i + 1].text == "tak" &&
+                                      std::abs(pdf.words[i].top - pdf.words[i + 1].top) < 0.05);
+    EXPECT_TRUE(namePrinted) << "the unit's name";
+    EXPECT_NE(pdf.find(areaShown), nullptr) << "the collector area " << areaShown;
+    qeltest::keepFile(where.toStdString(), "solar_page_from_menu.pdf");
+    installProgramWindows(nullptr);
 }
 
 TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLearnsWhere) {

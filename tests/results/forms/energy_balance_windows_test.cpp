@@ -24,6 +24,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_shown_chart.h"
 #include "support/scripted_message_loop.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLegend>
 #include <QTimer>
 
@@ -475,14 +475,8 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
     EXPECT_TRUE(sawYearAgain);
 }
 
-// Runs events until done() or five seconds have passed; a modal window's own loop runs them too.
-bool until(const std::function<bool()> &done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+// Runs events, each turn waiting for the next one, until done(); a modal window's own loop runs them too.
+bool until(const std::function<bool()> &done) { return qeltest::untilEvents(done); }
 
 TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitingWhichSwitchesBackModally) {
     showEnergyBalance(programEnergyBalanceContext());

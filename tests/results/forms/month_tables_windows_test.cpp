@@ -33,7 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QThread>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -199,10 +199,17 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     EXPECT_EQ(qeltest::textNumbersShown(*print), std::vector<std::string>{});
     shot(*print, "month_data_print");
     qeltest::keepFile(printed.lastPdf, "month_data_printout_" + language() + ".pdf");
-    // The form closes itself a tenth of a second after its print job.
-    for (int i = 0; i < 50 && resultsWindows().monthDataPrint().isLoaded(); ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
+    // The form closes itself after its print job; the test waits for its own signal of that.
+    if (resultsWindows().monthDataPrint().isLoaded()) {
+        QEventLoop loop;
+        bool unloaded = false;
+        QObject::connect(print, &plat::Form::unloaded, &loop, [&] {
+            unloaded = true;
+            loop.quit();
+        });
+        QTimer::singleShot(60 * 1000, &loop, &QEventLoop::quit); // only against a hang; fails below
+        loop.exec();
+        EXPECT_TRUE(unloaded);
     }
     EXPECT_FALSE(resultsWindows().monthDataPrint().isLoaded());
 }

@@ -13,6 +13,7 @@
 #include "results/result_exports.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
+#include "results/result_table.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -30,6 +31,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
@@ -44,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -557,8 +561,8 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
 }
 
 // The latest calculation printed from the main menu in each language: its PDF has a name of its own in
-// that language, so the results window's printout beside it stays, and its page is headed in that
-// language.
+// that language, so another printout beside it stays, the user is told where it went, and its page is
+// headed in that language and carries the window's figures.
 TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLanguage) {
     mainWindow = std::make_unique<Grunden>();
     installProgramWindows(mainWindow.get());
@@ -578,7 +582,7 @@ TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLan
         ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
         const std::string heading = popt().Language().Strings(3608);
         ASSERT_NE(heading, c.otherHeading);
-        // The results window's own printout, which this one must not replace.
+        // Another printout in the folder, which this one must not replace.
         qeltest::writeAll(documents / "qel-results.pdf", "the results window's table");
         QAction *a = mainWindow->menuAction("MNUPrintLatestSim");
         ASSERT_NE(a, nullptr);
@@ -590,7 +594,35 @@ TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLan
         EXPECT_EQ(qeltest::readAll(documents / "qel-results.pdf"), "the results window's table");
         const qeltest::PdfReadBack read = qeltest::readPdf(pdf);
         ASSERT_TRUE(read.opened);
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
         EXPECT_NE(read.find(heading, 1), nullptr) << heading;
+        // The energy rows of room heating and heat recovery stand on the page as the window's table shows
+        // them, day, night and total on one line; the total is the sum of its parts.
+        const ResultTable &shown = programResultsWindow().model().table;
+        for (const int index : {0, 4}) {
+            const EnergyTableLine *row = shown.row(index);
+            ASSERT_NE(row, nullptr) << index;
+            const RowCells &cells = row->cells;
+            bool printed = false;
+            for (const qeltest::PdfWord &day : read.words) {
+                if (day.page != 1 || day.text != cells.Resdag)
+                    continue;
+                const auto onLine = [&](const std::string &text, double after) {
+                    for (const qeltest::PdfWord &w : read.words)
+                        if (w.page == 1 && w.text == text && std::abs(w.top - day.top) < 0.05 && w.left > after)
+                            return w.left;
+                    return -1.0;
+                };
+                const double night = onLine(cells.Resnatt, day.left);
+                printed = printed || (night > 0 && onLine(cells.Restot, night) > 0);
+            }
+            EXPECT_TRUE(printed) << index << ": " << cells.Resdag << " " << cells.Resnatt << " " << cells.Restot;
+            const auto number = [](std::string t) {
+                std::replace(t.begin(), t.end(), ',', '.');
+                return std::stod(t);
+            };
+            EXPECT_NEAR(number(cells.Resdag) + number(cells.Resnatt), number(cells.Restot), 0.1 + 1e-9) << index;
+        }
         EXPECT_EQ(read.find(c.otherHeading), nullptr) << c.otherHeading;
         qeltest::keepFile(pdf, std::string("latest_") + c.file);
     }

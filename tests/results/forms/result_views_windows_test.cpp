@@ -33,6 +33,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_event_waits.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_shown_chart.h"
 #include "support/scripted_message_loop.h"
@@ -47,7 +48,6 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -65,13 +65,6 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The results window's two diagram boxes as recordings.
 class Boxes : public ResultDiagramWindows {
@@ -508,7 +501,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
-            wait(250); // drawn 100 ms after it is shown
+            qeltest::untilTimersFired(w); // drawn shortly after it is shown
             EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "it opens with no row chosen";
             EXPECT_FALSE(NumericBoxes::isMarked(w.FontSizes()));
             const ChartModel &chart = w.EnergyBalanceChart()->model();
@@ -516,7 +509,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             ASSERT_EQ(chart.columnCount(), 2);
             EXPECT_DOUBLE_EQ(chart.data(4, 2), 12);
             w.DayPeriod(0)->click();
-            wait(250);
+            qeltest::untilTimersFired(w);
             EXPECT_EQ(chart.columnCount(), 4);
             EXPECT_EQ(chart.columnLabel(3), "Sol natt");
             // A click on the first series' bar of row 2, as the chart reports it.
@@ -524,7 +517,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
                 qeltest::shownChart(*w.EnergyBalanceChart())->series().at(0));
             ASSERT_NE(bars, nullptr);
             emit bars->clicked(1, bars->barSets().at(0));
-            wait(50);
+            QApplication::processEvents();
             EXPECT_EQ(w.Text1()->BoxText(), "2");
             EXPECT_TRUE(w.ViewTable()->isChecked());
             EXPECT_TRUE(w.TableBack()->isVisible());
@@ -537,7 +530,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             EXPECT_EQ(w.cell(0, 21)->Caption().toStdString(),
                       Format(static_cast<double>(h1) + h2, "0.00",
                              ProgramSettings::systemNumberFormat(settingsGlobals().registry())));
-            wait(100);
+            QApplication::processEvents();
             check(w, language);
             // The row is read as it is typed: a letter is marked, and its row is none.
             qeltest::expectDeclaredAndMarked(w);
@@ -545,13 +538,14 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
             EXPECT_EQ(w.cell(0, 21)->Caption(), QStringLiteral("-"));
             w.EnergyBalanceChart()->onSeriesSelected(3);
-            wait(50);
+            QApplication::processEvents();
             EXPECT_EQ(w.SerieShow()->text(), "Sol natt");
             EXPECT_TRUE(w.Text1()->BoxText().isEmpty());
             EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "a series picked chooses no row";
             EXPECT_FALSE(w.TableBack()->isVisible());
             w.showMinimized();
-            wait(250);
+            QApplication::processEvents();
+            qeltest::untilTimersFired(w);
             EXPECT_EQ(qeltest::topLevel<ShowDetailedDay>("ShowDetailedDay"), nullptr)
                 << "minimising closes it";
             if (qeltest::topLevel<ShowDetailedDay>("ShowDetailedDay"))

@@ -5,13 +5,14 @@
 #include "common/forms/window_slot.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_event_waits.h"
 #include "support/test_env.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
@@ -78,11 +79,7 @@ protected:
         QPointer<CheckUpdate> w = &showCheckUpdate(s, work, prompt);
         bool ended = w->checked();
         QObject::connect(w, &CheckUpdate::checkEnded, w, [&ended] { ended = true; });
-        QElapsedTimer t;
-        t.start();
-        while (!ended && t.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        EXPECT_TRUE(ended);
+        EXPECT_TRUE(qeltest::untilEvents([&] { return ended || !w; }) && ended);
         return w;
     }
     void close(CheckUpdate &w) {
@@ -196,10 +193,7 @@ TEST_F(CheckUpdateWindow, TheHelpMenuStartsTheCheckAndTheUpdateButtonTheUpdater)
     entry->trigger();
     CheckUpdate *w = toolsWindows().checkUpdate();
     ASSERT_NE(w, nullptr);
-    QElapsedTimer t;
-    t.start();
-    while (!w->checked() && t.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(qeltest::untilEvents([&] { return w->checked(); }));
     EXPECT_EQ(server.requests, 1);
     EXPECT_TRUE(w->Update()->isVisibleTo(w));
     entry->trigger();
@@ -207,10 +201,10 @@ TEST_F(CheckUpdateWindow, TheHelpMenuStartsTheCheckAndTheUpdateButtonTheUpdater)
     EXPECT_EQ(toolsWindows().checkUpdate(), w);
     EXPECT_EQ(server.requests, 1);
 
+    // The updater is a process of its own: the change of the marker's folder is the event that it wrote.
+    QFileSystemWatcher folder({QString::fromStdString(marker.parent_path().string())});
     w->Update()->click();
-    t.restart();
-    while (!fs::exists(marker) && t.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(qeltest::untilEvents([&] { return fs::exists(marker); }));
     std::ifstream in(marker);
     std::string arguments;
     std::getline(in, arguments);

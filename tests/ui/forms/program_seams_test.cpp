@@ -174,7 +174,7 @@ protected:
             s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
             s.wrong("V_VAL::Context", "language", &c.language != &qel::popt().Language());
             s.wrong("V_VAL::Context", "showNoSystem", &c.showNoSystem != &qel::popt().ShowNoClimateSystem);
-            s.wrong("V_VAL::Context", "prompt", &c.prompt != &qel::currentPrompt());
+            s.wrong("V_VAL::Context", "prompt", &c.services.prompt() != &qel::currentPrompt());
             const auto &design = qel::calculationRun().engine().dayTables.design;
             s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != design.CalculatedAirFlow[1]);
         }
@@ -271,11 +271,7 @@ protected:
         }
         {
             const qel::ClimateData2::Actions c = qel::programClimateData2Context();
-            REQUIRED(s, ClimateData2::Actions, c, recalculate);
-            REQUIRED(s, ClimateData2::Actions, c, library);
-            s.wrong("ClimateData2::Actions", "library", c.library != qel::popt().Climate());
-            const qel::SelOrtSveby::Actions a = qel::programSelOrtSvebyContext();
-            REQUIRED(s, SelOrtSveby::Actions, a, afterRead);
+            s.wrong("ClimateData2::Actions", "optionalLibrary", c.optionalLibrary != qel::popt().Climate());
         }
         {
             qel::Project &p = qel::project();
@@ -598,11 +594,11 @@ protected:
         }
         {
             const qel::AirEditorProgram c = qel::programAirEditorProgram();
-            REQUIRED(s, AirEditorProgram, c, language);
-            REQUIRED(s, AirEditorProgram, c, scheduleEditor);
-            REQUIRED(s, AirEditorProgram, c, advancedUser);
-            REQUIRED(s, AirEditorProgram, c, programYear);
-            REQUIRED(s, AirEditorProgram, c, runSystemTemps);
+            // Required by type; what is checked is that they read the program's.
+            s.wrong("AirEditorProgram", "language", &c.language != &qel::popt().Language());
+            s.wrong("AirEditorProgram", "advancedUser",
+                    c.advancedUser() != (qel::mainModule().AdvanceUser != 0));
+            s.wrong("AirEditorProgram", "programYear", c.programYear() != qel::projectGlobals().ProgramYear);
         }
         {
             const qel::BlankettHost c = qel::programBlankettHost();

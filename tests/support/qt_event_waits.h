@@ -1,0 +1,50 @@
+#pragma once
+// Waits of window tests that end on the window's own events, never after a while: a timer of the window
+// firing, or a condition that the window's events make true. The guard only ends a hang, and the waiting
+// test then fails on what it expected.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace qeltest {
+
+inline constexpr int kHangGuardMs = 60 * 1000;
+
+// Returns once timer has fired (the window's own handlers, connected before, have run); at once when it
+// is not running.
+inline void untilFired(QTimer &timer) {
+    if (!timer.isActive())
+        return;
+    QEventLoop loop;
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Returns once every one-shot timer of w that is running now has fired: its deferred drawing done.
+inline void untilTimersFired(QObject &w) {
+    QList<QPointer<QTimer>> running;
+    for (QTimer *t : w.findChildren<QTimer *>())
+        if (t->isSingleShot() && t->isActive())
+            running.append(t);
+    for (const QPointer<QTimer> &t : running)
+        if (t)
+            untilFired(*t);
+}
+
+// Serves events, each turn waiting for the next one, until done(); done()'s value at the end.
+template <class Done> bool untilEvents(Done done) {
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { hung = true; });
+    guard.start(kHangGuardMs);
+    while (!done() && !hung)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+} // namespace qeltest
