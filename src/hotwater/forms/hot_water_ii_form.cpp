@@ -97,12 +97,11 @@ HotWater_Class &HotWater_II_Form::MyHotWater_II() {
 void HotWater_II_Form::recalc() {
     if (!state_.Ready)
         return;
-    // The figures stay those of the last numbers while a box is red (a volume of 1e30 has no figures).
+    // The figures stay those of the last numbers while a box is red (a volume of 1e30 has no figures). Only
+    // the boxes the user can reach count: the closed help panel's empty box held every figure back.
     const NumericBoxes *boxes = findNumericBoxes(*this);
-    if (boxes != nullptr)
-        for (const NumericBoxes::Entry &e : boxes->entries())
-            if (!boxes->value(e.box))
-                return;
+    if (boxes != nullptr && boxes->firstInvalid() != nullptr)
+        return;
     CalcAndUpdate();
 }
 

@@ -4,6 +4,8 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/bygg_kon.h"
+#include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/hot_water_class.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_message_loop.h"
@@ -11,10 +13,13 @@
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
+#include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -37,6 +42,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -48,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -466,6 +473,53 @@ TEST_P(ProgramStart, EachToolButtonOfTheWelcomePanelOpensTheToolItNames) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
+}
+
+// The run takes its hot water from the simple dialog's values (kWh/m² a year); the detailed dialog works
+// out what its consumption amounts to and keeps it in its own model, which the run does not read.
+TEST_P(ProgramStart, TheDetailedHotWaterDialogWorksOutItsConsumptionAndTheRunKeepsTheSimpleValues) {
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    welcome()->PrecentationMode(1)->click();
+    QApplication::processEvents();
+    ResultStore &store = *programResultStore();
+    const float perM2 = project().QVV.Ene(0);
+    const double runHotWater = store.Resultat().HotWater().Ene(0);
+    ASSERT_GT(perM2, 0.0f);
+    EXPECT_DOUBLE_EQ(runHotWater, 1000.0 * perM2) << "Wh/m² from the simple model's kWh/m²";
+
+    const HotWater_Class &m = HotWaterData();
+    ASSERT_EQ(m.Menu, 1) << "start-up opens the detailed dialog";
+    main->menuAction("MNUQtvv")->trigger();
+    QApplication::processEvents();
+    auto *detailed = dynamic_cast<HotWater_II_Form *>(shownForm("HotWater_II_Form"));
+    ASSERT_NE(detailed, nullptr);
+    // The dialog works on its own copy, with the standard water temperatures while its detailed inputs are
+    // off.
+    const HotWater_Class &copy = detailed->MyHotWater_II();
+    QLabel *answer = detailed->find<QLabel>("DescriptionOfConsume");
+    ASSERT_NE(answer, nullptr);
+    // m³ × 4.181 kJ/(l·K) × K / 3.6 → kWh, over the floor area.
+    const auto perSquareMetre = [&](double cubicMetres) {
+        const double rise =
+            copy.HotWatertemp - (copy.ColdWaterTempWinter + copy.ColdWaterTempSummer) / 2.0;
+        return " " + std::to_string(std::lround(cubicMetres * 4.181 * rise / 3.6 / project().Qe_Totalyta)) +
+               " kWh/m²";
+    };
+    ASSERT_EQ(detailed->find<QComboBox>("ConsumeSort")->currentIndex(), 0) << "m³/år";
+    EXPECT_NE(answer->text().toStdString().find(perSquareMetre(copy.Consume)), std::string::npos)
+        << answer->text().toStdString() << " against" << perSquareMetre(copy.Consume);
+    type(detailed->find<QLineEdit>("Consume"), "200");
+    QApplication::processEvents();
+    EXPECT_EQ(copy.Consume, 200.0f) << detailed->find<QLineEdit>("Consume")->text().toStdString();
+    EXPECT_NE(answer->text().toStdString().find(perSquareMetre(200)), std::string::npos)
+        << answer->text().toStdString() << " against" << perSquareMetre(200);
+    savePicture(detailed, "hot_water_detailed_200");
+    detailed->find<QAbstractButton>("ok")->click();
+    QApplication::processEvents();
+
+    EXPECT_EQ(HotWaterData().Consume, 200.0f) << "the detailed model keeps what was typed";
+    EXPECT_EQ(project().QVV.Ene(0), perM2);
+    EXPECT_DOUBLE_EQ(store.Resultat().HotWater().Ene(0), runHotWater) << "the run reads the simple values";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),
