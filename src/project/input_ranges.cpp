@@ -1270,9 +1270,20 @@ void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProbl
 
 } // namespace
 
+// The choices the run indexes by: a day type's air system is one of the system list's (0 none, 1 to 5),
+// and the run's flow calculation stops on any other.
+void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) {
+    constexpr int kLastSystem = 5;
+    for (int d = 1; d <= 2; ++d)
+        if (const std::int16_t system = p.Qe_Systemval(d); system < 0 || system > kLastSystem)
+            problems.push_back({fieldLabel("Qe_Systemval", {d}), static_cast<double>(system),
+                                "[0, " + std::to_string(kLastSystem) + "]"});
+}
+
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;
     fieldProblems(sources, problems);
+    choiceProblems(sources.project, problems);
     // A day type that cools turns its cooling power into electricity by the cooling factor.
     const Project &p = sources.project;
     for (int d = 1; d <= 2; ++d) {
@@ -1290,9 +1301,33 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     return problems;
 }
 
+// l/(s·m²): twenty air changes an hour in a room 3.6 m high, more than any ventilation of a building.
+constexpr double kLargestFlowPerArea = 20;
+
+// With the outdoor-temperature control of the air flow on (SpecialFlag(d, 2) = 1), water cooling (3) and
+// exhaust air (4) take the lowest flow as the day type's air flow per m² of floor: then it is held to
+// what a building's ventilation moves.
+void controlledFlowProblems(const Project &p, std::vector<InputValueProblem> &problems) {
+    for (int d = 1; d <= 2; ++d) {
+        const std::int16_t system = p.Qe_Systemval(d);
+        if (p.SpecialFlag(d, 2) != 1 || (system != 3 && system != 4))
+            continue;
+        // Both values are named: turning the control off mends it as well as a lower flow.
+        if (const float flow = p.Qe_MinFlow(d, 0); std::isfinite(flow) && flow > kLargestFlowPerArea) {
+            const std::string minFlow = fieldLabel("Qe_MinFlow", {d, 0});
+            const std::string control = fieldLabel("SpecialFlag", {d, 2});
+            problems.push_back({minFlow, flow,
+                                "(<= " + number(kLargestFlowPerArea) + " l/(s·m²) while " + control + " = 1)"});
+            problems.push_back({control, 1.0,
+                                "(0 while " + minFlow + " > " + number(kLargestFlowPerArea) + " l/(s·m²))"});
+        }
+    }
+}
+
 std::vector<InputValueProblem> InputRelationsBroken(const Project &project) {
     std::vector<InputValueProblem> problems;
     relationProblems(project, problems);
+    controlledFlowProblems(project, problems);
     return problems;
 }
 

@@ -287,7 +287,11 @@ bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
     } catch (const std::exception &e) {
         // The writer cleared the flag on its way; the changes are not on disk.
         p.DataChanged = changedBefore;
-        s.host.warning(std::string(e.what()) + " (" + target + ")", s.services.text(1727));
+        std::string why = std::string(e.what()) + " (" + target + ")";
+        // A text too long for the file's text fields overflows the writer: it is named.
+        if (dynamic_cast<const vb::Overflow *>(&e) != nullptr)
+            why += problemLines(TextsTooLong(p));
+        s.host.warning(why, s.services.text(1727));
         s.globals.ProjectReadFailed = vb::vbTrue;
         return false;
     }

@@ -18,12 +18,21 @@ constexpr const char *kCO2Heading = "Producerad mängd CO2";
 
 } // namespace
 
-SupplyCostTable NewSupplyCostTable(const UserTexts &texts) {
-    SupplyCostTable t;
+namespace {
+
+// The headings in the user's language now: each fill writes them, so a switch of language reaches them.
+void nameHeadings(SupplyCostTable &t, const UserTexts &texts) {
     t.columnHeadings = {texts.Strings(4346), texts.Strings(4347), texts.Strings(4348), texts.Strings(4349)};
     t.blocks[0].heading = texts.Strings(4330);
-    t.blocks[1].heading = texts.Strings(4341);
     t.blocks[2].heading = texts.Strings(4342);
+}
+
+} // namespace
+
+SupplyCostTable NewSupplyCostTable(const UserTexts &texts) {
+    SupplyCostTable t;
+    nameHeadings(t, texts);
+    t.blocks[1].heading = texts.Strings(4341);
     t.blocks[0].sumLabel = texts.Strings(4332);
     t.blocks[1].sumLabel = texts.Strings(4333);
     t.blocks[2].sumLabel = texts.Strings(4334);
@@ -33,6 +42,8 @@ SupplyCostTable NewSupplyCostTable(const UserTexts &texts) {
 
 bool SetPrimenergySiff(SupplyCostTable &t, const HeatSupplyFigures &supply, bool co2, std::int32_t &PE,
                        const UserTexts &texts, const NumberFormat &format) {
+    nameHeadings(t, texts);
+    t.blocks[1].heading = co2 ? kCO2Heading : texts.Strings(4341);
     const int N = static_cast<int>(supply.units.size());
     const bool perM2 = supply.EnergySiffPerM2 == 1;
     // Per m² of floor area; no floor area shows 0.

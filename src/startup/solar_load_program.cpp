@@ -17,7 +17,8 @@ SolarLoadProgram openProjectSolarLoadProgram() {
                 StampDateTime();
                 if (const auto &run = mainWindowState().calculation.recalculate)
                     run();
-            }};
+            },
+            .services = programServices()};
 }
 
 } // namespace qel

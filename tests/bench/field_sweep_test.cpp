@@ -46,4 +46,27 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     EXPECT_EQ(c.completedWithin, c.taken);
 }
 
+// The model's whole numbers and texts at their type's edges: the air system's choice beyond its list is
+// named on opening, an extra-electricity count beyond its entries the program's writer refuses, a text
+// beyond what a file holds too; a flag and a text within take their cases and run within the bound.
+TEST(FieldSweep, WholeNumbersAndTextsBeyondTheirListsAreNamedAndTheRestRunWithinWhatABuildingUses) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.wholeAndText = true;
+    options.labels = {"Qe_Systemval(1)", "Qe_Antal_ExtraEl", "Ps_Typename(1)", "Bl_AC(1)"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.fields, 4);
+    // Five whole numbers (both type edges, -1, 0 and 1) for each Integer, four lengths for the text.
+    EXPECT_EQ(c.cases, 5 + 5 + 4 + 5);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.taken);
+    // The system at -32768, -1 and 32767; the count at -32768, -1 and 32767; the text of 100000 letters.
+    EXPECT_EQ(c.named, 3 + 3 + 1) << lines(r.unread);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_TRUE(r.notFinite.empty()) << lines(r.notFinite);
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
+    EXPECT_EQ(c.completedWithin, c.taken);
+}
+
 } // namespace

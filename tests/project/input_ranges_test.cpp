@@ -542,3 +542,67 @@ TEST(InputRanges, ATextLongerThanAFileHoldsIsNamedByItsCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+// A day type's air system is one of the list's six (0 none to 5 natural ventilation); any other is named
+// for that day type, and the run's check refuses on it as on a number outside its range.
+TEST(InputRanges, AnAirSystemOutsideTheListIsNamed) {
+    struct Case {
+        std::int16_t system;
+        bool named;
+    };
+    const Case cases[] = {{-32768, true}, {-1, true}, {0, false}, {3, false}, {5, false}, {6, true}, {32767, true}};
+    for (const Case &c : cases)
+        for (int d = 1; d <= 2; ++d) {
+            auto p = std::make_unique<qel::Project>();
+            p->Qe_Systemval(1) = p->Qe_Systemval(2) = 1;
+            p->Qe_Systemval(d) = c.system;
+            int named = 0;
+            for (const qel::InputValueProblem &problem : qel::InputsOutOfRange({*p}))
+                if (problem.label.rfind("Qe_Systemval", 0) == 0) {
+                    ++named;
+                    EXPECT_EQ(problem.label, "Qe_Systemval(" + std::to_string(d) + ")");
+                    EXPECT_EQ(problem.value, c.system);
+                    EXPECT_EQ(problem.range, "[0, 5]");
+                }
+            EXPECT_EQ(named, c.named ? 1 : 0) << c.system << " in day type " << d;
+        }
+}
+
+} // namespace
+
+namespace {
+
+// With the outdoor-temperature control of the air flow on, water cooling and exhaust air run at the
+// lowest flow per m² of floor: beyond 20 l/(s·m²) both the flow and the switch are named; with the
+// control off, or another system, the lowest flow is a share and nothing is said.
+TEST(InputRanges, TheLowestFlowUnderTheOutdoorTemperatureControlIsAFlowABuildingHas) {
+    struct Case {
+        std::int16_t system;
+        std::int16_t control;
+        float flow;
+        bool named;
+    };
+    const Case cases[] = {
+        {3, 1, 100, true}, {4, 1, 20.5f, true}, {3, 1, 20, false}, {4, 1, 2, false},
+        {3, 0, 100, false}, {1, 1, 100, false}, {5, 1, 100, false},
+    };
+    for (const Case &c : cases)
+        for (int d = 1; d <= 2; ++d) {
+            auto p = std::make_unique<qel::Project>();
+            p->Qe_Systemval(d) = c.system;
+            p->SpecialFlag(d, 2) = c.control;
+            p->Qe_MinFlow(d, 0) = c.flow;
+            std::string named;
+            for (const qel::InputValueProblem &problem : qel::InputRelationsBroken(*p))
+                if (problem.label.rfind("Qe_MinFlow", 0) == 0 || problem.label.rfind("SpecialFlag", 0) == 0)
+                    named += problem.label + ";";
+            const std::string expected = "Qe_MinFlow(" + std::to_string(d) + ", 0);SpecialFlag(" +
+                                         std::to_string(d) + ", 2);";
+            EXPECT_EQ(named, c.named ? expected : "")
+                << "system " << c.system << ", control " << c.control << ", flow " << c.flow << ", day type " << d;
+        }
+}
+
+} // namespace

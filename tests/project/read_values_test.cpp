@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -256,6 +257,27 @@ TEST_F(ReadValues, AFlowWorkedOutOfItsTextIsNamedByTheTextTyped) {
 TEST_F(ReadValues, BuiltInProjectsOpenWithoutAMessage) {
     for (std::int16_t kind = 0; kind <= 3; ++kind)
         EXPECT_EQ(saveChangedAndRead([] {}, kind), "") << kind;
+}
+
+} // namespace
+
+namespace {
+
+// A text longer than a project file's text field holds fails the save (the file on disk stays as it was)
+// with a message that names the text and its characters; the text stays in the project to be shortened.
+TEST_F(ReadValues, ASaveOfATextLongerThanAFileHoldsNamesItAndKeepsTheOldFile) {
+    NewProject(0);
+    const std::string file = path("long.qel");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    const std::uintmax_t before = std::filesystem::file_size(file);
+    project().Ps_Typename(1) = std::string(40000, 'x');
+    warnings.clear();
+    EXPECT_FALSE(SaveProjectFile());
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find("\nPs_Typename(1) = 40000 "), std::string::npos) << warnings.back();
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    EXPECT_EQ(project().Ps_Typename(1).size(), 40000u);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ qel::V_VAL::Context systemDialogContext(qel::ShemaGrupp &schedules, qel::Prompt 
     qel::Project &p = qel::project();
     return {.project = p,
             .schedules = schedules,
-            .prompt = prompt,
+            .services = qel::programServices(prompt),
             .language = qel::popt().Language(),
             .dayType = qel::USERDAY_I(),
             .powers = {},

@@ -7,7 +7,6 @@
 #include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
 #include "settings/language.h"
-#include "startup/program_state.h"
 #include "ui_build_part.h"
 
 #include <QTimer>
@@ -22,12 +21,12 @@ QString numberText(float v) {
 }
 } // namespace
 
-BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
+BuildPart::BuildPart(State &, QELArchFile &drawing, const Services &services, const Language &language, int body,
                      std::function<void()> stamp, std::function<void()> applied,
                      ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
-      prompt_(prompt), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
-      edit_(drawing, programServices(prompt), stamp_), applied_(std::move(applied)) {
+      services_(services), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
+      edit_(drawing, services, stamp_), applied_(std::move(applied)) {
     ui_ = std::make_unique<Ui::BuildPart>();
     ui_->setupUi(this);
     adoptControls();
@@ -56,7 +55,7 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
         connect(input, &QLineEdit::textChanged, this, [this, input](const QString &t) {
             if (loading_)
                 return;
-            const double v = NumValue(t.toStdString());
+            const double v = NumValue(t.toStdString(), services_);
             CubeClass &w = edit_.working;
             if (input == ui_->Heights)
                 edit_.SetHeight(static_cast<float>(v));
@@ -175,7 +174,7 @@ void BuildPart::Change_Click(int surface) {
         s.IndexToEdit = index < 4 ? 0 : index - 3;
     }
     s.calculators = calculators_;
-    showFasadeSpec(drawing_, prompt_, language_, stamp_, s, this);
+    showFasadeSpec(drawing_, services_, language_, stamp_, s, this);
 }
 
 void BuildPart::FacadeTypeStored(int surface, int number) {
@@ -248,7 +247,7 @@ void BuildPart::MultiHeightDo_Click() {
     for (int row = 0; row < list->count(); ++row)
         if (list->item(row)->isSelected())
             bodies.push_back(row + 1);
-    edit_.MultiHeight(bodies, static_cast<float>(NumValue(ui_->Heights->text().toStdString())));
+    edit_.MultiHeight(bodies, static_cast<float>(NumValue(ui_->Heights->text().toStdString(), services_)));
     ui_->MultiHeightMenu->hide();
 }
 

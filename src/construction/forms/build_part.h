@@ -1,6 +1,7 @@
 #pragma once
 // The building-part window (BuildPart): one body of the drawing in a working copy, its six surfaces'
 // facade types, Apply and OK. A refused Apply or OK names the fault and keeps the window and the edits.
+#include "common/services.h"
 #include "construction/build_part_edit.h"
 #include "construction/forms/spec_window.h"
 #include "platform/qt/form.h"
@@ -26,7 +27,7 @@ public:
     struct State {};
     // applied runs after every accepted write (the editor rebuilds and redraws the plan).
     // calculators: handed on to the facade-type and construction windows.
-    BuildPart(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
+    BuildPart(State &state, QELArchFile &drawing, const Services &services, const Language &language, int body,
               std::function<void()> stamp, std::function<void()> applied, ConstructionCalculators calculators,
               QWidget *parent = nullptr);
     ~BuildPart() override;
@@ -59,7 +60,7 @@ private:
 
     QELArchFile &drawing_;
     const Language &language_;
-    Prompt &prompt_;
+    Services services_; // numbers typed, questions and messages
     std::function<void()> stamp_;
     ConstructionCalculators calculators_;
     BuildPartEdit edit_;

@@ -23,8 +23,8 @@ namespace {
 constexpr double kLeft = -10, kRight = 110, kBottom = 100;
 
 // A count typed as text; whatever is no number counts as none.
-double typedCount(const QString &text) {
-    const double n = NumValue(text.toStdString());
+double typedCount(const QString &text, const Services &services) {
+    const double n = NumValue(text.toStdString(), services);
     return std::isfinite(n) ? n : 0;
 }
 
@@ -35,8 +35,8 @@ std::int16_t paneStyle(int pane) {
 
 } // namespace
 
-CalculateWall::CalculateWall(State &, const Language &language, QWidget *parent)
-    : plat::Form(QStringLiteral("CalculateWall"), parent), language_(language) {
+CalculateWall::CalculateWall(State &, const Language &language, const Services &services, QWidget *parent)
+    : plat::Form(QStringLiteral("CalculateWall"), parent), language_(language), services_(services) {
     ui_ = std::make_unique<Ui::CalculateWall>();
     ui_->setupUi(this);
     adoptControls();
@@ -62,7 +62,7 @@ CalculateWall::CalculateWall(State &, const Language &language, QWidget *parent)
         connect(box, &QLineEdit::textChanged, this, [this, field](const QString &t) {
             if (filling_)
                 return;
-            const double v = NumValue(t.toStdString());
+            const double v = NumValue(t.toStdString(), services_);
             entries_[static_cast<size_t>(current_)].*field = static_cast<float>(std::isfinite(v) ? v : 0);
             Calc();
         });
@@ -110,14 +110,14 @@ const MSkikt &CalculateWall::Layer(int pane, int part) const {
 }
 
 int CalculateWall::paneCount() const {
-    const double n = typedCount(ui_->NrOfPane->text());
+    const double n = typedCount(ui_->NrOfPane->text(), services_);
     return n < 1 ? 0 : static_cast<int>(std::min<double>(std::floor(n), kMaxPanes));
 }
 
 void CalculateWall::NrOfPane_Change() {
-    const double typed = typedCount(ui_->NrOfPane->text());
+    const double typed = typedCount(ui_->NrOfPane->text(), services_);
     if (typed > kMaxPanes) {
-        ui_->skt->setText(QString::fromStdString(languageText(7730)));
+        ui_->skt->setText(QString::fromStdString(services_.text(7730)));
         return;
     }
     const int n = paneCount();
@@ -243,8 +243,8 @@ void CalculateWall::SelectEntry(int index) {
     filling_ = false;
 }
 
-void showCalculateWall(const Language &language) {
-    constructionWindows().calculateWall().load(language).showInFront();
+void showCalculateWall(const Language &language, const Services &services) {
+    constructionWindows().calculateWall().load(language, services).showInFront();
 }
 
 } // namespace qel

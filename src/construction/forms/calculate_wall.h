@@ -2,6 +2,7 @@
 // "Bestäm Uvärde" (CalculateWall): a schematic wall of panes side by side, each split into parts drawn
 // with hatches and colours, the part under the pointer named; and a small table of wall entries whose
 // area-weighted mean U-value is the result. It reads and writes nothing of the project.
+#include "common/services.h"
 #include "common/canvas.h"
 #include "platform/qt/form.h"
 
@@ -39,7 +40,7 @@ public:
         float area = 0; // m²
     };
 
-    CalculateWall(State &state, const Language &language, QWidget *parent = nullptr);
+    CalculateWall(State &state, const Language &language, const Services &services, QWidget *parent = nullptr);
     ~CalculateWall() override;
 
     // The colour of part j.
@@ -70,6 +71,7 @@ private:
     int paneCount() const;
 
     const Language &language_;
+    Services services_; // numbers typed and the texts shown
     std::array<int, kMaxPanes + 1> parts_{};
     std::vector<MSkikt> layers_ = std::vector<MSkikt>((kMaxPanes + 1) * (kMaxParts + 1));
     std::vector<Entry> entries_ = std::vector<Entry>(1);
@@ -78,6 +80,6 @@ private:
     std::unique_ptr<Ui::CalculateWall> ui_;
 };
 
-void showCalculateWall(const Language &language);
+void showCalculateWall(const Language &language, const Services &services);
 
 } // namespace qel

@@ -17,7 +17,6 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "shading/forms/sol_sk_par.h"
-#include "startup/program_state.h"
 #include "ui_construct_spec.h"
 
 namespace qel {
@@ -28,10 +27,10 @@ constexpr int kPanels = 6;
 
 } // namespace
 
-ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
+ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
                              std::function<void()> stamp, QWidget *parent)
-    : SpecWindow(QStringLiteral("ConstructSpec"), drawing, prompt, language, std::move(stamp), parent),
-      state_(state), edit_(drawing, programServices(prompt), stamp_) {
+    : SpecWindow(QStringLiteral("ConstructSpec"), drawing, services, language, std::move(stamp), parent),
+      state_(state), edit_(drawing, services, stamp_) {
     ui_ = std::make_unique<Ui::ConstructSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -75,7 +74,7 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
             connect(box, &QLineEdit::textChanged, this, [this, b, box](const QString &t) {
                 if (filling_)
                     return;
-                edit_.working.*b.field = static_cast<float>(NumValue(t.toStdString()));
+                edit_.working.*b.field = static_cast<float>(NumValue(t.toStdString(), services_));
                 mark(box, true);
             });
             connect(box, &QLineEdit::editingFinished, this,
@@ -129,7 +128,7 @@ void ConstructSpec::connectButtons() {
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
         showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, language_,
-                       *state_.calculators.slabSettings, 0, programServices(), this,
+                       *state_.calculators.slabSettings, 0, services_, this,
                        static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
@@ -279,7 +278,7 @@ void ConstructSpec::mirrorText(const PanelBoxes &boxes, plat::TextBox *from, con
 }
 
 void ConstructSpec::SetUVal(const QString &text) {
-    edit_.working.Uval = static_cast<float>(NumValue(text.toStdString()));
+    edit_.working.Uval = static_cast<float>(NumValue(text.toStdString(), services_));
     filling_ = true;
     for (int j = 0; j < kPanels; ++j) {
         Uval_.at(static_cast<size_t>(j))->setText(text);
@@ -384,7 +383,7 @@ bool ConstructSpec::queryUnload() {
     return true;
 }
 
-ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
+ConstructSpec &showConstructSpec(QELArchFile &drawing, const Services &services, const Language &language,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  ConstructionCalculators calculators, QWidget *owner) {
     ConstructSpec::State state;
@@ -392,7 +391,7 @@ ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Lan
     state.IndexToEdit = indexToEdit;
     state.Supervisor = supervisor;
     state.hideStore = supervisor == nullptr;
-    return showSpecWindow(constructionWindows().constructSpec(), state, drawing, prompt, language,
+    return showSpecWindow(constructionWindows().constructSpec(), state, drawing, services, language,
                           std::move(stamp), owner);
 }
 

@@ -35,7 +35,7 @@ public:
     };
 
     // stamp renews the project's change stamp after every write.
-    ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
+    ConstructSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
                   std::function<void()> stamp, QWidget *parent = nullptr);
     ~ConstructSpec() override;
 
@@ -95,7 +95,7 @@ private:
 
 // Shows the construction window modally over owner, on construction indexToEdit (-1: none chosen, and
 // "store and return" hidden), handing back to supervisor when one is given.
-ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
+ConstructSpec &showConstructSpec(QELArchFile &drawing, const Services &services, const Language &language,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  ConstructionCalculators calculators, QWidget *owner = nullptr);
 

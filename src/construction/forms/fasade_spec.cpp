@@ -11,7 +11,6 @@
 #include "drawing/drawing_lists.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "ui_fasade_spec.h"
 
 #include <algorithm>
@@ -29,10 +28,10 @@ int kindText(int types) {
 
 } // namespace
 
-FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
+FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
                        std::function<void()> stamp, QWidget *parent)
-    : SpecWindow(QStringLiteral("FasadeSpec"), drawing, prompt, language, std::move(stamp), parent),
-      state_(state), edit_(drawing, programServices(prompt), stamp_) {
+    : SpecWindow(QStringLiteral("FasadeSpec"), drawing, services, language, std::move(stamp), parent),
+      state_(state), edit_(drawing, services, stamp_) {
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -62,7 +61,7 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
         if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
             return;
         edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructPart =
-            static_cast<float>(NumValue(t.toStdString()));
+            static_cast<float>(NumValue(t.toStdString(), services_));
         mark(ui_->ConstructPart, true);
         ConstructNr_Change();
     });
@@ -103,7 +102,7 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
             if (filling_)
                 return;
             if (b.set)
-                b.set(NumValue(t.toStdString()));
+                b.set(NumValue(t.toStdString(), services_));
             else
                 edit_.working.Name = t.toStdString();
             mark(b.box, true);
@@ -116,10 +115,10 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
     deldataHeight_ = static_cast<int>(ui_->Deldata->Height());
     edit_.Types = state_.Types;
     if (state_.Types >= 0 && state_.Types <= 3) {
-        const std::string kind = languageText(kindText(state_.Types));
+        const std::string kind = services_.text(kindText(state_.Types));
         setCaption(QString::fromStdString(kind));
-        ui_->AddFasade->setText(QString::fromStdString(languageText(4012) + " " + kind));
-        ui_->DelFasade->setText(QString::fromStdString(languageText(4014) + " " + kind));
+        ui_->AddFasade->setText(QString::fromStdString(services_.text(4012) + " " + kind));
+        ui_->DelFasade->setText(QString::fromStdString(services_.text(4014) + " " + kind));
     }
     fillList();
     refillValLista(-1);
@@ -133,18 +132,18 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
 // The construction, part, facade-type and store buttons.
 void FasadeSpec::connectButtons() {
     connect(ui_->Change, &QPushButton::clicked, this, [this] {
-        showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this,
+        showConstructSpec(drawing_, services_, language_, stamp_, selectedConstruction(), this,
                           state_.calculators, this);
     });
     connect(ui_->NewConsruct, &QPushButton::clicked, this, [this] {
-        const int n = drawing::AddConstruction(drawing_, programServices());
+        const int n = drawing::AddConstruction(drawing_, services_);
         if (n == 0) {
-            prompt_.messageBox(languageText(7713));
+            prompt_.messageBox(services_.text(7713));
             return;
         }
         stamp_();
         ui_->NewConsruct->hide();
-        showConstructSpec(drawing_, prompt_, language_, stamp_, n, this, state_.calculators, this);
+        showConstructSpec(drawing_, services_, language_, stamp_, n, this, state_.calculators, this);
     });
     connect(ui_->AddConstructpart, &QPushButton::clicked, this, [this] { AddConstructpart_Click(); });
     connect(ui_->SelParOk, &QPushButton::clicked, this, [this] { SelParOk_Click(); });
@@ -262,7 +261,7 @@ void FasadeSpec::MenuType_Click(int m) {
 
 void FasadeSpec::ConstructNr_Change() {
     mark(ui_->ConstructNr, !filling_);
-    edit_.SetPartCount(NumValue(ui_->ConstructNr->text().toStdString()));
+    edit_.SetPartCount(NumValue(ui_->ConstructNr->text().toStdString(), services_));
     auto *parts = ui_->ConstructMultiLista;
     const bool quiet = filling_;
     filling_ = true;
@@ -318,7 +317,7 @@ void FasadeSpec::ConstructMeasureType_Click(int m) {
 
 void FasadeSpec::AddConstructpart_Click() {
     addMode_ = true;
-    ui_->ExcersizeL->setCaption(QString::fromStdString(languageText(4060)));
+    ui_->ExcersizeL->setCaption(QString::fromStdString(services_.text(4060)));
     plat::Control *panel = ui_->Deldata;
     panel->setTop(120);
     panel->setHeight(std::min(8175.0, Height() - 120 - 600));
@@ -333,7 +332,7 @@ void FasadeSpec::SelParOk_Click() {
     // Every construction of the list can be a new part's, the first included.
     if (row >= 0 && static_cast<int>(edit_.working.Parts.size()) < Edit::kMaxParts) {
         edit_.AddPart(row + 1, measure_,
-                      static_cast<float>(NumValue(ui_->ConstructPart->text().toStdString())));
+                      static_cast<float>(NumValue(ui_->ConstructPart->text().toStdString(), services_)));
         setPartCountText(static_cast<int>(edit_.working.Parts.size()));
         constructIndex_ = static_cast<int>(edit_.working.Parts.size());
     }
@@ -412,9 +411,9 @@ void FasadeSpec::store_Click() {
     Unload();
 }
 
-FasadeSpec &showFasadeSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
+FasadeSpec &showFasadeSpec(QELArchFile &drawing, const Services &services, const Language &language,
                            std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner) {
-    return showSpecWindow(constructionWindows().fasadeSpec(), settings, drawing, prompt, language,
+    return showSpecWindow(constructionWindows().fasadeSpec(), settings, drawing, services, language,
                           std::move(stamp), owner);
 }
 

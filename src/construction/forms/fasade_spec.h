@@ -37,7 +37,7 @@ public:
         ConstructionCalculators calculators; // handed on to the construction window
     };
 
-    FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
+    FasadeSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
                std::function<void()> stamp, QWidget *parent = nullptr);
     ~FasadeSpec() override;
 
@@ -89,7 +89,7 @@ private:
 };
 
 // Shows the facade-type window modally over owner for a body's surface.
-FasadeSpec &showFasadeSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
+FasadeSpec &showFasadeSpec(QELArchFile &drawing, const Services &services, const Language &language,
                            std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner = nullptr);
 
 } // namespace qel

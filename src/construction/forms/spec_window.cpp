@@ -5,9 +5,10 @@
 
 namespace qel {
 
-SpecWindow::SpecWindow(const QString &name, QELArchFile &drawing, Prompt &prompt, const Language &language,
-                       std::function<void()> stamp, QWidget *parent)
-    : plat::Form(name, parent), drawing_(drawing), prompt_(prompt), language_(language),
+SpecWindow::SpecWindow(const QString &name, QELArchFile &drawing, const Services &services,
+                       const Language &language, std::function<void()> stamp, QWidget *parent)
+    : plat::Form(name, parent), drawing_(drawing), services_(services), prompt_(services_.prompt()),
+      language_(language),
       stamp_(std::move(stamp)) {}
 
 void SpecWindow::userActivated() {

@@ -2,6 +2,7 @@
 // What the construction window and the facade-type window share: the drawing they edit, its question and
 // change stamp, the window's language, the yellow marks on edited fields, and their showing: one window
 // of its kind at a time, modal over the program.
+#include "common/services.h"
 #include "construction/uval_calc_inputs.h"
 #include "platform/qt/form.h"
 #include "shading/forms/sol_sk_par.h"
@@ -40,7 +41,7 @@ public:
     void ClearColor();
 
 protected:
-    SpecWindow(const QString &name, QELArchFile &drawing, Prompt &prompt, const Language &language,
+    SpecWindow(const QString &name, QELArchFile &drawing, const Services &services, const Language &language,
                std::function<void()> stamp, QWidget *parent);
     void userActivated() override;
 
@@ -49,6 +50,7 @@ protected:
     static QString numberText(float v);
 
     QELArchFile &drawing_;
+    Services services_; // numbers typed and worded, questions and messages
     Prompt &prompt_;
     const Language &language_;
     std::function<void()> stamp_;

@@ -3,13 +3,10 @@
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/helper_services.h"
-#include "common/program_services.h"
 #include "common/text_no.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/image_canvas.h"
 #include "project/project_model.h"
-#include "startup/program_state.h"
 #include "ui_accknow.h"
 
 #include <cmath>
@@ -97,10 +94,10 @@ void paintBox(plat::TextBox &box, RgbColor colour) {
 
 Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &reviderat,
                  const QELArchFile &drawing, Project &project, const Language &language,
-                 std::function<void()> resultsStale, Done done, QWidget *parent)
+                 const Services &services, std::function<void()> resultsStale, Done done, QWidget *parent)
     : plat::Form(QStringLiteral("Accknow"), parent), calc_(calc), reviderat_(reviderat), drawing_(drawing),
-      project_(project), language_(language), resultsStale_(std::move(resultsStale)), done_(std::move(done)),
-      choices_(programServices()) {
+      project_(project), language_(language), services_(services), resultsStale_(std::move(resultsStale)),
+      done_(std::move(done)), choices_(services) {
     ui_ = std::make_unique<Ui::Accknow>();
     ui_->setupUi(this);
     adoptControls();
@@ -212,7 +209,7 @@ void Accknow::Acnolige_Click() {
     try {
         choices_.Accept(reviderat_);
     } catch (const vb::Overflow &) {
-        besideBox([] { return currentPrompt().messageBox(languageText(7658)); });
+        besideBox([this] { return services_.ask(services_.text(7658)); });
         return;
     }
     if (resultsStale_)
@@ -243,7 +240,7 @@ void Accknow::SetData(const Views &views) {
         list->Clear();
     }
     const int n = static_cast<int>(views_.heights.size()) - 1;
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     for (int h = n; h >= 1; --h)
         list->AddItem(QString::fromStdString(language_.Strings(4007) + " " + vb::CStr(height(h - 1), sign) +
                                              " " + language_.Strings(4008) + " " + vb::CStr(height(h), sign) +

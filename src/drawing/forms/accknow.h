@@ -3,6 +3,7 @@
 // ones, the shading factors likewise, and three small views of the drawn building (the plan of a chosen
 // height interval, a side view of all intervals, an oblique line view). OK writes the accepted values and
 // the ticks into the revised sums; Cancel, or closing the window, writes nothing.
+#include "common/services.h"
 #include "drawing/acceptance_values.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -42,7 +43,7 @@ public:
 
     // resultsStale: OK took the values, so the results shown no longer match.
     Accknow(State &state, const GraphResultClass &calc, GraphResultClass &reviderat,
-            const QELArchFile &drawing, Project &project, const Language &language,
+            const QELArchFile &drawing, Project &project, const Language &language, const Services &services,
             std::function<void()> resultsStale, Done done = {}, QWidget *parent = nullptr);
     ~Accknow() override;
 
@@ -72,6 +73,7 @@ private:
     const QELArchFile &drawing_;
     Project &project_;
     const Language &language_;
+    Services services_; // numbers typed and shown, and the message
     std::function<void()> resultsStale_;
     Done done_;
     drawing::AcceptanceChoices choices_;

@@ -18,10 +18,12 @@
 namespace qel {
 
 Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project,
-                       const Language &language, std::function<void()> stamp,
+                       const Language &language, RequiredFunction<void()> stamp,
+                       RequiredFunction<void(const std::string &startedFrom)> run,
                        ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), project_(project),
-      language_(language), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
+      language_(language), stamp_(std::move(stamp)), calculate_(std::move(run)),
+      calculators_(std::move(calculators)),
       editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
@@ -192,7 +194,7 @@ void Graph_Menu::PropL_Click(int index) {
         return;
     if (index == 0) {
         buildPart_ = std::make_unique<BuildPart>(
-            buildPartState_, ws_.drawing(), ws_.prompt(), language_, n, stamp_,
+            buildPartState_, ws_.drawing(), ws_.services(), language_, n, stamp_,
             [this] {
                 editor_.Set_all_point_and_lines();
                 DrawAll();
@@ -207,7 +209,7 @@ void Graph_Menu::PropL_Click(int index) {
         };
         buildPart_->show();
     } else if (index == 1) {
-        showConstructSpec(ws_.drawing(), ws_.prompt(), language_, stamp_, -1, nullptr, calculators_, this);
+        showConstructSpec(ws_.drawing(), ws_.services(), language_, stamp_, -1, nullptr, calculators_, this);
     } else if (index == 2) {
         editor_.CopyBody(n);
     } else if (index == 3) {
@@ -249,7 +251,9 @@ struct EditorWorkspace {
 };
 
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
-                           std::function<void()> stamp, ConstructionCalculators calculators) {
+                           const Services &services, RequiredFunction<void()> stamp,
+                           RequiredFunction<void(const std::string &startedFrom)> run,
+                           ConstructionCalculators calculators) {
     // Made before the window's slot, so the window goes first when the program ends.
     EditorWorkspace &held = drawingWindows().editorWorkspace();
     auto &slot = drawingWindows().graphMenu();
@@ -258,8 +262,8 @@ Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Languag
         held.ws.reset();
     }
     if (!held.ws)
-        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, programServices());
-    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(calculators));
+        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, services);
+    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(run), std::move(calculators));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

@@ -2,6 +2,8 @@
 // The drawing editor window (Graph_Menu): the plan of the plot with its bodies, picked, moved, resized
 // and turned with the mouse, the body list, a new body and the turning of the whole plan. The editing
 // itself is the window-free DrawingEditor; this window passes it the mouse in plan metres and draws.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "construction/forms/build_part.h"
 #include "drawing/drawing_editor.h"
 #include "drawing/drawing_transfer.h"
@@ -25,10 +27,9 @@ namespace qel {
 class Language;
 struct Project;
 
-// What the calculate command hands on: one calculation of the open project under a name (the program's
-// own while empty), and the results window, which the main window gives; a test sets its own.
+// What the calculate command hands on after its calculation: the results window, which the main window
+// gives; a test sets its own.
 struct GraphMenuRuns {
-    std::function<void(const std::string &startedFrom)> run;
     std::function<void()> showResults;
 };
 
@@ -41,9 +42,11 @@ public:
     struct State {
         GraphResultClass Rev; // the values last accepted in the review, kept for its next opening
     };
-    // stamp renews the open project's change stamp; calculators go on to the construction windows.
+    // stamp renews the open project's change stamp; run calculates the open project once under a name;
+    // calculators go on to the construction windows.
     Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
-               std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent = nullptr);
+               RequiredFunction<void()> stamp, RequiredFunction<void(const std::string &startedFrom)> run,
+               ConstructionCalculators calculators, QWidget *parent = nullptr);
     ~Graph_Menu() override;
 
     drawing::DrawingEditor &editor() { return editor_; }
@@ -69,10 +72,7 @@ protected:
 
 private:
     std::int64_t nowMs() override { return clock_.elapsed(); }
-    void stampChange() override {
-        if (stamp_)
-            stamp_();
-    }
+    void stampChange() override { stamp_(); }
     int review(const GraphResultClass &calc, GraphResultClass &rev, const drawing::GeometryRun &run) override;
     void calculate(const std::string &startedFrom) override;
     void progress(double share) override;
@@ -95,7 +95,8 @@ private:
     State &state_;
     Project &project_; // the open project the drawing's values go to
     const Language &language_;
-    std::function<void()> stamp_;
+    RequiredFunction<void()> stamp_;
+    RequiredFunction<void(const std::string &startedFrom)> calculate_;
     ConstructionCalculators calculators_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
@@ -115,6 +116,8 @@ private:
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from
 // the drawing at every showing.
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
-                           std::function<void()> stamp, ConstructionCalculators calculators);
+                           const Services &services, RequiredFunction<void()> stamp,
+                           RequiredFunction<void(const std::string &startedFrom)> run,
+                           ConstructionCalculators calculators);
 
 } // namespace qel

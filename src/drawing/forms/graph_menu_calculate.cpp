@@ -8,7 +8,6 @@
 #include "platform/qt/qt_message_loop.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
-#include "startup/calculation_run.h"
 #include "ui_graph_menu.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ void Graph_Menu::Calculate_Click() {
     try {
         result = drawing::CalculateAndTransfer(run_, state_.Rev, project_, *this);
     } catch (const std::exception &e) {
-        ws_.prompt().messageBox(languageText(7657) + e.what()); // "The drawing could not be transferred: "
+        ws_.prompt().messageBox(ws_.services().text(7657) + e.what()); // "The drawing could not be transferred: "
     }
     panel->hide();
     for (QWidget *w : locked)
@@ -65,7 +64,7 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
     views.lines = sketch.lines;
     int status = drawing::kReviewOpen;
     Accknow::State accState;
-    Accknow dialog(accState, calc, rev, ws_.drawing(), project_, language_, calculators_.resultsStale,
+    Accknow dialog(accState, calc, rev, ws_.drawing(), project_, language_, ws_.services(), calculators_.resultsStale,
                    [&status](int s) { status = s; });
     dialog.SetData(views);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -75,11 +74,7 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
 }
 
 void Graph_Menu::calculate(const std::string &startedFrom) {
-    const auto &hooks = drawingWindows().graphMenuRuns();
-    if (hooks.run)
-        hooks.run(startedFrom);
-    else
-        CalculateOpenProject({.startedFrom = startedFrom});
+    calculate_(startedFrom);
 }
 
 void Graph_Menu::progress(double share) {

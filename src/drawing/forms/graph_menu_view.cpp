@@ -54,7 +54,7 @@ void Graph_Menu::connectViewCommands() {
         stampChange();
         drawingWindows()
             .optionsGraf()
-            .load(ws_.drawing(), project_, language_, &ws_, [this] { DrawLot(); })
+            .load(ws_.drawing(), project_, language_, ws_.services(), &ws_, [this] { DrawLot(); })
             .show();
     });
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] {
@@ -125,7 +125,7 @@ QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
     std::vector<std::string> lines;
     const int n = drawing::Printme(
         ws_.drawing(), lines, [this](int number) { return language_.Strings(number); },
-        machineNumberFormat());
+        ws_.services().numberFormat());
     const plat::PrintOutput print(printFolder, ws_.prompt());
     const plat::PagePdf out =
         plat::printToPdf(print.pdfPath("qel-ritning.pdf"), [&](plat::PrinterCanvas &printer) {

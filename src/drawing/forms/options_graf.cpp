@@ -2,8 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/helper_services.h"
-#include "common/program_services.h"
 #include "drawing/drawing_settings.h"
 #include "platform/qt/form_arrays.h"
 #include "project/project_model.h"
@@ -16,10 +14,10 @@ const char *const kInnerMassText[] = {"2000000", "500000", "100000"};
 } // namespace
 
 OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const Language &language,
-                         const drawing::DrawingWorkspace *editor, std::function<void()> closed,
+                         const Services &services, const drawing::DrawingWorkspace *editor, std::function<void()> closed,
                          QWidget *parent)
     : plat::Form(QStringLiteral("OptionsGraf"), parent), drawing_(drawing), project_(project),
-      language_(language), editor_(editor) {
+      language_(language), services_(services), editor_(editor) {
     ui_ = std::make_unique<Ui::OptionsGraf>();
     ui_->setupUi(this);
     adoptControls();
@@ -70,7 +68,7 @@ void OptionsGraf::Form_Activate() {
 
 void OptionsGraf::SetMyForm() {
     const drawing::DrawingSettingsEntries e =
-        drawing::DrawingSettingsOf(drawing_, project_, machineNumberFormat());
+        drawing::DrawingSettingsOf(drawing_, project_, services_.numberFormat());
     const auto put = [this](plat::TextBox *box, const std::string &text) {
         box->setText(QString::fromStdString(text));
     };
@@ -117,8 +115,8 @@ void OptionsGraf::ok_Click() {
             e.innerMass = i;
     e.locked = ui_->LockValues->isChecked();
     if (const auto refused =
-            drawing::StoreDrawingSettings(e, drawing_, project_, machineNumberFormat(), editor_)) {
-        besideBox([&] { return currentPrompt().messageBox(*refused); });
+            drawing::StoreDrawingSettings(e, drawing_, project_, services_.numberFormat(), editor_)) {
+        besideBox([&] { return services_.ask(*refused); });
         return;
     }
     Unload();

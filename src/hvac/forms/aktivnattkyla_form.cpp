@@ -7,7 +7,6 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_aktivnattkyla_form.h"
 
 #include <QButtonGroup>
@@ -58,11 +57,11 @@ constexpr std::array<Segment, 26> kSketch{{
 } // namespace
 
 AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
-                                         const NightCoolingSystemValues &system, Prompt &prompt,
+                                         const NightCoolingSystemValues &system, const Services &services,
                                          const Language &language, NightCoolingAccepted accepted,
                                          QWidget *editor)
     // Not a child of the editor: disabling the editor would disable it too.
-    : plat::Form("AktivnattkylaForm"), params_(params), accepted_(std::move(accepted)), editor_(editor) {
+    : plat::Form("AktivnattkylaForm"), params_(params), accepted_(accepted), editor_(editor) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     ui_ = std::make_unique<Ui::AktivnattkylaForm>();
     ui_->setupUi(this);
@@ -97,7 +96,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     boxes.number(ui_->MinInAirTemp, supplyAir, ui_->Label5);
     boxes.number(ui_->MaxInAirTemp, supplyAir, ui_->Label6);
     // Loading: the boxes are filled before the check boxes are handled (inside the model).
-    model_.emplace(params_, system, programServices(prompt));
+    model_.emplace(params_, system, services);
     showControls();
     if (editor_)
         editor_->setEnabled(false);
@@ -215,18 +214,18 @@ void AktivnattkylaWindow::ok_Click() {
         return;
     readControls();
     const bool changed = model_->accept(params_);
-    if (accepted_)
-        accepted_(changed);
+    accepted_(changed);
     Unload();
 }
 
 AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
-                                           const NightCoolingSystemValues &system, Prompt &prompt,
+                                           const NightCoolingSystemValues &system, const Services &services,
                                            const Language &language, NightCoolingAccepted accepted,
                                            QWidget *editor) {
     // Each opening reads the project's parameters afresh.
-    return showAfresh(hvacWindows().aktivnattkylaWindow(),
-                      new AktivnattkylaWindow(params, system, prompt, language, std::move(accepted), editor));
+    return showAfresh(
+        hvacWindows().aktivnattkylaWindow(),
+        new AktivnattkylaWindow(params, system, services, language, std::move(accepted), editor));
 }
 
 } // namespace qel

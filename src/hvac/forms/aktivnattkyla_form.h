@@ -2,7 +2,8 @@
 // "Parametrar Aktiv Nattkyla": the project's active night-cooling parameters (one set for both day
 // types), with the checks of reversed limits and the sketch of the supply-air band. Disables the editor
 // while it is open. Modeless, one per program.
-#include "common/prompt.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "hvac/night_cooling_parameters.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -26,14 +27,14 @@ class Language;
 
 // Told after OK stored the parameters: changed is true when a value other than the chiller switch
 // changed, so the caller marks the project changed; the caller also asks for fresh results.
-using NightCoolingAccepted = std::function<void(bool changed)>;
+using NightCoolingAccepted = RequiredFunction<void(bool changed)>;
 
 class AktivnattkylaWindow : public plat::Form {
     Q_OBJECT
 public:
-    // params: the project's parameters, written on OK only; they and the prompt must outlive the window.
+    // params: the project's parameters, written on OK only; they must outlive the window.
     AktivnattkylaWindow(NightCoolingParameters &params, const NightCoolingSystemValues &system,
-                        Prompt &prompt, const Language &language, NightCoolingAccepted accepted,
+                        const Services &services, const Language &language, NightCoolingAccepted accepted,
                         QWidget *editor = nullptr);
 
     ~AktivnattkylaWindow() override;
@@ -66,7 +67,7 @@ private:
 };
 
 AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
-                                           const NightCoolingSystemValues &system, Prompt &prompt,
+                                           const NightCoolingSystemValues &system, const Services &services,
                                            const Language &language, NightCoolingAccepted accepted,
                                            QWidget *editor = nullptr);
 

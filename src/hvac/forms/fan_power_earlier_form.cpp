@@ -5,7 +5,6 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_fan_power_earlier_form.h"
 
 #include <QPointer>
@@ -15,9 +14,9 @@ namespace qel {
 using plat::toQString;
 
 FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
-                                         const FanPowerDialogContext &context, FanPowerStored stored,
-                                         QWidget *owner)
-    : Window("V_CAV_SFP", editor, std::move(stored), owner) {
+                                         const FanPowerDialogContext &context, const Services &services,
+                                         FanPowerStored stored, QWidget *owner)
+    : Window("V_CAV_SFP", editor, services, stored, owner) {
     ui_ = std::make_unique<Ui::FanPowerEarlierForm>();
     setUp(*ui_);
     shared_.limitBox = ui_->SFPV0;
@@ -26,12 +25,12 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
     for (int k = 0; k <= 5; ++k)
         kinds->AddItem(toQString(FanPowerDialog::kindTexts()[static_cast<size_t>(k)]));
     for (plat::ComboBox *units : {ui_->LowFlowSort, ui_->TestSort})
-        fanpower::fillUnits(*units);
+        fanpower::fillUnits(*units, services_);
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->SFPV0, boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ui_->Label4);
     boxes.number(ui_->SFPV1, boxRange("SFPV1", 0, 1e7), ui_->Label6);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
-    open(context, programServices());
+    open(context);
 
     auto on = [this](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
         connect(sender, signal, this, changed(change));
@@ -72,9 +71,9 @@ void FanPowerEarlierForm::showOwn() {
 }
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                                   FanPowerStored stored, QWidget *owner) {
+                                   const Services &services, FanPowerStored stored, QWidget *owner) {
     return showAfresh(hvacWindows().fanPowerEarlierForm(),
-                      new FanPowerEarlierForm(editor, context, std::move(stored), owner));
+                      new FanPowerEarlierForm(editor, context, services, stored, owner));
 }
 
 } // namespace qel

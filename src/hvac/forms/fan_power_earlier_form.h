@@ -16,7 +16,7 @@ class FanPowerEarlierForm : public fanpower::Window<EarlierFanPowerDialog> {
     Q_OBJECT
 public:
     FanPowerEarlierForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                        FanPowerStored stored, QWidget *owner = nullptr);
+                        const Services &services, FanPowerStored stored, QWidget *owner = nullptr);
     ~FanPowerEarlierForm() override;
 
 private:
@@ -26,6 +26,6 @@ private:
 };
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                                   FanPowerStored stored, QWidget *owner = nullptr);
+                                   const Services &services, FanPowerStored stored, QWidget *owner = nullptr);
 
 } // namespace qel

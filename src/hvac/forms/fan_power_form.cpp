@@ -6,7 +6,6 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_fan_power_form.h"
 
 #include <QPointer>
@@ -16,8 +15,8 @@ namespace qel {
 using plat::toQString;
 
 FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                           FanPowerStored stored, QWidget *owner)
-    : Window("V_CAV_SFP_12", editor, std::move(stored), owner), context_(context) {
+                           const Services &services, FanPowerStored stored, QWidget *owner)
+    : Window("V_CAV_SFP_12", editor, services, stored, owner), context_(context) {
     ui_ = std::make_unique<Ui::FanPowerForm>();
     setUp(*ui_);
     shared_.limitBox = ui_->BreakSFP_;
@@ -27,7 +26,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     for (const char *k : FanPowerDialog::kindTexts())
         kinds->AddItem(toQString(k));
     for (plat::ComboBox *list : {ui_->BreakFlowSort, ui_->DimFlowSort, ui_->TestFlödeSort})
-        fanpower::fillUnits(*list);
+        fanpower::fillUnits(*list, services_);
 
     // Flows in the unit beside them (a percentage among them), fan powers in kW/(m³/s); a limit of the
     // highest kinds is offered at ten times the design value.
@@ -38,7 +37,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     boxes.number(ui_->DimSFP_, "Qe_Fantal(1)", ui_->Label1_0);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
 
-    open(context_, programServices());
+    open(context_);
 
     auto onText = [this](plat::TextBox *box, void (FanPowerDialog::*change)()) {
         connect(box, &QLineEdit::textChanged, this, changed(change));
@@ -56,7 +55,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     onUnit(ui_->TestFlödeSort, &FanPowerDialog::changeTest);
 
     connect(ui_->Old, &QPushButton::clicked, this,
-            [this] { showV_CAV_SFP(editor_, context_, stored_, parentWidget()); });
+            [this] { showV_CAV_SFP(editor_, context_, services_, stored_, parentWidget()); });
 }
 
 FanPowerForm::~FanPowerForm() = default;
@@ -86,7 +85,7 @@ void FanPowerForm::showOwn() {
     ui_->TestFlödeSort->setListIndex(m.TestFlowSort);
     ui_->HelpText->setText(QString::fromUtf8(FanPowerDialog::adviceText()).replace('\r', '\n'));
     auto *fit = ui_->FitInfo;
-    fit->setCaption(m.inputsMisfit ? toQString(FanPowerDialog::misfitText(programServices())) : QString());
+    fit->setCaption(m.inputsMisfit ? toQString(FanPowerDialog::misfitText(services_)) : QString());
     fit->setVisible(m.inputsMisfit);
 
     auto *graph = ui_->SFPGraph;
@@ -103,10 +102,10 @@ void FanPowerForm::showOwn() {
 }
 
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                               FanPowerStored stored, QWidget *owner) {
+                               const Services &services, FanPowerStored stored, QWidget *owner) {
     // Every opening refills the dialog from the editor.
     return showAfresh(hvacWindows().fanPowerForm(),
-                      new FanPowerForm(editor, context, std::move(stored), owner));
+                      new FanPowerForm(editor, context, services, stored, owner));
 }
 
 } // namespace qel

@@ -16,7 +16,7 @@ class FanPowerForm : public fanpower::Window<FanPowerDialog> {
     Q_OBJECT
 public:
     FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                 FanPowerStored stored, QWidget *owner = nullptr);
+                 const Services &services, FanPowerStored stored, QWidget *owner = nullptr);
     ~FanPowerForm() override;
 
 private:
@@ -28,6 +28,6 @@ private:
 
 // Opens the dialog on the editor's values (each opening refills it).
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                               FanPowerStored stored, QWidget *owner = nullptr);
+                               const Services &services, FanPowerStored stored, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -4,7 +4,6 @@
 #include "hvac/air_flow_units.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 
 #include <QSignalBlocker>
 
@@ -59,16 +58,15 @@ void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowe
     if (!numericBoxes(form).allValid())
         return;
     write();
-    if (stored)
-        stored(editor);
+    stored(editor);
     form.Unload();
 }
 
-void fillUnits(plat::ComboBox &list) {
+void fillUnits(plat::ComboBox &list, const Services &services) {
     QSignalBlocker quiet(&list);
     list.Clear();
     for (std::int16_t u = 0; u <= 11; ++u)
-        list.AddItem(toQString(AirFlowUnitText(u, programServices())));
+        list.AddItem(toQString(AirFlowUnitText(u, services)));
 }
 
 void showText(plat::TextBox *box, const std::string &text) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the two "SFP" windows share: the number check of their boxes, the controls every kind shows or
 // hides, the kind list, the speed-control box, the OK, test and Cancel buttons and the window on its model.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "hvac/fan_power_dialog.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -14,7 +16,7 @@
 namespace qel {
 
 // Gets the editor's values as the dialog stored them (OK or one of the test buttons).
-using FanPowerStored = std::function<void(const FanPowerEditorSide &)>;
+using FanPowerStored = RequiredFunction<void(const FanPowerEditorSide &)>;
 
 namespace fanpower {
 
@@ -70,7 +72,7 @@ void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowe
                    const std::function<void()> &write);
 
 // The twelve flow units, quietly, in place of what the list held.
-void fillUnits(plat::ComboBox &list);
+void fillUnits(plat::ComboBox &list, const Services &services);
 
 // text into box unless it holds it already, so that a box being typed in keeps its cursor.
 void showText(plat::TextBox *box, const std::string &text);
@@ -90,8 +92,9 @@ public:
     }
 
 protected:
-    Window(const char *name, const FanPowerEditorSide &editor, FanPowerStored stored, QWidget *owner)
-        : plat::Form(name, owner), editor_(editor), stored_(std::move(stored)) {
+    Window(const char *name, const FanPowerEditorSide &editor, const Services &services,
+           FanPowerStored stored, QWidget *owner)
+        : plat::Form(name, owner), editor_(editor), services_(services), stored_(stored) {
         setWindowFlags(Qt::Window);
     }
 
@@ -111,8 +114,8 @@ protected:
     // The model on the editor's values, shown, and the handlers of the shared controls: a kind chosen (not
     // while the window fills its controls) and the speed control change the model and show it again; the
     // buttons store.
-    void open(const FanPowerDialogContext &context, Services services) {
-        model_.emplace(editor_, context, services);
+    void open(const FanPowerDialogContext &context) {
+        model_.emplace(editor_, context, services_);
         showModel();
         connectShared(
             *this, shared_,
@@ -151,6 +154,7 @@ protected:
     }
 
     FanPowerEditorSide editor_;
+    Services services_;
     FanPowerStored stored_;
     std::optional<Model> model_;
     SharedControls shared_;

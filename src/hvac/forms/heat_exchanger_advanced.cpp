@@ -5,7 +5,6 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_heat_exchanger_advanced.h"
 
 #include <QPointer>
@@ -22,9 +21,10 @@ constexpr double kVisibleHeight = 5895;
 } // namespace
 
 HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &copies, int dayType,
+                                                         const Services &services,
                                                          HeatExchangerAccepted accepted, QWidget *owner)
-    : plat::Form("HeatExchangerAdvanced", owner), copies_(copies), dayType_(dayType),
-      accepted_(std::move(accepted)) {
+    : plat::Form("HeatExchangerAdvanced", owner), copies_(copies), dayType_(dayType), services_(services),
+      accepted_(accepted) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     ui_ = std::make_unique<Ui::HeatExchangerAdvancedWindow>();
     ui_->setupUi(this);
@@ -123,16 +123,16 @@ void HeatExchangerAdvancedWindow::ok_Click() {
         return;
     readControls();
     std::string efficiency;
-    AcceptHeatExchangerAdvanced(form_, copies_, dayType_, efficiency, programServices());
-    if (accepted_)
-        accepted_(efficiency);
+    AcceptHeatExchangerAdvanced(form_, copies_, dayType_, efficiency, services_);
+    accepted_(efficiency);
     Unload();
 }
 
 HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
+                                                       const Services &services,
                                                        HeatExchangerAccepted accepted, QWidget *owner) {
     return showAfresh(hvacWindows().heatExchangerAdvancedWindow(),
-                      new HeatExchangerAdvancedWindow(copies, dayType, std::move(accepted), owner));
+                      new HeatExchangerAdvancedWindow(copies, dayType, services, accepted, owner));
 }
 
 } // namespace qel

@@ -2,6 +2,8 @@
 // "Advanced Heat exchanger": the heat recovery's efficiency line, its reduction at cold exhaust air, the
 // lowest exhaust-air temperature and the switches, over the editor's copies of one day type. The duct
 // terms lie below the window's visible part and pass through unchanged. Modeless, one per program.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "hvac/advanced_heat_exchanger.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -19,14 +21,14 @@ class HeatExchangerAdvancedWindow;
 namespace qel {
 
 // Gets the constant efficiency's text for the editor's efficiency box after OK.
-using HeatExchangerAccepted = std::function<void(const std::string &efficiency)>;
+using HeatExchangerAccepted = RequiredFunction<void(const std::string &efficiency)>;
 
 class HeatExchangerAdvancedWindow : public plat::Form {
     Q_OBJECT
 public:
     // copies: the editor's own copies, written on OK only; they must outlive the window.
-    HeatExchangerAdvancedWindow(SystemEditorCopies &copies, int dayType, HeatExchangerAccepted accepted,
-                                QWidget *owner = nullptr);
+    HeatExchangerAdvancedWindow(SystemEditorCopies &copies, int dayType, const Services &services,
+                                HeatExchangerAccepted accepted, QWidget *owner = nullptr);
     ~HeatExchangerAdvancedWindow() override;
 
     void ok_Click();
@@ -36,6 +38,7 @@ private:
     void showControls();
     SystemEditorCopies &copies_;
     int dayType_;
+    Services services_;
     HeatExchangerAccepted accepted_;
     HeatExchangerAdvancedForm form_;
     std::unique_ptr<Ui::HeatExchangerAdvancedWindow> ui_;
@@ -46,6 +49,7 @@ private:
 };
 
 HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
+                                                       const Services &services,
                                                        HeatExchangerAccepted accepted,
                                                        QWidget *owner = nullptr);
 

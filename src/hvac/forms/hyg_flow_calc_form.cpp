@@ -17,8 +17,10 @@ namespace qel {
 
 using plat::toQString;
 
-HygFlowCalcForm::HygFlowCalcForm(HygieneFlowInput input, Transfer transfer, QWidget *owner)
-    : plat::Form("HygFlowCalcForm", owner), input_(std::move(input)), transfer_(std::move(transfer)) {
+HygFlowCalcForm::HygFlowCalcForm(HygieneFlowInput input, const Services &services, Transfer transfer,
+                                 QWidget *owner)
+    : plat::Form("HygFlowCalcForm", owner), input_(std::move(input)), services_(services),
+      transfer_(transfer) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::HygFlowCalcForm>();
     ui_->setupUi(this);
@@ -37,7 +39,7 @@ HygFlowCalcForm::~HygFlowCalcForm() = default;
 
 void HygFlowCalcForm::SelOption_Click(int index) {
     flows_ = hygieneFlows(input_, static_cast<HygieneRule>(std::clamp(index, 0, 4)));
-    const NumberFormat format = machineNumberFormat();
+    const NumberFormat format = services_.numberFormat();
     for (int j = 1; j <= 2; ++j) {
         for (int k = 1; k <= 2; ++k) {
             std::string row = std::string(j == 1 ? "Dag" : "Natt") + (k == 1 ? " vintertid" : " sommartid");
@@ -53,9 +55,8 @@ void HygFlowCalcForm::SelOption_Click(int index) {
 void HygFlowCalcForm::Command1_Click() {
     if (!flows_.valid)
         return;
-    const NumberFormat format = machineNumberFormat();
-    if (transfer_)
-        transfer_(Format(flows_.at(1, 1, 1), "0.00", format), Format(flows_.at(1, 2, 1), "0.00", format));
+    const NumberFormat format = services_.numberFormat();
+    transfer_(Format(flows_.at(1, 1, 1), "0.00", format), Format(flows_.at(1, 2, 1), "0.00", format));
     Unload();
 }
 
@@ -70,12 +71,12 @@ HygieneFlowInput hygieneFlowInput(const Project &p) {
     return in;
 }
 
-HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, HygFlowCalcForm::Transfer transfer,
-                                     QWidget *owner) {
+HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, const Services &services,
+                                     HygFlowCalcForm::Transfer transfer, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<HygFlowCalcForm> &window = hvacWindows().hygFlowCalcForm();
     if (!window) {
-        window = new HygFlowCalcForm(std::move(input), std::move(transfer), owner);
+        window = new HygFlowCalcForm(std::move(input), services, transfer, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

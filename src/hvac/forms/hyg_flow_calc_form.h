@@ -2,6 +2,8 @@
 // The hygiene air-flow calculator: l/s per m² of floor area from the persons present in the room types
 // and a flow per person. The air-system editor shows it modeless and receives the weekday winter flows
 // of the day and the night part as its hygiene flows.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "hvac/hygiene_flow.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -23,9 +25,10 @@ class HygFlowCalcForm : public plat::Form {
     Q_OBJECT
 public:
     // transfer gets the day and night flows as text in l/s m² (unit index 0).
-    using Transfer = std::function<void(const std::string &day, const std::string &night)>;
+    using Transfer = RequiredFunction<void(const std::string &day, const std::string &night)>;
 
-    HygFlowCalcForm(HygieneFlowInput input, Transfer transfer, QWidget *owner = nullptr);
+    HygFlowCalcForm(HygieneFlowInput input, const Services &services, Transfer transfer,
+                    QWidget *owner = nullptr);
     ~HygFlowCalcForm() override;
 
     void SelOption_Click(int index);
@@ -33,6 +36,7 @@ public:
 
 private:
     HygieneFlowInput input_;
+    Services services_;
     Transfer transfer_;
     HygieneFlows flows_;
     std::unique_ptr<Ui::HygFlowCalcForm> ui_;
@@ -43,7 +47,7 @@ private:
 // The calculator's input over the project's room types.
 HygieneFlowInput hygieneFlowInput(const Project &project);
 
-HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, HygFlowCalcForm::Transfer transfer,
-                                     QWidget *owner = nullptr);
+HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, const Services &services,
+                                     HygFlowCalcForm::Transfer transfer, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -6,7 +6,6 @@
 #include "hvac/forms/system_description_print.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,18 +29,19 @@ QSize AdvancedComponentPanel::contentSize() {
     return {plat::twipsToPixels(kPanelWidthTwips), plat::twipsToPixels(kPanelHeightTwips)};
 }
 
-AdvancedComponentPanel::AdvancedComponentPanel(const Language &language, QWidget *editor)
-    : LossDistributionPanel(language, editor) {
+AdvancedComponentPanel::AdvancedComponentPanel(const Language &language, const Services &services,
+                                               QWidget *editor)
+    : LossDistributionPanel(language, services, editor) {
     setFixedSize(contentSize());
     setAutoFillBackground(true);
-    temperatures_ = new SystemTemperaturesPanel(this);
+    temperatures_ = new SystemTemperaturesPanel(services, this);
     temperatures_->move(plat::twipsToPixels(120), plat::twipsToPixels(7320));
     auto *look = new QPushButton(QStringLiteral("Visa temperaturer"), this);
     look->setObjectName("Look");
     look->setToolTip(QStringLiteral("Visa temperaturer"));
     look->setGeometry(plat::twipsToPixels(3000), plat::twipsToPixels(7440), plat::twipsToPixels(2400),
                       plat::twipsToPixels(375));
-    partFlow_ = new PartFlowPanel(language, this);
+    partFlow_ = new PartFlowPanel(language, services, this);
     connect(look, &QPushButton::clicked, this, [this] {
         partFlow_->open(texts_.maxFlow, texts_.hygieneDay, texts_.hygieneNight, values().Lees[8]);
     });
@@ -59,7 +59,7 @@ void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int
     texts_ = texts;
     LossPanel p = values();
     const AdvancedPanelOpening o = OpenAdvancedPanel(p, data, lowLimit, systemType, texts.fantal,
-                                                     texts.supplyTemp, texts.efficiency, programServices());
+                                                     texts.supplyTemp, texts.efficiency, services());
     // The blocks first: a block shows or hides with its contents, and the position options follow.
     for (const LossItem block : {LossItem{G::InAirFanFrame, 0}, {G::InAirFanFrame, 1}})
         if (auto it = o.visible.find(block); it != o.visible.end())
@@ -88,7 +88,7 @@ void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int
 void AdvancedComponentPanel::accept() {
     if (data_ && lowLimit_) {
         std::string fantal;
-        StoreAdvancedPanel(values(), *data_, *lowLimit_, systemType_, fantal, programServices());
+        StoreAdvancedPanel(values(), *data_, *lowLimit_, systemType_, fantal, services());
         if (onStored)
             onStored(fantal);
     }
@@ -107,12 +107,13 @@ QString AdvancedComponentPanel::print(const std::string &folder) {
 }
 
 AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
-                                                   const Language &language, ComponentData &data,
-                                                   float &lowLimit, std::int16_t systemType,
+                                                   const Language &language, const Services &services,
+                                                   ComponentData &data, float &lowLimit,
+                                                   std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored) {
     if (!panel) {
-        panel = new AdvancedComponentPanel(language, editor);
+        panel = new AdvancedComponentPanel(language, services, editor);
         panel->move(0, 0);
     }
     panel->onStored = std::move(onStored);

@@ -30,7 +30,7 @@ struct AdvancedPanelEditorTexts {
 class AdvancedComponentPanel : public LossDistributionPanel {
     Q_OBJECT
 public:
-    explicit AdvancedComponentPanel(const Language &language, QWidget *editor = nullptr);
+    AdvancedComponentPanel(const Language &language, const Services &services, QWidget *editor = nullptr);
     // The size its contents need, pixels; the editor may make it larger.
     static QSize contentSize();
 
@@ -65,8 +65,9 @@ private:
 // Opens the editor's advanced panel (made into `panel` on first use as a child of the editor, over its
 // top-left corner) on the editor's copy; onStored gets the SFP text after OK.
 AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
-                                                   const Language &language, ComponentData &data,
-                                                   float &lowLimit, std::int16_t systemType,
+                                                   const Language &language, const Services &services,
+                                                   ComponentData &data, float &lowLimit,
+                                                   std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored);
 

@@ -20,8 +20,8 @@ namespace qel {
 
 using plat::toQString;
 
-HelpText EditorHelpText(int index, int S, const std::string &inAirCaption) {
-    const auto t = [](int n) { return languageText(n); };
+HelpText EditorHelpText(int index, int S, const std::string &inAirCaption, const Services &services) {
+    const auto t = [&services](int n) { return services.text(n); };
     switch (index) {
     case 0:
         return {"När denna box är icheckad används bara uteluft utan kyla", {}};
@@ -79,13 +79,13 @@ HelpText EditorHelpText(int index, int S, const std::string &inAirCaption) {
     }
 }
 
-HelpText SystemDialogHelpText(int index) {
-    const auto text = [](int n) { return HelpText{languageText(n), {}}; };
+HelpText SystemDialogHelpText(int index, const Services &services) {
+    const auto text = [&services](int n) { return HelpText{services.text(n), {}}; };
     switch (index) {
     case 0:
         return text(3374);
     case 1:
-        return {languageText(3375) + "\n" +
+        return {services.text(3375) + "\n" +
                     " Väljs Behovstyrd temperatur kommer inblåsningstemperaturen varieras så aktuellt flöde "
                     "ger rätt kylbehovet, dock lägst enligt indata.",
                 {}};
@@ -151,7 +151,8 @@ HelpInfoBox *openHelpInfo() {
     return hvacWindows().helpInfoBox().form();
 }
 
-ExampleFlowPanel::ExampleFlowPanel(const Language &language, QWidget *parent) : QFrame(parent) {
+ExampleFlowPanel::ExampleFlowPanel(const Language &language, const Services &services, QWidget *parent)
+    : QFrame(parent) {
     Ui::ExampleFlowPanel ui;
     ui.setupUi(this);
     TranslateWidgetTexts(*this, language);
@@ -160,11 +161,11 @@ ExampleFlowPanel::ExampleFlowPanel(const Language &language, QWidget *parent) : 
     setAutoFillBackground(true);
     hide();
     // The descriptions' texts; the first keeps its own.
-    ui.Beskrfan0->setProperty("text", toQString(languageText(3242)));
+    ui.Beskrfan0->setProperty("text", toQString(services.text(3242)));
     const std::array<QWidget *, 6> descriptions{ui.Beskrfan_0, ui.Beskrfan_1, ui.Beskrfan_2,
                                                 ui.Beskrfan_3, ui.Beskrfan_4, ui.Beskrfan_5};
     for (int i = 1; i < 6; ++i)
-        descriptions[static_cast<size_t>(i)]->setProperty("text", toQString(languageText(3248 - i)));
+        descriptions[static_cast<size_t>(i)]->setProperty("text", toQString(services.text(3248 - i)));
     // The example diagrams, drawn by the editor's own diagram from flows that match each description.
     struct Example {
         std::int16_t systemType;
@@ -198,7 +199,7 @@ ExampleFlowPanel::ExampleFlowPanel(const Language &language, QWidget *parent) : 
 
 EditorHelp::EditorHelp(QWidget *editor, HelpInfoProgram program)
     : QObject(editor), editor_(editor), program_(std::move(program)),
-      examples_(new ExampleFlowPanel(*program_.language, editor)) {}
+      examples_(new ExampleFlowPanel(*program_.language, program_.services, editor)) {}
 
 void EditorHelp::help(int index, int systemType, const std::string &inAirCaption) {
     if (index == 29) {
@@ -207,7 +208,7 @@ void EditorHelp::help(int index, int systemType, const std::string &inAirCaption
         examples_->raise();
         return;
     }
-    showHelpInfo(EditorHelpText(index, systemType, inAirCaption), program_);
+    showHelpInfo(EditorHelpText(index, systemType, inAirCaption, program_.services), program_);
 }
 
 bool EditorHelpShown(int index, int S, bool inputShown, bool noUpperIndoorLimit) {

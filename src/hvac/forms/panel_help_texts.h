@@ -2,6 +2,7 @@
 // The help of the system dialog and its air-handling editor: the "?" buttons' texts in the program's
 // information window, the editor's panel of example flow diagrams, and where the editor's help buttons
 // sit and when they show.
+#include "common/services.h"
 #include "platform/qt/form.h"
 
 #include <QFrame>
@@ -23,6 +24,7 @@ class Language;
 // What the information window and the example panel take from the program.
 struct HelpInfoProgram {
     const Language *language = nullptr;
+    Services services;                  // the help texts in the program's language
     QPointer<QWidget> mainWindow;       // the window opens at its top-left corner; null: where Qt puts it
     std::function<void()> resetPointer; // a pointer left busy by the caller must not stay
 };
@@ -35,10 +37,10 @@ struct HelpText {
 
 // The text of the editor's help button `index` for the day type's system type (1 CAV, 2 VAV, 3 water-borne
 // cooling, 4 exhaust air, 5 natural ventilation); inAirCaption is the caption of DiffrentInAirTemp(0).
-HelpText EditorHelpText(int index, int systemType, const std::string &inAirCaption);
+HelpText EditorHelpText(int index, int systemType, const std::string &inAirCaption, const Services &services);
 
 // The text of the system dialog's help button `index`.
-HelpText SystemDialogHelpText(int index);
+HelpText SystemDialogHelpText(int index, const Services &services);
 
 // The program's information window ("Infobox"): one window for every dialog's help buttons, a window of
 // the main window's. It opens at the main window's top-left corner and stays, showing the latest text,
@@ -64,7 +66,7 @@ HelpInfoBox *openHelpInfo();
 class ExampleFlowPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ExampleFlowPanel(const Language &language, QWidget *parent = nullptr);
+    ExampleFlowPanel(const Language &language, const Services &services, QWidget *parent = nullptr);
 };
 
 // The editor's help: help button 29 shows the example panel at the editor's top-left corner; every other

@@ -5,7 +5,6 @@
 #include "platform/qt/form.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_panel_loss_distribution.h"
 
 #include <QButtonGroup>
@@ -233,7 +232,9 @@ void LossDistributionPanel::gatherControls(const Ui::LossDistributionPanel &u) {
                  {LossItem{LossGroup::Tv, 4}, u.Tv_4}};
 }
 
-LossDistributionPanel::LossDistributionPanel(const Language &language, QWidget *parent) : QWidget(parent) {
+LossDistributionPanel::LossDistributionPanel(const Language &language, const Services &services,
+                                             QWidget *parent)
+    : QWidget(parent), services_(services) {
     setObjectName("AdvancedPic");
     Ui::LossDistributionPanel u;
     u.setupUi(this);
@@ -284,7 +285,7 @@ LossDistributionPanel::LossDistributionPanel(const Language &language, QWidget *
     }
     connect(u.AdvancedZero, &QPushButton::clicked, this, [this] { fillDefaults(0, "inbl.temp="); });
     connect(u.AdvancedDefault, &QPushButton::clicked, this,
-            [this] { fillDefaults(state_.option, languageText(5553)); });
+            [this] { fillDefaults(state_.option, services_.text(5553)); });
     for (const auto &[i, help] : {std::pair{37, u.hlp_37}, std::pair{38, u.hlp_38}})
         connect(help, &QPushButton::clicked, this, [this, i] { emit helpRequested(i); });
     connect(u.PrintL, &QPushButton::clicked, this, [this] { emit printRequested(); });
@@ -398,7 +399,7 @@ void LossDistributionPanel::setValues(const LossPanel &p) {
 
 void LossDistributionPanel::redraw(int changedIndex) {
     LossPanel p = values();
-    DrawLossDistribution(p, changedIndex, programServices());
+    DrawLossDistribution(p, changedIndex, services_);
     writing_ = true;
     for (std::size_t i = 0; i <= 7; ++i) {
         QLineEdit *b = lees_[i];
@@ -412,7 +413,7 @@ void LossDistributionPanel::redraw(int changedIndex) {
 
 void LossDistributionPanel::fillDefaults(int option, const std::string &caption) {
     LossPanel p = values();
-    FillLossPanelDefaults(p, option, caption, programServices());
+    FillLossPanelDefaults(p, option, caption, services_);
     state_.FocusedFlowBox = p.FocusedFlowBox;
     setValues(p);
 }

@@ -3,6 +3,7 @@
 // and leader lines drawn on the panel, with the fan inputs, the loss shares and the temperature rises as
 // controls over it. The controls are the panel's own copy of the values; nothing is stored here.
 #include "common/canvas.h"
+#include "common/services.h"
 #include "hvac/loss_distribution.h"
 
 #include <QWidget>
@@ -42,7 +43,7 @@ void drawSchematicShapes(const SchematicShapes &shapes, Canvas &canvas);
 class LossDistributionPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit LossDistributionPanel(const Language &language, QWidget *parent = nullptr);
+    LossDistributionPanel(const Language &language, const Services &services, QWidget *parent = nullptr);
     ~LossDistributionPanel() override;
 
     // The inputs as the controls hold them, with the system's option, SFP and sensor temperature.
@@ -75,8 +76,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    const Services &services() const { return services_; }
 
 private:
+    Services services_;
     void applyOutputs(const LossPanel &p);
     void fillDefaults(int option, const std::string &caption);
     QLineEdit *box(LossItem item) const;

@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_panel_part_flow.h"
 
 #include <QLabel>
@@ -13,7 +12,8 @@ namespace qel {
 
 using plat::toQString;
 
-PartFlowPanel::PartFlowPanel(const Language &language, QWidget *parent) : QFrame(parent) {
+PartFlowPanel::PartFlowPanel(const Language &language, const Services &services, QWidget *parent)
+    : QFrame(parent), services_(services) {
     Ui::PartFlowPanel ui;
     ui.setupUi(this);
     ViewTempPart = ui.ViewTempPart;
@@ -35,7 +35,7 @@ PartFlowPanel::PartFlowPanel(const Language &language, QWidget *parent) : QFrame
                 [this, row](const QString &text) {
                     if (writing_)
                         return;
-                    SetPartFlow(view_, row, text.toStdString(), programServices());
+                    SetPartFlow(view_, row, text.toStdString(), services_);
                     showView();
                 });
     const std::pair<QLineEdit *, std::string PartFlowView::*> inputs[] = {
@@ -48,7 +48,7 @@ PartFlowPanel::PartFlowPanel(const Language &language, QWidget *parent) : QFrame
             if (writing_)
                 return;
             view_.*field = text.toStdString();
-            RecomputePartFlowView(view_, programServices());
+            RecomputePartFlowView(view_, services_);
             showView();
         });
     connect(ui.ViewTempCancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -56,7 +56,7 @@ PartFlowPanel::PartFlowPanel(const Language &language, QWidget *parent) : QFrame
 
 void PartFlowPanel::open(const std::string &maxFlow, const std::string &hygieneDay,
                          const std::string &hygieneNight, const std::string &sfp) {
-    OpenPartFlowView(view_, maxFlow, hygieneDay, hygieneNight, sfp, programServices());
+    OpenPartFlowView(view_, maxFlow, hygieneDay, hygieneNight, sfp, services_);
     showView();
     move(0, 0);
     show();

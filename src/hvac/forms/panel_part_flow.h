@@ -2,6 +2,7 @@
 // The advanced panel's part-flow calculator "ViewTemp": for five air flows, the SFP of a part-load
 // formula and the temperature rise over a share of the friction pressure drop. It reads the system's
 // flows and SFP when it opens and writes nothing back.
+#include "common/services.h"
 #include "hvac/part_flow_view.h"
 
 #include <QFrame>
@@ -19,7 +20,7 @@ class Language;
 class PartFlowPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit PartFlowPanel(const Language &language, QWidget *parent = nullptr);
+    PartFlowPanel(const Language &language, const Services &services, QWidget *parent = nullptr);
 
     // The click on Look: the flows as typed in the editor (maximum, hygiene day and night) and the
     // panel's SFP, then the panel at the top-left corner of its parent.
@@ -29,6 +30,7 @@ public:
 
 private:
     void showView();
+    Services services_;
     PartFlowView view_;
     bool writing_ = false;
     // From the form, gathered once.

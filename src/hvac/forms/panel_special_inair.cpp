@@ -1,7 +1,6 @@
 #include "hvac/forms/panel_special_inair.h"
 
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_panel_special_inair.h"
 
 #include <QCheckBox>
@@ -28,7 +27,8 @@ constexpr Segment kFalling[] = {{184, 80, 240, 80}, {240, 80, 440, 160}, {440, 1
 
 } // namespace
 
-SpecialInairPanel::SpecialInairPanel(QWidget *parent) : QFrame(parent) {
+SpecialInairPanel::SpecialInairPanel(const Services &services, QWidget *parent)
+    : QFrame(parent), services_(services) {
     Ui::SpecialInairPanel ui;
     ui.setupUi(this);
     SpecialInairValue = {ui.SpecialInairValue_0, ui.SpecialInairValue_1, ui.SpecialInairValue_2,
@@ -53,13 +53,13 @@ SpecialInairPanel::SpecialInairPanel(QWidget *parent) : QFrame(parent) {
                 return;
             // Only the user's typing stores; typing means the box has the focus.
             setFocused(true);
-            ChangeSpecialValue(state_, i, text.toStdString(), *values_, programServices());
+            ChangeSpecialValue(state_, i, text.toStdString(), *values_, services_);
         });
     }
     connect(MoreFlowWinter, &QCheckBox::clicked, this, [this](bool checked) {
         if (writing_ || !values_)
             return;
-        ClickMoreFlowWinter(state_, checked, *values_, programServices());
+        ClickMoreFlowWinter(state_, checked, *values_, services_);
         showState();
     });
     connect(SpecialInairOK, &QPushButton::clicked, this, [this] {
@@ -73,13 +73,13 @@ void SpecialInairPanel::open(SpecialPanelMode mode, SpecialValues &values,
     values_ = &values;
     switch (mode) {
     case SpecialPanelMode::OutdoorFlow:
-        OpenOutdoorFlowPanel(state_, values, flows, programServices());
+        OpenOutdoorFlowPanel(state_, values, flows, services_);
         break;
     case SpecialPanelMode::IndoorFlow:
-        OpenIndoorFlowPanel(state_, values, flows, programServices());
+        OpenIndoorFlowPanel(state_, values, flows, services_);
         break;
     case SpecialPanelMode::InletAir:
-        OpenInletAirPanel(state_, values, programServices());
+        OpenInletAirPanel(state_, values, services_);
         break;
     }
     showState();

@@ -2,6 +2,7 @@
 // The editor's panel "SpecialInairPanel" for the special inlet-air temperature and the outdoor- and
 // indoor-temperature-controlled flow: the A-B-C-D values over a drawn curve. It edits the editor's copy
 // of the special values in place; the editor's OK stores them and its Cancel drops them.
+#include "common/services.h"
 #include "hvac/special_inlet_panel.h"
 
 #include <QFrame>
@@ -19,7 +20,7 @@ namespace qel {
 class SpecialInairPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit SpecialInairPanel(QWidget *parent = nullptr);
+    explicit SpecialInairPanel(const Services &services, QWidget *parent = nullptr);
 
     // Fills the panel for `mode` from `values` (the editor's copy, kept while the editor lives) and
     // shows it at the top-left corner of its parent.
@@ -34,6 +35,7 @@ protected:
 
 private:
     void showState();
+    Services services_;
     void setFocused(bool on);
     SpecialInletPanel state_;
     SpecialValues *values_ = nullptr;

@@ -5,7 +5,6 @@
 #include "common/number_input.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_panel_system_temperatures.h"
 
 #include <QLabel>
@@ -67,7 +66,8 @@ const LabelPlace kLabels[] = {
 
 } // namespace
 
-SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host) {
+SystemTemperaturesPanel::SystemTemperaturesPanel(const Services &services, QWidget *host)
+    : QGroupBox(host), services_(services) {
     Ui::SystemTemperaturesPanel ui;
     ui.setupUi(this);
     FtempT = ui.FtempT;
@@ -98,16 +98,16 @@ SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host
     for (int i = 0; i < 2; ++i) {
         connect(DayS[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this] { showTemps(); });
         // The step buttons move the outdoor temperature by half a degree.
-        connect(st[static_cast<size_t>(i)], &QPushButton::clicked, this, [box, i] {
-            const double t = NumValue(box->text().toStdString()) + (i == 0 ? -0.5 : 0.5);
-            box->setText(toQString(Format(t, "0.0", machineNumberFormat())));
+        connect(st[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, box, i] {
+            const double t = NumValue(box->text().toStdString(), services_) + (i == 0 ? -0.5 : 0.5);
+            box->setText(toQString(Format(t, "0.0", services_.numberFormat())));
         });
     }
     setLabelsShown(false);
 }
 
 int SystemTemperaturesPanel::temperatureClass() const {
-    return SystemTempsClass(FtempT->text().toStdString(), programServices());
+    return SystemTempsClass(FtempT->text().toStdString(), services_);
 }
 
 int SystemTemperaturesPanel::dayPart() const {
@@ -120,7 +120,7 @@ void SystemTemperaturesPanel::showTemps() {
     const std::optional<SystemTempsAtClass> v = values_(temperatureClass(), dayPart());
     if (!v)
         return; // no run yet: the labels keep what they show
-    const SystemTempsLabels l = ShowSystemTemps(*v, programServices());
+    const SystemTempsLabels l = ShowSystemTemps(*v, services_);
     auto set = [](QLabel *label, const std::string &text) { label->setText(toQString(text)); };
     for (size_t i = 0; i < 14; ++i)
         set(Intemp_[i], l.Intemp[i]);

@@ -2,6 +2,7 @@
 // The advanced panel's view "Se temp": the last run's temperatures along the unit at one outdoor
 // temperature, on labels laid over the schematic, with the rise that shares of the loss distribution
 // give. It reads the run through the editor and writes nothing.
+#include "common/services.h"
 #include "hvac/system_temperatures_view.h"
 
 #include <QGroupBox>
@@ -26,7 +27,7 @@ public:
     using RunValues = std::function<std::optional<SystemTempsAtClass>(int temperatureClass, int dayPart)>;
 
     // host: the panel that carries the labels (at their places in twips from its top-left corner).
-    explicit SystemTemperaturesPanel(QWidget *host);
+    SystemTemperaturesPanel(const Services &services, QWidget *host);
 
     void setRunValues(RunValues values) { values_ = std::move(values); }
     // ShowSystemTemps.
@@ -38,6 +39,7 @@ public:
     int dayPart() const;
 
 private:
+    Services services_;
     std::vector<QLabel *> labels_;
     // The same labels by their rows along the ducts.
     std::array<QLabel *, 14> Intemp_{};

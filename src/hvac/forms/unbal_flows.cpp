@@ -11,7 +11,6 @@
 #include "hvac/unbalanced_flow.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_unbal_flows.h"
 
 #include <QPointer>
@@ -20,7 +19,8 @@ namespace qel {
 
 using plat::toQString;
 
-UnbalFlows::UnbalFlows(const Language &language, QWidget *owner) : plat::Form("UnbalFlows", owner) {
+UnbalFlows::UnbalFlows(const Language &language, const Services &services, QWidget *owner)
+    : plat::Form("UnbalFlows", owner), services_(services) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::UnbalFlows>();
     ui_->setupUi(this);
@@ -30,10 +30,10 @@ UnbalFlows::UnbalFlows(const Language &language, QWidget *owner) : plat::Form("U
     boxes.number(ui_->SF, boxRange("SF", 0, 1e7), ui_->Label1_0);
     boxes.number(ui_->EF, boxRange("EF", 0, 1e7), ui_->Label1_1);
     boxes.number(ui_->Eff, boxRange("Eff", 0, 100, "%"), ui_->E);
-    setCaption(toQString(languageText(7586)));
+    setCaption(toQString(services_.text(7586)));
     auto *units = ui_->SelSortMinFlow;
     for (std::int16_t u = 0; u <= 11; ++u)
-        units->AddItem(toQString(AirFlowUnitText(u, programServices())));
+        units->AddItem(toQString(AirFlowUnitText(u, services_)));
     units->setListIndex(0);
     SelSortMinFlow_Click();
     TranslateFormTexts(*this, language);
@@ -58,23 +58,24 @@ void UnbalFlows::Recalculate() {
             return; // the result of the last numbers stays
     auto text = [this](plat::TextBox *box) { return box->text().toStdString(); };
     const UnbalancedFlowResult r =
-        unbalancedFlowEfficiency(NumValue(text(ui_->SF)), NumValue(text(ui_->EF)), NumValue(text(ui_->Eff)));
-    const std::string side = languageText(r.supplySide ? 7588 : 7589);
-    std::string lead = languageText(7590);
+        unbalancedFlowEfficiency(NumValue(text(ui_->SF), services_), NumValue(text(ui_->EF), services_),
+                                 NumValue(text(ui_->Eff), services_));
+    const std::string side = services_.text(r.supplySide ? 7588 : 7589);
+    std::string lead = services_.text(7590);
     if (!lead.empty() && lead.back() != ' ')
         lead += ' ';
-    const std::string result = Format(r.efficiency, "0.0", machineNumberFormat());
-    ui_->reslab->setText(toQString(lead + result + "% " + languageText(7591) + " " + side));
+    const std::string result = Format(r.efficiency, "0.0", services_.numberFormat());
+    ui_->reslab->setText(toQString(lead + result + "% " + services_.text(7591) + " " + side));
     const std::string flow = text(r.supplySide ? ui_->SF : ui_->EF);
     const std::string unit = ui_->Label2->text().toStdString();
-    ui_->Label3->setText(toQString("% " + languageText(7592) + " " + flow + " " + unit));
+    ui_->Label3->setText(toQString("% " + services_.text(7592) + " " + flow + " " + unit));
 }
 
-UnbalFlows &showUnbalFlows(const Language &language, QWidget *owner) {
+UnbalFlows &showUnbalFlows(const Language &language, const Services &services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<UnbalFlows> &window = hvacWindows().unbalFlows();
     if (!window)
-        window = new UnbalFlows(language, owner);
+        window = new UnbalFlows(language, services, owner);
     window->showInFront();
     return *window;
 }

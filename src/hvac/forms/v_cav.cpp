@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/program_services.h"
 #include "hvac/air_flow_diagrams.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/aktivnattkyla_form.h"
@@ -14,7 +13,6 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "startup/program_state.h"
 #include "ui_v_cav.h"
 
 namespace qel {
@@ -309,12 +307,11 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
          {ui_->CalcSort, ui_->SelSortMaxFlow, ui_->SelSortMinFlow, ui_->SelSortHygDay_0, ui_->SelSortHygDay_1,
           ui_->SelSortHygNight_0, ui_->SelSortHygNight_1})
         for (std::int16_t u = 0; u <= 11; ++u)
-            units->AddItem(plat::toQString(AirFlowUnitText(u, programServices())));
-    TranslateFormTexts(*this, *context_.program.language);
+            units->AddItem(plat::toQString(AirFlowUnitText(u, context_.services)));
+    TranslateFormTexts(*this, context_.program.language);
     declareBoxes();
-    Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
-    editor_ = std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor,
-                                          programServices(prompt), context_.group);
+    editor_ = std::make_unique<AirEditor>(context_.ws, state_.memory, context_.editor, context_.services,
+                                          context_.group);
     editor_->drawSupplyAir = [this] { drawSupplyAirDiagram(); };
     editor_->drawFans = [this] { drawAirFlowDiagram(); };
     setUpPanels();
@@ -336,7 +333,8 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     wrapFlowActions(actions);
     wrapInairActions(actions);
     binding_ = std::make_unique<Binding>(
-        *this, elements(*ui_), actions, [this] { refresh(); }, std::vector{A::EditSh, A::DelSh});
+        *this, context_.services.prompt(), elements(*ui_), actions, [this] { refresh(); },
+        std::vector{A::EditSh, A::DelSh});
     setUpHelp();
     redrawTimer_ = new QTimer(this);
     redrawTimer_->setObjectName("Timer1");
@@ -445,11 +443,11 @@ void V_CAV::pressed(AirControl name, int index) {
     } else if (name == A::DelSh) {
         besideBox([&] { editor_->DelSh_Click(context_.projectChanged); });
     } else if (name == A::extrem_knapp) {
-        showUnbalFlows(*context_.program.language);
+        showUnbalFlows(context_.program.language, context_.services);
     } else if (name == A::CalcHygFlow) {
         QPointer<V_CAV> self(this);
         // The calculator writes only while this editor is open.
-        showHygFlowCalcForm(hygieneFlowInput(*context_.project),
+        showHygFlowCalcForm(hygieneFlowInput(context_.project), context_.services,
                             [self](const std::string &day, const std::string &night) {
                                 if (self)
                                     self->setHygieneFlows(day, night);
@@ -499,15 +497,16 @@ void V_CAV::openScheduleEditor() {
 void V_CAV::openHeatExchanger() {
     QPointer<V_CAV> self(this);
     // The dialog writes the editor's copies; they reach the working set on this editor's OK.
-    showHeatExchangerAdvanced(editor_->copies(), editor_->dayType(), [self](const std::string &efficiency) {
-        if (self)
-            self->setEfficiency(efficiency);
-    });
+    showHeatExchangerAdvanced(editor_->copies(), editor_->dayType(), context_.services,
+                              [self](const std::string &efficiency) {
+                                  if (self)
+                                      self->setEfficiency(efficiency);
+                              });
 }
 
 void V_CAV::openNightCooling() {
     // One set of parameters for both day types, kept by the project itself.
-    Project &p = *context_.project;
+    Project &p = context_.project;
     NightCoolingParameters &n = state_.nightCooling;
     n.NightCoolStartMode = p.NightCoolStartMode;
     n.NightCoolIndoorStartTemp = p.NightCoolIndoorStartTemp;
@@ -521,13 +520,12 @@ void V_CAV::openNightCooling() {
     n.NightCoolMaxTempUte = p.NightCoolMaxTempUte;
     n.NightCoolUseChiller = p.NightCoolUseChiller;
     n.NightCoolLowTempAction = p.NightCoolLowTempAction;
-    const SystemFileCopies &ws = *context_.ws;
+    const SystemFileCopies &ws = context_.ws;
     const int d = editor_->dayType();
     const NightCoolingSystemValues system{ws.MinTillatenTempForm[d][1], ws.MaxTillatenTempForm[d][1],
                                           ws.SupplyAirTempLowForm[d], ws.SupplyAirTempHighForm[d]};
-    Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
     showAktivnattkylaForm(
-        n, system, prompt, *context_.program.language,
+        n, system, context_.services, context_.program.language,
         [&n, &q = p, changed = context_.projectChanged](bool anyChange) {
             q.NightCoolStartMode = n.NightCoolStartMode;
             q.NightCoolIndoorStartTemp = n.NightCoolIndoorStartTemp;
@@ -541,7 +539,7 @@ void V_CAV::openNightCooling() {
             q.NightCoolMaxTempUte = n.NightCoolMaxTempUte;
             q.NightCoolUseChiller = n.NightCoolUseChiller;
             q.NightCoolLowTempAction = n.NightCoolLowTempAction;
-            if (anyChange && changed)
+            if (anyChange)
                 changed();
         },
         this);
@@ -554,8 +552,6 @@ void V_CAV::ok_Click() {
     refresh();
     if (!accepted)
         return;
-    if (context_.accepted)
-        context_.accepted();
     Unload();
 }
 

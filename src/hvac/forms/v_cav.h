@@ -3,6 +3,8 @@
 // system dialog. It edits the dialog's working set through its own copies (AirEditor) and writes back only
 // on OK; Cancel or closing the window writes nothing.
 #include "common/prompt.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "hvac/air_editor.h"
 #include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_cav_controls.h"
@@ -36,12 +38,13 @@ struct SystemTempsAtClass;
 
 // What the air-handling editor reads from the program while it is open; the functions are read when used.
 struct AirEditorProgram {
-    const Language *language = nullptr; // the texts the editor and its unbalanced-flow window show
-    std::function<ScheduleEditorProgram()> scheduleEditor; // what the schedule editor reads as it opens
-    std::function<bool()> advancedUser; // the advanced input mode: the system temperatures show their labels
-    std::function<int()> programYear;   // the edition year, which chooses the SFP dialog
+    const Language &language; // the texts the editor and its unbalanced-flow window show
+    RequiredFunction<ScheduleEditorProgram()> scheduleEditor; // what the schedule editor reads as it opens
+    RequiredFunction<bool()>
+        advancedUser;                    // the advanced input mode: the system temperatures show their labels
+    RequiredFunction<int()> programYear; // the edition year, which chooses the SFP dialog
     // The last run's system temperatures at the current day type; nullopt when there is no run.
-    std::function<std::optional<SystemTempsAtClass>(int temperatureClass, int dayPart)> runSystemTemps;
+    RequiredFunction<std::optional<SystemTempsAtClass>(int temperatureClass, int dayPart)> runSystemTemps;
     HelpInfoProgram help; // the information window's, for the system dialog's help buttons too
 };
 
@@ -55,13 +58,12 @@ public:
         NightCoolingParameters nightCooling; // what the night-cooling window edits while it is open
     };
     struct Context {
-        SystemFileCopies *ws = nullptr; // the system dialog's working set
-        Project *project = nullptr;     // the system dialog's project: hygiene flows, night cooling
+        SystemFileCopies &ws; // the system dialog's working set
+        Project &project;     // the system dialog's project: hygiene flows, night cooling
         AirEditorContext editor;
         std::shared_ptr<ShemaGrupp> group; // the editor's own copy of the dialog's schedule group
-        Prompt *prompt = nullptr;          // nullptr: the program's
-        std::function<void()> accepted;    // OK wrote the working set
-        std::function<void()> projectChanged;
+        Services services;                 // texts, numbers typed, messages and questions
+        RequiredFunction<void()> projectChanged;
         AirEditorProgram program;
     };
 

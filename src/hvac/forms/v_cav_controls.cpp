@@ -1,7 +1,6 @@
 #include "hvac/forms/v_cav_controls.h"
 
 #include "common/forms/numeric_boxes.h"
-#include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QEvent>
@@ -20,10 +19,10 @@ QString backgroundStyle(std::uint32_t bgr) {
     return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
 }
 
-ControlBinding::ControlBinding(plat::Form &form, std::vector<plat::Control *> controls,
+ControlBinding::ControlBinding(plat::Form &form, Prompt &prompt, std::vector<plat::Control *> controls,
                                std::vector<bool> buttonBoxes, Actions actions, std::function<void()> show)
-    : QObject(&form), form_(form), controls_(std::move(controls)), buttons_(std::move(buttonBoxes)),
-      actions_(std::move(actions)), show_(std::move(show)) {
+    : QObject(&form), form_(form), prompt_(prompt), controls_(std::move(controls)),
+      buttons_(std::move(buttonBoxes)), actions_(std::move(actions)), show_(std::move(show)) {
     buttons_.resize(controls_.size(), false);
     for (std::size_t at = 0; at < controls_.size(); ++at) {
         plat::Control *control = controls_[at];
@@ -115,7 +114,7 @@ void ControlBinding::guarded(const std::function<void()> &action) {
     try {
         action();
     } catch (const std::exception &error) {
-        currentPrompt().messageBox(error.what());
+        prompt_.messageBox(error.what());
     }
     if (alive && show_)
         show_();

@@ -3,6 +3,7 @@
 // dialog's): what the user types, clicks or chooses goes to the state by the control's element, and the
 // window then shows the state again. Filling the widgets from the state raises no handler. The window
 // hands each element with its control, gathered from its Ui struct once.
+#include "common/prompt.h"
 #include "hvac/air_editor.h"
 #include "hvac/editor_element.h"
 #include "platform/qt/form.h"
@@ -36,10 +37,10 @@ public:
         std::function<void()> keep, restore;
     };
 
-    // `show` repaints the window from the state after every action. The text boxes whose places are
-    // marked in `buttonBoxes` act as buttons.
-    ControlBinding(plat::Form &form, std::vector<plat::Control *> controls, std::vector<bool> buttonBoxes,
-                   Actions actions, std::function<void()> show);
+    // `show` repaints the window from the state after every action; a failed action is told through
+    // `prompt`. The text boxes whose places are marked in `buttonBoxes` act as buttons.
+    ControlBinding(plat::Form &form, Prompt &prompt, std::vector<plat::Control *> controls,
+                   std::vector<bool> buttonBoxes, Actions actions, std::function<void()> show);
 
     // Shows one control's state: visibility, enabled state, texts (a caption only when the state has one),
     // value, list position and back colour.
@@ -57,12 +58,13 @@ private:
     // The box would refuse that text (its own text is kept).
     bool refusedText(const QLineEdit *box, const QString &text) const;
     plat::Form &form_;
+    Prompt &prompt_;
     std::vector<plat::Control *> controls_;
     std::vector<bool> buttons_;
     Actions actions_;
     std::function<void()> show_;
     bool applying_ = false;
-    std::set<const QLineEdit *> heldBack_; // boxes whose typed text the state has not had
+    std::set<const QLineEdit *> heldBack_;           // boxes whose typed text the state has not had
     std::map<const QLineEdit *, QString> startText_; // each box's text when the user came to it
 };
 
@@ -85,8 +87,8 @@ public:
         std::function<void()> keep, restore;
     };
 
-    ElementBinding(plat::Form &form, std::vector<Entry> entries, Actions actions, std::function<void()> show,
-                   const std::vector<E> &buttonBoxes = {})
+    ElementBinding(plat::Form &form, Prompt &prompt, std::vector<Entry> entries, Actions actions,
+                   std::function<void()> show, const std::vector<E> &buttonBoxes = {})
         : entries_(std::move(entries)), actions_(std::move(actions)) {
         std::vector<plat::Control *> controls;
         std::vector<bool> buttons;
@@ -117,8 +119,8 @@ public:
                 actions_.hovered(name(at), index(at), *entries_[at].control);
             };
         // Owned by the form, as its controls are.
-        binding_ =
-            new ControlBinding(form, std::move(controls), std::move(buttons), std::move(a), std::move(show));
+        binding_ = new ControlBinding(form, prompt, std::move(controls), std::move(buttons), std::move(a),
+                                      std::move(show));
     }
 
     // The controls stop reaching this binding's actions when it ends.

@@ -6,7 +6,6 @@
 #include "hvac/flow_fields.h"
 #include "hvac/forms/v_cav.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 
 #include <algorithm>
 
@@ -55,17 +54,17 @@ void V_CAV::openFlowLine() {
 void V_CAV::CalcSort_Click() {
     AirEditor &e = *editor_;
     const int d = e.dayType();
-    const SystemFileCopies &ws = *context_.ws;
+    const SystemFileCopies &ws = context_.ws;
     // The temperature the editor holds, so a unit chosen after typing one shows that temperature's flow.
-    const float low = vb::toSingle(NumValue(e.c(A::invalue, 1).text));
+    const float low = vb::toSingle(NumValue(e.c(A::invalue, 1).text, context_.services));
     const auto &flow = context_.editor.airFlow;
     const std::int16_t unit = unitOf(e.c(A::CalcSort));
     const CalculatedFlowLine line = CalculateNecessaryFlow(
         static_cast<std::int16_t>(e.systemType()), unit, e.copies().FlowUnitCav[d], ws.InvalueHyg[d][1],
         ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; },
-        AirFlowUnitText(unit, programServices()),
+        AirFlowUnitText(unit, context_.services),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
-        programServices());
+        context_.services);
     if (!line.set)
         return;
     e.c(A::Flödes_Visning, 0).text = line.base;
@@ -85,22 +84,22 @@ void V_CAV::autoFullFlow() {
     ChangeFullFlowUnit(
         field, unit, e.copies().FlowUnitCav[d], true, e.c(A::invalue, 1).text,
         [&](float t) { return CalcAutoMaxFlow(t, [&](float s) { return flow ? flow(s) : 0.0f; }); },
-        AirFlowUnitText(unit, programServices()),
+        AirFlowUnitText(unit, context_.services),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
-        programServices());
+        context_.services);
     // The chosen flow is the base box's; the converted text is only its display.
-    field.exact = NumValue(field.base);
+    field.exact = NumValue(field.base, context_.services);
     e.setFullFlow(field);
     e.c(A::Flödes_Visning, 0).text = field.base;
     e.copies().FlowExcTextCav[d][1] = field.text;
-    e.c(A::Auto_flowShowLabel).text = field.text + " " + AirFlowUnitText(unit, programServices());
+    e.c(A::Auto_flowShowLabel).text = field.text + " " + AirFlowUnitText(unit, context_.services);
 }
 
 // The line's caption follows its converted box: the flow and the unit chosen for it.
 void V_CAV::showNecessaryFlowCaption() {
     AirEditor &e = *editor_;
     e.c(A::selflowfrcap, 1).text =
-        e.c(A::Flödes_Visning, 1).text + " " + AirFlowUnitText(unitOf(e.c(A::CalcSort)), programServices());
+        e.c(A::Flödes_Visning, 1).text + " " + AirFlowUnitText(unitOf(e.c(A::CalcSort)), context_.services);
 }
 
 } // namespace qel

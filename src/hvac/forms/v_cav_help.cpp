@@ -101,7 +101,7 @@ void V_CAV::showHelpButtons() {
     if (!help_)
         return;
     const int systemType = editor_->systemType();
-    const bool noUpperLimit = context_.ws->MaxTillatenTempForm[editor_->dayType()][1] == 999;
+    const bool noUpperLimit = context_.ws.MaxTillatenTempForm[editor_->dayType()][1] == 999;
     for (const EditorHelpPlace &place : helpPlaces_)
         place.button->setVisible(
             EditorHelpShown(place.index, systemType, place.input->isVisibleTo(this), noUpperLimit));

@@ -3,7 +3,6 @@
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/panel_special_inair.h"
 #include "hvac/forms/v_cav.h"
-#include "startup/program_state.h"
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ SpecialInairPanel *V_CAV::specialPanel() const {
 }
 
 void V_CAV::wrapInairActions(Binding::Actions &actions) {
-    specialPanel_ = new SpecialInairPanel(this);
+    specialPanel_ = new SpecialInairPanel(context_.services, this);
     specialPanel_->valueFocus = [this](bool focused) {
         editor_->FocusedFlowBox = focused ? A::SpecialInairValue : A::none;
     };
@@ -59,7 +58,7 @@ void V_CAV::showSpecialSetButtons() {
 void V_CAV::openSpecialPanel(SpecialPanelMode mode) {
     AirEditor &e = *editor_;
     const auto unitText = [&](AirControl selector) {
-        return AirFlowUnitText(std::clamp<std::int16_t>(e.c(selector).value, 0, 11), programServices());
+        return AirFlowUnitText(std::clamp<std::int16_t>(e.c(selector).value, 0, 11), context_.services);
     };
     SpecialPanelFlowTexts flows;
     flows.systemType = static_cast<std::int16_t>(e.systemType());

@@ -39,11 +39,10 @@ void V_CAV::setUpPanels() {
         connect(button, &QPushButton::clicked, this, [this, name = name] { panelPressed(name); });
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
-    auto *advanced = new AdvancedComponentPanel(*context_.program.language, this);
+    auto *advanced = new AdvancedComponentPanel(context_.program.language, context_.services, this);
     advanced_ = advanced;
     advanced->move(0, 0);
-    advanced->temperatures().setLabelsShown(
-        context_.editor.advancedUser || (context_.program.advancedUser && context_.program.advancedUser()));
+    advanced->temperatures().setLabelsShown(context_.editor.advancedUser || context_.program.advancedUser());
     // The view reads the last run's tables each time it is drawn, at the current day type.
     advanced->temperatures().setRunValues(context_.program.runSystemTemps);
 }
@@ -79,10 +78,10 @@ void V_CAV::SFP_set_Click() {
         self->editor_->storeFanPower(side);
         self->refresh();
     };
-    if (context_.program.programYear && context_.program.programYear() < 2011)
-        showV_CAV_SFP(editor_->fanPowerSide(), dialog, std::move(stored));
+    if (context_.program.programYear() < 2011)
+        showV_CAV_SFP(editor_->fanPowerSide(), dialog, context_.services, stored);
     else
-        showV_CAV_SFP_12(editor_->fanPowerSide(), dialog, std::move(stored));
+        showV_CAV_SFP_12(editor_->fanPowerSide(), dialog, context_.services, stored);
 }
 
 void V_CAV::drawFanPowerDiagram() {

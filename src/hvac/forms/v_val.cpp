@@ -5,7 +5,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "platform/qt/form_controls.h"
@@ -14,7 +13,6 @@
 #include "project/system_file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "tools/forms/fixit.h"
 #include "ui_v_val.h"
 
@@ -117,8 +115,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     tvarde_ = {{0, ui_->tvarde_0},   {1, ui_->tvarde_1},   {2, ui_->tvarde_2},
                {10, ui_->tvarde_10}, {11, ui_->tvarde_11}, {12, ui_->tvarde_12}};
     declareBoxes();
-    dialog_ = std::make_unique<SystemDialog>(
-        context_.project, Services(programServices().texts(), programServices().control(), prompt()));
+    dialog_ = std::make_unique<SystemDialog>(context_.project, context_.services);
     orderChooser_ = std::make_unique<FixitChooser>(context_.language);
     dialog_->orderChooser = orderChooser_.get();
     Binding::Actions actions;
@@ -134,7 +131,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
             warningTimer_.start();
     };
     actions.pressed = [this](S n, int i) { pressed(n, i); };
-    binding_ = std::make_unique<Binding>(*this, elements(*ui_), actions, [this] { refresh(); });
+    binding_ = std::make_unique<Binding>(*this, prompt(), elements(*ui_), actions, [this] { refresh(); });
     connect(ui_->SystemFromFile_0, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { SystemFromFile_Click(ui_->SystemFromFile_0->row(item)); });
     warningTimer_.setInterval(2000);
@@ -176,7 +173,7 @@ void V_VAL::declareBoxes() {
 }
 
 Prompt &V_VAL::prompt() const {
-    return context_.prompt;
+    return context_.services.prompt();
 }
 
 void V_VAL::refresh() {
@@ -212,7 +209,7 @@ void V_VAL::pressed(SystemControl name, int index) {
         if (numericBoxes(*this).allValid())
             dialog_->Week_Click(index);
     } else if (name == S::hlp)
-        showHelpInfo(SystemDialogHelpText(index), context_.editorProgram.help);
+        showHelpInfo(SystemDialogHelpText(index, context_.services), context_.editorProgram.help);
 }
 
 void V_VAL::ok_Click() {
@@ -242,28 +239,28 @@ void V_VAL::WorkMode_Click() {
         return;
     // The schedule editor and the other sub-dialogs work on the day type shown.
     context_.dayType = static_cast<std::int16_t>(dialog_->USERDAY_I);
-    V_CAV::Context c;
-    c.ws = &dialog_->ws;
-    c.project = &context_.project;
-    c.editor = dialog_->editorContext();
+    AirEditorContext editor = dialog_->editorContext();
     if (context_.optionalDesignFlow)
-        c.editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.optionalDesignFlow,
-                            d = dialog_->USERDAY_I](float low) {
+        editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.optionalDesignFlow,
+                          d = dialog_->USERDAY_I](float low) {
             if (!self)
                 return 0.0f;
             // The highest allowed indoor temperature is the one typed here, as the editor was opened.
             const SystemFileCopies &ws = self->dialog_->ws;
             return flow(d, ws.SystemValOption[d], ws.SupplyAirFlowMaxForm[d],
-                        NumValue(self->dialog_->c(S::tvarde, 1).text), low);
+                        NumValue(self->dialog_->c(S::tvarde, 1).text, self->context_.services), low);
         };
     else
-        c.editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
+        editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
             return flow(d, low);
         };
-    c.group = dialog_->editorGroup();
-    c.prompt = &context_.prompt;
-    c.projectChanged = [this] { context_.project.DataChanged = vb::vbTrue; };
-    c.program = context_.editorProgram;
+    const V_CAV::Context c{.ws = dialog_->ws,
+                           .project = context_.project,
+                           .editor = std::move(editor),
+                           .group = dialog_->editorGroup(),
+                           .services = context_.services,
+                           .projectChanged = [this] { context_.project.DataChanged = vb::vbTrue; },
+                           .program = context_.editorProgram};
     editor_ = new V_CAV(state_.editor, c);
     setEnabled(false);
     connect(editor_, &plat::Form::unloaded, this, [this] {
@@ -280,7 +277,7 @@ void V_VAL::extrem_knapp_Click() {
     }
     WindowAiringForm::Context c;
     c.stored = dialog_->windowAiring;
-    c.lowestAllowed = static_cast<float>(NumValue(dialog_->c(S::tvarde, 0).text));
+    c.lowestAllowed = static_cast<float>(NumValue(dialog_->c(S::tvarde, 0).text, context_.services));
     c.text = [&language = context_.language](int n) { return language.Strings(n); };
     // The dialog's working copy: the project follows only on this dialog's OK.
     c.store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; };
@@ -353,11 +350,10 @@ std::string V_VAL::loadSystemFile(const std::filesystem::path &file) {
     if (!failed.empty())
         return failed;
     if (!rejected.empty())
-        besideBox([&] { prompt().messageBox(languageText(2741) + rejectedLines(rejected)); });
+        besideBox([&] { prompt().messageBox(context_.services.text(2741) + rejectedLines(rejected)); });
     const SystemDialogView view = besideBox([&] {
-        return SetupAfterSystemFileLoad(
-            d.ws, d.memory, context_.powers, context_.project.Lv_MaxTillatenTemp(1, 1),
-            Services(programServices().texts(), programServices().control(), prompt()));
+        return SetupAfterSystemFileLoad(d.ws, d.memory, context_.powers,
+                                        context_.project.Lv_MaxTillatenTemp(1, 1), context_.services);
     });
     d.c(S::workholi).value = d.ws.workholi;
     d.showLoaded();

@@ -4,6 +4,7 @@
 // those, and OK writes them into the project and runs the calculation twice. Cancel leaves the project.
 #include "common/prompt.h"
 #include "common/required_function.h"
+#include "common/services.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "hvac/setpoint_order.h"
@@ -37,12 +38,12 @@ public:
     };
     struct Context {
         Project &project;
-        ShemaGrupp &schedules;              // the program's schedule group, which OK writes
-        Prompt &prompt;                     // messages and questions, the sub-dialogs' too
-        const Language &language;           // the texts the dialog shows
-        std::int16_t &dayType;              // the program's day type, which the sub-dialogs follow
-        DesignPowers powers;                // the last run's; zero before any run
-        std::int16_t &showNoSystem;         // the program setting that offers "no system"
+        ShemaGrupp &schedules;      // the program's schedule group, which OK writes
+        Services services;          // texts, numbers typed, messages and questions, the sub-dialogs' too
+        const Language &language;   // the texts the dialog shows
+        std::int16_t &dayType;      // the program's day type, which the sub-dialogs follow
+        DesignPowers powers;        // the last run's; zero before any run
+        std::int16_t &showNoSystem; // the program setting that offers "no system"
         std::filesystem::path systemFolder; // where the system files are
         bool solarLoadOn = false;
         RequiredFunction<void(bool)> setSolarLoad;

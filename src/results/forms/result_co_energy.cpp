@@ -70,6 +70,7 @@ ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *
             plat::setBackColour(shapes_[t][c], kColumnColour[c]);
             plat::setBackColour(heads[t][c], kColumnColour[c]);
         }
+    markChoice(ctx_.settings ? ctx_.settings->Precentation_Mode_PE : 1);
     for (int i = 1; i <= 3; ++i)
         connect(Graf(i), &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -251,6 +252,16 @@ void ResultCoEnergy::RenameHole() {
     for (plat::Control *c : controls())
         if (const std::optional<std::int16_t> n = textNumber(c->Tag().toStdString()))
             DefaultLanguageString(lang, *n, ControlDisplayText(*c).toStdString());
+}
+
+// The option marked is the chart drawn; choice 0 draws none, so none is marked.
+void ResultCoEnergy::markChoice(int choice) {
+    for (int i = 1; i <= 3; ++i) {
+        plat::OptionButton *b = Graf(i);
+        b->setAutoExclusive(false);
+        b->setChecked(i == choice);
+        b->setAutoExclusive(true);
+    }
 }
 
 void ResultCoEnergy::Graf_Click(int index) {

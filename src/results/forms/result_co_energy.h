@@ -70,6 +70,7 @@ protected:
 
 private:
     void activate();
+    void markChoice(int choice);
     plat::Label *cell(int table, int column, int row);
     void placeRows(int n);
 

@@ -35,8 +35,8 @@ QString number(double v) {
     return QString::fromStdString(vb::CStr(static_cast<float>(v)));
 }
 
-float typed(const QLineEdit *box) {
-    return static_cast<float>(NumValue(box->text().toStdString()));
+float typed(const QLineEdit *box, const Services &services) {
+    return static_cast<float>(NumValue(box->text().toStdString(), services));
 }
 
 } // namespace
@@ -102,7 +102,7 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
     for (int r = 0; r <= 4; ++r) {
         for (int c = 0; c < 6; ++c)
             connect(cell(r, c), &QLineEdit::textEdited, this, [this, r, c](const QString &t) {
-                editor_.EditCell(r, c, static_cast<float>(NumValue(t.toStdString())));
+                editor_.EditCell(r, c, static_cast<float>(NumValue(t.toStdString(), context_.services)));
                 DrawGraph2(r);
             });
         connect(ReadData[static_cast<size_t>(r)], &QPushButton::clicked, this, [this, r] { readRow(r); });
@@ -187,7 +187,7 @@ QLineEdit *SolSkPar::cell(int row, int column) const {
 }
 
 std::string SolSkPar::text(int n, const char *design) const {
-    const std::string t = context_.text ? context_.text(n) : std::string();
+    const std::string t = context_.text(n);
     return t.empty() ? std::string(design) : t;
 }
 
@@ -301,7 +301,7 @@ void SolSkPar::typedStandardValue() {
         return;
     std::array<float, 6> values{};
     for (int i = 0; i <= 5; ++i)
-        values[static_cast<size_t>(i)] = typed(TA[static_cast<size_t>(i)]);
+        values[static_cast<size_t>(i)] = typed(TA[static_cast<size_t>(i)], context_.services);
     editor_.TypeStandardValues(n, values);
     QRadioButton *own = standard(n, 5);
     const QSignalBlocker block(own);
@@ -310,12 +310,12 @@ void SolSkPar::typedStandardValue() {
 
 void SolSkPar::typedAdvanced(int focus) {
     if (focus == 5) {
-        editor_.EditLow = typed(ui_->Temp_Low);
+        editor_.EditLow = typed(ui_->Temp_Low, context_.services);
     } else if (focus == 6) {
-        editor_.EditHigh = typed(ui_->Temp_High);
+        editor_.EditHigh = typed(ui_->Temp_High, context_.services);
     } else {
         QLineEdit *solv = Solv[static_cast<size_t>(focus - 1)];
-        if (!editor_.TypeFactor(focus - 1, typed(solv)))
+        if (!editor_.TypeFactor(focus - 1, typed(solv, context_.services)))
             setBackground(solv, QColor(255, 0, 0));
     }
     DrawLimitGraph();
@@ -403,8 +403,8 @@ void SolSkPar::DrawGraph2(int row) {
 }
 
 void SolSkPar::lookAtAll() {
-    if (editor_.CheckedFacadesDifferFromBuffer() && context_.prompt &&
-        context_.prompt->messageBox("Do you whant to use new data?", MsgButtons::YesNo, MsgIcon::None,
+    if (editor_.CheckedFacadesDifferFromBuffer() &&
+        context_.services.prompt().messageBox("Do you whant to use new data?", MsgButtons::YesNo, MsgIcon::None,
                                     "Save") == MsgResult::Yes)
         editor_.WriteBufferToCheckedFacades();
     for (int r = 0; r <= 4; ++r) {
@@ -426,7 +426,7 @@ void SolSkPar::readRow(int row) {
 void SolSkPar::setRow(int row) {
     for (int col = 0; col < 6; ++col) {
         const QString &t = RowCopy[static_cast<size_t>(col)];
-        editor_.EditCell(row, col, static_cast<float>(NumValue(t.toStdString())));
+        editor_.EditCell(row, col, static_cast<float>(NumValue(t.toStdString(), context_.services)));
         cell(row, col)->setText(t);
     }
     DrawGraph2(row);
@@ -440,7 +440,7 @@ void SolSkPar::tableOk() {
     std::array<std::array<float, 6>, 5> rows{};
     for (int r = 0; r <= 4; ++r)
         for (int col = 0; col < 6; ++col)
-            rows[static_cast<size_t>(r)][static_cast<size_t>(col)] = typed(cell(r, col));
+            rows[static_cast<size_t>(r)][static_cast<size_t>(col)] = typed(cell(r, col), context_.services);
     editor_.TableOk(rows);
     accepted_ = true;
     close();
@@ -450,16 +450,15 @@ void SolSkPar::okClicked() {
     std::string outside;
     const ShadeDeviceEditor::Check check = editor_.CheckOk(&outside);
     if (check == ShadeDeviceEditor::Check::ReversedLimits) {
-        if (context_.prompt)
-            context_.prompt->messageBox(text(1144, "") + "\n" + text(1145, ""));
+        context_.services.tell(text(1144, "") + "\n" + text(1145, ""));
         return;
     }
-    if (check == ShadeDeviceEditor::Check::FactorsOutside && context_.prompt &&
-        context_.prompt->messageBox(text(1146, "") + " (" + outside + ")\r" + text(4042, ""),
+    if (check == ShadeDeviceEditor::Check::FactorsOutside &&
+        context_.services.prompt().messageBox(text(1146, "") + " (" + outside + ")\r" + text(4042, ""),
                                     MsgButtons::YesNo, MsgIcon::None, "?") == MsgResult::Yes)
         return;
-    if (editor_.Accept() && context_.stamp)
-        context_.stamp();
+    if (editor_.Accept() && context_.optionalStamp)
+        context_.optionalStamp();
     accepted_ = true;
     close();
 }

@@ -4,6 +4,8 @@
 // facades, and the table of all five groups with its graph. It edits the working level; the dialogs
 // that open it take that level into the project.
 #include "common/prompt.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "shading/shade_device_params.h"
 
 #include "platform/qt/form.h"
@@ -34,6 +36,8 @@ class SolSkPar : public plat::Form {
     Q_OBJECT
 public:
     struct Context {
+        Services services;                          // numbers typed, messages and questions
+        RequiredFunction<std::string(int)> text;    // language text n; empty where the file lacks it
         ShadeDeviceLevel *working = nullptr; // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
         std::array<float, 6> *stdTypeWin = nullptr; // ShadeStdTypeWin, facades 1..4
         std::int16_t *sameAllEdit = nullptr;        // ShadeSameAllEdit
@@ -41,9 +45,9 @@ public:
         std::int16_t *lastGroup = nullptr;    // receives the group the dialog worked on last, however closed
         float climateLow = -999;              // SolSkParA(1), °C
         float climateHigh = -999;             // SolSkParB(1), °C
-        Prompt *prompt = nullptr;             // messages and questions
-        std::function<void()> stamp;          // renews the project's change stamp
-        std::function<std::string(int)> text; // language text n; empty where the file lacks it
+        // Renews the project's change stamp; none where the opener's own OK takes the values into the
+        // project and stamps it.
+        std::function<void()> optionalStamp{};
     };
 
     // The program's part of a context (the climate's limits, the language, the prompt given), built by

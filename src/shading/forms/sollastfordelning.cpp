@@ -35,10 +35,10 @@ QColor columnColour(int column) {
 
 } // namespace
 
-Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::function<void()> accepted,
-                                     QWidget *parent)
+Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, const Services &services,
+                                     std::function<void()> accepted, QWidget *parent)
     : plat::Form("Sollastfordelning", parent), ui_(std::make_unique<Ui::Sollastfordelning>()), live_(live),
-      inputs_(inputs), accepted_(std::move(accepted)), editor_(live) {
+      inputs_(inputs), services_(services), accepted_(std::move(accepted)), editor_(live) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -69,12 +69,12 @@ Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::func
     connect(ui_->SolarStorage, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (selectedClass() >= 0)
             editor_.SetStorageFactor(selectedDirection(), selectedClass(),
-                                     static_cast<float>(NumValue(text.toStdString())));
+                                     static_cast<float>(NumValue(text.toStdString(), services_)));
     });
     connect(ui_->alldirsame, &QPushButton::clicked, this, [this] {
         if (selectedClass() >= 0)
             editor_.SameForAllDirections(
-                selectedClass(), static_cast<float>(NumValue(ui_->SolarStorage->text().toStdString())));
+                selectedClass(), static_cast<float>(NumValue(ui_->SolarStorage->text().toStdString(), services_)));
     });
     connect(ui_->LoadOld, &QPushButton::clicked, this, [this] {
         editor_.LoadOld();
@@ -219,8 +219,8 @@ void Sollastfordelning::connectHiddenAids() {
             auto nic = [this](int i) { return nicDir_[static_cast<std::size_t>(i)]; };
             for (int k = 0; k <= 4; ++k) {
                 if (r <= 3) {
-                    const auto A = static_cast<float>(NumValue(ui_->Auto->text().toStdString()));
-                    const auto summer = static_cast<float>(NumValue(nic(5 * r + k)->text().toStdString()));
+                    const auto A = static_cast<float>(NumValue(ui_->Auto->text().toStdString(), services_));
+                    const auto summer = static_cast<float>(NumValue(nic(5 * r + k)->text().toStdString(), services_));
                     nic(20 + 5 * r + k)
                         ->setText(QString::fromStdString(Format(WinterShareFromSummer(A, summer), "0.00")));
                 } else {
@@ -232,7 +232,7 @@ void Sollastfordelning::connectHiddenAids() {
 
 void Sollastfordelning::calculateSunPath() {
     const SunPathAidResult r =
-        SunPathAid(NumValue(ui_->Daynr->text().toStdString()), NumValue(ui_->Lat->text().toStdString()));
+        SunPathAid(NumValue(ui_->Daynr->text().toStdString(), services_), NumValue(ui_->Lat->text().toStdString(), services_));
     // Scaled to the heights; the azimuths are left out of the plot.
     float M = -1;
     for (size_t i = 0; i < 240; ++i)
@@ -255,7 +255,7 @@ void Sollastfordelning::calculateSunPath() {
 }
 
 void Sollastfordelning::storeCell(int column, int row) {
-    const double value = NumValue(cell(column, row)->text().toStdString());
+    const double value = NumValue(cell(column, row)->text().toStdString(), services_);
     try {
         editor_.StoreCell(kKind[column], kSeason[column], selectedDirection(), std::max(selectedClass(), 0),
                           row, value);
@@ -305,7 +305,7 @@ void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadP
         };
     }
     showKept(shadingWindows().sollastfordelning(), [&] {
-        return new Sollastfordelning(live, in, program.stampAndRecalculate, parent);
+        return new Sollastfordelning(live, in, program.services, program.stampAndRecalculate, parent);
     }).activateWindow();
 }
 

@@ -5,7 +5,7 @@
 #include "shading/solar_load_editor.h"
 
 #include "platform/qt/form.h"
-#include "startup/solar_load_program.h"
+#include "shading/solar_load_program.h"
 
 #include <array>
 #include <functional>
@@ -39,8 +39,9 @@ public:
     };
 
     // accepted runs after Ok wrote the tables back: the caller stamps the project and calculates.
-    Sollastfordelning(SolLastData &live, Inputs inputs, std::function<void()> accepted = {},
-                      QWidget *parent = nullptr);
+    // services: how the boxes' numbers are read.
+    Sollastfordelning(SolLastData &live, Inputs inputs, const Services &services,
+                      std::function<void()> accepted = {}, QWidget *parent = nullptr);
     ~Sollastfordelning() override;
 
     // column 0 summer direct, 1 summer diffuse, 2 winter direct, 3 winter diffuse; row 0..9.
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<Ui::Sollastfordelning> ui_;
     SolLastData &live_;
     Inputs inputs_;
+    Services services_;
     std::function<void()> accepted_;
     SolarLoadEditor editor_;
     std::array<std::array<QLineEdit *, 10>, 4> cells_{};

@@ -324,7 +324,9 @@ void openBuildingInput() {
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p, programServices()))
                 currentPrompt().messageBox(message);
         showGraph_Menu(
-            drawing, project(), popt().Language(), [] { StampDateTime(); }, programConstructionCalculators());
+            drawing, project(), popt().Language(), programServices(), [] { StampDateTime(); },
+            [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
+            programConstructionCalculators());
         return;
     }
     if (p.DrawingInUse == 1) {
@@ -384,7 +386,7 @@ V_VAL::Context programSystemDialogContext() {
     return {
         .project = project(),
         .schedules = popt().GS(),
-        .prompt = currentPrompt(),
+        .services = programServices(currentPrompt()),
         .language = popt().Language(),
         .dayType = USERDAY_I(),
         .powers = powers,
@@ -523,13 +525,11 @@ WindCalculation_II::Context programWindCalculationContext() {
 }
 
 SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
-    SolSkPar::Context c;
+    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
+    SolSkPar::Context c{.services = programServices(prompt), .text = [](int n) { return languageText(n); }};
     const Project &p = project();
     c.climateLow = p.SolSkParA(1);
     c.climateHigh = p.SolSkParB(1);
-    c.prompt = &prompt;
-    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
-    c.text = [](int n) { return languageText(n); };
     return c;
 }
 
@@ -711,7 +711,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
         {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
-        {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
+        {"CalculateWall", [] { showCalculateWall(popt().Language(), programServices()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},

@@ -518,21 +518,23 @@ ScheduleEditorContext programScheduleEditorContext(std::shared_ptr<ScheduleEdito
 }
 
 AirEditorProgram programAirEditorProgram() {
-    AirEditorProgram p;
-    p.language = &popt().Language();
-    p.scheduleEditor = programScheduleEditor;
-    p.advancedUser = [] { return mainModule().AdvanceUser != 0; };
-    p.programYear = [] { return static_cast<int>(projectGlobals().ProgramYear); };
-    p.runSystemTemps = [](int temperatureClass, int dayPart) -> std::optional<SystemTempsAtClass> {
-        const std::optional<LastRunClassTables> &run = constructionGlobals().runClassTables;
-        if (!run || !run->systemTemps)
-            return std::nullopt;
-        return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
+    const Language &language = popt().Language();
+    return {
+        .language = language,
+        .scheduleEditor = programScheduleEditor,
+        .advancedUser = [] { return mainModule().AdvanceUser != 0; },
+        .programYear = [] { return static_cast<int>(projectGlobals().ProgramYear); },
+        .runSystemTemps = [](int temperatureClass, int dayPart) -> std::optional<SystemTempsAtClass> {
+            const std::optional<LastRunClassTables> &run = constructionGlobals().runClassTables;
+            if (!run || !run->systemTemps)
+                return std::nullopt;
+            return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
+        },
+        .help = {.language = &language,
+                 .services = programServices(),
+                 .mainWindow = formGlobals().Grunden,
+                 .resetPointer = NormalMainPointer},
     };
-    p.help.language = p.language;
-    p.help.mainWindow = formGlobals().Grunden;
-    p.help.resetPointer = NormalMainPointer;
-    return p;
 }
 
 } // namespace qel

@@ -38,7 +38,7 @@ protected:
         drawing.FasadeDataNr = 2;
         drawing.FasadeDataList.assign(3, FasadeData{});
         w = std::make_unique<BuildPart>(
-            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; },
+            windowState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [this] { ++applied; },
             qel::programConstructionCalculators());
         w->show();
     }
@@ -176,7 +176,7 @@ TEST_F(BuildPartWindow, ShowsItsWholeCaptionsInBothLanguages) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
         w = std::make_unique<BuildPart>(
-            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; },
+            windowState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [this] { ++applied; },
             qel::programConstructionCalculators());
         w->show();
         QCoreApplication::processEvents();

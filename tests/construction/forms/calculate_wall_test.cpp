@@ -19,7 +19,7 @@ protected:
     CalculateWallWindow() {
         language.Parent = &languageParent;
         state->prompt = &prompt;
-        w = std::make_unique<CalculateWall>(windowState, language);
+        w = std::make_unique<CalculateWall>(windowState, language, qel::programServices());
         w->show();
     }
     void panes(const char *n) { w->ctl<plat::TextBox>("NrOfPane")->setText(n); }

@@ -44,7 +44,7 @@ protected:
     }
     ConstructSpec &open(int index, FasadeSpec *supervisor = nullptr) {
         return showConstructSpec(
-            drawing, prompt, language, [this] { ++stamps; }, index, supervisor,
+            drawing, qel::programServices(prompt), language, [this] { ++stamps; }, index, supervisor,
             qel::programConstructionCalculators());
     }
     static plat::TextBox *box(ConstructSpec &w, const char *name, int i) {

@@ -53,7 +53,7 @@ protected:
         // The body: facade 1 has wall type 4 of its own, facades 2..4 are as facade 1.
         drawing.Cube[1].FasadDataRef = {1, 8, 1, 1, 1, 3};
         part = std::make_unique<BuildPart>(
-            partState, drawing, prompt, language, 1, [this] { ++stamps; }, [] {},
+            partState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [] {},
             qel::programConstructionCalculators());
         part->show();
     }

@@ -37,7 +37,8 @@ protected:
     }
     Accknow &open() {
         w = std::make_unique<Accknow>(
-            windowState, calc, rev, drawing, project, language, [] { projectGlobals().ResultsRefresh = 1; },
+            windowState, calc, rev, drawing, project, language, qel::programServices(),
+            [] { projectGlobals().ResultsRefresh = 1; },
             [this](int s) { statuses.push_back(s); });
         w->show();
         return *w;

@@ -56,12 +56,10 @@ protected:
             c.Height = 3;
             c.NrFloor = 1;
         }
-        auto &hooks = drawingWindows().graphMenuRuns();
-        hooks.run = [this](const std::string &name) { runs.push_back(name); };
-        hooks.showResults = [this] { ++resultsShown; };
+        drawingWindows().graphMenuRuns().showResults = [this] { ++resultsShown; };
         w = std::make_unique<Graph_Menu>(
             windowState, ws, project(), language, [this] { ++stamps; },
-            qel::programConstructionCalculators());
+            [this](const std::string &name) { runs.push_back(name); }, qel::programConstructionCalculators());
         w->show();
     }
     ~GraphMenuCalculate() override { drawingWindows().graphMenuRuns() = {}; }

@@ -11,6 +11,7 @@
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
@@ -37,6 +38,11 @@ namespace {
 
 using namespace qel;
 
+// The editor's calculate command runs the open project, as the program's opener makes it do.
+void runOpenProject(const std::string &startedFrom) {
+    CalculateOpenProject({.startedFrom = startedFrom});
+}
+
 class GraphMenuTest : public ::testing::Test {
 protected:
     GraphMenuTest() {
@@ -55,7 +61,7 @@ protected:
             c.YL = bodies[n - 1][3];
         }
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [this] { ++stamps; },
+            windowState, ws, project(), language, [this] { ++stamps; }, runOpenProject,
             qel::programConstructionCalculators());
         w->show();
     }
@@ -100,7 +106,7 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         std::string file = "English.cod";
         language.SetLanguage(file);
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [] {}, qel::programConstructionCalculators());
+            windowState, ws, project(), language, [] {}, runOpenProject, qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
         mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
@@ -119,7 +125,7 @@ TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [] {}, qel::programConstructionCalculators());
+            windowState, ws, project(), language, [] {}, runOpenProject, qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
         QCoreApplication::processEvents();

@@ -31,7 +31,7 @@ protected:
         drawing.Lot_Width = 80;
     }
     OptionsGraf &open() {
-        w = std::make_unique<OptionsGraf>(windowState, drawing, project, language, nullptr,
+        w = std::make_unique<OptionsGraf>(windowState, drawing, project, language, qel::programServices(), nullptr,
                                           [this] { ++closed; });
         w->show();
         return *w;

@@ -84,7 +84,7 @@ protected:
     // The panel takes its captions from the language file when it is made; the page shows them.
     qeltest::ShippedLanguage swedish_{"Svenska.cod"};
     QWidget editor_;
-    AdvancedComponentPanel panel_{popt().Language(), &editor_};
+    AdvancedComponentPanel panel_{popt().Language(), programServices(), &editor_};
     AdvancedPanelEditorTexts texts_;
 };
 

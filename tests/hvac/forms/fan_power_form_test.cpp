@@ -43,7 +43,8 @@ TEST(FanPowerWindow, SaysWhenTheBreakFlowLeavesNoSpanAndStoresByButton) {
     ScopedProgramState state;
     popt().Language().setStrings(7641, "NO SPAN");
     std::optional<FanPowerEditorSide> got;
-    FanPowerForm w(editorSide(), {1000, 2500, 1}, [&](const FanPowerEditorSide &s) { got = s; });
+    FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
+                   [&](const FanPowerEditorSide &s) { got = s; });
     w.show();
     auto *fit = w.ctl<plat::Label>("FitInfo");
     EXPECT_FALSE(fit->isVisible());
@@ -83,13 +84,14 @@ TEST(FanPowerWindow, CancelHandsNothingBackAndOkWritesTheDesignSfp) {
     int calls = 0;
     FanPowerEditorSide last;
     {
-        FanPowerForm w(editorSide(), {1000, 2500, 1},
+        FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
                        [&](const FanPowerEditorSide &s) { ++calls, last = s; });
         w.ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(6);
         w.ctl<plat::CommandButton>("Cancel", 0)->click();
     }
     EXPECT_EQ(calls, 0);
-    FanPowerForm w(editorSide(), {1000, 2500, 1}, [&](const FanPowerEditorSide &s) { ++calls, last = s; });
+    FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
+                   [&](const FanPowerEditorSide &s) { ++calls, last = s; });
     w.ctl<plat::TextBox>("DimSFP_")->setText("1.8");
     w.ctl<plat::TextBox>("TestFlöde")->setText("0.5");
     w.ctl<plat::CommandButton>("ok", 0)->click();
@@ -104,7 +106,7 @@ TEST(FanPowerWindow, EarlierWindowFromTheNewerOneAndItsButtons) {
     FanPowerEditorSide e = editorSide();
     e.CavCoilDataEdit = {1, 1.0f, 0.5f};
     e.MaxFlowExc = "1.5";
-    FanPowerForm newer(e, {1000, 2500, 1}, [&](const FanPowerEditorSide &s) { got = s; });
+    FanPowerForm newer(e, {1000, 2500, 1}, programServices(), [&](const FanPowerEditorSide &s) { got = s; });
     newer.ctl<plat::CommandButton>("Old")->click();
     auto *earlier = qobject_cast<FanPowerEarlierForm *>(QApplication::activeWindow());
     if (!earlier)
@@ -136,8 +138,8 @@ TEST(FanPowerWindow, EveryBoxIsCheckedAndNoButtonStoresWhileOneIsRed) {
     const auto count = [&](const FanPowerEditorSide &) { ++calls; };
     FanPowerEditorSide e = editorSide();
     e.CavCoilDataEdit = {4, 1.0f, 0.5f}; // the limit box shown
-    FanPowerForm newer(e, {1000, 2500, 1}, count);
-    FanPowerEarlierForm earlier(e, {1000, 2500, 1}, count);
+    FanPowerForm newer(e, {1000, 2500, 1}, programServices(), count);
+    FanPowerEarlierForm earlier(e, {1000, 2500, 1}, programServices(), count);
     for (plat::Form *w : {static_cast<plat::Form *>(&newer), static_cast<plat::Form *>(&earlier)}) {
         SCOPED_TRACE(w->objectName().toStdString());
         w->show();
@@ -147,8 +149,8 @@ TEST(FanPowerWindow, EveryBoxIsCheckedAndNoButtonStoresWhileOneIsRed) {
         for (const std::string &line : qeltest::wrongMarks(*w))
             ADD_FAILURE() << line;
         for (const char *button : {"ok", "SaveTest"})
-            for (const std::string &line :
-                 qeltest::okRefusesBadBoxes(*w, button, [&] { return calls == 0; }, 0))
+            for (const std::string &line : qeltest::okRefusesBadBoxes(
+                     *w, button, [&] { return calls == 0; }, 0))
                 ADD_FAILURE() << button << ": " << line;
     }
     EXPECT_FALSE(prompt.asked().empty());
@@ -161,7 +163,8 @@ TEST(FanPowerWindow, LettersInTheDesignSfpAreRefused) {
     prompt.okBoxesAnswerThemselves();
     state->prompt = &prompt;
     std::optional<FanPowerEditorSide> got;
-    FanPowerForm w(editorSide(), {1000, 2500, 1}, [&](const FanPowerEditorSide &s) { got = s; });
+    FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
+                   [&](const FanPowerEditorSide &s) { got = s; });
     w.show();
     w.ctl<plat::TextBox>("DimSFP_")->setText("abc");
     EXPECT_TRUE(NumericBoxes::isMarked(w.ctl<plat::TextBox>("DimSFP_")));

@@ -53,7 +53,8 @@ TEST(HeatExchangerWindow, SwitchesCoverTheirFieldsAndOkWritesOnlyTheCopiesOfItsD
     SystemEditorCopies copies = copiesWithDucts();
     const SystemEditorCopies before = copies;
     std::optional<std::string> efficiency;
-    HeatExchangerAdvancedWindow w(copies, 2, [&](const std::string &e) { efficiency = e; });
+    HeatExchangerAdvancedWindow w(copies, 2, programServices(),
+                                  [&](const std::string &e) { efficiency = e; });
     w.show();
     EXPECT_EQ(w.height(), 393); // the duct terms lie below the visible part
     EXPECT_GT(w.ctl("Trans_Val", 2)->Top(), 393 * 15);
@@ -86,7 +87,7 @@ TEST(HeatExchangerWindow, CancelWritesNothing) {
     ScopedProgramState state;
     SystemEditorCopies copies = copiesWithDucts();
     bool told = false;
-    HeatExchangerAdvancedWindow w(copies, 1, [&](const std::string &) { told = true; });
+    HeatExchangerAdvancedWindow w(copies, 1, programServices(), [&](const std::string &) { told = true; });
     w.ctl<plat::TextBox>("VGRAD", 7)->setText("10");
     w.ctl<plat::CheckBox>("NoHeat")->click();
     w.ctl<plat::CommandButton>("Cancel")->click();
@@ -104,7 +105,7 @@ TEST(HeatExchangerWindow, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     state->prompt = &prompt;
     SystemEditorCopies copies = copiesWithDucts();
     int told = 0;
-    HeatExchangerAdvancedWindow w(copies, 1, [&](const std::string &) { ++told; });
+    HeatExchangerAdvancedWindow w(copies, 1, programServices(), [&](const std::string &) { ++told; });
     w.show();
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;
@@ -130,7 +131,8 @@ TEST_F(NightCoolingWindowTest, LoadsDisablesTheEditorAndOkStoresTheAutoValuesAsM
     editor_.show();
     {
         AktivnattkylaWindow w(
-            params, system_, prompt_, popt().Language(), [&](bool c) { changed = c; }, &editor_);
+            params, system_, programServices(prompt_), popt().Language(), [&](bool c) { changed = c; },
+            &editor_);
         w.show();
         EXPECT_FALSE(editor_.isEnabled());
         EXPECT_EQ(w.ctl<plat::TextBox>("IndoorTempMin")->text(), QStringLiteral("19"));
@@ -161,7 +163,8 @@ TEST_F(NightCoolingWindowTest, OpensCentredOnTheMainWindow) {
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
     NightCoolingParameters params;
-    AktivnattkylaWindow w(params, system_, prompt_, popt().Language(), {}, &editor_);
+    AktivnattkylaWindow w(
+        params, system_, programServices(prompt_), popt().Language(), [](bool) {}, &editor_);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(737, 418));
@@ -177,7 +180,8 @@ TEST_F(NightCoolingWindowTest, AStoredOwnValueOpensAndSavesAsStoredAndReversedLi
     params.NightCoolMinInAirTemp = 18;
     params.NightCoolUseChiller = 1;
     params.NightCoolLowTempAction = 1;
-    AktivnattkylaWindow w(params, system_, prompt_, popt().Language(), {}, &editor_);
+    AktivnattkylaWindow w(
+        params, system_, programServices(prompt_), popt().Language(), [](bool) {}, &editor_);
     w.show();
     EXPECT_EQ(w.ctl<plat::TextBox>("MinInAirTemp")->text(), QStringLiteral("18"));
     EXPECT_TRUE(w.ctl("MaxInAirTemp")->asWidget()->isVisible());
@@ -201,7 +205,8 @@ TEST_F(NightCoolingWindowTest, CancelLeavesTheParametersAndEnablesTheEditor) {
     bool told = false;
     {
         AktivnattkylaWindow w(
-            params, system_, prompt_, popt().Language(), [&](bool) { told = true; }, &editor_);
+            params, system_, programServices(prompt_), popt().Language(), [&](bool) { told = true; },
+            &editor_);
         w.show();
         w.ctl<plat::OptionButton>("IndoorTempStartSet", 5)->click();
         w.ctl<plat::TextBox>("IndoorTempStart")->setText("25");
@@ -218,7 +223,8 @@ TEST_F(NightCoolingWindowTest, ClosingWhileABoxHasTheFocusRunsNoHandler) {
     NightCoolingParameters params;
     NightCoolingParameters before = params;
     editor_.show();
-    auto *w = new AktivnattkylaWindow(params, system_, prompt_, popt().Language(), {}, &editor_);
+    auto *w = new AktivnattkylaWindow(
+        params, system_, programServices(prompt_), popt().Language(), [](bool) {}, &editor_);
     w->show();
     QApplication::setActiveWindow(w);
     auto *box = w->ctl<plat::TextBox>("MaxTempUte");
@@ -249,7 +255,8 @@ TEST_F(NightCoolingWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
         const NightCoolingParameters before = params;
         std::optional<bool> changed;
         AktivnattkylaWindow w(
-            params, system_, prompt_, popt().Language(), [&](bool c) { changed = c; }, &editor_);
+            params, system_, programServices(prompt_), popt().Language(), [&](bool c) { changed = c; },
+            &editor_);
         w.show();
         for (const std::string &line : qeltest::undeclaredBoxes(w))
             ADD_FAILURE() << line;

@@ -69,11 +69,11 @@ TEST_F(HelpTextsTest, TextOfEachButtonBySystemType) {
         {23, 1, "#302"},
     };
     for (const Case &c : cases) {
-        const HelpText h = EditorHelpText(c.index, c.systemType, "Kyl ej tilluft");
+        const HelpText h = EditorHelpText(c.index, c.systemType, "Kyl ej tilluft", programServices());
         EXPECT_EQ(h.text, c.text) << c.index << " for system type " << c.systemType;
         EXPECT_FALSE(h.heading) << c.index;
     }
-    EXPECT_EQ(EditorHelpText(35, 1, {}).heading, "Verkningsgrad värmeåtervinnare");
+    EXPECT_EQ(EditorHelpText(35, 1, {}, programServices()).heading, "Verkningsgrad värmeåtervinnare");
 }
 
 TEST_F(HelpTextsTest, InformationWindowKeepsTheHeadingAndButton29ShowsTheExamples) {

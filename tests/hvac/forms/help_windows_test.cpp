@@ -14,9 +14,9 @@
 
 #include "support/helper_fakes.h"
 #include "support/qt_kept_pictures.h"
+#include "support/qt_system_dialog_context.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
-#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -88,17 +88,19 @@ protected:
 
     QPointer<V_CAV> open(int type) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
-        V_CAV::Context c;
-        c.program = programAirEditorProgram();
-        c.ws = &ws;
-        c.project = &qel::project();
-        c.editor.dayType = 1;
-        c.editor.indoorLowestDay = "20";
-        c.editor.floorArea = 1000;
-        c.editor.volume = 2500;
-        c.editor.airFlow = [](float) { return 2.0f; };
-        c.group = std::make_shared<ShemaGrupp>();
-        c.prompt = &prompt;
+        AirEditorContext editor;
+        editor.dayType = 1;
+        editor.indoorLowestDay = "20";
+        editor.floorArea = 1000;
+        editor.volume = 2500;
+        editor.airFlow = [](float) { return 2.0f; };
+        V_CAV::Context c{.ws = ws,
+                         .project = qel::project(),
+                         .editor = editor,
+                         .group = std::make_shared<ShemaGrupp>(),
+                         .services = programServices(prompt),
+                         .projectChanged = [] {},
+                         .program = programAirEditorProgram()};
         QPointer<V_CAV> w = new V_CAV(editorState, c);
         w->show();
         QApplication::processEvents();
@@ -286,7 +288,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::unique_ptr<V_VAL> open() {
-        auto w = std::make_unique<V_VAL>(state, qeltest::systemDialogContext(schedules, prompt, showNoSystem));
+        auto w =
+            std::make_unique<V_VAL>(state, qeltest::systemDialogContext(schedules, prompt, showNoSystem));
         w->show();
         QApplication::processEvents();
         return w;
@@ -330,7 +333,7 @@ TEST_F(SystemDialogHelpWindowTest, HelpShowsInTheInformationWindowNotInAMessageB
     saveShot(*openHelpInfo(), "fake_texts_v_val_infobox.png");
     saveShot(*w, "fake_texts_v_val_help.png");
     for (int other : {8, 11})
-        EXPECT_EQ(SystemDialogHelpText(other).text, "#302") << other;
+        EXPECT_EQ(SystemDialogHelpText(other, programServices()).text, "#302") << other;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(HygFlowCalcWindow, ShowsWeekdaysAndTransfersWinterFlows) {
                 p->Lv_Load(d, 5, j, k, 1) = d == 1 ? (j == 1 ? 20.0f : 10.0f) : 0.0f;
             }
     std::string day, night;
-    HygFlowCalcForm w(hygieneFlowInput(*p),
+    HygFlowCalcForm w(hygieneFlowInput(*p), programServices(),
                       [&](const std::string &a, const std::string &b) { day = a, night = b; });
     auto row = [&](int i) { return w.ctl<plat::Label>("ResText", i)->text().toStdString(); };
     // Opening: 10 l/s per person.
@@ -45,7 +45,8 @@ TEST(HygFlowCalcWindow, NoFloorAreaTransfersNothing) {
     auto p = std::make_unique<Project>();
     p->Ll_Max_rumstyper = 1;
     int transfers = 0;
-    HygFlowCalcForm w(hygieneFlowInput(*p), [&](const std::string &, const std::string &) { ++transfers; });
+    HygFlowCalcForm w(hygieneFlowInput(*p), programServices(),
+                      [&](const std::string &, const std::string &) { ++transfers; });
     EXPECT_NE(w.ctl<plat::Label>("ResText", 0)->text().toStdString().find(" - "), std::string::npos);
     EXPECT_FALSE(w.ctl<plat::CommandButton>("Command1")->isEnabled());
     w.Command1_Click();

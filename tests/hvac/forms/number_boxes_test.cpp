@@ -84,7 +84,10 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
              return leakageChanged == 0 && drawing.LeakageNr == 2 &&
                     drawing.Leakage[1] == before.Leakage[1] && drawing.Leakage[2] == before.Leakage[2];
          }},
-        {"unbalanced flows", [] { return std::make_unique<UnbalFlows>(popt().Language()); }, nullptr, {}},
+        {"unbalanced flows",
+         [] { return std::make_unique<UnbalFlows>(popt().Language(), programServices()); },
+         nullptr,
+         {}},
         {"humidity", [&] { return std::make_unique<HumInAir>(*hours); }, nullptr, {}},
         {"wind pressure", [] { return std::make_unique<WindPressure>(); }, nullptr, {}},
         {"run values",
@@ -139,7 +142,7 @@ TEST_F(SmallAirDialogNumberBoxes, LettersInALeakageRateKeepTheDescriptionInFront
 
 // The calculator's result stays that of the last numbers while a box is red.
 TEST_F(SmallAirDialogNumberBoxes, TheUnbalancedFlowResultWaitsForNumbers) {
-    UnbalFlows w(popt().Language());
+    UnbalFlows w(popt().Language(), programServices());
     const QString shown = w.ctl<plat::Label>("reslab")->text();
     w.ctl<plat::TextBox>("SF")->setText("1e30");
     EXPECT_TRUE(NumericBoxes::isMarked(w.ctl<plat::TextBox>("SF")));

@@ -10,6 +10,7 @@
 
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "ui/forms/grunden_window_inputs.h"
 
@@ -40,7 +41,7 @@ struct DialogOnARun {
         Project &p = *run.project;
         V_VAL::Context c{.project = p,
                          .schedules = *run.schedules,
-                         .prompt = prompt,
+                         .services = programServices(prompt),
                          .language = qel::popt().Language(),
                          .dayType = qel::USERDAY_I(),
                          .powers = {},

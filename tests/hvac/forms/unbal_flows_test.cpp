@@ -15,7 +15,7 @@ using namespace qel;
 TEST(UnbalFlowsWindow, RecalculatesOnEveryChange) {
     ScopedProgramState state;
     createProgramSettings();
-    UnbalFlows w(popt().Language());
+    UnbalFlows w(popt().Language(), programServices());
     auto label = [&](const char *name) { return w.ctl<plat::Label>(name)->text().toStdString(); };
     auto type = [&](const char *box, const char *text) { w.ctl<plat::TextBox>(box)->setText(text); };
     auto *units = w.ctl<plat::ComboBox>("SelSortMinFlow");

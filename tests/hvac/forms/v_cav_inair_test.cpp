@@ -71,17 +71,19 @@ protected:
     }
 
     QPointer<V_CAV> open() {
-        V_CAV::Context c;
-        c.program = programAirEditorProgram();
-        c.ws = &ws;
-        c.project = &qel::project();
-        c.editor.dayType = 1;
-        c.editor.indoorLowestDay = "20";
-        c.editor.floorArea = 1000;
-        c.editor.volume = 2500;
-        c.editor.airFlow = [](float) { return 2.0f; };
-        c.group = std::make_shared<ShemaGrupp>();
-        c.prompt = &prompt;
+        AirEditorContext editor;
+        editor.dayType = 1;
+        editor.indoorLowestDay = "20";
+        editor.floorArea = 1000;
+        editor.volume = 2500;
+        editor.airFlow = [](float) { return 2.0f; };
+        V_CAV::Context c{.ws = ws,
+                         .project = qel::project(),
+                         .editor = editor,
+                         .group = std::make_shared<ShemaGrupp>(),
+                         .services = programServices(prompt),
+                         .projectChanged = [] {},
+                         .program = programAirEditorProgram()};
         QPointer<V_CAV> w = new V_CAV(editorState, c);
         w->show();
         QApplication::processEvents();

@@ -92,17 +92,19 @@ protected:
 
     QPointer<V_CAV> open(int type = 1) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
-        V_CAV::Context c;
-        c.program = programAirEditorProgram();
-        c.ws = &ws;
-        c.project = &qel::project();
-        c.editor.dayType = 1;
-        c.editor.indoorLowestDay = "20";
-        c.editor.floorArea = 1000;
-        c.editor.volume = 2500;
-        c.editor.airFlow = [](float) { return 1.2f; };
-        c.group = std::make_shared<ShemaGrupp>();
-        c.prompt = &prompt;
+        AirEditorContext editor;
+        editor.dayType = 1;
+        editor.indoorLowestDay = "20";
+        editor.floorArea = 1000;
+        editor.volume = 2500;
+        editor.airFlow = [](float) { return 1.2f; };
+        V_CAV::Context c{.ws = ws,
+                         .project = qel::project(),
+                         .editor = editor,
+                         .group = std::make_shared<ShemaGrupp>(),
+                         .services = programServices(prompt),
+                         .projectChanged = [] {},
+                         .program = programAirEditorProgram()};
         QPointer<V_CAV> w = new V_CAV(editorState, c);
         w->show();
         QApplication::processEvents();

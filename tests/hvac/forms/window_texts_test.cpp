@@ -13,10 +13,10 @@
 
 #include "support/helper_fakes.h"
 #include "support/qt_kept_pictures.h"
+#include "support/qt_system_dialog_context.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
-#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractButton>
@@ -78,17 +78,19 @@ protected:
     }
 
     V_CAV *openEditor() {
-        V_CAV::Context c;
-        c.program = programAirEditorProgram();
-        c.ws = &ws;
-        c.project = &qel::project();
-        c.editor.dayType = 1;
-        c.editor.indoorLowestDay = "20";
-        c.editor.floorArea = 1000;
-        c.editor.volume = 2500;
-        c.editor.airFlow = [](float) { return 1.2f; };
-        c.group = std::make_shared<ShemaGrupp>();
-        c.prompt = &prompt;
+        AirEditorContext editor;
+        editor.dayType = 1;
+        editor.indoorLowestDay = "20";
+        editor.floorArea = 1000;
+        editor.volume = 2500;
+        editor.airFlow = [](float) { return 1.2f; };
+        V_CAV::Context c{.ws = ws,
+                         .project = qel::project(),
+                         .editor = editor,
+                         .group = std::make_shared<ShemaGrupp>(),
+                         .services = programServices(prompt),
+                         .projectChanged = [] {},
+                         .program = programAirEditorProgram()};
         auto *w = new V_CAV(editorState, c);
         w->show();
         QApplication::processEvents();
@@ -150,7 +152,7 @@ TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     ASSERT_NE(partFlow, nullptr);
 
     const NightCoolingSystemValues system{19, 22, 14, 18};
-    AktivnattkylaWindow night(nightCooling, system, prompt, popt().Language(), {});
+    AktivnattkylaWindow night(nightCooling, system, programServices(prompt), popt().Language(), [](bool) {});
 
     const std::map<std::string, QWidget *> windows = {{"V_VAL", systemDialog.get()},
                                                       {"V_CAV", editor.data()},

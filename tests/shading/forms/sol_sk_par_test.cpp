@@ -56,15 +56,15 @@ protected:
         }
     }
     SolSkPar::Context context(int group, float climateLow = 8, float climateHigh = 16) {
-        SolSkPar::Context c;
+        SolSkPar::Context c{.services = qel::Services(unattended.texts, unattended.control, prompt),
+                            .text = [](int) { return std::string(); }};
         c.working = &working;
         c.stdTypeWin = &types;
         c.sameAllEdit = &sameAll;
         c.editedGroup = group;
         c.climateLow = climateLow;
         c.climateHigh = climateHigh;
-        c.prompt = &prompt;
-        c.stamp = [this] { ++stamps; };
+        c.optionalStamp = [this] { ++stamps; };
         return c;
     }
     QLineEdit *box(SolSkPar &d, const char *name) { return child<QLineEdit>(d, QString::fromLatin1(name)); }
@@ -75,6 +75,7 @@ protected:
     std::int16_t sameAll = 1;
     int stamps = 0;
     qeltest::ScriptedPrompt prompt;
+    qel::UnattendedServices unattended; // the texts and number format of a program not started
 };
 
 TEST_F(ShadingDevices, OkRoutesTheBufferBySameAndTheFacadeBoxes) {

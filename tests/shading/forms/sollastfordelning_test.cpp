@@ -1,6 +1,7 @@
 #include "shading/forms/sollastfordelning.h"
 
 #include "common/format_pattern.h"
+#include "common/services.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -23,6 +24,12 @@ qel::SolLastData defaults() {
     qel::SolLastData d;
     qel::FillSolLastTable(d.SolLastDayShare, d.SolLastArray);
     return d;
+}
+
+// The services of a program not started: the boxes read "." as decimal sign.
+qel::UnattendedServices &unattended() {
+    static qel::UnattendedServices services;
+    return services;
 }
 
 Sollastfordelning::Inputs building(float heaviness, float internalShade = 0) {
@@ -54,12 +61,12 @@ TEST(SolarLoadDialog, OpensOnTheBuildingsClassAndSouth) {
     } cases[] = {{250000, 1}, {300000, 2}, {1250000, 2}, {1300000, 3}};
     for (const auto &c : cases) {
         qel::SolLastData live = defaults();
-        Sollastfordelning dialog(live, building(c.heaviness));
+        Sollastfordelning dialog(live, building(c.heaviness), unattended().services);
         EXPECT_TRUE(dialog.storageClass(c.storageClass)->isChecked()) << c.heaviness;
         EXPECT_TRUE(dialog.direction(1)->isChecked());
     }
     qel::SolLastData live = defaults();
-    Sollastfordelning dialog(live, building(250000));
+    Sollastfordelning dialog(live, building(250000), unattended().services);
     dialog.storageClass(0)->click();
     for (int r = 0; r <= 3; ++r)
         EXPECT_EQ(dialog.cell(0, r)->text(), "97") << r;
@@ -75,7 +82,7 @@ TEST(SolarLoadDialog, EditsReachTheTablesOnlyOnOk) {
     const qel::SolLastData before = live;
     int calculations = 0;
     {
-        Sollastfordelning dialog(live, building(500000), [&] { ++calculations; });
+        Sollastfordelning dialog(live, building(500000), unattended().services, [&] { ++calculations; });
         dialog.direction(3)->click();
         type(dialog.cell(2, 4), "97.5"); // west, normal, winter direct at 40°
         type(dialog.cell(1, 0), "96,5");
@@ -88,7 +95,7 @@ TEST(SolarLoadDialog, EditsReachTheTablesOnlyOnOk) {
     EXPECT_TRUE(live.SolLastDayShare == before.SolLastDayShare);
     EXPECT_EQ(calculations, 0);
 
-    Sollastfordelning dialog(live, building(500000), [&] { ++calculations; });
+    Sollastfordelning dialog(live, building(500000), unattended().services, [&] { ++calculations; });
     child<QPushButton>(dialog, "LoadOld")->click();
     dialog.direction(5)->click();
     dialog.storageClass(3)->click();
@@ -107,16 +114,16 @@ TEST(SolarLoadDialog, EditsReachTheTablesOnlyOnOk) {
 
 TEST(SolarLoadDialog, InternalShadingHighlightsNoStorage) {
     qel::SolLastData live = defaults();
-    Sollastfordelning shaded(live, building(1300000, 0.6f));
+    Sollastfordelning shaded(live, building(1300000, 0.6f), unattended().services);
     EXPECT_TRUE(shaded.storageClass(0)->autoFillBackground());
     EXPECT_FALSE(shaded.storageClass(3)->autoFillBackground());
-    Sollastfordelning half(live, building(1300000, 0.5f));
+    Sollastfordelning half(live, building(1300000, 0.5f), unattended().services);
     EXPECT_TRUE(half.storageClass(3)->autoFillBackground());
 }
 
 TEST(SolarLoadDialog, LooksLikeAWorkingWindow) {
     qel::SolLastData live = defaults();
-    Sollastfordelning dialog(live, building(500000));
+    Sollastfordelning dialog(live, building(500000), unattended().services);
     dialog.show();
     QApplication::processEvents();
     const QImage picture = dialog.grab().toImage();
@@ -160,7 +167,7 @@ TEST(SolarLoadDialog, SolarEnergyOfTheWarmestAndColdestFifth) {
             return 7.0f;
         return kind == 1 ? T + 1000 : 500.0f;
     };
-    Sollastfordelning dialog(live, in);
+    Sollastfordelning dialog(live, in, unattended().services);
     auto label = [&](const char *name) { return child<QLabel>(dialog, name)->text().toStdString(); };
     EXPECT_EQ(label("InSol0"), "Sol");
     EXPECT_EQ(label("InSol1"), "20.3"); // (1020 + 1010) * 10 / 1000
@@ -171,14 +178,14 @@ TEST(SolarLoadDialog, SolarEnergyOfTheWarmestAndColdestFifth) {
     dialog.direction(5)->click(); // horizontal asks for sun direction 0
     EXPECT_EQ(label("InSol1"), "0.1");
 
-    Sollastfordelning beforeAnyRun(live, building(500000));
+    Sollastfordelning beforeAnyRun(live, building(500000), unattended().services);
     EXPECT_EQ(child<QLabel>(beforeAnyRun, "InSol1")->text().toStdString(), "");
 }
 
 TEST(SolarLoadDialog, TheHiddenAidsChangeNothingOutside) {
     qel::SolLastData live = defaults();
     const qel::SolLastData before = live;
-    Sollastfordelning dialog(live, building(500000));
+    Sollastfordelning dialog(live, building(500000), unattended().services);
     EXPECT_FALSE(child<QWidget>(dialog, "HiddenAids")->isVisibleTo(&dialog));
 
     child<QLineEdit>(dialog, "Daynr")->setText("172");

@@ -4,8 +4,10 @@
 // result window stays up over the hidden main window until its own OK brings the main window back.
 #include "every_window.h"
 
+#include "platform/qt/chart_control.h"
 #include "platform/qt/form.h"
 #include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -14,6 +16,9 @@
 #include "results/forms/result_co_op.h"
 #include "results/forms/results_windows_state.h"
 #include "startup/co_run.h"
+#include "support/qt_chart_texts.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_co_run.h"
 
@@ -29,8 +34,10 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -209,6 +216,136 @@ TEST_F(CoRunWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
         }
         w->close();
         QApplication::processEvents();
+        result->find<QAbstractButton>("Ok")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(quit.quits, 0);
+    });
+    QCoreApplication::exec();
+}
+
+// The heat-production window opened after a co-run marks the chart it draws: for every stored choice the
+// marked option is the one whose text heads the chart's value axis (none marked and nothing drawn for 0),
+// and a click on another option draws that quantity and keeps it as the choice.
+TEST_F(CoRunWindows, TheHeatProductionWindowMarksTheChartItDraws) {
+    const std::string file = (root.path() / "office1.qel").string();
+    std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    CoRunBatch batch;
+    batch.timeZones = 2;
+    batch.files(1, 1).Filname = file;
+    batch.files(2, 1).Filname = file;
+    batch.files(1, 0).Time = 5;
+    batch.files(2, 0).Time = 2;
+
+    QuitWatch quit;
+    QTimer::singleShot(0, [&] {
+        struct Leave {
+            ~Leave() { QCoreApplication::exit(0); }
+        } leave;
+        ASSERT_TRUE(verstall_Click(batch));
+        QApplication::processEvents();
+        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
+        ASSERT_TRUE(result && result->isVisible());
+        QAction *item = result->menu("MNUResultCoEnergy");
+        ASSERT_TRUE(item && item->isEnabled());
+        const Language &lang = popt().Language();
+        // Choice i draws the quantity of text 4342 + i.
+        const auto titleOf = [&](int choice) { return lang.Strings(4342 + choice); };
+        for (int stored = 0; stored <= 3; ++stored) {
+            popt().Precentation_Mode_PE = stored;
+            item->trigger();
+            QApplication::processEvents();
+            QPointer<ResultCoEnergy> w = resultsWindows().resultCoEnergy().form();
+            ASSERT_TRUE(w && w->isVisible()) << stored;
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(w->Graf(i)->isChecked(), i == stored) << "stored " << stored << ", option " << i;
+            const ChartModel &chart = w->ChartEP()->model();
+            if (stored == 0)
+                EXPECT_EQ(chart.valueAxisTitle, "") << "choice 0 draws no chart";
+            else
+                EXPECT_EQ(chart.valueAxisTitle, titleOf(stored)) << stored;
+            for (int i = 1; i <= 3; ++i) {
+                if (w->Graf(i)->isChecked()) {
+                    EXPECT_EQ(w->Graf(i)->text().toStdString(), chart.valueAxisTitle) << stored;
+                }
+            }
+
+            const int other = stored % 3 + 1;
+            ASSERT_TRUE(w->Graf(other)->isEnabled()) << other;
+            w->Graf(other)->click();
+            QApplication::processEvents();
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(w->Graf(i)->isChecked(), i == other) << "clicked " << other << ", option " << i;
+            EXPECT_EQ(w->ChartEP()->model().valueAxisTitle, titleOf(other)) << "clicked " << other;
+            EXPECT_EQ(popt().Precentation_Mode_PE, other);
+            w->find<QAbstractButton>("Cancel")->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(w.isNull() || !w->isVisible());
+        }
+        result->find<QAbstractButton>("Ok")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(quit.quits, 0);
+    });
+    QCoreApplication::exec();
+}
+
+// With seven production units the co-run's heat-production chart names every unit under its bar, the last
+// one at the right edge too, each whole and inside the chart.
+TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
+    heat::Primärenergi &supply = openDocument().parts().HeatSupply;
+    ASSERT_GE(supply.UnitNr, 1);
+    const heat::PrimärEnergiUnits first = *supply.Unit(1);
+    constexpr int kUnits = 7;
+    for (int i = 1; i <= kUnits; ++i) {
+        auto u = std::make_unique<heat::PrimärEnergiUnits>(first);
+        u->Name = "Värmeenhet " + std::to_string(i);
+        u->Use = 1;
+        supply.Unit(i, std::move(u));
+    }
+    supply.UnitNr = supply.NrOfUnits = kUnits;
+    const std::string file = (root.path() / "office_seven_units.qel").string();
+    std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    CoRunBatch batch;
+    batch.timeZones = 2;
+    batch.files(1, 1).Filname = file;
+    batch.files(2, 1).Filname = file;
+    batch.files(1, 0).Time = 5;
+    batch.files(2, 0).Time = 2;
+
+    QuitWatch quit;
+    QTimer::singleShot(0, [&] {
+        struct Leave {
+            ~Leave() { QCoreApplication::exit(0); }
+        } leave;
+        ASSERT_TRUE(verstall_Click(batch));
+        QApplication::processEvents();
+        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
+        ASSERT_TRUE(result && result->isVisible() && result->coRun());
+        const heat::Primärenergi *combined = result->coRun()->result->heatSupply.get();
+        ASSERT_NE(combined, nullptr);
+        std::vector<std::string> names;
+        for (int i = 1; i <= combined->UnitNr; ++i)
+            if (const heat::PrimärEnergiUnits *u = combined->Unit(i); u && u->Use == 1)
+                names.push_back(u->Name);
+        ASSERT_GE(names.size(), 6u);
+        QAction *item = result->menu("MNUResultCoEnergy");
+        ASSERT_TRUE(item && item->isEnabled());
+        for (int choice = 1; choice <= 3; ++choice) {
+            popt().Precentation_Mode_PE = choice;
+            item->trigger();
+            QApplication::processEvents();
+            QPointer<ResultCoEnergy> w = resultsWindows().resultCoEnergy().form();
+            ASSERT_TRUE(w && w->isVisible());
+            const std::vector<const QGraphicsTextItem *> texts = qeltest::chartTexts(*w->ChartEP());
+            for (const std::string &name : names)
+                EXPECT_TRUE(qeltest::chartShows(texts, name)) << "chart " << choice << " lacks " << name;
+            // A unit's name cut, outside the chart or over another text.
+            for (const std::string &fault : qeltest::chartTextFaults(*w->ChartEP()))
+                for (const std::string &name : names)
+                    if (fault.rfind("\"" + name + "\"", 0) == 0)
+                        ADD_FAILURE() << "chart " << choice << ": " << fault;
+            w->find<QAbstractButton>("Cancel")->click();
+            QApplication::processEvents();
+        }
         result->find<QAbstractButton>("Ok")->click();
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);

@@ -174,7 +174,7 @@ protected:
             s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
             s.wrong("V_VAL::Context", "language", &c.language != &qel::popt().Language());
             s.wrong("V_VAL::Context", "showNoSystem", &c.showNoSystem != &qel::popt().ShowNoClimateSystem);
-            s.wrong("V_VAL::Context", "prompt", &c.prompt != &qel::currentPrompt());
+            s.wrong("V_VAL::Context", "prompt", &c.services.prompt() != &qel::currentPrompt());
             const auto &design = qel::calculationRun().engine().dayTables.design;
             s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != design.CalculatedAirFlow[1]);
         }
@@ -577,13 +577,11 @@ protected:
                 qeltest::ScriptedPrompt asker;
                 const qel::Project &p = qel::project();
                 const qel::SolSkPar::Context d = c.solarShade(asker);
-                s.wrong("SolSkPar::Context", "prompt", d.prompt != &asker);
+                s.wrong("SolSkPar::Context", "prompt", &d.services.prompt() != &asker);
                 s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
                 s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
-                REQUIRED(s, SolSkPar::Context, d, text);
-                if (d.text)
-                    s.wrong("SolSkPar::Context", "text",
-                            d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
+                s.wrong("SolSkPar::Context", "text",
+                        d.text(1144).empty() || d.text(1144) != qel::popt().Language().Strings(1144));
             }
         }
         {
@@ -594,11 +592,11 @@ protected:
         }
         {
             const qel::AirEditorProgram c = qel::programAirEditorProgram();
-            REQUIRED(s, AirEditorProgram, c, language);
-            REQUIRED(s, AirEditorProgram, c, scheduleEditor);
-            REQUIRED(s, AirEditorProgram, c, advancedUser);
-            REQUIRED(s, AirEditorProgram, c, programYear);
-            REQUIRED(s, AirEditorProgram, c, runSystemTemps);
+            // Required by type; what is checked is that they read the program's.
+            s.wrong("AirEditorProgram", "language", &c.language != &qel::popt().Language());
+            s.wrong("AirEditorProgram", "advancedUser",
+                    c.advancedUser() != (qel::mainModule().AdvanceUser != 0));
+            s.wrong("AirEditorProgram", "programYear", c.programYear() != qel::projectGlobals().ProgramYear);
         }
         {
             const qel::BlankettHost c = qel::programBlankettHost();
@@ -671,7 +669,6 @@ protected:
         {
             const qel::SolarLoadProgram c = qel::openProjectSolarLoadProgram();
             REQUIRED(s, SolarLoadProgram, c, lastRun);
-            REQUIRED(s, SolarLoadProgram, c, stampAndRecalculate);
         }
         {
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());

@@ -660,3 +660,86 @@ TEST_F(ProgramSession, EveryCaptionFollowsALanguageSwitch) {
         EXPECT_EQ(opened("MNUQtvv", "HotWater", *before), "");
     }
 }
+
+// After a switch of language, English to Swedish and back, every caption of the results window is the new
+// language's text of its number at once: the four view buttons, the heat-supply table's headings and rows
+// in the supply view, and the window's option window opened after the switch.
+TEST_F(ProgramSession, TheResultsWindowsViewButtonsAndSupplyTableFollowALanguageSwitch) {
+    ResultsWindow &res = showMainWindow();
+    const Language english = popt().Language();
+    std::string swedishFile = "Svenska.cod";
+    Language swedish = popt().Language();
+    ASSERT_EQ(swedish.SetLanguage(swedishFile), 2);
+
+    auto switchTo = [&](const char *name) {
+        choose("MNUFile_tools");
+        plat::Form *options = shownForm("OptionForm");
+        ASSERT_NE(options, nullptr);
+        bool found = false;
+        for (int k = 0; k < 9 && !found; ++k)
+            if (auto *b = options->find<QAbstractButton>(QStringLiteral("LanSelection"), k);
+                b && b->text().remove('&').compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                b->click();
+                found = true;
+            }
+        ASSERT_TRUE(found) << name;
+        click("OptionForm", "Ok");
+        QApplication::processEvents();
+    };
+    const auto bare = [](QString t) { return t.remove('&').trimmed().toStdString(); };
+    const auto word = [&](const Language &l, int n) { return bare(QString::fromStdString(l.Strings(n))); };
+    // The view buttons and the text numbers they show.
+    const char *const views[] = {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
+                                 "ViewSystemSelect"};
+    // The supply table's headings, block headings and sum labels.
+    const int supplyTexts[] = {4346, 4347, 4348, 4349, 4330, 4342, 4332};
+    struct Switch {
+        const char *name;
+        const Language *now, *before;
+    };
+    for (const auto &[name, now, before] :
+         {Switch{"Svenska", &swedish, &english}, Switch{"English", &english, &swedish}}) {
+        SCOPED_TRACE(name);
+        switchTo(name);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const char *button : views) {
+            auto *b = res.find<plat::CommandButton>(QString::fromLatin1(button));
+            ASSERT_NE(b, nullptr) << button;
+            const int n = b->Tag().toInt();
+            ASSERT_GT(n, 0) << button;
+            ASSERT_NE(word(*now, n), word(*before, n)) << button << " has one text in both languages";
+            EXPECT_EQ(bare(b->text()), word(*now, n)) << button;
+        }
+        auto *system = res.find<QAbstractButton>(QStringLiteral("ViewSystemSelect"));
+        system->click();
+        QApplication::processEvents();
+        auto *grid = res.findChild<QWidget *>(QStringLiteral("SupplyGrid"));
+        ASSERT_TRUE(grid && grid->isVisibleTo(&res));
+        std::set<std::string> cells;
+        for (QLabel *l : grid->findChildren<QLabel *>())
+            cells.insert(bare(l->text()));
+        for (int n : supplyTexts) {
+            EXPECT_TRUE(cells.count(word(*now, n)))
+                << "supply table lacks " << n << " \"" << word(*now, n) << "\"";
+            if (word(*now, n) != word(*before, n)) {
+                EXPECT_FALSE(cells.count(word(*before, n))) << "supply table keeps " << n;
+            }
+        }
+        takePicture(std::string("supply_after_switch_to_") + name);
+        QTimer::singleShot(0, [&] {
+            plat::Form *o = shownForm("OptionRes");
+            ASSERT_NE(o, nullptr);
+            for (plat::Control *c : o->controls()) {
+                const int n = c->Tag().toInt();
+                auto *b = qobject_cast<QAbstractButton *>(c->asWidget());
+                if (b && n > 0 && word(*now, n) != word(*before, n)) {
+                    EXPECT_EQ(bare(b->text()), word(*now, n)) << "option window, text " << n;
+                }
+            }
+            o->close();
+        });
+        choose("MNUScreenOptions");
+        res.find<QAbstractButton>(QStringLiteral("ViewEnergyStapleSelect"))->click();
+        QApplication::processEvents();
+    }
+}
