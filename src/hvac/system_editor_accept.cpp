@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace qel {
 
@@ -322,7 +323,12 @@ void storeTemperatures(const SystemEditorForm &f, SystemFileCopies &ws, int d, i
 // Cooling and the fans.
 void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws,
                          const SystemEditorContext &c, int d, int t, const Services &services) {
-    ws.CoolRegenForm[d] = f.coolRegen;
+    // A switch the user left as it was keeps the form it is stored in (1 or -1, both on).
+    const auto keepUnlessSwitched = [](auto &stored, auto shown) {
+        if ((stored != 0) != (shown != 0))
+            stored = static_cast<std::remove_reference_t<decltype(stored)>>(shown);
+    };
+    keepUnlessSwitched(ws.CoolRegenForm[d], f.coolRegen);
     ws.NightFanForm[d] = f.nightFan;
     ws.KylfaktorCav[d] = num(f.coolFactor, services);
     ws.ACForm[d] = f.ac;
@@ -343,7 +349,7 @@ void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp
     ws.DetaljFanText[d] = c.detailFanText;
 
     ws.SfpDetailFlagForm = 0;
-    ws.FreqContrCav[d] = onAsTrue(f.freqContr);
+    keepUnlessSwitched(ws.FreqContrCav[d], onAsTrue(f.freqContr));
     ws.FantalCav[d] = num(f.fanPower, services);
 }
 

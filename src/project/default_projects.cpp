@@ -459,6 +459,13 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     p.Qe_FlowExcData(D, 2) = FormatAirFlowValue(p.Qe_MinFlow(D, 0), 2, services);
     p.Qe_FlowExcData(D, 3) = p.Qe_FlowExcData(D, 5) = FormatAirFlowValue(p.Qe_HygienFlow(D, 1), 2, services);
     p.Qe_FlowExcData(D, 4) = p.Qe_FlowExcData(D, 6) = FormatAirFlowValue(p.Qe_HygienFlow(D, 2), 2, services);
+    // A system with water-borne cooling runs at its hygienic flows: its highest flow and the hidden second
+    // pair of hygiene boxes hold what the air-handling editor's OK makes of them, the larger hygienic flow.
+    if (p.Qe_Systemval(D) == 3) {
+        p.Qe_SupplyAirFlow_Max(D) = std::max(p.Qe_HygienFlow(D, 1), p.Qe_HygienFlow(D, 2));
+        p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) = p.Qe_FlowExcData(D, 5) = p.Qe_FlowExcData(D, 6) =
+            FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2, services);
+    }
     for (int i = 7; i <= 12; ++i)
         p.Qe_FlowExcData(D, i) = "0";
     // 27. result columns

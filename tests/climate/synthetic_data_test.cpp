@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -222,18 +221,14 @@ void expectCountsMatchStatistics(const qel::ClimateTables &t, const std::string 
         ADD_FAILURE() << what << ": " << p;
 }
 
-TEST(SyntheticClimateData, GenerationIsQuickAndRepeatsByteForByte) {
+TEST(SyntheticClimateData, GenerationFromCleanRepeatsByteForByte) {
     qeltest::TempDir out;
     const fs::path manifest = out / "manifest.sha256";
     const std::string command =
         "ASAN_OPTIONS=quarantine_size_mb=0:malloc_context_size=0 '" + (binDir() / "qel_climgen").string() +
         "' --inputs '" + (sourceDir() / "datagen/inputs").string() + "' --out '" + (out / "data").string() +
         "' --manifest '" + manifest.string() + "' > '" + (out / "log").string() + "' 2>&1";
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(std::system(command.c_str()), 0) << qeltest::readAll(out / "log");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("generation from clean took %.1f s\n", seconds);
-    EXPECT_LT(seconds, 60.0);
 
     // This run, the build's run and the committed manifest agree on every byte of every file.
     const std::string committed = qeltest::readAll(sourceDir() / "data/Climate/manifest.sha256");

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace {
 
 using namespace qel::reports;
@@ -187,24 +185,33 @@ TEST(ReportEvaluator, StoredColumnsGiveTheirNumbersNotTheirTexts) {
 }
 
 TEST(ReportEvaluator, AThousandEquationsSharingOneAreEachEvaluatedOnce) {
-    // D10 doubles D9 ... D0 = 1 (1024); without keeping values every F would cost 2^10 evaluations.
+    // D10 doubles D9 ... D0 = V = 1 (1024); without keeping values every F would read V 2^10 times.
     ReportDefinition d;
-    d.equations.push_back({"D0", "1", {}});
+    d.variables.push_back({"V", 1, "", "", ""});
+    d.equations.push_back({"D0", "V", {}});
     for (int k = 1; k <= 10; ++k)
         d.equations.push_back(
             {"D" + std::to_string(k), "D" + std::to_string(k - 1) + "+D" + std::to_string(k - 1), {}});
     while (d.equations.size() < 1000)
         d.equations.push_back({"F" + std::to_string(d.equations.size()), "D10+1", {}});
-    NumberValues live;
+    struct CountingValues final : EvaluatorValues {
+        int reads = 0;
+        std::string variableValue(int nr, std::string_view) override {
+            ++reads;
+            return std::to_string(nr);
+        }
+        std::string codeValue(std::string_view) override { return {}; }
+    } live;
     ReportEvaluator e(d, live, kNone.services);
-    const auto start = std::chrono::steady_clock::now();
     for (int k = 1000; k >= 1; --k)
         ASSERT_EQ(e.equationValue(k), k > 11 ? "1025" : std::to_string(1 << (k - 1))) << k;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(live.reads, 1) << "V is read once for all 1000 equations";
+    EXPECT_TRUE(e.diagnostics().empty());
 }
 
 TEST(ReportEvaluator, AHostileDefinitionIsBoundedInTime) {
-    // 999 names sharing long beginnings, 999 equations of 4000 characters that almost match them.
+    // 999 names sharing long beginnings, 999 equations of 4000 characters that almost match them: the
+    // work bound stops the evaluation (its speed is measured in bench/).
     ReportDefinition d;
     for (int k = 1; k <= 999; ++k)
         d.variables.push_back({std::string(static_cast<size_t>(k), 'a') + "b", 1, "", "", ""});
@@ -212,10 +219,8 @@ TEST(ReportEvaluator, AHostileDefinitionIsBoundedInTime) {
         d.equations.push_back({"E" + std::to_string(k), std::string(4000, 'a'), {}});
     NumberValues live;
     ReportEvaluator e(d, live, kNone.services);
-    const auto start = std::chrono::steady_clock::now();
     for (int k = 1; k <= 999; ++k)
         e.equationValue(k);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(e.equationValue(999), "Error");
     EXPECT_EQ(e.diagnostics(),
               (std::vector<std::string>{"The equations are too large to evaluate",

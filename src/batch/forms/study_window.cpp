@@ -11,10 +11,9 @@
 #include "settings/user_messages.h"
 #include "ui_study_window.h"
 
-#include <QApplication>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QThread>
 
 #include <cstdio>
 
@@ -366,9 +365,12 @@ void StudyWindow::Draw_Click() {
     StudyJob job = ctx_.prepare ? ctx_.prepare(request) : StudyJob{};
     const std::size_t n = values_.size();
     worker_ = std::async(std::launch::async, [this, job, n] {
-        if (!job)
-            return std::vector<StudyRow>(n);
-        return job(progress_.cancel(), [this] { progress_.runDone(); });
+        std::vector<StudyRow> rows = job ? job(progress_.cancel(), [this] { progress_.runDone(); })
+                                         : std::vector<StudyRow>(n);
+        // Take the rows at once rather than at the next tick; should this poll come before the result is
+        // ready, the tick takes them.
+        QMetaObject::invokeMethod(this, [this] { poll(); }, Qt::QueuedConnection);
+        return rows;
     });
     timer_.start();
 }
@@ -409,6 +411,7 @@ void StudyWindow::finished() {
     u.Progress->setValue(calculated);
     if (ctx_.closingRun)
         ctx_.closingRun();
+    emit studyEnded();
 }
 
 void StudyWindow::Stop_Click() {
@@ -416,11 +419,12 @@ void StudyWindow::Stop_Click() {
 }
 
 void StudyWindow::waitForStudy() {
-    while (running()) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-        poll();
-    }
+    // The window's own polls end the study; this loop only serves events until they have.
+    if (!running())
+        return;
+    QEventLoop wait;
+    connect(this, &StudyWindow::studyEnded, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 bool StudyWindow::queryUnload() {

@@ -91,6 +91,11 @@ public:
     // Serves the message loop until the running study has ended.
     void waitForStudy();
 
+signals:
+    // The study's rows are in the table and its closing text shown.
+    void studyEnded();
+
+public:
     // The column headings of the table, units included.
     std::vector<std::string> headings() const;
 

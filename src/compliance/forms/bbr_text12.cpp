@@ -579,7 +579,7 @@ QString BBRText12::CmdPrint_Click() {
     if (ctx_.debugMode && ctx_.debugMode()) {
         // Debug mode shows the table alone for a second and prints nothing.
         WaitForTimer_ = true;
-        Timer1_.start();
+        Timer1_.start(1000);
         QEventLoop wait;
         connect(&Timer1_, &QTimer::timeout, &wait, &QEventLoop::quit);
         while (WaitForTimer_)

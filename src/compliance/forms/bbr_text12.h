@@ -90,6 +90,8 @@ public:
     void HelpOk_Click(int i);
     void HelpTimer_Timer();
     QTimer &helpTimer() { return HelpTimer_; }
+    // The second the debug mode shows its page for.
+    QTimer &debugTimer() { return Timer1_; }
     // The information panel of dwellings or of premises, as the edition and building type last chose.
     void ViewInfo_Click();
     // While the edition list is scrolled its entry's name is shown.

@@ -15,8 +15,9 @@ void QtMessageLoop::waitUntil(const std::function<bool()> &done) {
         return;
     QTimer wakeUp;
     wakeUp.start(50);
-    while (!done())
+    do
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done());
 }
 
 } // namespace plat

@@ -105,6 +105,8 @@ private:
 HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWidget *parent)
     : plat::Form("HorizontalShading", parent), ui_(std::make_unique<Ui::HorizontalShading>()),
       window_(std::make_unique<Window>(*this)), target_(target), context_(std::move(context)) {
+    if (context_.collectors && !context_.partOfYear)
+        throw std::invalid_argument("the collectors' horizon needs the year's share of hours per class");
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -539,8 +541,7 @@ void HorizontalShading::okClicked() {
                 texts[static_cast<size_t>(c)][static_cast<size_t>(r)] = factor(c, r)->text().toStdString();
         try {
             SetFactor(target_, texts, context_.numbers);
-            if (context_.partOfYear)
-                target_.TempDistrube_SFT(context_.partOfYear);
+            target_.TempDistrube_SFT(context_.partOfYear);
         } catch (const std::exception &e) {
             tell(QString::fromStdString(e.what()));
         }

@@ -57,7 +57,8 @@ public:
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
         NumberFormat numbers;
         // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
-        // that spreads the factors over the outdoor temperatures on Ok.
+        // that spreads the factors over the outdoor temperatures on Ok. Required for the collectors: a
+        // collectors' context without it is the opener's fault and the dialog refuses to open.
         std::function<float(int dayPart, int tempClass)> partOfYear;
         // Language text n; the Swedish words where it is empty or the file lacks the text.
         std::function<std::string(int)> text;

@@ -252,10 +252,15 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         energy.area = shown.result->floorArea;
         showResultCoEnergy(energy);
     };
-    // The compliance window over the co-run's combined result.
+    // The compliance window over the co-run's combined result and the fuel its units bought, never the
+    // open project's heat supply.
     c.showSpecificEnergy = [](const CoRunShown &shown) {
         ComplianceWindowContext compliance = programComplianceContext();
         compliance.result = [result = shown.result] { return result->combined.get(); };
+        compliance.fuelUses = [result = shown.result] { return unitFuelUsesOf(*result->heatSupply); };
+        compliance.electricUnits = [result = shown.result] {
+            return compliance::heatingUnitPowers(*result->heatSupply);
+        };
         showBBRText12Afresh(std::move(compliance));
     };
     c.showOptions = [] { showProgramOptions(); };

@@ -31,6 +31,22 @@ namespace qel {
 
 using namespace compliance;
 
+std::vector<UnitFuelUse> unitFuelUsesOf(const heat::Primärenergi &supply) {
+    std::vector<UnitFuelUse> uses;
+    for (int i = 1; i <= supply.UnitNr; ++i) {
+        const heat::PrimärEnergiUnits *unit = supply.Unit(i);
+        if (!unit)
+            continue;
+        UnitFuelUse u;
+        u.fuelUnitText = unit->sort;
+        u.energyContent = unit->Energy;
+        for (int k = 1; k <= 3; ++k)
+            u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
+        uses.push_back(u);
+    }
+    return uses;
+}
+
 ComplianceWindowContext programComplianceContext() {
     ComplianceWindowContext c{
         .project = project(),
@@ -61,25 +77,7 @@ ComplianceWindowContext programComplianceContext() {
                 }
                 return parts;
             },
-        // The heat-producing units: what each bought for radiators, supply air and hot water, in its fuel's
-        // unit of measure.
-        .fuelUses =
-            [] {
-                std::vector<UnitFuelUse> uses;
-                const heat::Primärenergi &supply = heat::HeatSupply();
-                for (int i = 1; i <= supply.UnitNr; ++i) {
-                    const heat::PrimärEnergiUnits *unit = supply.Unit(i);
-                    if (!unit)
-                        continue;
-                    UnitFuelUse u;
-                    u.fuelUnitText = unit->sort;
-                    u.energyContent = unit->Energy;
-                    for (int k = 1; k <= 3; ++k)
-                        u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
-                    uses.push_back(u);
-                }
-                return uses;
-            },
+        .fuelUses = [] { return unitFuelUsesOf(heat::HeatSupply()); },
         .electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); },
         .runFlows =
             [] {

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "common/program_services.h"
+#include "engine/engine_state.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_files.h"
@@ -97,7 +98,30 @@ HorizontalShading::Context programCollectorHorizonContext(std::function<void()> 
         }
     };
     c.tell = [services](const QString &message) { services.tell(plat::toStdString(message)); };
+    // Read on OK, so a run made while the dialog was open counts.
+    c.partOfYear = [](int dayPart, int tempClass) {
+        const ClimateStepState *run =
+            calculationRun().lastOutcome() != nullptr ? &calculationRun().engine().climate : nullptr;
+        return collectorShareOfYear(run, climate().TempLevelHours, dayPart, tempClass);
+    };
     return c;
+}
+
+float collectorShareOfYear(const ClimateStepState *lastRun, const TempLevelTable &climateHours, int dayPart,
+                           int c) {
+    if (lastRun != nullptr)
+        return lastRun->Kv_FikPartOfYear.at(dayPart).at(c);
+    const ByClass<std::int16_t> &hours = climateHours.at(dayPart).at(1);
+    double total = 0;
+    double upTo = 0;
+    for (int k = -100; k <= 100; ++k) {
+        total += hours[k];
+        if (k <= c)
+            upTo += hours[k];
+    }
+    if (total <= 0)
+        return c <= 19 ? 0.0f : 100.0f;
+    return static_cast<float>(upTo / total * 100.0);
 }
 
 } // namespace qel

@@ -1,5 +1,7 @@
 #pragma once
 // What the main window's openers give the heat-supply windows, each built by one function of the program.
+#include "climate/climate_tables.h"
+#include "engine/climate_step.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/production_system.h"
 #include "shading/forms/horizontal_shading.h"
@@ -14,8 +16,15 @@ namespace qel {
 heat::EnergiTillforselContext programHeatSupplyContext();
 
 // The collectors' horizon dialog's: the project climate's latitude, the sun path, the program's language,
-// number format and prompt; its OK copies the horizon back and runs accepted.
+// number format and prompt, the year's share of hours per outdoor class; its OK copies the horizon back,
+// spreads its factors over the classes and runs accepted.
 HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted);
+
+// The year's cumulative share of the hours of day part 1..2 in outdoor class c or colder, in per cent: the
+// last run's climate step's, or before any run the climate's own outdoor-air hours; a climate without
+// hours in the day part gives the run's start values (0 up to class 19, 100 from class 20).
+float collectorShareOfYear(const ClimateStepState *lastRun, const TempLevelTable &climateHours, int dayPart,
+                           int c);
 
 // What runs the production-system dialog's calculations: its working copy in the project's place for a run
 // and back after it, the project's own run after OK, and the project's change stamp.

@@ -31,7 +31,6 @@
 #include "ui/forms/program_compliance.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -382,14 +381,17 @@ TEST_F(BBRText12Window, DebugModeShowsTheTableForASecondAndPrintsNothing) {
     };
     c.debugMode = [] { return true; };
     BBRText12 &w = opened(std::move(c));
-    bool hiddenWhileWaiting = false;
-    QTimer::singleShot(
-        300, &w, [&] { hiddenWhileWaiting = !w.ctl<plat::CommandButton>("CmdPrint")->isVisibleTo(&w); });
-    QElapsedTimer clock;
-    clock.start();
+    // While the page shows, the window waits on its one-second timer; the test then lets it run out.
+    bool hiddenWhileWaiting = false, waitingOnASecond = false;
+    QTimer::singleShot(0, &w, [&] {
+        hiddenWhileWaiting = !w.ctl<plat::CommandButton>("CmdPrint")->isVisibleTo(&w);
+        waitingOnASecond = w.debugTimer().isActive() && w.debugTimer().interval() == 1000;
+        w.debugTimer().setInterval(0);
+    });
     EXPECT_TRUE(w.CmdPrint_Click().isEmpty());
-    EXPECT_GE(clock.elapsed(), 950);
     EXPECT_TRUE(hiddenWhileWaiting);
+    EXPECT_TRUE(waitingOnASecond);
+    EXPECT_FALSE(w.debugTimer().isActive());
     EXPECT_EQ(asked, 0) << "no printer dialog";
     EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
     for (const char *name : {"CmdPrint", "Print", "ShowSetting", "ok"})

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_message_loop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -26,17 +28,21 @@ TEST(QtMessageLoop, WaitEndsWhenAnEventSetsTheFlag) {
 }
 
 TEST(QtMessageLoop, WaitRechecksWithoutEventsAndDoesNotSpin) {
+    // Nothing posts an event: only the loop's own wake-up can bring the next check, and the loop must
+    // sleep (block in the dispatcher) before each one instead of spinning.
     plat::QtMessageLoop loop;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int checks = 0;
+    int blocks = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocks; });
+    std::vector<int> blocksAtCheck;
     loop.waitUntil([&] {
-        ++checks;
-        return elapsed.elapsed() >= 200;
+        blocksAtCheck.push_back(blocks);
+        return blocksAtCheck.size() == 4;
     });
-    EXPECT_GE(elapsed.elapsed(), 200);
-    EXPECT_LT(elapsed.elapsed(), 2000);
-    EXPECT_LT(checks, 50); // about one check per 50 ms wake-up, not a busy loop
+    QObject::disconnect(counting);
+    ASSERT_EQ(blocksAtCheck.size(), 4u) << "returns at the check that finds the condition met";
+    for (size_t i = 1; i < blocksAtCheck.size(); ++i)
+        EXPECT_GT(blocksAtCheck[i], blocksAtCheck[i - 1]) << "check " << i << " came without sleeping";
 }
 
 TEST(QtMessageLoop, WaitReturnsAtOnceWhenAlreadyDone) {

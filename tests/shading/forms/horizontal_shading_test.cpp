@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <stdexcept>
 #include "support/told_where.h"
 
 namespace {
@@ -414,6 +415,18 @@ TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
     EXPECT_EQ(target.ShadingFactors(1, 1, 1), 0.75f);
     EXPECT_GT(spreads, 0);
     EXPECT_EQ(target.SFT(1, 1, 100), 0.75f); // the warmest class takes the summer factor
+}
+
+// Without the year's shares the collectors' table could not be spread: the dialog does not open, and the
+// horizon is left as it was.
+TEST_F(HorizonEditor, TheCollectorsHorizonDoesNotOpenWithoutTheYearsShares) {
+    context.collectors = true;
+    target.ShadingFactors(1, 1, 2) = 0.5f;
+    EXPECT_THROW((HorizontalShading{target, context}), std::invalid_argument);
+    EXPECT_EQ(target.ShadingFactors(1, 1, 2), 0.5f);
+    EXPECT_EQ(accepted, 0);
+    context.collectors = false; // the building's horizon spreads nothing and needs none
+    EXPECT_NO_THROW((HorizontalShading{target, context}));
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 // result window stays up over the hidden main window until its own OK brings the main window back.
 #include "every_window.h"
 
+#include "compliance/compliance_rules.h"
+#include "compliance/forms/bbr_text12.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/form_controls.h"
 #include "platform/qt/form.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -15,7 +19,9 @@
 #include "results/forms/result_co_energy.h"
 #include "results/forms/result_co_op.h"
 #include "results/forms/results_windows_state.h"
+#include "startup/calculation_run.h"
 #include "startup/co_run.h"
+#include "startup/heat_supply_state.h"
 #include "support/qt_chart_texts.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -346,6 +352,84 @@ TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
             w->find<QAbstractButton>("Cancel")->click();
             QApplication::processEvents();
         }
+        result->find<QAbstractButton>("Ok")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(quit.quits, 0);
+    });
+    QCoreApplication::exec();
+}
+
+// The co-run's specific energy use counts the heat its own zone files' units bought, not the open
+// project's: the files' boiler burns twice the fuel of the open project's for the same heat. With heat
+// from the units, each heat row is the co-run's bought fuel of that service per m² of floor area.
+TEST_F(CoRunWindows, TheSpecificEnergyUseCountsTheCoRunsOwnBoughtHeat) {
+    heat::Primärenergi &supply = openDocument().parts().HeatSupply;
+    ASSERT_GE(supply.UnitNr, 1);
+    heat::PrimärEnergiUnits &boiler = *supply.Unit(1);
+    const float ownEfficiency = boiler.Efficiency, ownRating = boiler.SEffi;
+    boiler.Efficiency = boiler.SEffi = ownEfficiency / 2;
+    const std::string file = (root.path() / "office1.qel").string();
+    std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    boiler.Efficiency = ownEfficiency;
+    boiler.SEffi = ownRating;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const float openArea = project().Qe_Totalyta;
+    ASSERT_GT(openArea, 0);
+    // What a sum over a heat supply's units bought for service k (0: all three), kWh per m².
+    const auto boughtPerM2 = [](const heat::Primärenergi &s, int k, float area) {
+        double kWh = 0;
+        for (int i = 1; i <= s.UnitNr; ++i)
+            if (const heat::PrimärEnergiUnits *u = s.Unit(i)) {
+                EXPECT_EQ(u->sort, "kWh") << "unit " << i;
+                for (int service = 1; service <= 3; ++service)
+                    if (k == 0 || k == service)
+                        kWh += s.Energy(0, service, 3, i);
+            }
+        return kWh / area;
+    };
+    const double openHeat = boughtPerM2(heat::HeatSupply(), 0, openArea);
+    ASSERT_GT(openHeat, 0);
+
+    CoRunBatch batch;
+    batch.timeZones = 2;
+    batch.files(1, 1).Filname = file;
+    batch.files(2, 1).Filname = file;
+    batch.files(1, 0).Time = 5;
+    batch.files(2, 0).Time = 2;
+
+    QuitWatch quit;
+    QTimer::singleShot(0, [&] {
+        struct Leave {
+            ~Leave() { QCoreApplication::exit(0); }
+        } leave;
+        ASSERT_TRUE(verstall_Click(batch));
+        QApplication::processEvents();
+        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
+        ASSERT_TRUE(result && result->isVisible() && result->coRun());
+        const CoRunResult &run = *result->coRun()->result;
+        ASSERT_NE(run.heatSupply, nullptr);
+        ASSERT_NEAR(run.floorArea, openArea, 1e-3f) << "the files keep the open project's floor area";
+        const double coRunHeat = boughtPerM2(*run.heatSupply, 0, run.floorArea);
+        // Half the efficiency: well above the open project's bought heat.
+        ASSERT_GT(coRunHeat, 1.5 * openHeat);
+
+        QAction *item = result->menu("MNUSpecEnergy");
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        QApplication::processEvents();
+        BBRText12 *w = complianceWindows().bbrText12().form();
+        ASSERT_TRUE(w && w->isVisible());
+        w->ctl<plat::CheckBox>("Primenergy")->setValue(1);
+        w->BuildingTypeAuto();
+        const auto &shown = w->view().table.value;
+        for (int k = 1; k <= 3; ++k) {
+            const double want = boughtPerM2(*run.heatSupply, k, run.floorArea);
+            const auto row = static_cast<size_t>(compliance::RowHeatRad + k - 1);
+            EXPECT_NEAR(shown[row][0], want, 1e-3 * coRunHeat + 1e-3) << "service " << k;
+        }
+        EXPECT_NEAR(shown[compliance::RowHeatSum][0], coRunHeat, 1e-3 * coRunHeat);
+        complianceWindows().bbrText12().unload();
+        QApplication::processEvents();
         result->find<QAbstractButton>("Ok")->click();
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);

@@ -18,16 +18,24 @@
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_heat_windows.h"
+#include "shading/forms/horizontal_shading.h"
 #include "ui_energi_tillforsel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cfenv>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -103,6 +111,166 @@ TEST_F(HeatSupplySeams, TheHeatProductionWindowShowsTheProjectsSupplyAndItsOkRun
         const double expected = produced / (typed * static_cast<double>(after.Unit(nr)->Energy));
         EXPECT_NEAR(account(after, 3, nr), expected, expected * 1e-4) << "OK ran the project";
     }
+}
+
+// The shipped library's solar collector, put first, ahead of the project's own units, serving hot water.
+heat::PrimärEnergiUnits &addCollector() {
+    heat::Primärenergi &supply = heat::HeatSupply();
+    const int n = supply.NrOfUnits;
+    for (int i = n; i >= 1; --i)
+        supply.Unit(i + 1, std::make_unique<heat::PrimärEnergiUnits>(*supply.Unit(i)));
+    auto u = supply.NewUnit();
+    u->SetStandardValues(heat::PrimEnergy(), 10, supply.services());
+    u->Name = "Collector";
+    u->SolarArea = 1; // small, so the sun and not the hot water it serves limits its yield
+    u->SolarDirection = 0;
+    u->SolarInClin = 45;
+    u->UseHorisont = 2; // the collectors' own horizon
+    u->DoRad = 0, u->DoVent = 0, u->DoWater = 1;
+    u->Right();
+    supply.Unit(1, std::move(u));
+    supply.UnitNr = supply.NrOfUnits = static_cast<std::int16_t>(n + 1);
+    return *supply.Unit(1);
+}
+
+// Acts on the collectors' horizon dialog once it shows: it calculates its horizon while it is built, so it
+// is met at its show, not at the first turn of the event loop.
+class WhenHorizonShows : public QObject {
+public:
+    explicit WhenHorizonShows(std::function<void(HorizontalShading &)> act) : act_(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~WhenHorizonShows() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *d = qobject_cast<HorizontalShading *>(watched);
+        if (shown || d == nullptr || event->type() != QEvent::Show)
+            return false;
+        shown = true;
+        QMetaObject::invokeMethod(
+            d,
+            [this, d = QPointer<HorizontalShading>(d)] {
+                if (d.isNull())
+                    return;
+                act_(*d);
+                if (!d.isNull() && d->isVisible())
+                    d->close();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(HorizontalShading &)> act_;
+};
+
+// The share of the year up to class k, as a fraction: the day and night per cent summed class by class,
+// each running total rounded to a whole number, halves to even.
+std::array<double, 201> yearPosition(const ClimateStepState &run) {
+    std::array<double, 201> cum{};
+    double total = 0;
+    for (int k = -100; k <= 100; ++k) {
+        total = std::nearbyint(total + run.Kv_FikPartOfYear.at(1).at(k) + run.Kv_FikPartOfYear.at(2).at(k));
+        cum[static_cast<size_t>(k + 100)] = total;
+    }
+    for (double &c : cum)
+        c /= total;
+    return cum;
+}
+
+TEST_F(HeatSupplySeams, TheCollectorsHorizonSpreadsItsFactorsOverTheRunsOutdoorClassesAndTheRunUsesIt) {
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    NewProject(0);
+    addCollector();
+    projectObjects().ShadingCollector.Reset();
+    projectObjects().ShadingCollector.WorkingMode = 5; // the detailed dialog
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const double openSky = account(heat::HeatSupply(), 2, 1);
+    ASSERT_GT(openSky, 0.0) << "the collector heats water under an open sky";
+
+    // Winter 0.25 and summer 0.75 for every direction, direct and diffuse alike.
+    constexpr float winter = 0.25f, summer = 0.75f;
+    {
+        heat::EnergiTillforsel w(programHeatSupplyContext());
+        w.show();
+        w.controls().SelectSystem->setCurrentRow(0); // the user picks the collector
+        ASSERT_EQ(w.controls().SelectSystem->currentItem()->text().toStdString(), "Collector");
+        ASSERT_TRUE(w.controls().SheildSet->isVisible()) << "the collector uses its own horizon";
+        WhenHorizonShows horizon([&](HorizontalShading &d) {
+            for (int column = 0; column < 4; ++column)
+                for (int row = 0; row <= 4; ++row)
+                    d.factor(column, row)->setText(column < 2 ? "0.2500" : "0.7500");
+            d.findChild<QPushButton *>("ok")->click();
+        });
+        ASSERT_EQ(projectObjects().ShadingCollector.WorkingMode, 5);
+        w.controls().SheildSet->click();
+        ASSERT_TRUE(horizon.shown);
+    }
+    ShadingFactor &stored = projectObjects().ShadingCollector;
+    EXPECT_EQ(stored.ShadingFactors(1, 1, 2), winter);
+    EXPECT_EQ(stored.ShadingFactors(2, 4, 1), summer);
+
+    // Two classes of the run's climate: one inside the blend, one in the summer part.
+    const std::array<double, 201> h = yearPosition(calculationRun().engine().climate);
+    int blended = -999, warm = -999;
+    for (int k = -100; k <= 100; ++k) {
+        const double x = h[static_cast<size_t>(k + 100)];
+        if (blended == -999 && x > 0.3 && x < 0.7)
+            blended = k;
+        if (warm == -999 && x >= 0.8)
+            warm = k;
+    }
+    ASSERT_NE(blended, -999);
+    ASSERT_NE(warm, -999);
+    const double w = (h[static_cast<size_t>(blended + 100)] - 0.2) / 0.6;
+    const double expectBlend = winter * (1 - w) + summer * w;
+    for (int t = 1; t <= 2; ++t)
+        for (int d = 0; d <= 4; ++d) {
+            SCOPED_TRACE("type " + std::to_string(t) + " direction " + std::to_string(d));
+            EXPECT_NEAR(stored.SFT(t, d, blended), expectBlend, 1e-6);
+            EXPECT_EQ(stored.SFT(t, d, warm), summer);
+        }
+    const float keptBlend = stored.SFT(1, 1, blended);
+
+    // Saved and reopened, the table is kept.
+    const std::string file = (root.path() / "collector.qel").string();
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    NewProject(0);
+    ASSERT_NE(projectObjects().ShadingCollector.SFT(1, 1, blended), keptBlend);
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    EXPECT_EQ(projectObjects().ShadingCollector.SFT(1, 1, blended), keptBlend);
+    EXPECT_EQ(projectObjects().ShadingCollector.SFT(2, 3, warm), summer);
+
+    // The run takes the horizon: the collector yields less behind it.
+    ASSERT_EQ(heat::HeatSupply().Unit(1)->UseHorisont, 2);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const double shaded = account(heat::HeatSupply(), 2, 1);
+    EXPECT_GT(shaded, 0.0);
+    EXPECT_LT(shaded, openSky * 0.8) << "at most three quarters of the sun reaches it";
+}
+
+// Before any run the climate's own outdoor-air hours give the share; a day part without hours the run's
+// start values; after a run its climate step's.
+TEST(CollectorShareOfYear, ComesFromTheLastRunOrBeforeItFromTheClimatesHours) {
+    TempLevelTable hours{};
+    hours.at(1).at(1).at(-10) = 30;
+    hours.at(1).at(1).at(10) = 10;
+    hours.at(1).at(2).at(-10) = 500; // another series: not the outdoor air
+    struct Case {
+        int dayPart, c;
+        float share;
+    };
+    for (const Case k : {Case{1, -100, 0}, Case{1, -11, 0}, Case{1, -10, 75}, Case{1, 9, 75}, Case{1, 10, 100},
+                         Case{1, 100, 100}, Case{2, 19, 0}, Case{2, 20, 100}}) {
+        SCOPED_TRACE(std::to_string(k.dayPart) + " " + std::to_string(k.c));
+        EXPECT_FLOAT_EQ(collectorShareOfYear(nullptr, hours, k.dayPart, k.c), k.share);
+    }
+    auto run = std::make_unique<ClimateStepState>();
+    run->Kv_FikPartOfYear.at(2).at(-3) = 42.5f;
+    EXPECT_EQ(collectorShareOfYear(run.get(), hours, 2, -3), 42.5f);
+    EXPECT_EQ(collectorShareOfYear(run.get(), hours, 1, -10), 0.0f);
 }
 
 } // namespace
