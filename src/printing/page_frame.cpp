@@ -91,7 +91,9 @@ void systemRow(const Frame &fr) {
         // The design flow rounded down to two decimals, in Single arithmetic as it is stored.
         float flow = dayTypeValue(fr.in.Qe_SupplyAirFlow_Dim, fr.in.USERDAY_I);
         float q = vb::Int(flow * 100.0f) / 100.0f;
-        std::string flowText = fr.text(2458) + vb::CStr(q, fr.job.popt().decimalSign()) + " l/s,m²";
+        // The field sets its value right after the label: the comma keeps "VAV system" and the flow apart.
+        std::string flowText =
+            ", " + fr.text(2458) + vb::CStr(q, fr.job.popt().decimalSign()) + " l/s,m²";
         switch (s) {
         case 0:
             label = fr.text(2457);
@@ -121,6 +123,11 @@ void systemRow(const Frame &fr) {
     PrintLabelValueField(fr.job, f);
 }
 
+// A box the user never captioned keeps the layout's placeholder "Head n": the page leaves it blank.
+std::string printedCaption(const std::string &caption, int box) {
+    return caption == "Head " + std::to_string(box) ? std::string() : caption;
+}
+
 void headerBoxes(const Frame &fr) {
     const PageHeaderLayout &h = fr.job.popt().pageHeader();
     auto visible = [&](int i) { return i < PageHeaderLayout::kCells && h.BlanketHeaderVisible[i] == 1; };
@@ -144,12 +151,13 @@ void headerBoxes(const Frame &fr) {
             width = visible(i + 10) ? 6 : 12;
         }
         PrintLabelValueFieldFixedRow(
-            fr.job, field(h.BlanketHeader[i], value, kColumnX[c], 1.2 + 0.5 * r, width, 0.5, 7, 1, 9));
+            fr.job,
+            field(printedCaption(h.BlanketHeader[i], i), value, kColumnX[c], 1.2 + 0.5 * r, width, 0.5, 7, 1, 9));
     }
 }
 
 std::string blanketHeader(const Frame &fr, int i) {
-    return fr.job.popt().BlanketHeader(i);
+    return printedCaption(fr.job.popt().BlanketHeader(i), i);
 }
 
 void batchLines(const Frame &fr) {
@@ -274,6 +282,10 @@ PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I
     in.headerTexts.Pv_ChangeTime = project.Pv_ChangeTime;
     for (int i = 0; i <= 10; ++i)
         in.headerTexts.Bs_beskriv[static_cast<size_t>(i)] = project.Bs_beskriv(i);
+    // The free identity texts stand as "ID1" to "ID4" until the user writes one: nothing to print.
+    for (int i = 7; i <= 10; ++i)
+        if (project.IdTextDontChange(i) == 0 && project.Bs_beskriv(i) == "ID" + std::to_string(i - 6))
+            in.headerTexts.Bs_beskriv[static_cast<size_t>(i)].clear();
     in.specialClimateSwitch = project.SpecialClimateFlag(1);
     in.specialClimateShift = project.SpecialValue(1, 12);
     in.USERDAY_I = USERDAY_I;

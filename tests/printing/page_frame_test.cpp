@@ -138,8 +138,8 @@ TEST(PageFrame, SystemRows) {
         const char *value;
     } cases[] = {
         {0, 0, "|2457|", ""},
-        {1, 0.357f, "|895|", "|2458|0,35 l/s,m²"}, // rounded down, not to nearest
-        {2, 0.29f, "|896|", "|2458|0,29 l/s,m²"},  // 100 x 0.29 in Single is 29
+        {1, 0.357f, "|895|", ", |2458|0,35 l/s,m²"}, // rounded down, not to nearest
+        {2, 0.29f, "|896|", ", |2458|0,29 l/s,m²"},  // 100 x 0.29 in Single is 29
         {3, 0, "|2460|", ""},
         {4, 0, "|2436|", ""},
         {5, 0, "|3990|", ""},
@@ -375,6 +375,48 @@ TEST(PageFrame, BatchProjectRowsAndDescription) {
         EXPECT_NEAR(f.text(r.value).args[1], r.y + 0.3 - lineHeightCm(12) / 2, kTol) << r.value;
     }
     EXPECT_NEAR(f.outlineAt(1.5, 4.3).args[3], 5.5, kTol); // the description box
+}
+
+TEST(PageFrame, BoxesLeftAtTheirPlaceholderCaptionsPrintNoCaption) {
+    FramePage f;
+    f.in.BatchResultsShown = true;
+    for (int i : {6, 7, 8, 9, 10})
+        f.header.BlanketHeader[i] = "Head " + std::to_string(i);
+    f.frame("Batch");
+    for (int i = 0; i < PageHeaderLayout::kCells; ++i)
+        EXPECT_FALSE(f.hasText("Head " + std::to_string(i))) << i;
+    EXPECT_TRUE(f.hasText("H4"));
+    EXPECT_TRUE(f.hasText("H5"));
+    EXPECT_TRUE(f.hasText("B9")); // the value stays where its caption is blank
+
+    FramePage boxes;
+    boxes.header.BlanketHeaderVisible[3] = 1;
+    boxes.header.BlanketHeader[3] = "Head 3";
+    boxes.header.BlanketHeaderVisible[13] = 1;
+    boxes.header.BlanketHeader[13] = "Head 130"; // a caption of the user's own
+    boxes.frame("Resultat");
+    EXPECT_FALSE(boxes.hasText("Head 3"));
+    EXPECT_TRUE(boxes.hasText("Head 130"));
+}
+
+TEST(PageFrame, TheFreeIdentityTextsAtTheirDefaultsPrintNothing) {
+    Project p;
+    for (int i = 7; i <= 10; ++i)
+        p.Bs_beskriv(i) = "ID" + std::to_string(i - 6);
+    p.IdTextDontChange(10) = 1; // kept as typed, so printed
+    p.Bs_beskriv(8) = "Hus B";
+    PageFrameInputs in = PageFrameInputsOf(p, 1, "New project", {});
+    EXPECT_EQ(in.headerTexts.Bs_beskriv[7], "");
+    EXPECT_EQ(in.headerTexts.Bs_beskriv[8], "Hus B");
+    EXPECT_EQ(in.headerTexts.Bs_beskriv[9], "");
+    EXPECT_EQ(in.headerTexts.Bs_beskriv[10], "ID4");
+
+    FramePage f;
+    f.in.headerTexts = in.headerTexts;
+    f.in.BatchResultsShown = true;
+    f.frame("Batch");
+    EXPECT_FALSE(f.hasText("ID1"));
+    EXPECT_FALSE(f.hasText("ID3"));
 }
 
 TEST(PageFrame, AnErrorEndsTheFrameWithOneMessageAndKeepsWhatWasDrawn) {

@@ -158,7 +158,9 @@ std::string printview::text(int n) const {
 void printview::Form_Load() {
     ProgramSettings &s = *ctx_.popt;
     HolidaySplit_ = ctx_.pages && ctx_.pages->figures().HolidaySplit;
-    const UnitSettings units;
+    // The energy units carry the language's word for year, as the results window shows them.
+    UnitSettings units;
+    units.YearText = s.context().language.YearText;
     filling_ = true;
     for (plat::ComboBox *box : {ui_->EffVal1, ui_->EffVal2}) {
         box->Clear();
@@ -227,7 +229,8 @@ void printview::Form_Activate() {
     s.prints().preview = False;
     ui_->gholder->setGeometry(0, 0, width(), height());
     fillRunLists();
-    const UnitSettings units;
+    UnitSettings units;
+    units.YearText = s.context().language.YearText;
     ui_->EneVal0->setCaption(plat::toQString(EnergyUnitText(units, s.StaplesPropESort)));
     ui_->EffVal0->setCaption(plat::toQString(PowerUnitText(units, s.StaplesPropPSort)));
     if (ctx_.busy)

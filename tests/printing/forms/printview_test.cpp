@@ -134,6 +134,18 @@ TEST_F(Printview, OpensThroughTheFileMenuInBothLanguages) {
             EXPECT_EQ(pv.ctl<plat::CommandButton>("Standardutskrift", 0)->text().toStdString(), text(3615))
                 << language;
             EXPECT_EQ(pv.Qption(17)->text().toStdString(), text(3614)) << language;
+            // The energy units name the year in the window's language, as the results window does.
+            const std::string year = lang == "Svenska" ? "År" : "Year";
+            const std::string shownEnergy = pv.ctl<plat::Label>("EneVal0")->Caption().toStdString();
+            EXPECT_TRUE(shownEnergy.ends_with("," + year) || shownEnergy.ends_with("/" + year))
+                << language << ": " << shownEnergy;
+            for (const char *list : {"EneVal1", "EneVal2"}) {
+                auto *box = pv.ctl<plat::ComboBox>(list);
+                ASSERT_EQ(box->count(), 8) << list;
+                EXPECT_EQ(box->itemText(0).toStdString(), "Wh/m²," + year) << language << list;
+                EXPECT_EQ(box->itemText(1).toStdString(), "kWh/m²," + year) << language << list;
+                EXPECT_EQ(box->itemText(7).toStdString(), "GWh/" + year) << language << list;
+            }
             for (int tab = 0; tab < pv.ctl<plat::TabControl>("SSTab1")->count(); ++tab) {
                 pv.ctl<plat::TabControl>("SSTab1")->setCurrentIndex(tab);
                 QApplication::processEvents();
@@ -514,6 +526,37 @@ TEST_F(Printview, EachSectionPrintsItsCountedPagesUnderItsTitle) {
         }
         EXPECT_EQ(printed, counted) << c.section;
         EXPECT_TRUE(titled) << c.section << " " << first;
+    }
+}
+
+TEST_F(Printview, ThePrintedSystemRowKeepsTheSystemApartFromItsDesignFlow) {
+    // A VAV system of 4.009 l/s,m²: the flow is printed rounded down to two decimals, 4. The bold label and
+    // the plain value read back as words apart, the comma being the value's first.
+    const struct {
+        const char *language;
+        const char *row;
+    } cases[] = {{"English.cod", "VAV system , Design flow: 4 l/s,m²"},
+                 {"Svenska.cod", "VAV-system , Dim. flöde: 4 l/s,m²"}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
+        project().Qe_Systemval(1) = 2;
+        project().Qe_SupplyAirFlow_Dim(1) = 4.009f;
+        ProgramPrintPages pages;
+        printview w(context(pages));
+        w.Qption(kBoxUValues)->setValue(1);
+        if (plat::CheckBox *autoBox = w.AutoPrint(kBoxUValues))
+            autoBox->setValue(0);
+        ASSERT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed) << c.language;
+        ASSERT_FALSE(w.printedFiles().isEmpty());
+        for (const QString &file : w.printedFiles()) {
+            const qeltest::PdfReadBack pdf = qeltest::readPdf(file.toStdString());
+            ASSERT_TRUE(pdf.opened);
+            std::string page;
+            for (const std::string &word : pdf.texts(1))
+                page += word + " ";
+            EXPECT_NE(page.find(c.row), std::string::npos) << c.language << ": " << page;
+            std::filesystem::remove(file.toStdString());
+        }
     }
 }
 

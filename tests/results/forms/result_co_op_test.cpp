@@ -436,6 +436,40 @@ TEST_F(ResultCoOpTest, TheFileListAndTheTotalCarryTheFloorAreasOfTheFiles) {
     }
 }
 
+// The header of the printed co-run with the standard header layout and the open project's identity texts
+// as File, New leaves them: the boxes no one captioned and the free identity texts print nothing, the
+// captioned boxes their captions.
+TEST_F(ResultCoOpTest, ThePrintedHeaderLeavesUncaptionedBoxesAndUnwrittenIdentityTextsBlank) {
+    for (const char *lang : {"English.cod", "Svenska.cod"}) {
+        language(lang);
+        popt().ResetBlanket();
+        ASSERT_EQ(popt().BlanketHeader(6), "Head 6");
+        ASSERT_EQ(project().Bs_beskriv(7), "ID1");
+        ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+        ResultCoOp *w = window();
+        ASSERT_NE(w, nullptr);
+        ResultCoOpContext context = programResultCoOpContext(*w->coRun());
+        context.optionalPrinterDialog = [](QPrinter &) { return true; };
+        context.print = plat::PrintOutput(dir.path().string());
+        ResultCoOp &printing = openResultCoOp(std::move(context));
+        const QString pdf = printing.MNUPrintResPerM2_Click();
+        ASSERT_FALSE(pdf.isEmpty()) << lang;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        ASSERT_TRUE(back.opened);
+        ASSERT_GT(back.pages, 0);
+        for (int page = 1; page <= back.pages; ++page)
+            for (const std::string &word : back.texts(page)) {
+                EXPECT_NE(word, "Head") << lang << " page " << page;
+                for (const char *id : {"ID1", "ID2", "ID3", "ID4"})
+                    EXPECT_NE(word, id) << lang << " page " << page;
+            }
+        // Box 4 keeps its caption, the first identity field's name ("Customer" / "Kund").
+        const std::string customer = popt().BlanketHeader(4);
+        EXPECT_NE(back.find(customer.substr(0, customer.find(' ')), 1), nullptr) << lang << " " << customer;
+        resultsWindows().resultCoOp().unload();
+    }
+}
+
 // Weekdays in the office of 600 m², the weekend in a smaller building: each row of the printed file list
 // carries its own file's floor area; the window's total, and the printed one, is the last file's, the
 // area the co-run's whole-building values are multiplied by.
