@@ -308,6 +308,8 @@ void DrawChart(const MultiCalkyl &calc, ChartModel &chart, const std::string &in
     chart.chartType = ChartType::Bar2D;
     chart.stacking = true;
     chart.valueScale.Auto = true;
+    // Its legend names and alternatives are read whole or not at all.
+    chart.labelsWhole = true;
     static constexpr std::int32_t kTotal[] = {8421631, 12648447};
     static constexpr std::int32_t kByKind[] = {8421631, 8454016, 16777088, 14737632, 12648447};
     const bool total = calc.ShowGraph == 1;

@@ -317,7 +317,15 @@ void MultiCalcyl::SetForm() {
     plat::ChartControl *chart = u.mschart;
     if (v.chart) {
         chart->model() = *v.chart;
-        chart->setPlacement(v.chartLeft, 330, 3800, v.height - 330 - 60);
+        constexpr double wide = 3800; // twips
+        const double high = v.height - 330 - 60;
+        chart->setPlacement(v.chartLeft, 330, wide, high);
+        // Too narrow for the names side by side: they stand one under another below the plot.
+        qel::ChartModel &m = chart->model();
+        m.legendLocation = 8;
+        m.legend.rect = {60, 60, wide - 60, 1560};
+        m.plotRectAuto = false;
+        m.plotRect = {900, 2100, wide - 150, high - 150};
         chart->setVisible(true);
         chart->Refresh();
     } else {

@@ -363,27 +363,26 @@ void V_CAV::declareBoxes() {
     boxes.number(ui_->invalue_4, supplyAir, ui_->airtemptext_0);
     boxes.number(ui_->invalue_5, "Qe_Verkningsgrad(1)", ui_->Label2);
     boxes.number(ui_->invalue_6, supplyAir, ui_->airtemptext_9);
-    boxes.number(ui_->invalue_7, supplyAir, "invalue(7)");
+    boxes.number(ui_->invalue_7, supplyAir, ui_->invalue7text);
     boxes.number(ui_->invalue_8, boxRange("invalue", -50, 100, "°C"), ui_->brytpunkt);
     // Flows in the unit chosen beside each (a percentage among them), and their l/s m² twins.
     const InputRange flow = boxRange("flow", 0, 1e7);
-    for (auto [box, name] : {std::pair{ui_->MaxFlowExc, "MaxFlowExc"},
-                             {ui_->invalueMaxFlow, "invalueMaxFlow"},
-                             {ui_->MinFlowExc, "MinFlowExc"},
-                             {ui_->invalueMinFlow, "invalueMinFlow"}})
-        boxes.number(box, flow, name);
-    for (auto [box, name] : {std::pair{ui_->HygDayExc_0, "HygDayExc"},
-                             {ui_->invalueHygDay_0, "invalueHygDay"},
-                             {ui_->HygNightExc_0, "HygNightExc"},
-                             {ui_->invalueHygNight_0, "invalueHygNight"},
-                             {ui_->HygDayExc_1, "HygDayExc"},
-                             {ui_->invalueHygDay_1, "invalueHygDay"},
-                             {ui_->HygNightExc_1, "HygNightExc"},
-                             {ui_->invalueHygNight_1, "invalueHygNight"}})
-        boxes.number(box, flow, name);
+    for (auto [box, label] : {std::pair{ui_->MaxFlowExc, ui_->maxflowtext},
+                              {ui_->invalueMaxFlow, ui_->maxflowtext},
+                              {ui_->MinFlowExc, ui_->lowflowtext},
+                              {ui_->invalueMinFlow, ui_->lowflowtext},
+                              {ui_->HygDayExc_0, ui_->Hygtext_0},
+                              {ui_->invalueHygDay_0, ui_->Hygtext_0},
+                              {ui_->HygNightExc_0, ui_->Hygtext_1},
+                              {ui_->invalueHygNight_0, ui_->Hygtext_1},
+                              {ui_->HygDayExc_1, ui_->Hygtext_2},
+                              {ui_->invalueHygDay_1, ui_->Hygtext_2},
+                              {ui_->HygNightExc_1, ui_->Hygtext_3},
+                              {ui_->invalueHygNight_1, ui_->Hygtext_3}})
+        boxes.number(box, flow, label);
     // The fan power, its mirrors and the part-load law; an own hygiene SFP of -999 means the law applies.
-    boxes.number(ui_->fantal, "Qe_Fantal(1)", "fantal");
-    boxes.number(ui_->Fantal2, "Qe_Fantal(1)", "Fantal2");
+    boxes.number(ui_->fantal, "Qe_Fantal(1)", ui_->fantext);
+    boxes.number(ui_->Fantal2, "Qe_Fantal(1)", ui_->fantext2);
     boxes.number(ui_->SFP_FlowData_M_0, "Qe_Fantal(1)", ui_->SFPSpecLabel_1);
     InputRange ownSfp = boxRange("SFP_FlowData_M", 0, 100, "kW/(m³/s)");
     ownSfp.unset = -999;
@@ -393,15 +392,16 @@ void V_CAV::declareBoxes() {
     boxes.number(ui_->SFP_Exponent_M, boxRange("SFP_Exponent_M", 0, 10), ui_->SFPSpecLabel_5);
     // Cooling.
     boxes.number(ui_->kylfaktor, boxRange("kylfaktor", 0, 100), ui_->Kylfaktorlabel);
-    boxes.number(ui_->CTTD, boxRange("CTTD", -50, 50, "°C"), "CTTD");
-    boxes.number(ui_->MaxCoolM, boxRange("MaxCoolM", 0, 1000, "%"), "MaxCoolM");
-    boxes.number(ui_->maxcoolmp, boxRange("maxcoolmp", 0, 1e9, "W"), "maxcoolmp");
+    boxes.number(ui_->CTTD, boxRange("CTTD", -50, 50, "°C"), ui_->FreeCoolingLabel);
+    boxes.number(ui_->MaxCoolM, boxRange("MaxCoolM", 0, 1000, "%"), ui_->BegrCoolMsk);
+    boxes.number(ui_->maxcoolmp, boxRange("maxcoolmp", 0, 1e9, "W"), ui_->maxcooltext);
     // Leakage, and the detailed air changes of a naturally ventilated building.
-    boxes.number(ui_->leaking, "Qe_Leaking", "leaking");
-    boxes.number(ui_->leakfakt, "Qe_Leaking2", "leakfakt");
+    // The two rates share one heading in the frame; each is named by its own rate.
+    boxes.number(ui_->leaking, "Qe_Leaking", context_.services.text(7535));
+    boxes.number(ui_->leakfakt, "Qe_Leaking2", context_.services.text(7536));
     for (plat::TextBox *box : {ui_->Bvt_DetailsT_0, ui_->Bvt_DetailsT_1, ui_->Bvt_DetailsT_2,
                                ui_->Bvt_DetailsT_3, ui_->Bvt_DetailsT_4, ui_->Bvt_DetailsT_5})
-        boxes.number(box, boxRange("Bvt_DetailsT", 0, 100, "1/h"), "Bvt_DetailsT");
+        boxes.number(box, boxRange("Bvt_DetailsT", 0, 100, "1/h"), ui_->Frame1);
     // What the editor works out and shows, the schedule's name, and the two boxes that act as buttons.
     for (plat::TextBox *box : {ui_->Flödes_Visning_0, ui_->mflow_0, ui_->Flödes_Visning_1, ui_->mflow_1,
                                ui_->NamnSh, ui_->EditSh, ui_->DelSh})

@@ -13,6 +13,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_chart_texts.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
@@ -124,6 +125,39 @@ TEST_F(MultiCalcylWindow, OpensThroughItsOpenerInBothLanguagesWithCalculatedFigu
         w.OptionCancel_Click();
         economyWindows().multiCalcyl().unload();
         QApplication::processEvents();
+    }
+}
+
+// The chart beside the table writes every legend name and every alternative whole, the total and the
+// costs by kind alike, in both languages.
+TEST_F(MultiCalcylWindow, TheChartWritesItsLegendAndAlternativesWhole) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        for (const std::int16_t graph : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
+            SCOPED_TRACE(std::string(file) + " chart " + std::to_string(graph));
+            program.ShowGraph = graph;
+            MultiCalcyl &w = opened();
+            auto *chart = w.findChild<plat::ChartControl *>("mschart");
+            ASSERT_TRUE(chart && chart->isVisible());
+            const Language &l = popt().Language();
+            std::vector<std::string> wanted;
+            if (graph == 1)
+                wanted = {l.Strings(5621)};
+            else
+                wanted = {l.Strings(722), l.Strings(715), l.Strings(713), l.Strings(712)};
+            // The investment's name, last.
+            ASSERT_EQ(chart->model().columnCount(), static_cast<int>(wanted.size()) + 1);
+            wanted.push_back(chart->model().columnLabel(chart->model().columnCount()));
+            for (int r = 1; r <= chart->model().rowCount(); ++r)
+                wanted.push_back(chart->model().rowLabel(r));
+            const std::vector<const QGraphicsTextItem *> texts = qeltest::chartTexts(*chart);
+            for (const std::string &name : wanted)
+                EXPECT_TRUE(qeltest::chartShows(texts, name)) << name;
+            for (const std::string &fault : qeltest::chartTextFaults(*chart))
+                EXPECT_EQ(fault.find(" cut"), std::string::npos) << fault;
+            economyWindows().multiCalcyl().unload();
+            QApplication::processEvents();
+        }
     }
 }
 

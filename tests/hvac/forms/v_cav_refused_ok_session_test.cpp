@@ -1,6 +1,7 @@
 // The air-handling editor opened from the climate-control dialog of the new office: an OK refused for a
 // value out of range leaves every other box of the editor as it was, also after the user comes back to it;
 // a box typed over with the text it held changes nothing else.
+#include "common/helper_services.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"
@@ -8,9 +9,12 @@
 #include "project/project_model.h"
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
+#include "support/shipped_program.h"
 #include "ui/forms/file_commands.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -177,6 +181,93 @@ TEST_F(EditorRefusedOkSession, TypingIntoABoxAndARefusedOkLeaveEveryOtherBoxAsIt
             closeBoth(dialog, editor);
         }
     }
+}
+
+// "abc" typed into a box and OK: the message names the box by the caption the window shows beside it (or
+// the rate it holds where one heading stands over two boxes), in the language chosen, with its range.
+TEST_F(EditorRefusedOkSession, ARefusedValueIsNamedByTheCaptionBesideItsBox) {
+    struct Case {
+        const char *box;
+        const char *caption; // the widget whose text names it; null: the language text
+        int text;
+        const char *range; // as the message ends, where the window gives the range itself; else ""
+        const char *opener = nullptr; // the check box or button that brings the box forward
+    };
+    const Case cases[] = {
+        {"fantal", "fantext", 0, ""},
+        {"Fantal2", "fantext2", 0, ""},
+        {"invalue_7", "invalue7text", 0, "[-50, 50] °C"},
+        {"CTTD", "FreeCoolingLabel", 0, "[-50, 50] °C", "FreeCooling"},
+        {"maxcoolmp", "maxcooltext", 0, ""},
+        {"HygNightExc_0", "Hygtext_1", 0, ""},
+        {"leaking", nullptr, 7535, ""},
+        {"leakfakt", nullptr, 7536, ""},
+        {"Bvt_DetailsT_3", "Frame1", 0, "[0, 100] 1/h", "Details6Set"},
+    };
+    const auto shownText = [](const QWidget *w) {
+        QString t;
+        if (auto *l = qobject_cast<const QLabel *>(w))
+            t = l->text();
+        else if (auto *b = qobject_cast<const QAbstractButton *>(w))
+            t = b->text();
+        else if (auto *g = qobject_cast<const QGroupBox *>(w))
+            t = g->title();
+        return t.simplified().remove(QLatin1Char('&')).toStdString();
+    };
+    NewDefaultProjectCommand(1);
+    QApplication::processEvents();
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(file));
+        const std::string heading = languageText(2744);
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(file) + " " + k.box);
+            QPointer<V_VAL> dialog;
+            QPointer<V_CAV> editor = openEditor(dialog);
+            ASSERT_NE(editor, nullptr);
+            auto *box = editor->findChild<QLineEdit *>(k.box);
+            ASSERT_NE(box, nullptr);
+            if (k.opener) {
+                auto *opener = editor->findChild<QAbstractButton *>(k.opener);
+                ASSERT_NE(opener, nullptr);
+                if (!opener->isChecked())
+                    QTest::mouseClick(opener, Qt::LeftButton);
+            }
+            // A panel of another kind of system (natural ventilation's own fan) is shown as it shows it.
+            for (QWidget *w = box; w && w != editor; w = w->parentWidget())
+                if (w->isHidden())
+                    w->setVisible(true);
+            box->setEnabled(true);
+            QApplication::processEvents();
+            ASSERT_TRUE(box->isVisibleTo(editor) && box->isEnabled());
+            typeOver(*box, QStringLiteral("abc"));
+            std::string name = k.caption ? shownText(editor->findChild<QWidget *>(k.caption))
+                                         : languageText(k.text);
+            ASSERT_FALSE(name.empty());
+            const std::size_t asked = prompt.asked().size();
+            QTest::mouseClick(editor->ctl<plat::CommandButton>("ok"), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(prompt.asked().size(), asked + 1);
+            const std::string said = prompt.asked().back().text;
+            EXPECT_EQ(said.rfind(heading + "\n" + name + " = (abc)  [", 0), 0u) << said;
+            EXPECT_EQ(said.find(std::string(k.box) + " "), std::string::npos) << said;
+            if (*k.range) {
+                EXPECT_TRUE(said.ends_with(k.range)) << said;
+            }
+            closeBoth(dialog, editor);
+        }
+    }
+    // The air unit's own SFP box, as the user has it: named "SFP" with the range in kW/(m³/s).
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    QPointer<V_VAL> dialog;
+    QPointer<V_CAV> editor = openEditor(dialog);
+    ASSERT_NE(editor, nullptr);
+    typeOver(*editor->findChild<QLineEdit *>("fantal"), QStringLiteral("-5"));
+    QTest::mouseClick(editor->ctl<plat::CommandButton>("ok"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_TRUE(prompt.asked().back().text.ends_with("\nSFP = (-5)  [0, 100] kW/(m³/s)"))
+        << prompt.asked().back().text;
+    closeBoth(dialog, editor);
 }
 
 } // namespace
