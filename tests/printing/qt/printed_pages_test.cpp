@@ -114,7 +114,7 @@ struct PdfPrintJob {
         p.Fontsize = 8;
         popt.SDECIMAL = ",";
         const std::pair<int, const char *> texts[] = {
-            {895, "CAV"},   {2436, "VAV"},          {2458, " Flöde "}, {2456, "Batchsystem"},
+            {895, "CAV"},   {2436, "VAV"},          {2458, "Flöde "}, {2456, "Batchsystem"},
             {2454, "Del1"}, {2461, "Batchkörning"}, {2466, "Zoner"},   {2467, "tider"},
             {2468, "ytor"}, {2464, "Fall"},         {1467, "Klimat"}};
         for (const auto &[n, t] : texts)
@@ -190,7 +190,7 @@ TEST(PrintedPageFrame, TheFramesVariantsReadBackOnTheirPagesAtTheirPlaces) {
         {"Batch", 3, 5.5 + m.width("O", 20), 0.6 - m.height(20) / 2, 20},
         // The system rows, bold labels 10 points in the field at 11.1, middle 0.325: CAV with its flow
         // rounded down to 0,35, then VAV for day type 2; the batch row with its page mark.
-        {"CAV", 1, 11.1 + o10, 0.325 - h10 / 2, 10},
+        {"CAV,", 1, 11.1 + o10, 0.325 - h10 / 2, 10},
         {"VAV", 2, 11.1 + o10, 0.325 - h10 / 2, 10},
         {"BatchsystemDel1", 3, 11.1 + o10, 0.325 - h10 / 2, 10},
         // The climate row at 11.1, middle 0.875.
@@ -213,7 +213,7 @@ TEST(PrintedPageFrame, TheFramesVariantsReadBackOnTheirPagesAtTheirPlaces) {
     // The flow after its label, in the value's regular 10 points, and the page numbers of the foot lines.
     const PdfWord *flow = wordNear(pdf, "Flöde", 1, 0.325 - h10 / 2);
     ASSERT_NE(flow, nullptr);
-    EXPECT_NEAR(flow->left, 11.1 + m.width("OCAV", 10) + m.width(" ", 10), kCm);
+    EXPECT_NEAR(flow->left, 11.1 + m.width("OCAV, ", 10), kCm);
     EXPECT_NEAR(flow->top, 0.325 - h10 / 2, kCm);
     const std::vector<std::string> page1 = pdf.texts(1);
     const auto value = std::find(page1.begin(), page1.end(), "Flöde");
