@@ -4,14 +4,11 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "engine/indoor_temp_duration.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
 #include "ui_indoortempcalc.h"
 
 #include <QTimer>
@@ -22,18 +19,10 @@ namespace qel {
 
 using plat::toQString;
 
-namespace {
-
-NumberFormat userNumbers() {
-    return machineNumberFormat();
-}
-
-} // namespace
-
 Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language,
-                               QWidget *parent)
+                               Services services, QWidget *parent)
     : plat::Form(QStringLiteral("Indoortempcalc"), parent), ui_(std::make_unique<Ui::Indoortempcalc>()),
-      language_(language), host_(std::move(host)),
+      language_(language), services_(services), host_(std::move(host)),
       search_(host_->values(), host_->current(),
               [this](const CoolingLimitValues &v) { return host_->run(v); }) {
     ui_->setupUi(this);
@@ -50,7 +39,7 @@ Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Lan
 
     // Form_Load.
     TranslateFormTexts(*this, language_);
-    const NumberFormat nf = userNumbers();
+    const NumberFormat nf = services_.numberFormat();
     show(search_.reading());
     aktuell_coolm()->setCaption(toQString(Format(search_.reading().power, "0.00", nf)));
     // The limit starts at the current power.
@@ -88,7 +77,8 @@ plat::PictureBox *Indoortempcalc::StepG() const {
 }
 
 void Indoortempcalc::show(const CoolingRunReading &r) {
-    indoortemp()->setCaption(toQString(IndoorTempText(r.highestIndoor, userNumbers().decimalSign)));
+    indoortemp()->setCaption(
+        toQString(IndoorTempText(r.highestIndoor, services_.numberFormat().decimalSign)));
 }
 
 void Indoortempcalc::opt1_Click() {
@@ -124,14 +114,15 @@ void Indoortempcalc::endOfSearch() {
         return;
     }
     const CoolingLimitSearch::End end = search_.end();
-    const std::string sign = userNumbers().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     if (end == CoolingLimitSearch::End::Normal) {
-        aktuell_coolm()->setCaption(toQString(Format(search_.reading().power, "0.0", userNumbers())));
+        aktuell_coolm()->setCaption(
+            toQString(Format(search_.reading().power, "0.0", services_.numberFormat())));
         Step()->setVisible(false);
         StepG()->setVisible(false);
     } else {
         if (search_.endShowsMessage())
-            besideBox([&] { tellUser(language_.Strings(1798) + search_.endSuffix()); });
+            besideBox([&] { services_.tell(language_.Strings(1798) + search_.endSuffix()); });
         if (end == CoolingLimitSearch::End::RunFailed || end == CoolingLimitSearch::End::NoChiller) {
             Step()->setVisible(false);
             StepG()->setVisible(false);
@@ -182,8 +173,8 @@ bool Indoortempcalc::queryUnload() {
     return true;
 }
 
-void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language) {
-    plat::showModal(new Indoortempcalc(std::move(host), language));
+void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language, Services services) {
+    plat::showModal(new Indoortempcalc(std::move(host), language, services));
 }
 
 } // namespace qel

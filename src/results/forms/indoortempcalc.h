@@ -2,6 +2,7 @@
 // "inomhustemperaturer": the highest allowed daytime indoor temperature at which the chillers' power meets
 // the power the user allows, found by repeated calculation runs. Modal. OK keeps the temperature found;
 // Cancel and the close box put back what the dialog opened with and recalculate.
+#include "common/services.h"
 #include "engine/cooling_limit_search.h"
 #include "platform/offset_array.h"
 #include "platform/qt/form.h"
@@ -41,7 +42,8 @@ struct CoolingLimitFlowChoice {
 class Indoortempcalc : public plat::Form {
     Q_OBJECT
 public:
-    Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language,
+    // The services give the figures' number format and tell the end of a search.
+    Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language, Services services,
                    QWidget *parent = nullptr);
     ~Indoortempcalc() override;
 
@@ -73,6 +75,7 @@ private:
 
     std::unique_ptr<Ui::Indoortempcalc> ui_;
     const Language &language_;
+    Services services_;
     std::shared_ptr<CoolingLimitHost> host_;
     CoolingLimitSearch search_;
     bool cancelPending_ = false;
@@ -80,6 +83,6 @@ private:
 };
 
 // Opens the dialog modally over the host's project and returns when it is closed.
-void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language);
+void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language, Services services);
 
 } // namespace qel

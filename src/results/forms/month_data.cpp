@@ -1,14 +1,11 @@
 #include "results/forms/month_data.h"
 
-#include "common/forms/desktop_open.h"
 #include "common/forms/window_slot.h"
-#include "common/program_services.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "results/forms/month_data_print.h"
 #include "results/forms/results_windows_state.h"
-#include "startup/program_prompt.h"
 #include "ui_month_data.h"
 
 #include <filesystem>
@@ -77,8 +74,8 @@ void MonthData::dataval() {
         grid_->show(table_, *ui_->Gruppnamn_4);
     } catch (const std::exception &error) {
         besideBox([&] {
-            return askUser(source_.text(1307) + error.what(), MsgButtons::OK, MsgIcon::Information,
-                           "ResSiff-dataval");
+            return source_.services.ask(source_.text(1307) + error.what(), MsgButtons::OK,
+                                        MsgIcon::Information, "ResSiff-dataval");
         });
     }
 }
@@ -113,10 +110,12 @@ std::string MonthData::Export_Click() {
         error = written.error;
     }
     if (!error.empty()) {
-        besideBox([&] { return askUser(source_.text(1307) + error, MsgButtons::OK, MsgIcon::Exclamation); });
+        besideBox([&] {
+            return source_.services.ask(source_.text(1307) + error, MsgButtons::OK, MsgIcon::Exclamation);
+        });
         return {};
     }
-    openDocument(file.string());
+    source_.openDocument(file.string());
     return file.string();
 }
 

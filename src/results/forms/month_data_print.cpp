@@ -1,7 +1,6 @@
 #include "results/forms/month_data_print.h"
 
 #include "common/forms/window_slot.h"
-#include "common/program_services.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -12,7 +11,6 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
 #include "ui_month_data_print.h"
 
 namespace qel {
@@ -61,8 +59,8 @@ void MonthDataPrint::dataval() {
         ui_->Shape3_1->setVisible(units.NrOfUnits >= 2);
     } catch (const std::exception &error) {
         besideBox([&] {
-            return askUser(source_.text(1307) + error.what(), MsgButtons::OK, MsgIcon::Information,
-                           "ResSiff-dataval");
+            return source_.services.ask(source_.text(1307) + error.what(), MsgButtons::OK,
+                                        MsgIcon::Information, "ResSiff-dataval");
         });
     }
 }
@@ -99,7 +97,7 @@ void MonthDataPrint::printPage(bool withOptions, float tableTop) {
     plat::PrinterCanvas printer(source_.print.pdfPath("qel-monthdata.pdf"));
     PrintDevices devices;
     devices.printer = &printer;
-    devices.prompt = &currentPrompt();
+    devices.prompt = &source_.services.prompt();
     ProgramSettings &s = *source_.printSettings;
     // This printout has no preview page of its own: it goes to the printer (or its PDF).
     const Boolean preview = s.prints().preview;
@@ -119,7 +117,8 @@ void MonthDataPrint::printPage(bool withOptions, float tableTop) {
     state_.lastPdf = ok && printer.printsToPdf() ? printer.pdfPath().toStdString() : std::string();
     if (!ok)
         besideBox([&] {
-            return askUser(source_.text(1307) + state_.lastError, MsgButtons::OK, MsgIcon::Exclamation);
+            return source_.services.ask(source_.text(1307) + state_.lastError, MsgButtons::OK,
+                                        MsgIcon::Exclamation);
         });
     else
         besideBox([&] { source_.print.tellPrinted(printer.writtenFiles()); });

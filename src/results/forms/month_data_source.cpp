@@ -1,6 +1,5 @@
 #include "results/forms/month_data_source.h"
 
-#include "common/helper_services.h"
 #include "common/number_locale.h"
 #include "common/unit_texts.h"
 #include "heatsupply/primar_energi.h"
@@ -47,14 +46,6 @@ private:
     MonthValueToShow_Class values_;
 };
 
-class MachineFormatter : public SignificantFormatter {
-public:
-    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
-                                        std::int16_t &mode) const override {
-        return qel::FormatNumberSignificant(decimals, value, digits, mode, machineNumberFormat());
-    }
-};
-
 } // namespace
 
 std::unique_ptr<MonthTableValues> runMonthValuesOf(ResultStore &store, const heat::Primärenergi &supply,
@@ -62,9 +53,9 @@ std::unique_ptr<MonthTableValues> runMonthValuesOf(ResultStore &store, const hea
     return std::make_unique<RunMonthValues>(store, supply, area, split);
 }
 
-const SignificantFormatter &machineNumberFormatter() {
-    static const MachineFormatter formatter;
-    return formatter;
+std::string NumberFormatFormatter::FormatNumberSignificant(std::int16_t decimals, double value, double digits,
+                                                           std::int16_t &mode) const {
+    return qel::FormatNumberSignificant(decimals, value, digits, mode, format_());
 }
 
 void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source) {

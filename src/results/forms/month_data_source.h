@@ -2,6 +2,9 @@
 // What the monthly table windows read of the program: the monthly values of the last run (computed
 // afresh at every call), the presentation settings, the heat-supply units, the electricity box of the
 // chillers, the language texts and the number formatter.
+#include "common/number_locale.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
@@ -11,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace qel {
 
@@ -22,15 +27,19 @@ class ProgramSettings;
 class ResultStore;
 
 struct MonthDataSource {
-    std::function<std::unique_ptr<MonthTableValues>()> freshValues;
-    std::function<MonthTableSettings()> settings;
-    std::function<MonthTableUnits()> units;
-    std::function<CheckBoxLook()> isEl2;
-    TextOf text;
+    // The messages of a failed table or printout, the printout's questions, and what shows a written
+    // workbook.
+    Services services;
+    RequiredFunction<void(const std::string &path)> openDocument;
+    std::function<std::unique_ptr<MonthTableValues>()> freshValues{};
+    std::function<MonthTableSettings()> settings{};
+    std::function<MonthTableUnits()> units{};
+    std::function<CheckBoxLook()> isEl2{};
+    TextOf text{};
     const SignificantFormatter *formatter = nullptr;
     // The printout's settings and page frame.
     ProgramSettings *printSettings = nullptr;
-    std::function<PageFrameInputs()> frameInputs;
+    std::function<PageFrameInputs()> frameInputs{};
     plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so
 };
 
@@ -59,7 +68,15 @@ void readIsEl(const MonthChoiceBoxes &b, MonthTableChoice &c);
 // The monthly values computed once, from a run's result store and heat supply as they stand.
 std::unique_ptr<MonthTableValues> runMonthValuesOf(ResultStore &store, const heat::Primärenergi &supply,
                                                    float area, std::int16_t split);
-// The numbers in the machine's number format.
-const SignificantFormatter &machineNumberFormatter();
+// The numbers in the number format the function gives at each call, so a format changed since shows.
+class NumberFormatFormatter final : public SignificantFormatter {
+public:
+    explicit NumberFormatFormatter(RequiredFunction<NumberFormat()> format) : format_(std::move(format)) {}
+    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
+                                        std::int16_t &mode) const override;
+
+private:
+    RequiredFunction<NumberFormat()> format_;
+};
 
 } // namespace qel

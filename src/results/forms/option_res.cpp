@@ -26,10 +26,6 @@ using plat::toStdString;
 
 namespace {
 
-std::string number(double v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
-}
-
 void setBoxLook(plat::TextBox &box, bool enabled, bool window) {
     box.setEnabled(enabled);
 
@@ -336,7 +332,7 @@ void OptionRes::AutoClicked(bool energy) {
         const int unit = (energy ? ui_->StaplesPropESortT : ui_->StaplesPropPSortT)->ListIndex();
         if (const std::optional<ValueScale> scale = host_.automaticScale(energy, unit)) {
             AxisFromChart(ws_, energy, scale->Maximum, scale->Minimum, scale->MajorDivision,
-                          scale->MinorDivision, number);
+                          scale->MinorDivision, [this](double v) { return number(v); });
             if (energy) {
                 ui_->StaplesPropEMaxT->setBoxText(toQString(ws_.axis[EMax]));
                 ui_->StaplesPropEMinT->setBoxText(toQString(ws_.axis[EMin]));
@@ -357,6 +353,10 @@ void OptionRes::UnitChosen(bool energy) {
     if ((energy ? ui_->StaplesPropEAutoT : ui_->StaplesPropPAutoT)->Value() == 1)
         AutoClicked(energy);
     showCostPanel();
+}
+
+std::string OptionRes::number(double v) const {
+    return vb::CStr(v, host_.numberFormat().decimalSign);
 }
 
 void OptionRes::showPrices(const PresentationOptions &o) {

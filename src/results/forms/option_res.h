@@ -4,6 +4,8 @@
 // view. Its OK stores everything or, when a box is refused, nothing; Cancel stores nothing and puts back
 // the number format the window found.
 #include "common/chart_model.h"
+#include "common/number_locale.h"
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/presentation_options.h"
@@ -25,25 +27,27 @@ namespace qel {
 class Language;
 
 struct OptionResHost {
+    // The machine's number format as it stands: the prices' captions.
+    RequiredFunction<NumberFormat()> numberFormat;
     const Language *language = nullptr; // translates the window's texts
-    std::function<PresentationOptions()> load;
-    std::function<void(const PresentationOptions &)> store;
+    std::function<PresentationOptions()> load{};
+    std::function<void(const PresentationOptions &)> store{};
     // The results' number format while the window is open (the results table refreshes at once).
-    std::function<void(std::int16_t ResDecimals)> liveDecimals;
+    std::function<void(std::int16_t ResDecimals)> liveDecimals{};
     // The results chart redrawn with an automatic axis in a unit; its scale, none without a chart.
-    std::function<std::optional<ValueScale>(bool energy, int unit)> automaticScale;
+    std::function<std::optional<ValueScale>(bool energy, int unit)> automaticScale{};
     // Texts by number, and the unit texts of a code.
-    std::function<std::string(int)> text;
-    std::function<std::string(int)> energyUnitText;
-    std::function<std::string(int)> powerUnitText;
+    std::function<std::string(int)> text{};
+    std::function<std::string(int)> energyUnitText{};
+    std::function<std::string(int)> powerUnitText{};
     // Reads one axis box; none when the user refused it (the reader told why).
-    AxisReader readAxis;
+    AxisReader readAxis{};
     // Tells the user why OK stored nothing.
-    std::function<void(const std::string &)> tell;
+    std::function<void(const std::string &)> tell{};
     // Shows the prices dialog modeless; none leaves the prices button disabled.
-    std::function<plat::Form *()> openPrices;
+    std::function<plat::Form *()> openPrices{};
     // Shows the results window's graph copy panel; none leaves the Copy button disabled.
-    std::function<void()> showCopyPanel;
+    std::function<void()> showCopyPanel{};
 };
 
 class OptionRes : public plat::Form {
@@ -95,6 +99,8 @@ private:
     void showAxis(bool energy);
     void showCostPanel();
     void showPrices(const PresentationOptions &options);
+    // A figure with the decimal sign of the number format as it stands.
+    std::string number(double v) const;
 
     std::unique_ptr<Ui::OptionRes> ui_;
     OptionResHost host_;

@@ -1,12 +1,10 @@
 #include "results/forms/results_window.h"
 
 #include "common/forms/control_arrays.h"
-#include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/print_output.h"
@@ -63,8 +61,9 @@ DurationCurve curveOf(const DurationSeries &s) {
 
 } // namespace
 
-ResultsWindow::ResultsWindow(State &state)
-    : plat::Form(QStringLiteral("res")), state_(state), ui_(std::make_unique<Ui::res>()) {
+ResultsWindow::ResultsWindow(State &state, ResultsWindowContext context)
+    : plat::Form(QStringLiteral("res")), state_(state), context_(std::move(context)),
+      ui_(std::make_unique<Ui::res>()) {
     ui_->setupUi(this);
     gatherArrays();
     ChartEP = ui_->ChartEP;
@@ -430,7 +429,7 @@ void ResultsWindow::redraw() {
 }
 
 void ResultsWindow::showError(const WindowMessage &message) {
-    besideBox([&] { return currentPrompt().messageBox(message.text, MsgButtons::OK, MsgIcon::Information); });
+    besideBox([&] { return context_.services.ask(message.text, MsgButtons::OK, MsgIcon::Information); });
 }
 
 // ---- Refresh -------------------------------------------------------------------------------------
@@ -1197,7 +1196,7 @@ void ResultsWindow::CopyToExcel_Click() {
         showError({texts().Strings(1307) + result.error, {}});
         return;
     }
-    openDocument(file);
+    context_.openDocument(file);
 }
 
 void ResultsWindow::showCopyPanel() {
@@ -1264,8 +1263,9 @@ void ResultsWindow::printmu2_Click() {
 
 // ---- The program's window ------------------------------------------------------------------------
 
-ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, std::function<void()> onResultOptions) {
-    ResultsWindow &w = slot.load();
+ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, const ResultsWindowContext &context,
+                                 std::function<void()> onResultOptions) {
+    ResultsWindow &w = slot.load(context);
     if (!w.onResultOptions)
         w.onResultOptions = std::move(onResultOptions);
     if (w.isWindow() && slot.state.host)

@@ -6,6 +6,8 @@
 // nothing: a failed run leaves the last good figures in place and shows the run's reason.
 #include "common/chart_model.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "common/sheet_cells.h"
 #include "platform/offset_array.h"
 #include "platform/qt/form.h"
@@ -92,6 +94,13 @@ struct RunReport {
     std::string reason;
 };
 
+// What the window is given by its opener, whichever run it shows: the services its messages go through,
+// and what shows a workbook it wrote.
+struct ResultsWindowContext {
+    Services services;
+    RequiredFunction<void(const std::string &path)> openDocument;
+};
+
 class ResultsWindow : public plat::Form {
     Q_OBJECT
 public:
@@ -118,7 +127,7 @@ public:
         QString caption;
         plat::PrintOutput print{}; // where the printouts' PDFs go without a printer, and the user told so
     };
-    explicit ResultsWindow(State &state);
+    ResultsWindow(State &state, ResultsWindowContext context);
     ~ResultsWindow() override;
 
     // After every run: a completed run is shown in full (and stored into its column); a failed one keeps
@@ -233,6 +242,7 @@ private:
     ResultsWindowSettings &settings();
 
     State &state_;
+    ResultsWindowContext context_;
     QTimer moveTimer_; // Flyttarutatimer
     QWidget *supplyGrid_ = nullptr;
     QScrollArea *tableScroll_ = nullptr;
@@ -268,9 +278,10 @@ private:
     std::unique_ptr<Ui::res> ui_;
 };
 
-// The results window of the slot, made and shown when needed, with the state the slot keeps between
+// The results window of the slot, made with the context when needed, with the state the slot keeps between
 // openings; a window made anew opens the results options through onResultOptions.
-ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, std::function<void()> onResultOptions);
+ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, const ResultsWindowContext &context,
+                                 std::function<void()> onResultOptions);
 
 // The results options' column controls as the settings mirror them: one column locks automatic storing
 // into column 1; several columns free the controls again, keeping their value and text.

@@ -1,7 +1,6 @@
 #include "results/forms/solar_graph.h"
 
 #include "common/forms/window_slot.h"
-#include "common/program_services.h"
 #include "common/prompt.h"
 #include "engine/engine_state.h"
 #include "platform/qt/image_canvas.h"
@@ -40,9 +39,9 @@ private:
 
 } // namespace
 
-SolarGraph::SolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner)
+SolarGraph::SolarGraph(std::function<SolarGraphInputs()> inputs, Services services, QWidget *owner)
     : plat::Form(QStringLiteral("SolarGraph"), owner), ui_(std::make_unique<Ui::SolarGraph>()),
-      inputs_(std::move(inputs)) {
+      inputs_(std::move(inputs)), services_(services) {
     setWindowFlags(Qt::Window);
     ui_->setupUi(this);
     adoptControls();
@@ -159,7 +158,7 @@ void SolarGraph::PrintDo_Click() {
         n += ticked[i] ? 1 : 0;
     }
     if (n == 0) {
-        currentPrompt().messageBox("no data are selected");
+        services_.tell("no data are selected");
         return;
     }
     const SolarGraphInputs in = inputs_ ? inputs_() : SolarGraphInputs{};
@@ -168,7 +167,7 @@ void SolarGraph::PrintDo_Click() {
         plat::PrinterCanvas printer(in.print.pdfPath("qel-solinstralning.pdf"));
         PrintDevices devices;
         devices.printer = &printer;
-        devices.prompt = &currentPrompt();
+        devices.prompt = &services_.prompt();
         // The pages go to the printer (or its PDF); this window has no preview of its own.
         PrinterProp &prints = in.settings->prints();
         const auto preview = prints.preview;
@@ -215,11 +214,11 @@ void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array
     }
 }
 
-SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner) {
+SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<SolarGraph> &window = resultsWindows().solarGraph();
     if (!window) {
-        window = new SolarGraph(std::move(inputs), owner);
+        window = new SolarGraph(std::move(inputs), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

@@ -2,6 +2,7 @@
 // "Solinstrålning": one quantity of the run's solar radiation on a facade orientation against the outdoor
 // temperature, drawn on a picture box; a print panel picks the pages to print. Modeless; it changes
 // nothing.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -42,7 +43,8 @@ void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array
 class SolarGraph : public plat::Form {
     Q_OBJECT
 public:
-    explicit SolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
+    // The services tell the user of an empty print choice and answer the printout's questions.
+    SolarGraph(std::function<SolarGraphInputs()> inputs, Services services, QWidget *owner = nullptr);
     ~SolarGraph() override;
 
     // Fills the three lists with their first choices and draws.
@@ -73,6 +75,7 @@ private:
 
     std::unique_ptr<Ui::SolarGraph> ui_;
     std::function<SolarGraphInputs()> inputs_;
+    Services services_;
     std::array<plat::CheckBox *, 6> printVal_{};
     bool ready_ = false;
     bool drawn_ = false;
@@ -80,7 +83,8 @@ private:
 };
 
 // Opens the window over the given run, or brings it to the front.
-SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
+SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, Services services,
+                           QWidget *owner = nullptr);
 // The solar radiation and temperature classes of a run; the floor area, settings and page frame are the
 // caller's to add.
 SolarGraphInputs solarGraphInputsOf(const EngineState &run);

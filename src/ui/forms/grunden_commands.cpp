@@ -713,7 +713,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language(), programServices()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
-        {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
+        {"Indoortempcalc",
+         [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language(), programServices()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
@@ -801,7 +802,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                              currentPrompt()});
          }},
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
-        {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), this); }},
+        {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), programServices(), this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},

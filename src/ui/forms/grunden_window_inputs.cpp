@@ -6,6 +6,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
+#include "common/forms/desktop_open.h"
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -282,7 +283,8 @@ std::function<SolarGraphInputs()> programSolarGraphInputs() {
 }
 
 MonthDataSource programMonthDataSource() {
-    MonthDataSource s;
+    MonthDataSource s{.services = programServices(),
+                      .openDocument = [](const std::string &file) { openDocument(file); }};
     s.freshValues = []() -> std::unique_ptr<MonthTableValues> {
         ResultStore *store = programResultStore();
         if (!store)
@@ -326,7 +328,9 @@ MonthDataSource programMonthDataSource() {
         return IsEl2OnLoad(p.AirWeekdayHolidaySplit, p.Qe_CoolFactor[1], p.Qe_CoolFactor[2]);
     };
     s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
-    s.formatter = &machineNumberFormatter();
+    // The machine's number format as it stands at each figure.
+    static const NumberFormatFormatter machineFormatter([] { return machineNumberFormat(); });
+    s.formatter = &machineFormatter;
     s.printSettings = &popt();
     s.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
     return s;

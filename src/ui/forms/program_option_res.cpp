@@ -131,7 +131,7 @@ std::optional<ValueScale> programAutomaticScale(bool energy, int unit) {
 } // namespace
 
 OptionResHost programOptionResHost() {
-    OptionResHost h;
+    OptionResHost h{.numberFormat = [] { return machineNumberFormat(); }};
     h.language = &popt().Language();
     h.load = programOptions;
     h.store = storeProgramOptions;

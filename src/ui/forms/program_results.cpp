@@ -1,6 +1,7 @@
 #include "ui/forms/program_results.h"
 
 #include "climate/climate_globals.h"
+#include "common/forms/desktop_open.h"
 #include "common/forms/follow_language.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -279,8 +280,14 @@ bool resultsWindowOutOfSight() {
 
 } // namespace
 
+ResultsWindowContext programResultsWindowContext() {
+    return {.services = programServices(),
+            .openDocument = [](const std::string &file) { openDocument(file); }};
+}
+
 ResultsWindow &programResultsWindow() {
-    return showResultsWindow(resultsWindows().resultsWindow(), [] { showOptionRes(programOptionResHost()); });
+    return showResultsWindow(resultsWindows().resultsWindow(), programResultsWindowContext(),
+                             [] { showOptionRes(programOptionResHost()); });
 }
 
 void setResultsCaption(const QString &caption) {

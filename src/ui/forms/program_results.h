@@ -18,6 +18,9 @@ struct RunOutcome;
 // Throws std::logic_error before start-up made the result store.
 ResultsSource programResultsSource();
 
+// The results window's: the program's services and the desktop's opening of a written workbook.
+ResultsWindowContext programResultsWindowContext();
+
 // The program's results window, made and shown when needed, with the state it keeps between openings.
 ResultsWindow &programResultsWindow();
 

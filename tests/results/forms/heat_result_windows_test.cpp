@@ -331,7 +331,7 @@ TEST_F(HeatResultWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
     src.settings.Precentation_Mode_G = 6;
     src.settings.Precentation_Mode_D = 6;
     plat::FormSlot<ResultsWindow> slot;
-    ResultsWindow &w = slot.load();
+    ResultsWindow &w = slot.load(programResultsWindowContext());
     w.resize(1200, 830);
     w.show();
     w.showRun({}, src);

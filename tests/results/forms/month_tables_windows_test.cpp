@@ -355,7 +355,7 @@ TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
         stored.UseEnergyCost = 0;
         stored.EnergyCostHeat = 1;
         std::unique_ptr<plat::Form> prices;
-        OptionResHost host;
+        OptionResHost host{.numberFormat = [] { return machineNumberFormat(); }};
         host.load = [&] { return stored; };
         host.store = [](const PresentationOptions &) {};
         host.liveDecimals = [](std::int16_t) {};

@@ -199,7 +199,7 @@ TEST_F(ResultViews, PartAreaDialogMarksNothingOutsideTheClimateDiagram) {
 TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        SolarGraph &w = showSolarGraph(programSolarGraphInputs());
+        SolarGraph &w = showSolarGraph(programSolarGraphInputs(), programServices());
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.Vstr()->ListIndex(), 5);
         EXPECT_EQ(w.TypSolar()->ListIndex(), 0);
@@ -261,14 +261,16 @@ TEST_F(ResultViews, SolarGraphLabelsWithTheSignItsInputsGive) {
         float solarByDirection(int, int) const override { return 0.3f; } // labelled 0.1 to 0.5
     };
     std::string sign = ",";
-    SolarGraph &w = showSolarGraph([&sign] {
-        SolarGraphInputs in;
-        in.source = std::make_shared<Tenths>();
-        in.classMin = -20;
-        in.classMax = 20;
-        in.decimalSign = sign;
-        return in;
-    });
+    SolarGraph &w = showSolarGraph(
+        [&sign] {
+            SolarGraphInputs in;
+            in.source = std::make_shared<Tenths>();
+            in.classMin = -20;
+            in.classMax = 20;
+            in.decimalSign = sign;
+            return in;
+        },
+        programServices());
     ASSERT_TRUE(w.drawn());
     const QImage comma = w.Graf()->image().copy();
     sign = ".";

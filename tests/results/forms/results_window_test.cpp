@@ -118,7 +118,7 @@ protected:
     }
 
     ResultsWindow &window() {
-        ResultsWindow &w = slot.load();
+        ResultsWindow &w = slot.load(programResultsWindowContext());
         if (!w.isVisible()) {
             w.resize(1200, 830);
             w.show();
@@ -740,7 +740,7 @@ TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
 namespace {
 
 TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
-    resultsWindows().resultsWindow().load().showRun({}, src);
+    resultsWindows().resultsWindow().load(programResultsWindowContext()).showRun({}, src);
     ResultsWindow *before = &programResultsWindow();
     struct Case {
         double stamp;

@@ -1,0 +1,122 @@
+// The results windows as the program opens them, through their builders after a default project's run:
+// each shows a figure of the open project's run, and what it writes goes where the program puts it.
+#include "common/forms/desktop_open.h"
+#include "common/forms/file_dialog.h"
+#include "common/number_locale.h"
+#include "engine/run_driver.h"
+#include "platform/qt/form_controls.h"
+#include "results/forms/month_data.h"
+#include "results/forms/month_table_grid.h"
+#include "results/forms/option_res.h"
+#include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
+#include "results/result_rows.h"
+#include "results/resultat_class.h"
+#include "settings/program_settings.h"
+#include "startup/calculation_run.h"
+#include "startup/open_project_files.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_option_res.h"
+#include "ui/forms/program_results.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qel;
+
+class ResultsSeams : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        // kWh/m² with one decimal, so a figure reads back to within 0.05.
+        popt().StaplesPropESort = 1;
+        popt().ResDecimals = 1;
+        openDocumentHook() = [this](const std::string &path) { opened.push_back(path); };
+    }
+    void TearDown() override {
+        openDocumentHook() = {};
+        fileDialogHook() = {};
+        CalculatedProgram::TearDown();
+    }
+    static double number(const QString &shown) { return QString(shown).replace(',', '.').toDouble(); }
+    // The first energy row of the run over 1 kWh/m² and its yearly energy in kWh/m².
+    static std::pair<std::int16_t, double> aRowOfTheRun() {
+        ResultatClass &r = programResultStore()->Resultat();
+        for (std::int16_t i : kEnergyTableOrder) {
+            std::int16_t group = 0;
+            if (FysikalClass *c = GetObject(r, i, group); c && c->Ene(0) > 1000)
+                return {i, c->Ene(0) / 1000.0};
+        }
+        return {-1, 0};
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(ResultsSeams, TheResultsWindowShowsTheRunAndItsWorkbookOpensOnTheDesktop) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE("default project " + std::to_string(kind));
+        NewProject(kind);
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        const auto [row, energy] = aRowOfTheRun();
+        ASSERT_GE(row, 0) << "the default project uses energy";
+        ResultsWindow &w = programResultsWindow();
+        w.showRun({}, programResultsSource());
+        EXPECT_NEAR(number(w.ctl<plat::Label>("Restot_E", row)->Caption()), energy, 0.05 + 1e-9) << row;
+
+        const std::filesystem::path book = root.path() / ("results" + std::to_string(kind) + ".xlsx");
+        fileDialogHook() = [&book](const FileDialogRequest &) { return book.string(); };
+        opened.clear();
+        w.CopyToExcel_Click();
+        EXPECT_EQ(opened, std::vector<std::string>{book.string()}) << "the written workbook is shown";
+        EXPECT_TRUE(std::filesystem::exists(book));
+        resultsWindows().resultsWindow().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ResultsSeams, TheMonthTableShowsTheRunAndItsExportOpensOnTheDesktop) {
+    const double lighting = programResultStore()->Resultat().LightPart().Ene(0) / 1000.0;
+    ASSERT_GT(lighting, 0.1) << "the default project has lighting";
+    showMonthData(programMonthDataSource());
+    MonthData *w = resultsWindows().monthData().form();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // Row 7 is the lighting, column 0 the whole year.
+    EXPECT_NEAR(number(w->grid().Res(7, 0)->Caption()), lighting, 0.05 + 1e-9);
+
+    w->ExportButton()->click();
+    ASSERT_EQ(opened.size(), 1u) << "the written workbook is shown";
+    EXPECT_TRUE(std::filesystem::exists(opened[0]));
+}
+
+TEST_F(ResultsSeams, TheResultOptionsShowThePricesInTheMachinesFormatAndOkStoresTheDecimals) {
+    popt().EnergyCostHeat = 0.75f;
+    popt().ResDecimals = 3;
+    showOptionRes(programOptionResHost());
+    OptionRes *w = resultsWindows().optionRes().form();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->HeatCE()->Caption().toStdString(), "0" + machineNumberFormat().decimalSign + "75");
+
+    w->DigOption(1)->click();
+    w->NrOfDecimal()->setBoxText(QStringLiteral("2"));
+    ASSERT_TRUE(w->StaplesProbOk_Click());
+    QApplication::processEvents();
+    EXPECT_EQ(popt().ResDecimals, 2) << "OK stored the typed decimals in the program's settings";
+    EXPECT_FALSE(resultsWindows().optionRes().isLoaded());
+}
+
+} // namespace
