@@ -221,7 +221,8 @@ void Bygg_kon::connectRules() {
             if (i == 0)
                 program_.copies.Floor(0) = static_cast<float>(NumValue(f.fvarde0, services()));
             else
-                setText(ui_->floor_ov, singleText(static_cast<float>(NumValue(f.fvarde3, services()))));
+                setText(ui_->floor_ov,
+                        singleText(static_cast<float>(NumValue(f.fvarde3, services())), services()));
             buildingSession().InputChanged = vb::vbTrue;
             areaPerPlaneClick();
             DrawHouseSketch();
@@ -692,7 +693,7 @@ void Bygg_kon::unloadSteps() {
 }
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
-    return {program.language, program.programYear, &program.constructionHost};
+    return {program.language, program.programYear, &program.constructionHost, program.services};
 }
 
 Bygg_kon &showBygg_kon(const BuildingDialogProgram &program, SolSkPar::ContextFromProgram solarShade) {

@@ -27,8 +27,8 @@ constexpr int kPanels = 6;
 
 } // namespace
 
-ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-                             std::function<void()> stamp, QWidget *parent)
+ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, const Services &services,
+                             const Language &language, std::function<void()> stamp, QWidget *parent)
     : SpecWindow(QStringLiteral("ConstructSpec"), drawing, services, language, std::move(stamp), parent),
       state_(state), edit_(drawing, services, stamp_) {
     ui_ = std::make_unique<Ui::ConstructSpec>();
@@ -124,17 +124,14 @@ void ConstructSpec::connectButtons() {
     plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
     plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
     plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUval_calc(state_.calculators.uvalCalc(), this, static_cast<std::int16_t>(i));
+        showUval_calc(state_.calculators.uvalCalc(), services_, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
         showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, language_,
-                       *state_.calculators.slabSettings, 0, services_, this,
-                       static_cast<std::int16_t>(i));
+                       *state_.calculators.slabSettings, 0, services_, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
-        if (plat::Form *list = showWinList(
-                *state_.calculators.windows, *state_.calculators.project,
-                {&language_, state_.calculators.resultsStale, state_.calculators.buildingValues}, this)) {
+        if (plat::Form *list = showWinList(*state_.calculators.project, state_.calculators.winList(), this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();

@@ -17,8 +17,6 @@
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/data_libraries.h"
-#include "startup/program_state.h"
 #include "ui_edit_uval.h"
 
 #include <QApplication>
@@ -26,10 +24,10 @@
 
 namespace qel {
 
-Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Language &language,
+Edit_Uval::Edit_Uval(State &state, Material &library, const Services &services, const Language &language,
                      std::function<void(const std::map<int, int> &)> accepted, QWidget *parent)
-    : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), prompt_(prompt),
-      language_(language), accepted_(std::move(accepted)), edit_(programServices(prompt)) {
+    : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), services_(services),
+      language_(language), accepted_(std::move(accepted)), edit_(services) {
     ui_ = std::make_unique<Ui::Edit_Uval>();
     ui_->setupUi(this);
     adoptControls();
@@ -58,11 +56,11 @@ Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Lang
     connect(ui_->egenskap, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_)
             edit_.entries.at(static_cast<size_t>(edit_.selected)).value =
-                static_cast<float>(NumValue(t.toStdString()));
+                static_cast<float>(NumValue(t.toStdString(), services_));
     });
     connect(ui_->Tjocklek, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_)
-            edit_.SetThickness(NumValue(t.toStdString()));
+            edit_.SetThickness(NumValue(t.toStdString(), services_));
     });
     // Only the user's choice of a kind changes the entry; design() sets the buttons quietly.
     plat::onEach(typ_, &QRadioButton::clicked, this, [this](int j) {
@@ -87,10 +85,10 @@ Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Lang
     });
     connect(ui_->Sortk, &QPushButton::clicked, this, [this] {
         auto *button = ui_->Sortk;
-        button->setCaption(QString::fromStdString(languageText(692)));
+        button->setCaption(QString::fromStdString(services_.text(692)));
         QCoreApplication::processEvents();
         edit_.Sort();
-        button->setCaption(QString::fromStdString(languageText(663)));
+        button->setCaption(QString::fromStdString(services_.text(663)));
         fillList();
         showSelected();
     });
@@ -124,7 +122,7 @@ void Edit_Uval::showSelected() {
     ui_->lmaterial->setCurrentRow(edit_.selected);
     ui_->nr->setText(QString::number(edit_.selected));
     ui_->namnet->setText(QString::fromStdString(e.name));
-    ui_->egenskap->setText(QString::fromStdString(vb::CStr(e.value, userDecimalSign())));
+    ui_->egenskap->setText(QString::fromStdString(vb::CStr(e.value, decimalSign(services_))));
     ui_->Tjocklek->setText(QString::number(e.thickness));
     design(e.kind);
     filling_ = false;
@@ -137,8 +135,8 @@ void Edit_Uval::design(int kind) {
         typ_.at(static_cast<size_t>(shown))->setValue(true);
     }
     static constexpr int kCaptions[] = {670, 675, 676};
-    ui_->komentersrad_4->setCaption(QString::fromStdString(languageText(kCaptions[shown])));
-    ui_->komentersrad_5->setCaption(QString::fromStdString(languageText(669)));
+    ui_->komentersrad_4->setCaption(QString::fromStdString(services_.text(kCaptions[shown])));
+    ui_->komentersrad_5->setCaption(QString::fromStdString(services_.text(669)));
     ui_->komentersrad_5->setVisible(shown != 2);
     ui_->egenskap->setVisible(shown != 1);
     ui_->Tjocklek->setVisible(shown != 2);
@@ -159,7 +157,7 @@ void Edit_Uval::keyPressEvent(QKeyEvent *event) {
         return;
     }
     if (ui_->lmaterial->hasFocus() && event->key() == Qt::Key_F1) {
-        besideBox([this] { return prompt_.messageBox("HELP FILE ?"); });
+        besideBox([this] { return services_.prompt().messageBox("HELP FILE ?"); });
         return;
     }
     plat::Form::keyPressEvent(event);
@@ -167,7 +165,7 @@ void Edit_Uval::keyPressEvent(QKeyEvent *event) {
 
 void Edit_Uval::ater_Click() {
     // The built-in list replaces the working table; the library itself changes only at OK.
-    if (besideBox([this] { return prompt_.messageBox(languageText(678), MsgButtons::YesNo); }) !=
+    if (besideBox([this] { return services_.prompt().messageBox(services_.text(678), MsgButtons::YesNo); }) !=
         MsgResult::Yes)
         return;
     Material builtIn;
@@ -185,7 +183,7 @@ QString Edit_Uval::skriv_Click() {
     panel->show();
     panel->raise();
     QCoreApplication::processEvents();
-    const std::vector<PrintPage> pages = MaterialTablePages(edit_.entries, programServices(), [this] {
+    const std::vector<PrintPage> pages = MaterialTablePages(edit_.entries, services_, [this] {
         QCoreApplication::processEvents();
         return abortPrint_;
     });
@@ -204,7 +202,7 @@ QString Edit_Uval::skriv_Click() {
             printer.setFontBold(true);
             printer.setCurrentX(2);
             printer.setCurrentY(1);
-            printer.printText(languageText(681));
+            printer.printText(services_.text(681));
             printer.setFontBold(false);
             printer.line(2, 1.7, 19, 1.7);
             printer.setFontSize(8);
@@ -221,7 +219,7 @@ QString Edit_Uval::skriv_Click() {
     panel->hide();
     printing_ = false;
     if (!written) {
-        prompt_.messageBox(languageText(7731));
+        services_.prompt().messageBox(services_.text(7731));
         return {};
     }
     state_.print.tellPrinted({pdf});
@@ -244,7 +242,7 @@ void showEdit_Uval(Uval_calc &calculator) {
     auto &slot = constructionWindows().editUval();
     slot.unload();
     Edit_Uval &w = slot.load(
-        calculator.inputs().library, currentPrompt(), settings->Language(),
+        calculator.inputs().library, calculator.services(), settings->Language(),
         [calc, settings, changed = calculator.inputs().libraryChanged](const std::map<int, int> &moved) {
             if (changed)
                 changed();

@@ -2,6 +2,7 @@
 // "Redigera materialtabeller" (Edit_Uval): the material library in a working table, edited by name, kind,
 // value and thickness, with add, remove, variants, sorting, the built-in list and a printout. Only OK
 // writes the library, and it tells the opener where every material went so the layer types can follow.
+#include "common/services.h"
 #include "construction/material_table_edit.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -31,8 +32,8 @@ public:
         plat::PrintOutput print{}; // where the printout goes, and the user told so
     };
     // accepted runs after OK wrote the library, with the new number of every material loaded (kRemoved
-    // for a removed one).
-    Edit_Uval(State &state, Material &library, Prompt &prompt, const Language &language,
+    // for a removed one). services: the texts, the numbers shown and typed, the questions.
+    Edit_Uval(State &state, Material &library, const Services &services, const Language &language,
               std::function<void(const std::map<int, int> &)> accepted, QWidget *parent = nullptr);
     ~Edit_Uval() override;
 
@@ -54,7 +55,7 @@ private:
 
     State &state_;
     Material &library_;
-    Prompt &prompt_;
+    Services services_;
     const Language &language_;
     std::function<void(const std::map<int, int> &)> accepted_;
     MaterialTableEdit edit_;

@@ -52,11 +52,14 @@ void QtEnvelopeDialogBoxes::setSlabBoxText(const std::string &text) {
 }
 
 bool windowValueIntoOpenDialog(int target, int element, float value) {
-    const QString text = QString::fromStdString(singleText(value));
+    // In the number format of the dialog that takes it.
+    auto text = [value](const PartDialog &d) {
+        return QString::fromStdString(singleText(value, d.services()));
+    };
     if (target == 4) {
         // Roof windows: the U-value box is element 6, the solar factor's 5.
         PartDialog *roof = openDialog("Kon_roof");
-        return roof && roof->setValueBox(element == 2 ? 6 : 5, text);
+        return roof && roof->setValueBox(element == 2 ? 6 : 5, text(*roof));
     }
     if (target < 0 || target > 3 || !(buildingSession().EnvelopeFormsOpen & 1))
         return false;
@@ -65,8 +68,8 @@ bool windowValueIntoOpenDialog(int target, int element, float value) {
         return false;
     // The south value is also the one the dialog shows for all facades together.
     if (target == 0)
-        w->setModeBoxText(FacadeBox::v0, element, text);
-    w->setModeBoxText(static_cast<FacadeBox>(target), element, text);
+        w->setModeBoxText(FacadeBox::v0, element, text(*w));
+    w->setModeBoxText(static_cast<FacadeBox>(target), element, text(*w));
     return true;
 }
 

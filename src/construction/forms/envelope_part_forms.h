@@ -7,13 +7,13 @@
 // edits only its working copies, which its opener gives it; its OK checks everything before it writes.
 #include "common/required_function.h"
 #include "common/services.h"
-#include "startup/controlled_area_program.h"
-#include "startup/data_libraries.h"
+#include "construction/forms/controlled_area_program.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -59,17 +59,27 @@ plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Service
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.
-// What the list takes of the program: its texts, and the mark that the results shown no longer match
-// the project.
+// A line of the window library as its file writes it; a line without values heads the types below it.
+struct WindowType {
+    std::string name;
+    std::string uValue;      // W/m²K
+    std::string solarFactor; // total solar energy transmittance g, 0..1
+};
+// What the list takes of the program: the library's lines (its end entry among them), its texts, the
+// services it reads numbers and shows them with, the mark that the results shown no longer match the
+// project, the project's change stamp and the run its OK asks for.
 struct WinListProgram {
+    std::vector<WindowType> library;
     const Language *language = nullptr;
     std::function<void()> resultsStale;
     EnvelopeWorkingCopies *buildingCopies = nullptr; // written while the building dialog is open
+    Services services;
+    RequiredFunction<void(Project &)> stamp;
+    RequiredFunction<void(const std::string &startedFrom)> run;
 };
-plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
-                        QWidget *supervisor = nullptr);
+plat::Form *showWinList(Project &project, WinListProgram program, QWidget *supervisor = nullptr);
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
-void loadWinList(const WindowLibraryTable &library, Project &project, WinListProgram program);
+void loadWinList(Project &project, WinListProgram program);
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
 // The internal-mass curve of a typed factor, to look at.

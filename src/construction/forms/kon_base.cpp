@@ -60,8 +60,8 @@ public:
             // Letters and values beyond the box's range stay as typed (and red) rather than turning into 0.
             if (!numericBoxes(*this).value(box))
                 return;
-            box->setText(
-                toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()), services())))));
+            box->setText(toQString(
+                singleText(static_cast<float>(NumValue(toStdString(box->text()), services())), services())));
         });
         connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3}, {{0, services().text(1914)},
                                                                        {1, services().text(1915)},
@@ -73,8 +73,8 @@ public:
         setBygg_konEnabled(false);
         const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i)
-            bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i))));
-        ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue)));
+            bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i), services())));
+        ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue, services())));
         context_.envelopeDialogMode = 1;
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
     }

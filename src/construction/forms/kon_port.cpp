@@ -83,8 +83,8 @@ public:
         setBygg_konEnabled(false);
         const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i) {
-            Area_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortArea(i))));
-            Uval_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortUVal(i))));
+            Area_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortArea(i), services())));
+            Uval_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortUVal(i), services())));
         }
         for (int q = 0; q <= 1; ++q) {
             flags_[q] = w.PortFlag(q) != 0 ? 1 : 0;

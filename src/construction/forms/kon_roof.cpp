@@ -52,7 +52,7 @@ public:
             editShadeDevices(this, 0, types, program_);
         });
         plat::onEach(heavyness_, &QAbstractButton::pressed, this, [this](int j) {
-            ui_->rvarde_1->setText(toQString(singleText(heavinessClassFactor(j))));
+            ui_->rvarde_1->setText(toQString(singleText(heavinessClassFactor(j), services())));
         });
         plat::onEach(rvarde_, &QLineEdit::editingFinished, this, [this](int i) {
             boxLeft_ = true;
@@ -83,12 +83,12 @@ public:
         const EnvelopeWorkingCopies &w = values_;
         heavyness_.at(static_cast<size_t>(roofHeavinessClass(w.Roof(1))))->setValue(true);
         for (int i = 0; i <= 6; ++i)
-            rvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Roof(i))));
+            rvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Roof(i), services())));
         ui_->skugg_af->setValue(static_cast<int>(vb::roundHalfEven(w.Roof(7))) != 0 ? 1 : 0);
-        ui_->intshade->setText(toQString(singleText(w.Roof(8))));
-        ui_->Qett_Roofalfa->setText(toQString(singleText(w.Roofalfa)));
-        ui_->Qett_Roofdeep->setText(toQString(singleText(w.Roofdeep)));
-        ui_->Qett_Roofsunheat->setText(toQString(singleText(w.Roofsunheat)));
+        ui_->intshade->setText(toQString(singleText(w.Roof(8), services())));
+        ui_->Qett_Roofalfa->setText(toQString(singleText(w.Roofalfa, services())));
+        ui_->Qett_Roofdeep->setText(toQString(singleText(w.Roofdeep, services())));
+        ui_->Qett_Roofsunheat->setText(toQString(singleText(w.Roofsunheat, services())));
     }
 
     void ok_Click() {

@@ -68,9 +68,9 @@ public:
         const EnvelopeWorkingCopies &w = values_;
         s.FacadeValuesChanged = 0;
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
-        ui_->Qett_Wallalfa->setText(toQString(singleText(w.Wallalfa)));
-        ui_->Qett_Walldeep->setText(toQString(singleText(w.Walldeep)));
-        ui_->Qett_Wallsunheat->setText(toQString(singleText(w.Wallsunheat)));
+        ui_->Qett_Wallalfa->setText(toQString(singleText(w.Wallalfa, services())));
+        ui_->Qett_Walldeep->setText(toQString(singleText(w.Walldeep, services())));
+        ui_->Qett_Wallsunheat->setText(toQString(singleText(w.Wallsunheat, services())));
         std::array<std::array<float, 4>, 4> values{};
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)
@@ -135,7 +135,7 @@ private:
         BuildingDialogSession &s = buildingSession();
         s.InputChanged = s.FacadeValuesChanged = vb::vbTrue;
         binding_.read();
-        fields_.box(FacadeBoxArray::v0, 1) = singleText(heavinessClassFactor(j));
+        fields_.box(FacadeBoxArray::v0, 1) = singleText(heavinessClassFactor(j), services());
         fields_.leave(FacadeBoxArray::v0, 1);
         binding_.show();
     }

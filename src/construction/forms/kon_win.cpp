@@ -109,7 +109,7 @@ public:
         fields_.setShade(S::ov, flag(1));
         for (int d = 1; d <= 3; ++d)
             fields_.setShade(S::facade, flag(d), d);
-        ui_->intshade->setText(toQString(singleText(w.InternalShade)));
+        ui_->intshade->setText(toQString(singleText(w.InternalShade, services())));
         std::array<std::array<float, 4>, 4> values{};
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)

@@ -164,8 +164,8 @@ void PartDialog::connectSpecialValues(plat::CommandButton *spv, plat::TextBox *b
         for (int state = 1; state < 4; ++state)
             if (spv->text() == c[state]) {
                 const std::string t = toStdString(box->text());
-                holders[static_cast<size_t>(state - 1)]->setText(
-                    toQString(number ? singleText(static_cast<float>(NumValue(t, services()))) : t));
+                holders[static_cast<size_t>(state - 1)]->setText(toQString(
+                    number ? singleText(static_cast<float>(NumValue(t, services())), services()) : t));
             }
     });
 }

@@ -3,10 +3,10 @@
 // change stamp, the window's language, the yellow marks on edited fields, and their showing: one window
 // of its kind at a time, modal over the program.
 #include "common/services.h"
+#include "construction/forms/envelope_part_forms.h"
 #include "construction/uval_calc_inputs.h"
 #include "platform/qt/form.h"
 #include "shading/forms/sol_sk_par.h"
-#include "startup/data_libraries.h"
 
 #include <QString>
 
@@ -23,13 +23,13 @@ struct Project;
 class UvalBaseType;
 
 // What the construction window's calculators and window list work on, handed down from whoever opened
-// the drawing editor: the open project, the building dialog's values, the window library, and the
-// layered calculator's inputs as they stand when it opens.
+// the drawing editor: the open project, the building dialog's values, and the window list's and the
+// layered calculator's inputs as they stand when each opens.
 struct ConstructionCalculators {
     Project *project = nullptr;
     EnvelopeWorkingCopies *buildingValues = nullptr;
     UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
-    const WindowLibraryTable *windows = nullptr;
+    std::function<WinListProgram()> winList;
     std::function<UvalCalcInputs()> uvalCalc;
     std::function<void()> resultsStale;      // the results shown no longer match the project
     SolSkPar::ContextFromProgram solarShade; // the solar-shading device dialog's program part

@@ -56,18 +56,18 @@ TransmissionView::TransmissionView(State &state, const Services &services)
         const double A = p.Qe_Totalyta;
         const LastRunClassTables t = state_.host->lastRunTables();
         auto fields = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
-        fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
-        fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
-        fields(2)->setText(toQString(formatValue(ua->slab, "0.00")));
+        fields(1)->setText(toQString(formatValue(ua->facades, "0.00", this->services())));
+        fields(0)->setText(toQString(formatValue(ua->openings, "0.00", this->services())));
+        fields(2)->setText(toQString(formatValue(ua->slab, "0.00", this->services())));
         // Before a run the temperature under the slab is unknown and the typed indoor temperature stands
         // for the run's.
         if (t.fromRun)
-            fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0")));
+            fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0", this->services())));
         const int dayType = state_.dayType == 2 ? 2 : 1;
-        const double indoor =
-            t.fromRun ? t.IndoorTempTable[5 + dayType][0] : textValue(toStdString(ui_->Temp->text()));
+        const double indoor = t.fromRun ? t.IndoorTempTable[5 + dayType][0]
+                                        : textValue(toStdString(ui_->Temp->text()), this->services());
         const double leak = state_.host->leakageFlow(indoor, 0) / A;
-        fields(4)->setText(toQString(formatValue(leak, "0.00")));
+        fields(4)->setText(toQString(formatValue(leak, "0.00", this->services())));
         Calc();
     } else {
         Calc();
@@ -95,7 +95,7 @@ void TransmissionView::Calc() {
         return;
     TransmissionTyped typed;
     auto ua = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
-    auto value = [](plat::TextBox *t) { return textValue(toStdString(t->text())); };
+    auto value = [this](plat::TextBox *t) { return textValue(toStdString(t->text()), services()); };
     typed.Tin = value(ui_->Temp);
     typed.uaOpen = value(ua(0));
     typed.uaDamp = value(ua(1));
@@ -142,10 +142,10 @@ void TransmissionView::Calc() {
             const double v = result_[static_cast<size_t>(k)][static_cast<size_t>(r)];
             sum += v;
             rows[static_cast<size_t>(r)][static_cast<size_t>(k)]->setCaption(
-                toQString(formatValue(v / 1000, "0.0") + " kWh/m².år"));
+                toQString(formatValue(v / 1000, "0.0", services()) + " kWh/m².år"));
         }
         Trans_s_.at(static_cast<size_t>(k))
-            ->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
+            ->setCaption(toQString(formatValue(sum / 1000, "0.0", services()) + " kWh/m2"));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "ui_um_form.h"
 
 #include <QKeyEvent>
@@ -22,15 +21,14 @@ using plat::toStdString;
 namespace {
 
 // A row count typed into a count box, as a 16-bit number.
-int rowsOf(const QString &text) {
-    return vb::CInt(std::clamp(textValue(text.toStdString()), -32768.0, 32767.0));
+int rowsOf(const QString &text, const Services &services) {
+    return vb::CInt(std::clamp(textValue(text.toStdString(), services), -32768.0, 32767.0));
 }
 
 } // namespace
 
-UM::UM(State &)
-    : ConstructionForm("UM", programServices()),
-      summary_(std::make_unique<UmClass>(&programServices().texts())) {
+UM::UM(State &, const Services &services)
+    : ConstructionForm("UM", services), summary_(std::make_unique<UmClass>(&services.texts())) {
     ui_ = std::make_unique<Ui::UM>();
     ui_->setupUi(this);
     adoptControls();
@@ -59,8 +57,9 @@ UM::UM(State &)
     connect(ui_->Area_Nr, &QLineEdit::textChanged, this, [this] { Area_Nr_Change(); });
     connect(ui_->LK_Nr, &QLineEdit::textChanged, this, [this] { LK_Nr_Change(); });
     connect(ui_->PK_Nr, &QLineEdit::textChanged, this, [this] { PK_Nr_Change(); });
-    connect(ui_->Uval_Nr, &QLineEdit::textChanged, this,
-            [this] { ui_->Umres->setCaption(toQString(LocalSummary().Value(machineNumberFormat()))); });
+    connect(ui_->Uval_Nr, &QLineEdit::textChanged, this, [this] {
+        ui_->Umres->setCaption(toQString(LocalSummary().Value(this->services().numberFormat())));
+    });
     // The area table's three lists keep one row chosen; the one pressed is remembered by name.
     const std::array<std::pair<plat::ListBox *, const char *>, 3> areaLists{
         {{ui_->Area_VArea, "Area_VArea"}, {ui_->Area_VName, "Area_VName"}, {ui_->Area_VNr, "Area_VNr"}}};
@@ -89,7 +88,7 @@ UM::UM(State &)
     connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
-    ui_->Umres->setCaption(toQString(LocalSummary().Value(machineNumberFormat())));
+    ui_->Umres->setCaption(toQString(LocalSummary().Value(this->services().numberFormat())));
 }
 
 UM::~UM() = default;
@@ -112,9 +111,9 @@ bool UM::eventFilter(QObject *watched, QEvent *event) {
         auto *l = ui_->Area_VArea;
         const int row = l->currentRow();
         if (row >= 0) {
-            LocalSummary().setArea_Bridge_Area(row + 1,
-                                               static_cast<float>(textValue(toStdString(l->List(row)))));
-            ui_->Umres->setCaption(toQString(LocalSummary().Value(machineNumberFormat())));
+            LocalSummary().setArea_Bridge_Area(
+                row + 1, static_cast<float>(textValue(toStdString(l->List(row)), services())));
+            ui_->Umres->setCaption(toQString(LocalSummary().Value(services().numberFormat())));
         }
     }
     if (event->type() == QEvent::FocusOut && watched == ui_->Area_VArea)
@@ -128,22 +127,22 @@ void UM::Area_Nr_Change() {
     UmClass &u = LocalSummary();
     for (int b = 1; b <= u.Area_Bridge_Nr(); ++b) {
         ui_->Area_VName->AddItem(toQString(u.Area_Bridge_Name(b)));
-        ui_->Area_VArea->AddItem(toQString(singleText(u.Area_Bridge_Area(b))));
+        ui_->Area_VArea->AddItem(toQString(singleText(u.Area_Bridge_Area(b), services())));
     }
-    ui_->Umres->setCaption(toQString(u.Value(machineNumberFormat())));
+    ui_->Umres->setCaption(toQString(u.Value(services().numberFormat())));
 }
 
 void UM::LK_Nr_Change() {
     for (plat::ListBox *name : {ui_->LK_VName, ui_->LK_VNr, ui_->LK_VUval, ui_->LK_VLength})
         name->Clear();
     UmClass &u = LocalSummary();
-    const int n = rowsOf(ui_->LK_Nr->text());
+    const int n = rowsOf(ui_->LK_Nr->text(), services());
     for (int i = 1; i <= n; ++i) {
         ui_->LK_VName->AddItem(toQString(u.Length_Bridge_Name(i)));
-        ui_->LK_VUval->AddItem(toQString(singleText(u.Length_Bridge_Uvalue(i))));
-        ui_->LK_VLength->AddItem(toQString(singleText(u.Length_Bridge_Length(i))));
+        ui_->LK_VUval->AddItem(toQString(singleText(u.Length_Bridge_Uvalue(i), services())));
+        ui_->LK_VLength->AddItem(toQString(singleText(u.Length_Bridge_Length(i), services())));
     }
-    ui_->Umres->setCaption(toQString(u.Value(machineNumberFormat())));
+    ui_->Umres->setCaption(toQString(u.Value(services().numberFormat())));
 }
 
 // Only the entries the summary's tables hold are listed. Touching a point entry checks the list up to it,
@@ -152,13 +151,13 @@ void UM::PK_Nr_Change() {
     for (plat::ListBox *name : {ui_->PK_VName, ui_->PK_VNr, ui_->PK_VUval})
         name->Clear();
     UmClass &u = LocalSummary();
-    const int n = std::min(rowsOf(ui_->PK_Nr->text()), u.pointTableBound());
+    const int n = std::min(rowsOf(ui_->PK_Nr->text(), services()), u.pointTableBound());
     for (int i = 1; i <= n; ++i) {
         u.Point_Bridge_Check(static_cast<std::int16_t>(i));
         ui_->PK_VName->AddItem(toQString(u.Point_Bridge_Name(i)));
-        ui_->PK_VUval->AddItem(toQString(singleText(u.Point_Bridge_Uvalue(i))));
+        ui_->PK_VUval->AddItem(toQString(singleText(u.Point_Bridge_Uvalue(i), services())));
     }
-    ui_->Umres->setCaption(toQString(u.Value(machineNumberFormat())));
+    ui_->Umres->setCaption(toQString(u.Value(services().numberFormat())));
 }
 
 void UM::UvalEdit_Click() {
@@ -166,9 +165,9 @@ void UM::UvalEdit_Click() {
         ask("Du måste välja någon att ändra i");
 }
 
-UM &showUM() {
+UM &showUM(const Services &services) {
     auto &slot = constructionWindows().um();
-    UM &form = slot.load();
+    UM &form = slot.load(services);
     form.showInFront();
     return form;
 }

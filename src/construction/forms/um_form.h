@@ -20,7 +20,8 @@ class UM : public ConstructionForm {
 public:
     struct State {};
 
-    explicit UM(State &state);
+    // services: the summary's texts and the numbers shown and typed.
+    UM(State &state, const Services &services);
     ~UM() override;
 
     UmClass &LocalSummary() { return *summary_; }
@@ -41,6 +42,6 @@ private:
     std::array<plat::TextBox *, 4> UvalEditText_{};
 };
 
-UM &showUM();
+UM &showUM(const Services &services);
 
 } // namespace qel

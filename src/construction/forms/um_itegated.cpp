@@ -15,8 +15,6 @@
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "ui_um_itegated.h"
 
 #include <QEvent>
@@ -155,7 +153,7 @@ void UmItegated::gatherKinds() {
 }
 
 std::string UmItegated::text(int n) const {
-    return state_.inputs.language().Strings(n);
+    return state_.inputs->language().Strings(n);
 }
 
 void registerBridgeEditorTexts(Language &lang) {
@@ -165,7 +163,7 @@ void registerBridgeEditorTexts(Language &lang) {
 
 // ---- Building the window -----------------------------------------------------------------------------
 
-UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated", programServices()), state_(state) {
+UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated", state.inputs->services), state_(state) {
     ui_ = std::make_unique<Ui::UmItegated>();
     ui_->setupUi(this);
     adoptControls();
@@ -224,7 +222,7 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated", programSer
     connect(ui_->UMPrint, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
     // Loading.
-    registerBridgeEditorTexts(state_.inputs.language());
+    registerBridgeEditorTexts(state_.inputs->language());
     for (plat::PictureBox *name : {ui_->PointSc, ui_->LengthSc, ui_->AreaSc})
         name->setTop(0);
     exist->setValue(0);
@@ -435,9 +433,10 @@ void UmItegated::clearList(BridgeKind kind) {
 void UmItegated::addRow(BridgeKind kind, int b) {
     const KindControls &c = controlsOf(kind);
     BridgeRowTexts row;
+    const std::string sign = decimalSign(services());
     try {
-        row = bridgeRowTexts(working(), kind, b, {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
-                             state_.inputs.host->envelopeValues(working().Mode), currentPrompt());
+        row = bridgeRowTexts(working(), kind, b, {sign, sign == "," ? " " : ","},
+                             state_.inputs->host->envelopeValues(working().Mode), services().prompt());
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
@@ -455,7 +454,7 @@ void UmItegated::fillList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
     auto *scroll = c.scroll;
     const int rows = state_.RowsShown;
-    const double label = textValue(toStdString(c.count->Caption()));
+    const double label = textValue(toStdString(c.count->Caption()), services());
     const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
                                   kind == BridgeKind::Point ? 32767 : kMaxListed);
     const QSignalBlocker quiet(scroll);
@@ -646,7 +645,9 @@ void UmItegated::PointOK_Click(int k) {
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
     const EntryPanel &entry = entries_.at(static_cast<size_t>(k));
     auto field = [](const EntryRow &row) { return toStdString(row.T->text()); };
-    auto number = [&field](const EntryRow &row) { return static_cast<float>(textValue(field(row))); };
+    auto number = [this, &field](const EntryRow &row) {
+        return static_cast<float>(textValue(field(row), services()));
+    };
     if (kind == BridgeKind::Point) {
         u.setPoint_Bridge_Name(e, field(entry.name));
         u.setPoint_Bridge_Uvalue(e, number(entry.uval));
@@ -696,13 +697,13 @@ void UmItegated::SkrivPunkt(std::int16_t n) {
     e.name.T->setText(toQString(u.Point_Bridge_Name(n)));
     e.name.A->setCaption("");
     e.uval.L->setCaption(toQString(text(4159)));
-    e.uval.T->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
+    e.uval.T->setText(toQString(singleText(u.Point_Bridge_Uvalue(n), services())));
     e.uval.A->setCaption("[W/°C]");
     const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
     for (int d = 0; d < 6; ++d) {
         e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(captions[d])));
         e.fasade.at(static_cast<size_t>(d))
-            .T->setText(toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+            .T->setText(toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n), services())));
         e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4166)));
     }
 }
@@ -715,16 +716,16 @@ void UmItegated::SkrivLinje(std::int16_t n) {
     e.name.T->setText(toQString(u.Length_Bridge_Name(n)));
     e.name.A->setCaption("");
     e.uval.L->setCaption(toQString(text(4144)));
-    e.uval.T->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
+    e.uval.T->setText(toQString(singleText(u.Length_Bridge_Uvalue(n), services())));
     e.uval.A->setCaption("[W/°C,m]");
     e.size.L->setCaption(toQString(text(4145)));
-    e.size.T->setText(toQString(singleText(u.Length_Bridge_Length(n))));
+    e.size.T->setText(toQString(singleText(u.Length_Bridge_Length(n), services())));
     e.size.A->setCaption("[m]");
     const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
     for (int d = 0; d < 6; ++d) {
         e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(captions[d])));
         e.fasade.at(static_cast<size_t>(d))
-            .T->setText(toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+            .T->setText(toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n), services())));
         e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4147)));
     }
 }
@@ -737,15 +738,15 @@ void UmItegated::SkrivArea(std::int16_t n) {
     e.name.T->setText(toQString(u.Area_Bridge_Name(n)));
     e.name.A->setCaption("");
     e.uval.L->setCaption(toQString(text(4168)));
-    e.uval.T->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
+    e.uval.T->setText(toQString(singleText(u.Area_Bridge_Uvalue(n), services())));
     e.uval.A->setCaption("[W/°C,m²]");
     e.size.L->setCaption(toQString(text(4169)));
-    e.size.T->setText(toQString(singleText(u.Area_Bridge_Area(n))));
+    e.size.T->setText(toQString(singleText(u.Area_Bridge_Area(n), services())));
     e.size.A->setCaption("[m²]");
     for (int d = 0; d < 6; ++d) {
         e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(4170 + d)));
         e.fasade.at(static_cast<size_t>(d))
-            .T->setText(toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+            .T->setText(toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n), services())));
         e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4147)));
     }
 }
@@ -762,7 +763,7 @@ void UmItegated::applyLayout() {
     for (plat::CommandButton *button :
          {ui_->PrinHole, ui_->UMPrint, ui_->DescriptionV, ui_->Administera, ui_->Hints1})
         button->setVisible(!included && (button != ui_->UMPrint || tabs()->Tab() == 3) &&
-                           (button != ui_->Hints1 || state_.inputs.programYear() > 2010));
+                           (button != ui_->Hints1 || state_.inputs->programYear() > 2010));
     auto *ok = ui_->ok;
     auto *cancel = ui_->Cancel;
     if (included)
@@ -787,8 +788,8 @@ void UmItegated::MarkRect() {
 }
 
 void UmItegated::Form_Activate() {
-    ui_->Hints1->setVisible(state_.inputs.programYear() > 2010 && !tabs()->isHidden());
-    TranslateFormTexts(*this, state_.inputs.language());
+    ui_->Hints1->setVisible(state_.inputs->programYear() > 2010 && !tabs()->isHidden());
+    TranslateFormTexts(*this, state_.inputs->language());
     // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
     cyclingTabs_ = true;
     for (int p = 0; p < 4; ++p) {
@@ -812,10 +813,10 @@ void UmItegated::VISNINGSDATA_Click(int) {
 
 void UmItegated::refreshSummary() {
     UmClass &u = working();
-    u.IntegratedCalc(1, state_.inputs.host->envelopeValues(kBuildingDialog));
+    u.IntegratedCalc(1, state_.inputs->host->envelopeValues(kBuildingDialog));
     const BridgeSummaryTable t =
-        makeBridgeSummaryTable(state_.inputs.host->envelopeValues(kBuildingDialog), u);
-    const std::string sign = userDecimalSign();
+        makeBridgeSummaryTable(state_.inputs->host->envelopeValues(kBuildingDialog), u);
+    const std::string sign = decimalSign(services());
     for (int r = 0; r < 15; ++r) {
         const std::vector<plat::Label *> &labels = summaryRows_.at(static_cast<size_t>(r));
         for (int p = 0; p < 7; ++p) {
@@ -848,12 +849,12 @@ void UmItegated::ok_Click() {
     } else {
         *state_.summary = *copy;
     }
-    state_.LocalCooldbrige = std::make_shared<UmClass>(&programServices().texts());
+    state_.LocalCooldbrige = std::make_shared<UmClass>(&services().texts());
     Unload();
 }
 
 void UmItegated::Cancel_Click() {
-    state_.LocalCooldbrige = std::make_shared<UmClass>(&programServices().texts());
+    state_.LocalCooldbrige = std::make_shared<UmClass>(&services().texts());
     Unload();
 }
 
@@ -878,7 +879,7 @@ UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary, BridgeEditorI
     s.summary = &summary;
     auto *holder = dynamic_cast<BridgeSummaryHolder *>(supervice);
     s.superviceIsMain = !supervice || supervice->objectName() == QLatin1String("Grunden") || !holder;
-    s.LocalCooldbrige = std::make_shared<UmClass>(&programServices().texts());
+    s.LocalCooldbrige = std::make_shared<UmClass>(&inputs.services.texts());
     if (!s.superviceIsMain && holder && holder->LocalCooldbrige())
         s.LocalCooldbrige->CopyOf(*holder->LocalCooldbrige());
     else

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -60,6 +61,7 @@ struct BridgeEditorInputs {
     std::function<Language &()> language;      // the texts; the editor adds its own defaults
     std::function<std::int16_t()> programYear; // the hints are shown from 2011 on
     ConstructionHost *host = nullptr;          // the envelope values the summary is worked out over
+    Services services;                         // the numbers shown and typed, the questions
 };
 
 class UmItegated : public ConstructionForm {
@@ -75,7 +77,7 @@ public:
         std::int16_t RowsShown = 17;
         // Before an added entry's panel is accepted: the count to go back to on the panel's Cancel (-1 none).
         std::array<std::int16_t, 3> pendingAddCount{-1, -1, -1};
-        BridgeEditorInputs inputs;
+        std::optional<BridgeEditorInputs> inputs; // from the opener, each time it opens
     };
 
     explicit UmItegated(State &state);

@@ -65,16 +65,17 @@ BridgeTableTexts tableTexts(BridgeKind kind, const Language &lang) {
 }
 
 std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int entries, const Language &lang,
-                                               ConstructionHost &host) {
+                                               ConstructionHost &host, const Services &services) {
+    const std::string sign = decimalSign(services);
     auto picture = std::make_unique<plat::ImageCanvas>(
         static_cast<int>(11000 / 15), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
-    drawBridgeTable(*picture, u, kind, tableTexts(kind, lang),
-                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","}, host.envelopeValues(u.Mode),
-                    currentPrompt());
+    drawBridgeTable(*picture, u, kind, tableTexts(kind, lang), {sign, sign == "," ? " " : ","},
+                    host.envelopeValues(u.Mode), services.prompt());
     return picture;
 }
 
-std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang, ConstructionHost &host) {
+std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang, ConstructionHost &host,
+                                                const Services &services) {
     u.IntegratedCalc(1, host.envelopeValues(kBuildingDialog));
     const BridgeSummaryTable table = makeBridgeSummaryTable(host.envelopeValues(kBuildingDialog), u);
     SummaryTableTexts t;
@@ -87,14 +88,14 @@ std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang
         t.rows[static_cast<size_t>(r)] = textOf(lang, rows[r]);
     auto picture = std::make_unique<plat::ImageCanvas>(static_cast<int>(11300 / 15),
                                                        static_cast<int>(summaryTableHeightTwips() / 15));
-    drawSummaryTable(*picture, table, t, userDecimalSign());
+    drawSummaryTable(*picture, table, t, decimalSign(services));
     return picture;
 }
 
 } // namespace
 
 void UmItegated::PrinHole_Click() {
-    const Language &lang = state_.inputs.language();
+    const Language &lang = state_.inputs->language();
     UmClass &u = working();
     const int counts[3] = {u.Point_Bridge_Nr(), u.Length_Bridge_Nr(), u.Area_Bridge_Nr()};
     if (counts[0] < 1 && counts[1] < 1 && counts[2] < 1) {
@@ -103,7 +104,8 @@ void UmItegated::PrinHole_Click() {
         auto page = openPrinter();
         beginPage(*page, textOf(lang, 4388));
         if (!page->endDoc())
-            ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
+            ask(services().text(7654) +
+                page->errorString().toStdString()); // "The page could not be printed: "
         else
             constructionDialogHooks().print.tellPrinted(page->writtenFiles());
         return;
@@ -114,24 +116,25 @@ void UmItegated::PrinHole_Click() {
         return bridgeTableHeightTwips(counts[kind]) / kTwipsPerCm;
     });
     for (const PlacedTable &t : layout) {
-        const auto picture = t.kind == kSummaryTable ? summaryTable(u, lang, *state_.inputs.host)
-                                                     : bridgeTable(u, static_cast<BridgeKind>(t.kind),
-                                                                   counts[t.kind], lang, *state_.inputs.host);
+        const auto picture = t.kind == kSummaryTable
+                                 ? summaryTable(u, lang, *state_.inputs->host, services())
+                                 : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind], lang,
+                                               *state_.inputs->host, services());
         placePicture(*page, *picture, t.left, t.top);
     }
     if (!page->endDoc())
-        ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
+        ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
     else
         constructionDialogHooks().print.tellPrinted(page->writtenFiles());
 }
 
 void UmItegated::UMPrint_Click() {
-    const Language &lang = state_.inputs.language();
+    const Language &lang = state_.inputs->language();
     auto page = openPrinter();
     beginPage(*page, textOf(lang, 4393));
-    placePicture(*page, *summaryTable(working(), lang, *state_.inputs.host), 1.6, 5);
+    placePicture(*page, *summaryTable(working(), lang, *state_.inputs->host, services()), 1.6, 5);
     if (!page->endDoc())
-        ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
+        ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
     else
         constructionDialogHooks().print.tellPrinted(page->writtenFiles());
 }

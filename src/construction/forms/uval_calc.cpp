@@ -22,8 +22,6 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "ui_uval_calc.h"
 
 #include <QMenuBar>
@@ -63,7 +61,8 @@ const MaterialSpec &Uval_calc::materialOf(const LagerMaterialTyp &slot) const {
     return state_.in->library.Lists(slot.nr);
 }
 
-Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc", programServices()), state_(state) {
+Uval_calc::Uval_calc(State &state, const Services &services)
+    : ConstructionForm("Uval_calc", services), state_(state) {
     // The menu items are controls of the window; they are made here, before the form's controls.
     auto *menuBar = new QMenuBar(this);
     auto *arkiv = add<plat::MenuItem>("MNUArkiv");
@@ -127,8 +126,8 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc", programServic
     TranslateFormTexts(*this, state_.in->settings.Language());
     setWindowState(0);
     Move(1200, 800);
-    ui_->Ry_value->setText(toQString(singleText(0.04f)));
-    ui_->Ri_value->setText(toQString(singleText(0.13f)));
+    ui_->Ry_value->setText(toQString(singleText(0.04f, this->services())));
+    ui_->Ri_value->setText(toQString(singleText(0.13f, this->services())));
     for (plat::ListBox *list : {names(), thicknesses()}) {
         list->Clear();
         for (int r = 0; r < kRows; ++r)
@@ -143,7 +142,7 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc", programServic
         const LagerMaterialTyp &slot = work(outside ? -1 : 12);
         auto *box = (outside ? ui_->Ry_value : ui_->Ri_value);
         if (vb::isOn(slot.Exist))
-            box->setText(toQString(singleText(slot.Tjocklek)));
+            box->setText(toQString(singleText(slot.Tjocklek, this->services())));
         (outside ? ui_->Ry_chk : ui_->Ri_chk)->setValue(vb::isOn(slot.Exist) ? 1 : 0);
         box->setVisible(vb::isOn(slot.Exist));
     }
@@ -185,7 +184,7 @@ void Uval_calc::rewriteRows() {
             continue;
         }
         setRow(names(), r, toQString(materialOf(slot).Name));
-        setRow(thicknesses(), r, toQString(singleText(slot.Tjocklek)));
+        setRow(thicknesses(), r, toQString(singleText(slot.Tjocklek, services())));
         if (firstUsed < 0)
             firstUsed = r;
     }
@@ -249,10 +248,10 @@ void Uval_calc::selectRow(int k) {
     LagerMaterialTyp &slot = work(k);
     if (vb::isOn(slot.Exist)) {
         const MaterialSpec &m = materialOf(slot);
-        ui_->Aktuell_Lambda->setCaption(toQString(singleText(m.Lambda)));
+        ui_->Aktuell_Lambda->setCaption(toQString(singleText(m.Lambda, services())));
         setRow(names(), k, QString::fromStdString(m.Name).left(static_cast<int>(kListedNameLength)));
         ui_->Editerad->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
-        const QString t = toQString(singleText(slot.Tjocklek));
+        const QString t = toQString(singleText(slot.Tjocklek, services()));
         ui_->Aktuell_Tjocklek->setText(t);
         setRow(thicknesses(), k, t);
         visa(k);
@@ -272,11 +271,11 @@ void Uval_calc::chooseMaterial(int i) {
     const int m = i - 1;
     const MaterialSpec &spec = state_.in->library.Lists(m);
     setRow(names(), k, toQString(spec.Name));
-    ui_->Aktuell_Lambda->setCaption(toQString(singleText(spec.Lambda)));
+    ui_->Aktuell_Lambda->setCaption(toQString(singleText(spec.Lambda, services())));
     slot.nr = static_cast<std::int16_t>(m);
     visa(k);
     if (!vb::isOn(slot.Editerad)) {
-        const QString t = toQString(singleText(spec.Thickness));
+        const QString t = toQString(singleText(spec.Thickness, services()));
         ui_->Aktuell_Tjocklek->setText(t);
         slot.Tjocklek = spec.Thickness;
         setRow(thicknesses(), k, t);
@@ -289,7 +288,7 @@ void Uval_calc::typeThickness(const QString &text) {
     LagerMaterialTyp &slot = work(k);
     const bool wasEmpty = !vb::isOn(slot.Exist);
     slot.Exist = -1;
-    slot.Tjocklek = static_cast<float>(textValue(toStdString(text)));
+    slot.Tjocklek = static_cast<float>(textValue(toStdString(text), services()));
     setRow(thicknesses(), k, text);
     // A row that now counts shows what it counts.
     if (wasEmpty)
@@ -303,7 +302,7 @@ void Uval_calc::surfaceBoxChanged(bool outside) {
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     if (box->Value() == 1) {
         slot.Exist = -1;
-        slot.Tjocklek = static_cast<float>(textValue(toStdString(value->text())));
+        slot.Tjocklek = static_cast<float>(textValue(toStdString(value->text()), services()));
         value->setVisible(true);
     } else {
         slot.Exist = 0;
@@ -316,7 +315,7 @@ void Uval_calc::surfaceBoxChanged(bool outside) {
 void Uval_calc::typeSurfaceValue(bool outside, const QString &text) {
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     slot.Exist = -1;
-    slot.Tjocklek = static_cast<float>(textValue(toStdString(text)));
+    slot.Tjocklek = static_cast<float>(textValue(toStdString(text), services()));
     CalcUvalue();
 }
 
@@ -388,7 +387,7 @@ void Uval_calc::visa(int row) {
 }
 
 void Uval_calc::CalcUvalue() {
-    result_ = qel::CalcUvalue(workingSlots(), state_.in->library, userDecimalSign());
+    result_ = qel::CalcUvalue(workingSlots(), state_.in->library, decimalSign(services()));
     ui_->resultat->setCaption(toQString(result_.text));
 }
 
@@ -415,7 +414,7 @@ void Uval_calc::buidquit_Click() {
         return;
     const std::string caption = toStdString(ui_->resultat->Caption());
     UValueTransferInput in;
-    in.v = static_cast<float>(textValue(caption));
+    in.v = static_cast<float>(textValue(caption, services()));
     for (int i = 0; i < 6; ++i)
         in.Var[static_cast<size_t>(i)] = Var_.at(static_cast<size_t>(i))->Value() == 1;
     in.hasSender = !state_.SenderForm.isNull();
@@ -430,13 +429,13 @@ void Uval_calc::buidquit_Click() {
         in.workingWallU[static_cast<size_t>(d)] = working.Wall(d, 2);
         in.facadeBoxTexts[static_cast<size_t>(d)] = dialogs.facadeBoxText(static_cast<FacadeBox>(d));
     }
-    const UValueTransferPlan plan = planUValueTransfer(in, programServices());
+    const UValueTransferPlan plan = planUValueTransfer(in, services());
     if (plan.resultsRefresh)
         state_.in->host.requestResultsRefresh();
     if (in.hasSender)
         deliverToSender(state_.SenderForm, caption);
     else
-        applyUValueTransfer(plan, in.v, p, working, &dialogs, userDecimalSign());
+        applyUValueTransfer(plan, in.v, p, working, &dialogs, decimalSign(services()));
     for (int i = -1; i <= 12; ++i)
         state_.in->settings.LagerMaterial(i) = state_.in->settings.LagerMaterial_T(i);
     if (plan.changed)
@@ -447,9 +446,9 @@ void Uval_calc::buidquit_Click() {
 void Uval_calc::SaveToFile(const std::string &path) {
     ConstructionRecord r;
     r.rseState = static_cast<std::int16_t>(ui_->Ry_chk->Value());
-    r.rseValue = static_cast<float>(textValue(toStdString(ui_->Ry_value->text())));
+    r.rseValue = static_cast<float>(textValue(toStdString(ui_->Ry_value->text()), services()));
     r.rsiState = static_cast<std::int16_t>(ui_->Ri_chk->Value());
-    r.rsiValue = static_cast<float>(textValue(toStdString(ui_->Ri_value->text())));
+    r.rsiValue = static_cast<float>(textValue(toStdString(ui_->Ri_value->text()), services()));
     for (int m = 0; m < kRows; ++m) {
         ConstructionRow row;
         row.name = toStdString(names()->List(m));
@@ -459,7 +458,7 @@ void Uval_calc::SaveToFile(const std::string &path) {
         const std::string &whole = materialOf(shown).Name;
         if (vb::isOn(shown.Exist) && !whole.empty() && whole.starts_with(row.name))
             row.name = whole;
-        row.thickness = static_cast<float>(textValue(toStdString(thicknesses()->List(m))));
+        row.thickness = static_cast<float>(textValue(toStdString(thicknesses()->List(m)), services()));
         const LagerMaterialTyp &slot = work(m + 1);
         row.nr = slot.nr;
         row.exist = slot.Exist;
@@ -471,7 +470,7 @@ void Uval_calc::SaveToFile(const std::string &path) {
     writeConstructionRecord(out, r);
     const plat::WriteResult written = plat::replaceFileAtomically(path, out.bytes());
     if (!written)
-        ask(languageText(7655) + written.error); // "The construction could not be saved: "
+        ask(services().text(7655) + written.error); // "The construction could not be saved: "
 }
 
 void Uval_calc::LoadFromFile(const std::string &path) {
@@ -480,16 +479,16 @@ void Uval_calc::LoadFromFile(const std::string &path) {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         r = readConstructionRecord(in);
     } catch (const plat::ReadError &e) {
-        ask(languageText(7656) + e.what()); // "The construction was not read, nothing was changed: "
+        ask(services().text(7656) + e.what()); // "The construction was not read, nothing was changed: "
         return;
     }
-    ui_->Ry_value->setText(toQString(singleText(r.rseValue)));
-    ui_->Ri_value->setText(toQString(singleText(r.rsiValue)));
+    ui_->Ry_value->setText(toQString(singleText(r.rseValue, services())));
+    ui_->Ri_value->setText(toQString(singleText(r.rsiValue, services())));
     ui_->Ry_chk->setValue(r.rseState);
     ui_->Ri_chk->setValue(r.rsiState);
     for (size_t m = 0; m < r.rows.size(); ++m) {
         setRow(names(), static_cast<int>(m), toQString(r.rows[m].name));
-        setRow(thicknesses(), static_cast<int>(m), toQString(singleText(r.rows[m].thickness)));
+        setRow(thicknesses(), static_cast<int>(m), toQString(singleText(r.rows[m].thickness, services())));
     }
     LayerSlots layers = workingSlots();
     const std::string problem = loadIntoLayerSet(r, layers, state_.in->library);
@@ -520,13 +519,14 @@ void Uval_calc::MNULoad_Click() {
         LoadFromFile(file);
 }
 
-Uval_calc &showUval_calc(const UvalCalcInputs &in, QWidget *sender, std::int16_t senderIndex) {
+Uval_calc &showUval_calc(const UvalCalcInputs &in, const Services &services, QWidget *sender,
+                         std::int16_t senderIndex) {
     auto &slot = constructionWindows().uvalCalc();
     slot.state.in.emplace(in);
     slot.state.target = {&in.project, &in.buildingDialog};
     if (!slot.state.editMaterialTable)
         slot.state.editMaterialTable = [](Uval_calc &calculator) { showEdit_Uval(calculator); };
-    return showForSender(slot, sender, senderIndex);
+    return showForSender(slot, sender, senderIndex, services);
 }
 
 } // namespace qel

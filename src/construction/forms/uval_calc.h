@@ -47,7 +47,8 @@ public:
         std::function<void(Uval_calc &)> editMaterialTable;
     };
 
-    explicit Uval_calc(State &state);
+    // services: the texts, the numbers shown and typed, the questions.
+    Uval_calc(State &state, const Services &services);
     ~Uval_calc() override;
 
     // What its opener handed it.
@@ -105,6 +106,8 @@ private:
 
 // Shows the calculator (loading it when needed) on what it is given, handing the U-value to the project
 // or the building dialog's values; modal when a sender opens it for a value, which then goes to the sender.
-Uval_calc &showUval_calc(const UvalCalcInputs &in, QWidget *sender = nullptr, std::int16_t senderIndex = 0);
+// A calculator already loaded keeps the services it was loaded with.
+Uval_calc &showUval_calc(const UvalCalcInputs &in, const Services &services, QWidget *sender = nullptr,
+                         std::int16_t senderIndex = 0);
 
 } // namespace qel

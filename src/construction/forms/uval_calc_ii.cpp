@@ -39,8 +39,8 @@ QColor qcolour(RgbColor c) {
 }
 
 // A count typed by the user, as a 16-bit number limited to what the wall holds.
-std::int16_t countOf(const QString &text, int most) {
-    double v = textValue(text.toStdString());
+std::int16_t countOf(const QString &text, int most, const Services &services) {
+    double v = textValue(text.toStdString(), services);
     v = std::clamp(v, -32768.0, 32767.0);
     return static_cast<std::int16_t>(std::clamp<int>(vb::CInt(v), 0, most));
 }
@@ -235,7 +235,8 @@ void Uval_calc_II::DrawWall() {
 
 void Uval_calc_II::AntLag_Change() {
     const int part = state_.CurrentPart;
-    state_.WorkWall->setNrOfLayer(part, countOf(ui_->AntLag->text(), UValue_Class::kMaxIndex + 1));
+    state_.WorkWall->setNrOfLayer(part,
+                                  countOf(ui_->AntLag->text(), UValue_Class::kMaxIndex + 1, services()));
     if (state_.WorkWall->NrOfPart <= 1)
         state_.WorkWall->NrOfPart = 1;
     const int n = wall().NrOfLayer(part);
@@ -259,7 +260,7 @@ void Uval_calc_II::AntLag_Change() {
 }
 
 void Uval_calc_II::AntOmr_Change() {
-    const int c = countOf(ui_->AntOmr->text(), UValue_Class::kMaxIndex + 1);
+    const int c = countOf(ui_->AntOmr->text(), UValue_Class::kMaxIndex + 1, services());
     auto *delval = ui_->Delval;
     UValue_Class &w = *state_.WorkWall;
     if (c > 1) {
@@ -307,8 +308,8 @@ void Uval_calc_II::ShowSegment(int part, int layer) {
     setSwatch(Colur_.at(static_cast<size_t>(0)), l.BaseColor);
     setSwatch(Colur_.at(static_cast<size_t>(1)), l.FrontColor);
     ui_->Mönsterval->setListIndex(l.Pattern);
-    DataIn_.at(static_cast<size_t>(0))->setText(toQString(singleText(l.Thickness)));
-    DataIn_.at(static_cast<size_t>(1))->setText(toQString(singleText(l.Lambda)));
+    DataIn_.at(static_cast<size_t>(0))->setText(toQString(singleText(l.Thickness, services())));
+    DataIn_.at(static_cast<size_t>(1))->setText(toQString(singleText(l.Lambda, services())));
     auto *test = ui_->Test;
     test->FillStyle = l.Pattern;
     test->BackColor = l.BaseColor;
@@ -321,10 +322,10 @@ void Uval_calc_II::layerResult() {
     // The layer's U-value follows only a thickness and a conductivity their boxes take.
     if (numericBoxes(*this).firstInvalid({DataIn_.at(0), DataIn_.at(1)}) != nullptr)
         return;
-    const double d = textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text()));
-    const double lambda = textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text()));
-    ui_->Skiktresultat->setCaption(
-        toQString("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
+    const double d = textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text()), services());
+    const double lambda = textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text()), services());
+    ui_->Skiktresultat->setCaption(toQString(
+        "Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000", services()) + " W/m²,°C"));
 }
 
 void Uval_calc_II::Colur_Click(int k) {
@@ -344,8 +345,10 @@ void Uval_calc_II::SkiktOk_Click(int index) {
         l.BaseColor = swatchColour(Colur_.at(static_cast<size_t>(0)));
         l.FrontColor = swatchColour(Colur_.at(static_cast<size_t>(1)));
         l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval->ListIndex());
-        l.Thickness = static_cast<float>(textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text())));
-        l.Lambda = static_cast<float>(textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text())));
+        l.Thickness = static_cast<float>(
+            textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text()), services()));
+        l.Lambda = static_cast<float>(
+            textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text()), services()));
         DrawWall();
     }
     ui_->SkiktEgenskaper->setVisible(false);
@@ -375,8 +378,8 @@ void Uval_calc_II::MatLista_Click(int k) {
     ui_->Mönsterval_STD->setListIndex(spec.Pattern);
     setSwatch(data(5), spec.BaseColor);
     setSwatch(data(6), spec.FrontColor);
-    data(2)->setText(toQString(singleText(spec.Thickness)));
-    data(3)->setText(toQString(singleText(spec.Lambda)));
+    data(2)->setText(toQString(singleText(spec.Thickness, services())));
+    data(3)->setText(toQString(singleText(spec.Lambda, services())));
     data(0)->setText(QString::number(m));
     auto *shape = ui_->Shape1;
     shape->BackColor = spec.BaseColor;
@@ -405,9 +408,9 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
     l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval_STD->ListIndex());
     l.BaseColor = swatchColour(data(5));
     l.FrontColor = swatchColour(data(6));
-    l.Thickness = static_cast<float>(textValue(toStdString(data(2)->text())));
-    l.Lambda = static_cast<float>(textValue(toStdString(data(3)->text())));
-    const double nr = std::clamp(textValue(toStdString(data(0)->text())), -32768.0, 32767.0);
+    l.Thickness = static_cast<float>(textValue(toStdString(data(2)->text()), services()));
+    l.Lambda = static_cast<float>(textValue(toStdString(data(3)->text()), services()));
+    const double nr = std::clamp(textValue(toStdString(data(0)->text()), services()), -32768.0, 32767.0);
     l.StdNr = vb::CInt(nr);
     ui_->MaterialValFrame->setVisible(false);
     ShowSegment(state_.CurrentPart, state_.CurrentLayer);

@@ -68,17 +68,17 @@ Uvalplatta::Uvalplatta(State &state, const Services &services)
     // Opening.
     TranslateFormTexts(*this, *state_.language);
     const UvalBaseType &set = *state_.settings;
-    ui_->golvyta->setText(toQString(singleText(set.golvyta)));
-    ui_->golvomkrets->setText(toQString(singleText(set.golvomkrets)));
-    ui_->ri->setText(toQString(singleText(set.ri)));
-    ui_->ry->setText(toQString(singleText(set.ry)));
-    ui_->rf->setText(toQString(singleText(set.rf)));
+    ui_->golvyta->setText(toQString(singleText(set.golvyta, this->services())));
+    ui_->golvomkrets->setText(toQString(singleText(set.golvomkrets, this->services())));
+    ui_->ri->setText(toQString(singleText(set.ri, this->services())));
+    ui_->ry->setText(toQString(singleText(set.ry, this->services())));
+    ui_->rf->setText(toQString(singleText(set.rf, this->services())));
     if (set.Rfval >= 0 && set.Rfval <= 3)
         Rfval_.at(static_cast<size_t>(set.Rfval))->setValue(true);
-    ui_->lamdaval->setText(toQString(singleText(set.lamdaval)));
+    ui_->lamdaval->setText(toQString(singleText(set.lamdaval, this->services())));
     if (set.lamda >= 0 && set.lamda <= 3)
         lamda_.at(static_cast<size_t>(set.lamda))->setValue(true);
-    ui_->u->setText(toQString(singleText(set.u)));
+    ui_->u->setText(toQString(singleText(set.u, this->services())));
     const int mode = set.Rfinval == 1 ? 1 : 0;
     Rfinval_.at(static_cast<size_t>(mode))->setValue(true);
     Rfinval_Click(mode);
@@ -88,7 +88,7 @@ Uvalplatta::~Uvalplatta() = default;
 
 SlabInputs Uvalplatta::inputs() const {
     auto value = [this](plat::TextBox *name) {
-        return static_cast<float>(textValue(toStdString(name->text())));
+        return static_cast<float>(textValue(toStdString(name->text()), services()));
     };
     SlabInputs in;
     in.golvyta = value(ui_->golvyta);
@@ -110,7 +110,8 @@ void Uvalplatta::golvyta_Change() {
     computing_ = true;
     const SlabInputs in = inputs();
     result_ = CalcSlabUValue(in);
-    const SlabTexts t = slabTexts(result_, {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
+    const SlabTexts t =
+        slabTexts(result_, {decimalSign(services()), decimalSign(services()) == "," ? " " : ","});
     ui_->bv->setCaption(toQString(t.B));
     if (in.Rfinval == 0)
         ui_->u->setText(toQString(t.u));
@@ -156,7 +157,8 @@ void Uvalplatta::store_Click() {
     // A U-value of 0 or below is what the formulas give when an input is missing (no ground conductivity,
     // no resistance at all): it is no value to hand on.
     if (!(result_.U > 0)) {
-        ask(services().text(7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
+        ask(services().text(
+            7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
         return;
     }
     // Inputs the formulas took for 0 (letters) or that no slab has: nothing is handed on.
@@ -167,7 +169,7 @@ void Uvalplatta::store_Click() {
         deliverToSender(state_.SenderForm, U);
     } else {
         const std::int16_t mode = state_.settings->Mode;
-        const float value = static_cast<float>(textValue(U));
+        const float value = static_cast<float>(textValue(U, services()));
         if (mode == 0) {
             state_.target.project->Qe_Base(2) = value;
         } else if (mode & 1) {

@@ -18,14 +18,11 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/data_libraries.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_win_list.h"
 
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -52,10 +49,9 @@ public:
         QPointer<QWidget> Supervisor;
     };
 
-    // library: the window types listed; project: where the chosen values go while no building dialog is
-    // open.
-    WinList(State &state, const WindowLibraryTable &library, Project &project, WinListProgram program)
-        : ConstructionForm("WinList", programServices()), state_(state), library_(library), project_(project),
+    // project: where the chosen values go while no building dialog is open.
+    WinList(State &state, Project &project, WinListProgram program)
+        : ConstructionForm("WinList", program.services), state_(state), project_(project),
           program_(std::move(program)) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);
@@ -71,11 +67,11 @@ public:
         connect(ui_->Chancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
 
         // Opening.
-        const auto &table = library_;
-        const std::string end = languageText(1427);
-        count_ = 500;
-        for (int i = 0; i <= 499; ++i)
-            if (table[i].Name == end) {
+        const auto &table = program_.library;
+        const std::string end = services().text(1427);
+        count_ = std::min<int>(500, static_cast<int>(table.size()));
+        for (int i = 0; i < count_; ++i)
+            if (table[static_cast<size_t>(i)].name == end) {
                 count_ = i;
                 break;
             }
@@ -107,17 +103,20 @@ public:
         if (!typeChosen())
             return;
         if (forConstruction()) {
-            QMetaObject::invokeMethod(state_.Supervisor.data(), "SetWindowValues", Qt::DirectConnection,
-                                      Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(
-                                                         selectedText(1), programServices()))))),
-                                      Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(
-                                                         selectedText(2), programServices()))))));
+            QMetaObject::invokeMethod(
+                state_.Supervisor.data(), "SetWindowValues", Qt::DirectConnection,
+                Q_ARG(QString,
+                      toQString(singleText(static_cast<float>(windowTypeValue(selectedText(1), services())),
+                                           services()))),
+                Q_ARG(QString,
+                      toQString(singleText(static_cast<float>(windowTypeValue(selectedText(2), services())),
+                                           services()))));
             Unload();
             return;
         }
         program_.resultsStale();
-        const float U = static_cast<float>(windowTypeValue(selectedText(1), programServices()));
-        const float G = static_cast<float>(windowTypeValue(selectedText(2), programServices()));
+        const float U = static_cast<float>(windowTypeValue(selectedText(1), services()));
+        const float G = static_cast<float>(windowTypeValue(selectedText(2), services()));
         std::array<bool, 4> ticked{};
         for (int f = 0; f <= 3; ++f)
             ticked[f] = Var_.at(f + 1)->Value() != 0;
@@ -133,12 +132,12 @@ public:
                 applyWindowListWrites(wr, q, x, project_.Qe_Window, project_.Bl_Window);
         }
         Unload();
-        StampDateTime(project_);
+        program_.stamp(project_);
         const auto &hook = constructionWindows().buildingDialogRuns().run;
         if (hook)
             hook("Fönsterlista");
         else
-            CalculateOpenProject({.startedFrom = "Fönsterlista"});
+            program_.run("Fönsterlista");
     }
 
 protected:
@@ -149,15 +148,15 @@ protected:
 
 private:
     void fill(int first) {
-        const auto &table = library_;
         for (int m = 0; m <= 2; ++m)
             List_.at(static_cast<size_t>(m))->clear();
         for (int i = first; i <= first + 7 && i < count_; ++i) {
-            ui_->List_0->addItem(toQString(table[i].Name));
-            ui_->List_1->addItem(toQString(table[i].UValue));
-            ui_->List_2->addItem(toQString(table[i].SolarFactor));
+            const WindowType &type = program_.library[static_cast<size_t>(i)];
+            ui_->List_0->addItem(toQString(type.name));
+            ui_->List_1->addItem(toQString(type.uValue));
+            ui_->List_2->addItem(toQString(type.solarFactor));
             // A library line without values heads the types below it: shown, never chosen.
-            if (table[i].UValue.empty() && table[i].SolarFactor.empty())
+            if (type.uValue.empty() && type.solarFactor.empty())
                 for (int m = 0; m <= 2; ++m) {
                     auto *list = List_.at(static_cast<size_t>(m));
                     QListWidgetItem *heading = list->item(list->count() - 1);
@@ -197,7 +196,7 @@ private:
             return;
         if (wr.modeOption != 0)
             w->clickMode(wr.modeOption == 1 ? 1 : 4, q);
-        const QString text = toQString(singleText(x));
+        const QString text = toQString(singleText(x, services()));
         if (wr.commonBox)
             w->setModeBoxText(FacadeBox::v0, q, text);
         for (int f = 0; f <= 3; ++f)
@@ -206,7 +205,6 @@ private:
     }
 
     State &state_;
-    const WindowLibraryTable &library_;
     Project &project_;
     WinListProgram program_;
     BridgeScrollBar *scroll_ = nullptr;
@@ -217,17 +215,16 @@ private:
     std::map<int, plat::CheckBox *> Var_;
 };
 
-void loadWinList(const WindowLibraryTable &library, Project &project, WinListProgram program) {
-    WinList &w = constructionWindows().winList().load(library, project, std::move(program));
+void loadWinList(Project &project, WinListProgram program) {
+    WinList &w = constructionWindows().winList().load(project, std::move(program));
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
-plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
-                        QWidget *supervisor) {
+plat::Form *showWinList(Project &project, WinListProgram program, QWidget *supervisor) {
     auto &slot = constructionWindows().winList();
     slot.state.Supervisor = supervisor;
-    WinList &w = slot.load(library, project, std::move(program));
+    WinList &w = slot.load(project, std::move(program));
     if (w.forConstruction())
         w.showForConstruction();
     // A library without a single type: the list closes as it opens.

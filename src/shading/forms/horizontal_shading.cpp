@@ -179,7 +179,7 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
             connect(factor(c, r), &QLineEdit::textEdited, this, [this, c, r](const QString &text) {
                 // A typed factor makes the factors manual.
                 edit_.ShadingFactors(c % 2 == 0 ? 2 : 1, r, c < 2 ? 2 : 1) =
-                    static_cast<float>(NumValue(text.toStdString()));
+                    static_cast<float>(NumValue(text.toStdString(), context_.services));
                 ui_->Manual->setChecked(true);
                 edit_.Manual = 1;
                 showManual();
@@ -264,7 +264,9 @@ QString HorizontalShading::text(int n, const char *swedish) const {
 }
 
 void HorizontalShading::showAngles() {
-    auto read = [](const QLineEdit *box) { return NumValue(box->text().toStdString()); };
+    auto read = [this](const QLineEdit *box) {
+        return NumValue(box->text().toStdString(), context_.services);
+    };
     const auto texts = ElevationAngleTexts(read(ui_->Shaddowheight), read(ui_->Buildingheight),
                                            read(ui_->Distance), context_.numbers);
     const std::array<QLabel *, 3> angles{ui_->AngleText_0, ui_->AngleText_1, ui_->AngleText_2};
@@ -349,7 +351,7 @@ void HorizontalShading::Draw() {
     std::array<double, 12> v{};
     for (int i = 0; i <= 11; ++i)
         if (const QLineEdit *box = value(i))
-            v[static_cast<size_t>(i)] = NumValue(box->text().toStdString());
+            v[static_cast<size_t>(i)] = NumValue(box->text().toStdString(), context_.services);
     DrawPartPreviews(ui_->Im_2->canvas(), ui_->Im_0->canvas(), ui_->Im_1->canvas(), v);
     for (plat::PictureBox *p : {ui_->Im_0, ui_->Im_1, ui_->Im_2})
         p->refresh();
@@ -389,7 +391,9 @@ void HorizontalShading::writePart(const ShadingFactorData &p, const QString &hea
 }
 
 void HorizontalShading::readPart(ShadingFactorData &p) const {
-    auto v = [this](int i) { return static_cast<float>(NumValue(value(i)->text().toStdString())); };
+    auto v = [this](int i) {
+        return static_cast<float>(NumValue(value(i)->text().toStdString(), context_.services));
+    };
     p.Name = ui_->names->text().toStdString();
     p.AngleLow = v(0);
     p.AngleHigh = v(1);

@@ -3,6 +3,7 @@
 // previews, their calculation into shading factors and the sun-path diagram, factors typed by hand and
 // handed to the project's window groups, horizon files and the printout. It edits a copy; Ok copies it
 // into the horizon it was opened for.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
 #include "shading/horizon_calculation.h"
@@ -35,33 +36,35 @@ class HorizontalShading : public plat::Form {
     Q_OBJECT
 public:
     struct Context {
+        // The typed numbers are read with these (and a number beyond range is told through them).
+        Services services;
         float latitude = 0;      // the project climate's, degrees
         bool collectors = false; // the solar collectors' horizon (else the building's)
         // The opener's sun-path module, or where it is found when first needed; one of them is required.
         SunPathModule *module = nullptr;
-        std::function<SunPathModule &()> findModule;
+        std::function<SunPathModule &()> findModule{};
         // After Ok copied the horizon back: the caller stamps the project as changed and recalculates.
-        std::function<void()> accepted;
+        std::function<void()> accepted{};
         // The question before accepting uncalculated changes; QMessageBox::question when empty.
-        std::function<QMessageBox::StandardButton(const QString &)> ask;
+        std::function<QMessageBox::StandardButton(const QString &)> ask{};
         // A message to the user; a message box when empty.
-        std::function<void(const QString &)> tell;
+        std::function<void(const QString &)> tell{};
         // A row of the factor table into window group 0..4: direct and diffuse, cold and warm part. The
         // rows' buttons are hidden when empty.
         std::function<void(int group, float dirCold, float dirWarm, float diffCold, float diffWarm)>
-            putToProgram;
+            putToProgram{};
         // After the horizon was reset to a simple one: opens the simple dialog.
-        std::function<void()> switchToSimple;
+        std::function<void()> switchToSimple{};
         // Where the printout's PDF goes, and the user told so.
-        plat::PrintOutput print;
+        plat::PrintOutput print{};
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
-        NumberFormat numbers;
+        NumberFormat numbers{};
         // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
         // that spreads the factors over the outdoor temperatures on Ok. Required for the collectors: a
         // collectors' context without it is the opener's fault and the dialog refuses to open.
-        std::function<float(int dayPart, int tempClass)> partOfYear;
+        std::function<float(int dayPart, int tempClass)> partOfYear{};
         // Language text n; the Swedish words where it is empty or the file lacks the text.
-        std::function<std::string(int)> text;
+        std::function<std::string(int)> text{};
     };
 
     HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);

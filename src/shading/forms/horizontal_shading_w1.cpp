@@ -74,7 +74,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     // Only what the user types counts; texts the program puts in change nothing.
     connect(ui_->Hights, &QLineEdit::textEdited, this, [this](const QString &text) {
         ShadingFactorData &part = edit_.Part.at(0);
-        part.TopAngleHigh = part.TopAngleLow = static_cast<float>(NumValue(text.toStdString()));
+        part.TopAngleHigh = part.TopAngleLow =
+            static_cast<float>(NumValue(text.toStdString(), context_.services));
         edit_.EditData = 1;
         drawSky();
     });
@@ -135,9 +136,9 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
 HorizontalShadingW1::~HorizontalShadingW1() = default;
 
 void HorizontalShadingW1::computeHelpAngles() {
-    const double building = NumValue(ui_->Buildingheight->text().toStdString());
-    const double distance = NumValue(ui_->Distance->text().toStdString());
-    const double shadow = NumValue(ui_->Shaddowheight->text().toStdString());
+    const double building = NumValue(ui_->Buildingheight->text().toStdString(), context_.services);
+    const double distance = NumValue(ui_->Distance->text().toStdString(), context_.services);
+    const double shadow = NumValue(ui_->Shaddowheight->text().toStdString(), context_.services);
     const double viewers[3] = {building / 2, building, 0};
     QLabel *labels[3] = {ui_->AngleText0, ui_->AngleText1, ui_->AngleText2};
     for (int i = 0; i < 3; ++i)

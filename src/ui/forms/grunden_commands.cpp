@@ -113,7 +113,6 @@
 #include "shading/sol_last_data.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
-#include "startup/controlled_area_program.h"
 #include "startup/data_libraries.h"
 #include "startup/design_power_services.h"
 #include "startup/edit_helpers.h"
@@ -145,6 +144,7 @@
 #include "ui/forms/option_form.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
+#include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_option_res.h"
@@ -537,7 +537,7 @@ HorizontalShading::Context programHorizonContext(QWidget *parent) {
     Project &p = project();
     ShadingFactor &horizon = projectObjects().ShadingWindow;
     const HorizonProgram program = openProjectHorizonProgram();
-    HorizontalShading::Context c;
+    HorizontalShading::Context c{.services = programServices()};
     if (program.latitude)
         c.latitude = *program.latitude;
     c.findModule = program.sunPath;
@@ -634,13 +634,13 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
         {"OptionForm", [] { showProgramOptions(); }},
-        {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
+        {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs(), programServices()); }},
         {"Uvalplatta",
          [] {
              showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),
                             popt().UvalBase(), 0, programServices());
          }},
-        {"UM", [] { showUM(); }},
+        {"UM", [] { showUM(programServices()); }},
         {"UserClimate",
          [] { showUserClimate(climate(), programRun().Work, popt().Language(), programServices()); }},
         {"StandardClimateFiles",
@@ -765,9 +765,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
-        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project(), programWinList()); }},
+        {"WinList", [] { showWinList(project(), programWinList()); }},
         {"ControlledArea",
-         [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
+         [] { showControlledArea(projectObjects().ControlledAreas, programControlledAreaContext()); }},
         {"EnergiTillforsel",
          [this] {
              heat::HeatEditorClaim claim(heatSupplyWindows().openHeatEditor(), heat::HeatEditorWindow::Supply,
@@ -831,7 +831,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::OpenWindow:
         // The window-list row only loads the window-type list; the list shows itself from the other row.
         if (std::string_view(e.name) == "MNUEdit_window")
-            return [] { loadWinList(dataLibraries().WindowLibrary, project(), programWinList()); };
+            return [] { loadWinList(project(), programWinList()); };
         if (const auto found = openers.find(e.window); found != openers.end())
             return found->second;
         return {};

@@ -462,15 +462,24 @@ ConstructionCalculators programConstructionCalculators() {
     return {.project = &project(),
             .buildingValues = &constructionGlobals().BuildingDialogValues,
             .slabSettings = &popt().UvalBase(),
-            .windows = &dataLibraries().WindowLibrary,
+            .winList = programWinList,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
             .solarShade = programSolarShadeContext};
 }
 
 WinListProgram programWinList() {
-    return {&popt().Language(), [] { projectGlobals().ResultsRefresh = 1; },
-            &constructionGlobals().BuildingDialogValues};
+    std::vector<WindowType> library;
+    for (const WindowLibraryRecord &r : dataLibraries().WindowLibrary)
+        library.push_back({r.Name, r.UValue, r.SolarFactor});
+    return {
+        .library = std::move(library),
+        .language = &popt().Language(),
+        .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+        .buildingCopies = &constructionGlobals().BuildingDialogValues,
+        .services = programServices(),
+        .stamp = [](Project &p) { StampDateTime(p); },
+        .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); }};
 }
 
 BlankettHost programBlankettHost() {

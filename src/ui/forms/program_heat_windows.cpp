@@ -79,7 +79,7 @@ heat::EnergiTillforselContext programHeatSupplyContext() {
 
 HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted) {
     const Services services = programServices();
-    HorizontalShading::Context c;
+    HorizontalShading::Context c{.services = services};
     c.collectors = true;
     if (climate().ProjectClimate)
         c.latitude = climate().ProjectClimate->Latitude;

@@ -15,9 +15,9 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_window_state.h"
 #include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/qt_captions_fit.h"
@@ -36,6 +36,7 @@
 #include "support/source_dir.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_window_contexts.h"
 #include <cstdlib>
 #include <filesystem>
@@ -312,7 +313,7 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     for (plat::Form *f :
          {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
           &showBerInreTyngd(popt().Language(), qel::programServices()),
-          &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
+          &showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
     }
@@ -409,10 +410,10 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->close();
             QApplication::processEvents();
         }
-        for (plat::Form *f : {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
-                              &showBerInreTyngd(popt().Language(), qel::programServices()),
-                              &showControlledArea(projectObjects().ControlledAreas,
-                                                  qel::openProjectControlledAreaProgram())}) {
+        for (plat::Form *f :
+             {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
+              &showBerInreTyngd(popt().Language(), qel::programServices()),
+              &showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext())}) {
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
@@ -562,7 +563,7 @@ protected:
     }
     // Chooses the first type, ticks the facades and accepts.
     void accept(std::array<bool, 4> ticked) {
-        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
+        plat::Form *list = showWinList(project(), programWinList());
         ASSERT_TRUE(list);
         EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
         list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
@@ -579,7 +580,7 @@ TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
+        plat::Form *list = showWinList(project(), programWinList());
         ASSERT_TRUE(list);
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
@@ -627,7 +628,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
     table[2] = {"Clear glazing", "", ""};
     table[3] = {"Typ C", "2.9", "0.76"};
     table[4].Name = languageText(1427);
-    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
+    plat::Form *list = showWinList(project(), programWinList());
     ASSERT_TRUE(list);
     for (int m = 0; m <= 2; ++m) {
         const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
@@ -644,7 +645,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
-    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
+    plat::Form *list = showWinList(project(), programWinList());
     ASSERT_TRUE(list);
     EXPECT_FALSE(main.isEnabled());
     list->close();
@@ -659,8 +660,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     part.LowTemp(1) = 16;
     part.LowTemp(2) = 20;
     part.LowTemp(3) = 19;
-    plat::Form &w =
-        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
     EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
     EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
     // Typing in column 0 carries into the columns that are switched off.
@@ -676,14 +676,14 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 
     // Unchanged: closed without a run.
     runs.clear();
-    showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
+    showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
 }
 
 TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
-    loadWinList(dataLibraries().WindowLibrary, project(), programWinList());
+    loadWinList(project(), programWinList());
     plat::Form *list = openForm("WinList");
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->isVisible());
@@ -694,7 +694,7 @@ TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
     ASSERT_FALSE(openForm("WinList"));
 
     dataLibraries().WindowLibrary[0].Name = languageText(1427);
-    loadWinList(dataLibraries().WindowLibrary, project(), programWinList());
+    loadWinList(project(), programWinList());
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";
@@ -704,8 +704,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
     ExternalBuildingPart &part = projectObjects().ControlledAreas;
     part.LowTemp(0) = 18;
     const ExternalBuildingPart before = part;
-    plat::Form &w =
-        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
     type("ControlledArea", "LowTemp", 0, "12");
     click("ControlledArea", "DrawEffekts");
     EXPECT_EQ(prompt.asked().back().text, languageText(7790));
@@ -724,7 +723,8 @@ TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
         project().BbrRequirement(6) = 9;
         project().BbrRequirement(5) = 3; // the edition
         project().Pv_ChangeTime = 1;
-        plat::Form &w = showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
+        plat::Form &w =
+            showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
         EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
         EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
         w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);

@@ -174,7 +174,7 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
 // ---- Layered construction -------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     EXPECT_EQ(w.find<plat::Label>("resultat")->Caption(), "5.88");
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     ASSERT_EQ(names->ListCount(), 12);
@@ -188,7 +188,7 @@ TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
 }
 
 TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     w.selectRow(2);
     w.chooseMaterial(24); // library material 23, λ 0.055, 100 mm
     EXPECT_EQ(w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->List(2), "Wool");
@@ -206,7 +206,7 @@ TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
 
 TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
     qel::project().Qe_Roof(2) = 0.3f;
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     w.find<plat::CheckBox>("Ry_chk")->setValue(0);
     w.find<plat::CheckBox>("Ri_chk")->setValue(0);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -219,7 +219,7 @@ TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
 }
 
 TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     w.selectRow(0);
     w.chooseMaterial(24);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -235,7 +235,8 @@ TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
 
 TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     FakeConstructSpec spec;
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), &spec, 1);
+    qel::Uval_calc &w =
+        qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices(), &spec, 1);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
     w.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received, QStringList{"5.88"});
@@ -243,7 +244,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     EXPECT_TRUE(runs.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::Uval_calc &later = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &later = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     later.array<plat::CheckBox>("Var")(0)->setValue(1);
     later.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received.size(), 1) << "a later use never writes into the old sender";
@@ -252,7 +253,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
 
 TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
     qel::mainModule().Bygg_konActive = 3;
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(0)->Value(), 1);
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(5)->Value(), 0);
 }
@@ -261,7 +262,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
     qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     w.selectRow(0);
     w.chooseMaterial(2);
     w.selectRow(1);
@@ -294,7 +295,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
     // Two names alike in their first 22 characters: only the whole name tells them apart.
     qel::MaterialLib().Lists(2).Name = "Concrete, reinforced (1 % steel)";
     qel::MaterialLib().Lists(3).Name = "Concrete, reinforced (2 % steel)";
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     w.selectRow(0);
     w.chooseMaterial(4);
@@ -433,10 +434,10 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     untouched("slab into the building dialog");
 
     qel::UvalCalcInputs onOther = qel::openProjectUvalCalcInputs();
-    qel::Uval_calc &layered =
-        qel::showUval_calc({other, otherDialog, onOther.settings, onOther.library, onOther.host,
-                            onOther.storedWall, onOther.envelopeDialog, onOther.programYear,
-                            onOther.libraryChanged});
+    qel::Uval_calc &layered = qel::showUval_calc({other, otherDialog, onOther.settings, onOther.library,
+                                                  onOther.host, onOther.storedWall, onOther.envelopeDialog,
+                                                  onOther.programYear, onOther.libraryChanged},
+                                                 qel::programServices());
     layered.array<plat::CheckBox>("Var")(0)->setValue(1);
     layered.find<plat::CommandButton>("buidquit")->click();
     EXPECT_FLOAT_EQ(other.Qe_Roof(2), 5.88f);

@@ -11,6 +11,7 @@
 #include "startup/calculation_run.h"
 #include "startup/data_root_fixture.h"
 #include "startup/init_program.h"
+#include "ui/forms/program_construction_windows.h"
 
 #include <QApplication>
 
@@ -49,8 +50,7 @@ TEST_F(ControlledAreaChart, DrawsTheCalculatedDayTypeFromTheLastRun) {
     USERDAY_I() = 2;
     const ExternalBuildingPart before = projectObjects().ControlledAreas;
 
-    plat::Form &w =
-        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
     w.ctl<plat::TextBox>("Area", 1)->setText("40");
     w.ctl<plat::CommandButton>("DrawEffekts")->click();
     QApplication::processEvents();

@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
 #include "support/told_where.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
             lib.Lists(i).Thickness = 20;
         }
         lib.Lists(2).Types = kAirGap;
-        w = std::make_unique<Edit_Uval>(windowState, lib, prompt, language,
+        w = std::make_unique<Edit_Uval>(windowState, lib, programServices(prompt), language,
                                         [this](const std::map<int, int> &m) { moved = m; });
         w->show();
     }

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(MaterialEditorOpener, OkMovesTheLayerTypesWithTheirMaterials) {
-    Uval_calc &calc = showUval_calc(openProjectUvalCalcInputs());
+    Uval_calc &calc = showUval_calc(openProjectUvalCalcInputs(), programServices());
     calc.selectRow(0);
     calc.chooseMaterial(2); // Concrete, material 1
     calc.selectRow(2);

@@ -17,15 +17,16 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_window_state.h"
 #include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
+#include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
@@ -151,7 +152,8 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
 }
 
 TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
-    plat::Form &type = showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
+    plat::Form &type =
+        showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
     for (const std::string &line : qeltest::undeclaredBoxes(type))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(type))
@@ -170,8 +172,7 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
 }
 
 TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
-    plat::Form &w =
-        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(w))

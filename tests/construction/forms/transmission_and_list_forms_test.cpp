@@ -80,9 +80,8 @@ TEST_F(SmallWindows, TransmissionFromTypedValues) {
 // what the last taken text gave. Facades over 1000 h at 30 K, windows at 28 K with a UA of 1.
 TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
     qel::project().Qe_Totalyta = 100;
-    qel::TransmissionView &w =
-        qel::showTransmissionView(qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(),
-                                  qel::programServices());
+    qel::TransmissionView &w = qel::showTransmissionView(
+        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     ua(1)->setText("0,5");
     ua(0)->setText("1");
@@ -177,7 +176,7 @@ TEST_F(SmallWindows, TransmissionShowsTheProjectItWasGiven) {
 
 TEST_F(SmallWindows, ListFormWorksOnItsOwnSummary) {
     qel::UmData().setLength_Bridge_Nr(4);
-    qel::UM &w = qel::showUM();
+    qel::UM &w = qel::showUM(qel::programServices());
     EXPECT_EQ(w.find<plat::Label>("Umres")->Caption(), "UNDEF");
     EXPECT_EQ(w.find<plat::ListBox>("LK_VName")->ListCount(), 0);
     w.find<plat::TextBox>("LK_Nr")->setText("3");

@@ -17,13 +17,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "support/told_where.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
-#include "support/told_where.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ protected:
     qeltest::TempDir dir;
     qel::SunPathModule noModule{dir.path() / "none"};
     ShadingFactor target;
-    HorizontalShading::Context context;
+    qel::UnattendedServices unattended;
+    HorizontalShading::Context context{.services = unattended.services};
     int accepted = 0;
     std::vector<std::string> told;
     QMessageBox::StandardButton answer = QMessageBox::Yes;

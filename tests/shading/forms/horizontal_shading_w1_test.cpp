@@ -37,7 +37,8 @@ protected:
     qeltest::TempDir dir;
     qel::SunPathModule noModule{dir.path() / "none"};
     ShadingFactor target;
-    qel::HorizontalShading::Context context;
+    qel::UnattendedServices unattended;
+    qel::HorizontalShading::Context context{.services = unattended.services};
     int accepted = 0;
 };
 

@@ -44,7 +44,6 @@
 #include "settings/program_settings.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
-#include "startup/controlled_area_program.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
@@ -60,6 +59,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
+#include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_export.h"
 #include "ui/forms/program_option_res.h"
@@ -567,7 +567,7 @@ protected:
             REQUIRED(s, ConstructionCalculators, c, project);
             REQUIRED(s, ConstructionCalculators, c, buildingValues);
             REQUIRED(s, ConstructionCalculators, c, slabSettings);
-            REQUIRED(s, ConstructionCalculators, c, windows);
+            REQUIRED(s, ConstructionCalculators, c, winList);
             REQUIRED(s, ConstructionCalculators, c, uvalCalc);
             REQUIRED(s, ConstructionCalculators, c, resultsStale);
             REQUIRED(s, ConstructionCalculators, c, solarShade);
@@ -646,7 +646,7 @@ protected:
             s.wrong("BuildingDialogProgram", "resultsStale", qel::projectGlobals().ResultsRefresh != 1);
         }
         {
-            const qel::ControlledAreaProgram c = qel::openProjectControlledAreaProgram();
+            const qel::ControlledAreaProgram c = qel::programControlledAreaContext();
             REQUIRED(s, ControlledAreaProgram, c, lastRun);
             REQUIRED(s, ControlledAreaProgram, c, dayType);
             REQUIRED(s, ControlledAreaProgram, c, text);

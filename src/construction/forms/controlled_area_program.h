@@ -26,6 +26,4 @@ struct ControlledAreaProgram {
     Services services; // the texts, number format and prompt of the editor
 };
 
-ControlledAreaProgram openProjectControlledAreaProgram();
-
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "startup/controlled_area_program.h"
+#include "ui/forms/program_construction_windows.h"
 
 #include "climate/climate_globals.h"
 #include "engine/engine_state.h"
@@ -11,7 +11,7 @@
 
 namespace qel {
 
-ControlledAreaProgram openProjectControlledAreaProgram() {
+ControlledAreaProgram programControlledAreaContext() {
     return {.project = project(),
             .climate = climate(),
             .solarLoad = solLastData(),
