@@ -23,6 +23,7 @@
 #include "startup/co_run.h"
 #include "startup/heat_supply_state.h"
 #include "support/qt_chart_texts.h"
+#include "support/shipped_program.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
@@ -31,7 +32,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -335,7 +338,10 @@ TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
         ASSERT_GE(names.size(), 6u);
         QAction *item = result->menu("MNUResultCoEnergy");
         ASSERT_TRUE(item && item->isEnabled());
-        for (int choice = 1; choice <= 3; ++choice) {
+        for (int k = 0; k < 6; ++k) {
+            const char *language = k < 3 ? "English.cod" : "Svenska.cod";
+            ASSERT_TRUE(qeltest::useShippedLanguage(language));
+            const int choice = k % 3 + 1;
             popt().Precentation_Mode_PE = choice;
             item->trigger();
             QApplication::processEvents();
@@ -349,6 +355,22 @@ TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
                 for (const std::string &name : names)
                     if (fault.rfind("\"" + name + "\"", 0) == 0)
                         ADD_FAILURE() << "chart " << choice << ": " << fault;
+            // The value axis's title whole (on one line or more) and inside the chart's widget.
+            const std::string &title = w->ChartEP()->model().valueAxisTitle;
+            ASSERT_FALSE(title.empty()) << choice;
+            const QRectF widget = QRectF(w->ChartEP()->rect()).adjusted(-1, -1, 1, 1);
+            const QGraphicsTextItem *shown = nullptr;
+            for (const QGraphicsTextItem *t : texts)
+                if (t->toPlainText().simplified() == QString::fromStdString(title))
+                    shown = t;
+            ASSERT_NE(shown, nullptr) << language << ", chart " << choice << " lacks its whole title " << title;
+            const QRectF at = shown->sceneBoundingRect();
+            EXPECT_TRUE(widget.contains(at)) << language << ", chart " << choice << ": " << title;
+            const double margin = 2 * shown->document()->documentMargin();
+            const QFontMetricsF metrics(shown->font());
+            for (const QString &line : shown->toPlainText().split(QRegularExpression("[\\n\\x{2028}]")))
+                EXPECT_LE(metrics.horizontalAdvance(line), std::max(at.width(), at.height()) - margin + 0.5)
+                    << language << ", chart " << choice << ": \"" << line.toStdString() << "\" wider than its box";
             w->find<QAbstractButton>("Cancel")->click();
             QApplication::processEvents();
         }

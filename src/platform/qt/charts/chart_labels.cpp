@@ -54,6 +54,40 @@ QFont smaller(QFont font) {
     return font;
 }
 
+// Whether the chart shows the axis's title cut: a cut text outside the legend that begins as the title.
+bool titleCut(QChart &chart, const QAbstractAxis &axis) {
+    const QString title = axis.titleText();
+    std::vector<QGraphicsItem *> items{&chart};
+    while (!items.empty()) {
+        QGraphicsItem *item = items.back();
+        items.pop_back();
+        const QList<QGraphicsItem *> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || !isCut(*text) || inLegend(text, chart.legend()))
+            continue;
+        QString shown = text->toPlainText();
+        shown.chop(shown.endsWith(QChar(0x2026)) ? 1 : 3);
+        if (title.startsWith(shown.trimmed()))
+            return true;
+    }
+    return false;
+}
+
+// The title on two lines, broken at the blank nearest its middle; nothing when it has none.
+QString onTwoLines(const QString &title) {
+    if (title.contains(QLatin1Char('<')))
+        return {};
+    const qsizetype middle = title.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < title.size(); ++i)
+        if (title[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best <= 0)
+        return {};
+    return title.left(best).toHtmlEscaped() + QStringLiteral("<br>") + title.mid(best + 1).toHtmlEscaped();
+}
+
 } // namespace
 
 void keepLabelsWhole(QChart &chart, QSizeF size) {
@@ -67,6 +101,9 @@ void keepLabelsWhole(QChart &chart, QSizeF size) {
     constexpr double kLeast = 6; // points
     if (size.width() > 0 && size.height() > 0)
         chart.resize(size);
+    std::vector<QFont> titleFonts;
+    for (QAbstractAxis *axis : chart.axes())
+        titleFonts.push_back(axis->titleFont());
     for (;;) {
         chart.layout()->activate();
         const CutTexts cut = cutTexts(chart);
@@ -75,13 +112,28 @@ void keepLabelsWhole(QChart &chart, QSizeF size) {
             chart.legend()->setFont(smaller(chart.legend()->font()));
             shrunk = true;
         }
+        bool titleShrunk = false;
         if (cut.titles)
             for (QAbstractAxis *axis : chart.axes())
                 if (!axis->titleText().isEmpty() && axis->titleFont().pointSizeF() - 1 >= kLeast) {
                     axis->setTitleFont(smaller(axis->titleFont()));
-                    shrunk = true;
+                    titleShrunk = true;
                 }
-        if (!shrunk)
+        // A title still cut in the least font (a value axis beside a low plot) takes two lines in its own
+        // font, and gets smaller from there.
+        if (cut.titles && !titleShrunk) {
+            const QList<QAbstractAxis *> axes = chart.axes();
+            for (qsizetype i = 0; i < axes.size(); ++i)
+                if (!axes[i]->titleText().isEmpty() && titleCut(chart, *axes[i]))
+                    if (const QString two = onTwoLines(axes[i]->titleText()); !two.isEmpty()) {
+                        axes[i]->setTitleText(two);
+                        if (static_cast<std::size_t>(i) < titleFonts.size())
+                            axes[i]->setTitleFont(titleFonts[static_cast<std::size_t>(i)]);
+                        chart.layout()->invalidate();
+                        titleShrunk = true;
+                    }
+        }
+        if (!shrunk && !titleShrunk)
             return;
     }
 }
