@@ -75,8 +75,8 @@ void paint(plat::PictureBox *box, const QColor &colour) {
     box->setPicture(image);
 }
 
-float number(const plat::TextBox *box) {
-    return static_cast<float>(NumValue(toStdString(box->text())));
+float number(const plat::TextBox *box, const Services &services) {
+    return static_cast<float>(NumValue(toStdString(box->text()), services));
 }
 
 } // namespace
@@ -312,10 +312,10 @@ ComplianceInputs BBRText12::inputs() const {
         r.category = 2;
     r.zoneOption = state_.ZoneIndex;
     r.electric = u.ElectricHeat->Value() == 1;
-    r.typedAtemp = number(u.Atemp);
+    r.typedAtemp = number(u.Atemp, ctx_.services);
     r.projectAtemp = p.Qe_Totalyta;
-    r.maxFlow = number(u.q);
-    r.averageFlow = number(u.AvFlow);
+    r.maxFlow = number(u.q, ctx_.services);
+    r.averageFlow = number(u.AvFlow, ctx_.services);
     r.averageFlowText = toStdString(u.AvFlow->text());
     r.installedPowerText = toStdString(u.InstallPower->text());
     r.um = ctx_.envelope ? CalcUm(ctx_.envelope()).um : -1.0f;
@@ -330,8 +330,8 @@ ComplianceInputs BBRText12::inputs() const {
         }
     EnergyTableInput &t = in.table;
     t.electricHeat = r.electric;
-    t.lightShare = number(u.LightPartFVal);
-    t.auxShare = number(u.AuxPartFVal);
+    t.lightShare = number(u.LightPartFVal, ctx_.services);
+    t.auxShare = number(u.AuxPartFVal, ctx_.services);
     t.fromUnits = u.Primenergy->Value() == 1;
     if (t.fromUnits && ctx_.fuelUses)
         t.units = ctx_.fuelUses();
@@ -444,8 +444,8 @@ void BBRText12::ok_Click() {
     Ui::BBRText12 &u = *ui_;
     Project &p = ctx_.project;
     const auto set = [&p](int k, float v) { requirementSetting(p, k) = v; };
-    set(0, number(u.LightPartFVal));
-    set(1, number(u.AuxPartFVal));
+    set(0, number(u.LightPartFVal, ctx_.services));
+    set(1, number(u.AuxPartFVal, ctx_.services));
     for (int i = 0; i < 2; ++i)
         if (BuildingTypes_[static_cast<size_t>(i)]->Value())
             set(2, static_cast<float>(i));
@@ -458,13 +458,13 @@ void BBRText12::ok_Click() {
             set(6, static_cast<float>(i));
             p.BbrTable(2) = static_cast<std::int16_t>(i);
         }
-    set(3, number(u.InstallPower));
+    set(3, number(u.InstallPower, ctx_.services));
     set(kEditionElement, static_cast<float>(e));
     set(7, static_cast<float>(u.ElectricHeat->Value()));
     set(8, static_cast<float>(u.BBRhelp->Value()));
     set(9, static_cast<float>(u.Primenergy->Value()));
-    set(10, number(u.q));
-    set(11, number(u.AvFlow));
+    set(10, number(u.q, ctx_.services));
+    set(11, number(u.AvFlow, ctx_.services));
     if (e >= Bbr22)
         p.BbrTable(0) = static_cast<std::int16_t>(state_.CategoryIndex);
     else

@@ -2,6 +2,7 @@
 // "Specifik energianvändning": the building's specific energy use of the last run beside the limit of the
 // chosen edition of the building regulations, with its settings panel and its printout. Modeless, one
 // window for the program run; only Ok stores the choices in the project.
+#include "common/services.h"
 #include "compliance/compliance_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -35,6 +36,7 @@ struct ComplianceWindowContext {
     std::function<ResultatClass *()> result; // the last run; nullptr before any
     Language &language;
     NumberFormat format;
+    Services services; // reads the typed numbers and asks about a foreign decimal sign
     std::function<std::array<compliance::EnvelopeSurface, 6>()> envelope;
     std::function<std::vector<compliance::UnitFuelUse>()> fuelUses;
     std::function<std::vector<compliance::HeatingUnitPower>()> electricUnits;

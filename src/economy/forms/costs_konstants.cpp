@@ -39,8 +39,8 @@ void registerDefaults(Language &l) {
     DefaultLanguageString(l, 5620, "Valuta");
 }
 
-QString number(float v) {
-    return toQString(vb::CStr(v, machineNumberFormat().decimalSign));
+QString number(float v, const std::string &decimalSign) {
+    return toQString(vb::CStr(v, decimalSign));
 }
 
 const InputRange kPrice = moneyRange("price");
@@ -52,7 +52,7 @@ bool blank(const QLineEdit *box) {
 } // namespace
 
 CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, std::function<void()> resultsStale,
-                               QWidget *parent)
+                               Services services, QWidget *parent)
     : plat::Form(QStringLiteral("CostsKonstants"), parent), ui_(std::make_unique<Ui::CostsKonstants>()),
       settings_(settings), resultsStale_(std::move(resultsStale)) {
     ui_->setupUi(this);
@@ -66,12 +66,13 @@ CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, std::function
     ui_->ECostSort->setText(toQString(settings_.EnergyCostSort));
     ui_->PCostSort->setText(toQString(settings_.PowerCostSort));
     showUnits();
-    ui_->HeatCE->setText(number(settings_.EnergyCostHeat));
-    ui_->HeatCP->setText(number(settings_.PowerCostHeat));
-    ui_->ElectricCE->setText(number(settings_.EnergyCostElectr));
-    ui_->ElectricCP->setText(number(settings_.PowerCostElectr));
-    ui_->CoolCE->setText(number(settings_.EnergyCostCool));
-    ui_->CoolCP->setText(number(settings_.PowerCostCool));
+    const std::string sign = services.numberFormat().decimalSign;
+    ui_->HeatCE->setText(number(settings_.EnergyCostHeat, sign));
+    ui_->HeatCP->setText(number(settings_.PowerCostHeat, sign));
+    ui_->ElectricCE->setText(number(settings_.EnergyCostElectr, sign));
+    ui_->ElectricCP->setText(number(settings_.PowerCostElectr, sign));
+    ui_->CoolCE->setText(number(settings_.EnergyCostCool, sign));
+    ui_->CoolCP->setText(number(settings_.PowerCostCool, sign));
     if (settings_.CostSame != 0)
         ui_->CostSame->setChecked(true);
     declareBoxes();
@@ -174,16 +175,17 @@ void CostsKonstants::closeEvent(QCloseEvent *event) {
 }
 
 plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale,
-                               QWidget *owner) {
+                               Services services, QWidget *owner) {
     plat::FormSlot<CostsKonstants> &slot = economyWindows().costsKonstants();
     settings.Wait1 = 1;
     (void)owner;
     // Modal over the program while a caller waits for it.
-    return &plat::showInFrontModal(slot.load(settings, std::move(resultsStale)));
+    return &plat::showInFrontModal(slot.load(settings, std::move(resultsStale), services));
 }
 
-bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, QWidget *caller) {
-    plat::Form *prices = openCostsKonstants(settings, std::move(resultsStale), caller);
+bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, Services services,
+                       QWidget *caller) {
+    plat::Form *prices = openCostsKonstants(settings, std::move(resultsStale), services, caller);
     if (prices && prices->isVisible() && settings.Wait1 != 0)
         plat::showModal(prices, {}, caller, plat::ModalWindow::Kept);
     return settings.Wait2 == 1;

@@ -2,6 +2,7 @@
 // The program's energy and power prices ("Priser"): per kWh and per kW for heat, electricity and
 // district cooling, the two currency texts and whether the energy prices hold everywhere. The values are
 // settings; OK stores them, Cancel or the close box stores nothing. Its callers wait for it to close.
+#include "common/services.h"
 #include "platform/qt/form.h"
 
 #include <array>
@@ -21,9 +22,10 @@ class CostsKonstants : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    // resultsStale: OK changed the prices, so the results shown no longer match.
+    // resultsStale: OK changed the prices, so the results shown no longer match. The prices are shown in
+    // the services' number format.
     CostsKonstants(State &state, ProgramSettings &settings, std::function<void()> resultsStale,
-                   QWidget *parent = nullptr);
+                   Services services, QWidget *parent = nullptr);
     ~CostsKonstants() override;
 
     const Ui::CostsKonstants &controls() const { return *ui_; }
@@ -49,10 +51,11 @@ private:
 // Shows the dialog modeless for a waiting caller: Wait1 is 1 until it closes, Wait2 tells whether OK
 // closed it. The caller waits on the form's unloaded signal.
 plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale,
-                               QWidget *owner = nullptr);
+                               Services services, QWidget *owner = nullptr);
 
 // The whole hand-shake for a caller window: disabled while the dialog is open, enabled again when any
 // close ends it. True when OK closed it.
-bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, QWidget *caller);
+bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, Services services,
+                       QWidget *caller);
 
 } // namespace qel

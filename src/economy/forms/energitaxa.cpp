@@ -28,7 +28,7 @@ const InputRange kPrice = moneyRange("price");
 } // namespace
 
 Energitaxa::Energitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
-                       QWidget *parent)
+                       Services services, QWidget *parent)
     : plat::Form(QStringLiteral("energitaxa"), parent), ui_(std::make_unique<Ui::energitaxa>()),
       project_(project), resultsStale_(std::move(resultsStale)), language_(language) {
     ui_->setupUi(this);
@@ -38,7 +38,7 @@ Energitaxa::Energitaxa(Project &project, const Language &language, std::function
     const TariffBoxes shown = TariffBoxesOf(project_);
     const std::array<QLineEdit *, 6> boxes{ui_->dvalue_0, ui_->dvalue_1, ui_->dvalue_2,
                                            ui_->nvalue_0, ui_->nvalue_1, ui_->nvalue_2};
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services.numberFormat().decimalSign;
     for (std::size_t k = 0; k < boxes.size(); ++k)
         boxes[k]->setText(toQString(vb::CStr(shown[k], sign)));
     declareBoxes();
@@ -93,8 +93,8 @@ void Energitaxa::ok_Click() {
 }
 
 void showEnergitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
-                    QWidget *parent) {
-    plat::showModal(new Energitaxa(project, language, std::move(resultsStale), parent));
+                    Services services, QWidget *parent) {
+    plat::showModal(new Energitaxa(project, language, std::move(resultsStale), services, parent));
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 // The project's electricity tariff ("Priser på EL & VÄRME"): day and night prices per kWh for summer,
 // spring/autumn and winter. OK stores them in the project, "Avbryt" stores nothing. The heat tariff, its
 // option and the three prices per installed kW show their design values and store nothing.
+#include "common/services.h"
 #include "platform/qt/form.h"
 
 #include <memory>
@@ -18,9 +19,10 @@ class Language;
 class Energitaxa : public plat::Form {
     Q_OBJECT
 public:
-    // resultsStale: OK stored the tariff, so the results shown no longer match.
+    // resultsStale: OK stored the tariff, so the results shown no longer match. The prices are shown in
+    // the services' number format.
     Energitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
-               QWidget *parent = nullptr);
+               Services services, QWidget *parent = nullptr);
     ~Energitaxa() override;
 
     const Ui::energitaxa &controls() const { return *ui_; }
@@ -42,6 +44,6 @@ private:
 
 // Modal over the program; returns when it closes.
 void showEnergitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
-                    QWidget *parent = nullptr);
+                    Services services, QWidget *parent = nullptr);
 
 } // namespace qel

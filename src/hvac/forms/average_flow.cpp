@@ -1,7 +1,6 @@
 #include "hvac/forms/average_flow.h"
 
 #include "common/format_pattern.h"
-#include "common/helper_services.h"
 #include "hvac/air_flow_profile.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -11,8 +10,8 @@
 
 namespace qel {
 
-AverageFlow::AverageFlow(const AverageFlowTable &flows, QWidget *owner)
-    : plat::Form("AverageFlow", owner), flows_(flows) {
+AverageFlow::AverageFlow(const AverageFlowTable &flows, Services services, QWidget *owner)
+    : plat::Form("AverageFlow", owner), flows_(flows), services_(services) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::AverageFlow>();
     ui_->setupUi(this);
@@ -38,12 +37,12 @@ void AverageFlow::TypeOfFlowS_Click() {
         const AverageFlowCell cell = averageFlowCell(i);
         const float value = flows_(cell.part, cell.dayType, rule);
         Value_.at(static_cast<size_t>(i))
-            ->setText(plat::toQString(Format(value, "0.00", machineNumberFormat())));
+            ->setText(plat::toQString(Format(value, "0.00", services_.numberFormat())));
     }
 }
 
-void showAverageFlow(const AverageFlowTable &flows, QWidget *owner) {
-    plat::showModal(new AverageFlow(flows, owner));
+void showAverageFlow(const AverageFlowTable &flows, Services services, QWidget *owner) {
+    plat::showModal(new AverageFlow(flows, services, owner));
 }
 
 } // namespace qel

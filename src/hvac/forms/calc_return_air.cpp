@@ -3,7 +3,6 @@
 #include "common/format_pattern.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
@@ -22,17 +21,17 @@ using plat::toQString;
 
 namespace {
 
-float numberOf(const plat::TextBox *box) {
-    const double v = NumValue(box->text().toStdString());
+float numberOf(const plat::TextBox *box, const Services &services) {
+    const double v = NumValue(box->text().toStdString(), services);
     return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
 }
 
-std::string resultText(const ReturnAirResult &r) {
+std::string resultText(const ReturnAirResult &r, const std::string &decimalSign) {
     if (!r.valid)
         return "?";
     if (r.allReturn)
         return "100";
-    return vb::CStr(r.efficiency, machineNumberFormat().decimalSign);
+    return vb::CStr(r.efficiency, decimalSign);
 }
 
 } // namespace
@@ -42,8 +41,10 @@ ReturnAirCalculation &returnAirCalculation() {
     return hvacWindows().returnAirCalculation();
 }
 
-Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
-    : plat::Form("Calc_ReturnAir", owner), calc_(calculation), targets_(std::move(targets)) {
+Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, Services services,
+                               QWidget *owner)
+    : plat::Form("Calc_ReturnAir", owner), calc_(calculation), targets_(std::move(targets)),
+      services_(services) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::Calc_ReturnAir>();
     ui_->setupUi(this);
@@ -66,7 +67,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
     for (const char *u : {"%", "l/s.m²", "m³/h", "l/m"})
         units->AddItem(toQString(u));
     units->setListIndex(std::clamp<int>(calc_.Flowsort, 0, 3));
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     auto put = [&](plat::TextBox *box, float v) { box->setText(toQString(vb::CStr(v, sign))); };
     put(ui_->ExtFlow_Text, calc_.ExtFlow);
     put(ui_->ExtTemp_Text, calc_.ExtTemp);
@@ -99,7 +100,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
                 {ui_->SupTemp_Text, &ReturnAirCalculation::SupTemp}};
             for (const auto &[input, member] : fields)
                 if (recalc || input == box)
-                    calc_.*member = numberOf(input);
+                    calc_.*member = numberOf(input, services_);
             if (recalc && !filling_)
                 CalcAndShow();
         });
@@ -142,7 +143,7 @@ void Calc_ReturnAir::exchangerChanged(int which) {
     if (!allNumbers())
         return;
     const bool on = (which == 2 ? ui_->BeforeVXX_use : ui_->AfterVXX_use)->Value() != 0;
-    const float eff = on ? numberOf(which == 2 ? ui_->Effency2 : ui_->Effency3) : 0.0f;
+    const float eff = on ? numberOf(which == 2 ? ui_->Effency2 : ui_->Effency3, services_) : 0.0f;
     (which == 2 ? calc_.Efficency2 : calc_.Efficency3) = eff;
     const bool second = which == 2;
     for (plat::Label *label :
@@ -153,7 +154,7 @@ void Calc_ReturnAir::exchangerChanged(int which) {
 }
 
 ReturnAirResult Calc_ReturnAir::showResult() {
-    const NumberFormat format = machineNumberFormat();
+    const NumberFormat format = services_.numberFormat();
     const ReturnAirResult r = calc_.equivalentEfficiency([this, &format](ReturnAirCalculation &c) {
         auto degrees = [&](plat::Label *label, float v) {
             label->setText(toQString(Format(v, "0.0", format) + "°C"));
@@ -170,18 +171,20 @@ ReturnAirResult Calc_ReturnAir::showResult() {
         // as shown, to one decimal.
         ui_->SupTemp_Text->setText(toQString(Format(c.SupTemp, "0.0", format)));
     });
-    ui_->ResLabel->setText(
-        toQString("Detta motsvarar en total effektivitet på " + resultText(r) + "% på en värmeväxlare."));
+    ui_->ResLabel->setText(toQString("Detta motsvarar en total effektivitet på " +
+                                     resultText(r, services_.numberFormat().decimalSign) +
+                                     "% på en värmeväxlare."));
     ui_->ok->setEnabled(r.valid);
     return r;
 }
 
 void Calc_ReturnAir::CalcAndShow() {
-    const std::string sign = machineNumberFormat().decimalSign;
-    const double inlet = static_cast<double>(numberOf(ui_->SupFlow_Text)) - numberOf(ui_->ReFlow_Text);
+    const std::string sign = services_.numberFormat().decimalSign;
+    const double inlet =
+        static_cast<double>(numberOf(ui_->SupFlow_Text, services_)) - numberOf(ui_->ReFlow_Text, services_);
     ui_->InletFlow_Text->setText(toQString(vb::CStr(inlet, sign)));
     const float mixed = calc_.mixedTemperature(calc_.InletTemp, calc_.ExtTemp);
-    ui_->SupTemp_Text->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
+    ui_->SupTemp_Text->setText(toQString(Format(mixed, "0.0", services_.numberFormat())));
     showResult();
 }
 
@@ -200,7 +203,7 @@ void Calc_ReturnAir::ok_Click() {
     switch (route.target) {
     case ReturnAirTarget::EditorBox:
         if (targets_.setEditorBox)
-            targets_.setEditorBox(resultText(r));
+            targets_.setEditorBox(resultText(r, services_.numberFormat().decimalSign));
         break;
     case ReturnAirTarget::SystemDialog:
     case ReturnAirTarget::Project: {
@@ -220,12 +223,12 @@ void Calc_ReturnAir::ok_Click() {
     Unload();
 }
 
-Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, QWidget *owner) {
+Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<Calc_ReturnAir> &window = hvacWindows().calcReturnAir();
     if (!window) {
         // Each opening rebuilds the fields from the calculator.
-        window = new Calc_ReturnAir(returnAirCalculation(), std::move(targets), owner);
+        window = new Calc_ReturnAir(returnAirCalculation(), std::move(targets), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

@@ -2,6 +2,7 @@
 // "Återluft": an air-handling unit with return air, reduced to the heat-exchanger efficiency that gives
 // the same supply-air temperature. OK puts the efficiency where the heat recovery is being edited: the
 // air-system editor's box, the system dialog's working copies, or the project.
+#include "common/services.h"
 #include "hvac/return_air.h"
 #include "platform/qt/form.h"
 
@@ -31,8 +32,10 @@ struct ReturnAirTargets {
 class Calc_ReturnAir : public plat::Form {
     Q_OBJECT
 public:
-    // calculation outlives the window: the values typed survive closing and reopening.
-    Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner = nullptr);
+    // calculation outlives the window: the values typed survive closing and reopening. The boxes are read
+    // and written in the services' number format.
+    Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, Services services,
+                   QWidget *owner = nullptr);
     ~Calc_ReturnAir() override;
 
     void CalcAndShow();
@@ -45,6 +48,7 @@ private:
 
     ReturnAirCalculation &calc_;
     ReturnAirTargets targets_;
+    Services services_;
     bool filling_ = false;
     std::unique_ptr<Ui::Calc_ReturnAir> ui_;
 };
@@ -53,6 +57,6 @@ private:
 ReturnAirCalculation &returnAirCalculation();
 
 // The one window of the program run, made on first use and brought forward.
-Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, QWidget *owner = nullptr);
+Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, Services services, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -4,7 +4,6 @@
 #include "common/format_pattern.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "hvac/moist_air.h"
@@ -28,8 +27,8 @@ namespace {
 constexpr double kFarBeyondTheTables = 1e6;
 } // namespace
 
-HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
-    : plat::Form("HumInAir", owner), hours_(hours) {
+HumInAir::HumInAir(const HumidityTable &hours, Services services, QWidget *owner)
+    : plat::Form("HumInAir", owner), hours_(hours), services_(services) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::HumInAir>();
     ui_->setupUi(this);
@@ -65,7 +64,7 @@ void HumInAir::RecalcAndDraw() {
             return;
     }
     inRecalc_ = true;
-    auto number = [this](plat::TextBox *box) { return NumValue(box->text().toStdString()); };
+    auto number = [this](plat::TextBox *box) { return NumValue(box->text().toStdString(), services_); };
     HumidityCoilInput in;
     in.returnPortion = number(ui_->ReturnAirPortion_Text);
     in.coolantIn = number(ui_->SetPointTemp_1_Text);
@@ -74,7 +73,7 @@ void HumInAir::RecalcAndDraw() {
     in.lookTemp = number(ui_->LookPointTemp_Text);
     in.lookMoisture = number(ui_->LookPointFukt_Text);
     result_ = calculateHumidityCoil(in, hours_);
-    const NumberFormat f = machineNumberFormat();
+    const NumberFormat f = services_.numberFormat();
     const HumidityCoilResult &r = result_;
     if (!r.valid) {
         // Temperatures beyond the tables: say so instead of reading past them.
@@ -144,7 +143,7 @@ void HumInAir::draw(const HumidityCoilInput &in) {
 }
 
 void HumInAir::Diagram_MouseDown(double x, double y) {
-    const NumberFormat f = machineNumberFormat();
+    const NumberFormat f = services_.numberFormat();
     ui_->LookPointTemp_Text->setText(toQString(Format(y, "0.0", f)));
     ui_->LookPointFukt_Text->setText(toQString(Format(x, "0.0", f)));
     RecalcAndDraw();
@@ -161,12 +160,12 @@ bool HumInAir::eventFilter(QObject *watched, QEvent *event) {
     return plat::Form::eventFilter(watched, event);
 }
 
-HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner) {
+HumInAir &showHumInAir(const HumidityTable &hours, Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<HumInAir> &window = hvacWindows().humInAir();
     if (!window) {
         // Each opening starts from the default texts.
-        window = new HumInAir(hours, owner);
+        window = new HumInAir(hours, services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

@@ -2,6 +2,7 @@
 // "Fukthantering": how a cooling coil copes with the humidity of the project climate, with a diagram
 // of temperature over moisture content shaded by the climate hours. It changes nothing.
 #include "climate/climate_tables.h"
+#include "common/services.h"
 #include "hvac/humidity_coil.h"
 #include "platform/qt/form.h"
 #include <memory>
@@ -15,8 +16,9 @@ namespace qel {
 class HumInAir : public plat::Form {
     Q_OBJECT
 public:
-    // hours must outlive the window; it is read at every recalculation.
-    explicit HumInAir(const HumidityTable &hours, QWidget *owner = nullptr);
+    // hours must outlive the window; it is read at every recalculation. The boxes are read and written in
+    // the services' number format.
+    HumInAir(const HumidityTable &hours, Services services, QWidget *owner = nullptr);
     ~HumInAir() override;
 
     void RecalcAndDraw();
@@ -31,11 +33,12 @@ private:
     void draw(const HumidityCoilInput &in);
 
     const HumidityTable &hours_;
+    Services services_;
     HumidityCoilResult result_;
     bool inRecalc_ = false;
     std::unique_ptr<Ui::HumInAir> ui_;
 };
 
-HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner = nullptr);
+HumInAir &showHumInAir(const HumidityTable &hours, Services services, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -1,7 +1,6 @@
 #include "hvac/forms/latent_cool.h"
 
 #include "common/forms/numeric_boxes.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -12,8 +11,8 @@
 
 namespace qel {
 
-LatentCool::LatentCool(float &factor, std::function<void()> stored, QWidget *owner)
-    : plat::Form("LatentCool", owner), factor_(factor), stored_(std::move(stored)) {
+LatentCool::LatentCool(float &factor, std::function<void()> stored, Services services, QWidget *owner)
+    : plat::Form("LatentCool", owner), factor_(factor), stored_(std::move(stored)), services_(services) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::LatentCool>();
     ui_->setupUi(this);
@@ -26,7 +25,7 @@ LatentCool::LatentCool(float &factor, std::function<void()> stored, QWidget *own
         ui_->OptionD_1->setValue(true);
     } else {
         ui_->OptionD_2->setValue(true);
-        ui_->OptionDvalue->setText(plat::toQString(vb::CStr(factor_, machineNumberFormat().decimalSign)));
+        ui_->OptionDvalue->setText(plat::toQString(vb::CStr(factor_, services_.numberFormat().decimalSign)));
     }
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -41,7 +40,7 @@ void LatentCool::ok_Click() {
     } else if (ui_->OptionD_2->Value()) {
         if (!numericBoxes(*this).allValid())
             return;
-        const double own = NumValue(ui_->OptionDvalue->text().toStdString());
+        const double own = NumValue(ui_->OptionDvalue->text().toStdString(), services_);
         chosen = std::fabs(own) <= FLT_MAX ? static_cast<float>(own) : factor_;
     }
     if (chosen != factor_) {
@@ -52,8 +51,8 @@ void LatentCool::ok_Click() {
     Unload();
 }
 
-void showLatentCool(float &factor, std::function<void()> stored, QWidget *owner) {
-    plat::showModal(new LatentCool(factor, std::move(stored), owner));
+void showLatentCool(float &factor, std::function<void()> stored, Services services, QWidget *owner) {
+    plat::showModal(new LatentCool(factor, std::move(stored), services, owner));
 }
 
 } // namespace qel

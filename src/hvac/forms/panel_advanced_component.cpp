@@ -100,7 +100,7 @@ void AdvancedComponentPanel::cancel() {
 }
 
 QString AdvancedComponentPanel::print(const std::string &folder) {
-    lastPrint_ = PrintSystemDescriptionToPdf(*this, plat::PrintOutput(folder));
+    lastPrint_ = PrintSystemDescriptionToPdf(*this, services(), plat::PrintOutput(folder));
     // The supply-fan block's shadow is gone from the screen until the panel opens again.
     setShown({G::ShapeSh, 0}, false);
     return lastPrint_;

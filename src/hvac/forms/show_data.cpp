@@ -2,7 +2,6 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
 #include "hvac/air_flow_profile.h"
@@ -23,8 +22,8 @@ namespace {
 constexpr int kRows = 11;
 } // namespace
 
-ShowData::ShowData(Source source, QWidget *owner)
-    : plat::Form("ShowData", owner), source_(std::move(source)) {
+ShowData::ShowData(Source source, Services services, QWidget *owner)
+    : plat::Form("ShowData", owner), source_(std::move(source)), services_(services) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::ShowData>();
     ui_->setupUi(this);
@@ -67,7 +66,7 @@ void ShowData::Temp_Change() {
         // A number beyond any range: no class, as outside the tables.
     }
     const int d = ui_->Week_0->Value() ? 1 : 2;
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     for (int i = 0; i < kRows; ++i) {
         // Beyond -50..50 °C the tables end: the boxes stay empty rather than show a neighbour's value.
         auto shown = [&](int part) {
@@ -109,11 +108,11 @@ ShowData::Source showDataSource(const EngineState &e) {
     };
 }
 
-ShowData &showShowData(ShowData::Source source, QWidget *owner) {
+ShowData &showShowData(ShowData::Source source, Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<ShowData> &window = hvacWindows().showData();
     if (!window)
-        window = new ShowData(std::move(source), owner);
+        window = new ShowData(std::move(source), services, owner);
     window->showInFront();
     return *window;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Visa data": for one outdoor temperature and day type, the day-part and night-part values of the last
 // run's air flow and supply-air and return-air temperatures. Modeless; it changes nothing.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -22,13 +23,15 @@ public:
     // The value of row 0..10 for a day type (1, 2), day part (1 day, 2 night) and class (-100..100).
     using Source = std::function<float(int row, int dayType, int part, int klass)>;
 
-    explicit ShowData(Source source, QWidget *owner = nullptr);
+    // The values are written in the services' number format.
+    ShowData(Source source, Services services, QWidget *owner = nullptr);
     ~ShowData() override;
 
     void Temp_Change();
 
 private:
     Source source_;
+    Services services_;
     std::unique_ptr<Ui::ShowData> ui_;
     std::array<plat::TextBox *, 12> Data1_{};
     std::array<plat::TextBox *, 12> Data2_{};
@@ -40,6 +43,6 @@ private:
 ShowData::Source showDataSource(const EngineState &engine);
 
 // The one window of the program run, made on first use and brought forward.
-ShowData &showShowData(ShowData::Source source, QWidget *owner = nullptr);
+ShowData &showShowData(ShowData::Source source, Services services, QWidget *owner = nullptr);
 
 } // namespace qel

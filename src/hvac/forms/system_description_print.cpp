@@ -1,6 +1,5 @@
 #include "hvac/forms/system_description_print.h"
 
-#include "common/helper_services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
@@ -167,7 +166,7 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
     c.setFontBold(true);
     c.setCurrentX(1.6);
     c.setCurrentY(1.8);
-    c.printText(languageText(7335));
+    c.printText(page.title);
     c.setCurrentX(1.6);
     c.printText("");
     c.setFontSize(9);
@@ -207,10 +206,12 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
     c.setForeColor(kBlack);
 }
 
-QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const plat::PrintOutput &print) {
+QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const Services &services,
+                                    const plat::PrintOutput &print) {
     // One page: the document starts with the first drawing. A file that cannot be written is told as
     // "The printout failed." and why.
-    const SystemDescriptionPage page = copyPanelToPage(panel);
+    SystemDescriptionPage page = copyPanelToPage(panel);
+    page.title = services.text(7335);
     return print
         .print(
             "qel-systembeskrivning.pdf",
@@ -218,7 +219,7 @@ QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const pl
                 printSystemDescription(page, printer);
                 return printer.endDoc();
             },
-            languageText(8105))
+            services.text(8105))
         .file;
 }
 

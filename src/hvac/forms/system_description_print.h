@@ -23,6 +23,7 @@ struct PrintedLabel {
 };
 
 struct SystemDescriptionPage {
+    std::string title; // the page frame's heading
     SchematicShapes shapes;
     std::vector<PrintedLabel> labels;
     const PrintedLabel *label(const std::string &name) const;
@@ -31,13 +32,13 @@ struct SystemDescriptionPage {
 // The page picture's size, twips.
 inline constexpr double kSystemDescriptionWidth = 9975, kSystemDescriptionHeight = 10335;
 
-// The panel's state copied onto the page, as the panel shows it now.
+// The panel's state copied onto the page, as the panel shows it now; the title is the printer's to set.
 SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel);
 // The page frame with its title, then the picture at 1.6 cm from the left and 5.0 cm from the top.
 void printSystemDescription(const SystemDescriptionPage &page, Canvas &printer);
-// The page as a PDF file in `folder` (the user's documents folder when empty). Returns the file, or an
-// empty text when it could not be written.
-QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel,
+// The page as a PDF file in `folder` (the user's documents folder when empty), titled in the services'
+// language. Returns the file, or an empty text when it could not be written.
+QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const Services &services,
                                     const plat::PrintOutput &print = plat::PrintOutput());
 
 } // namespace qel

@@ -4,7 +4,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/wind_pressure_form.h"
@@ -71,8 +70,8 @@ void WindCalculation_II::applyTexts() {
     ui_->AverageWind_2->setText(text(*context_.language, 7521));
 }
 
-WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
-    : plat::Form("WindCalculation_II", owner), context_(std::move(context)) {
+WindCalculation_II::WindCalculation_II(Context context, Services services, QWidget *owner)
+    : plat::Form("WindCalculation_II", owner), context_(std::move(context)), services_(services) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::WindCalculation_II>();
     ui_->setupUi(this);
@@ -87,7 +86,7 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     ResultatText_ = {ui_->ResultatText_0, ui_->ResultatText_1, ui_->ResultatText_2, ui_->ResultatText_3,
                      ui_->ResultatText_4, ui_->ResultatText_5, ui_->ResultatText_6, ui_->ResultatText_7};
     applyTexts();
-    const NumberFormat format = machineNumberFormat();
+    const NumberFormat format = services_.numberFormat();
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->Flow, boxRange("Flow", 0, 1e7), "Flow");
     boxes.number(ui_->PressureMeasurment, boxRange("PressureMeasurment", 0, 1e4, "Pa"), "PressureMeasurment");
@@ -147,7 +146,8 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     // Nothing comes back: the user types the pressure found there into the own value.
-    connect(ui_->WindPressureCommand, &QPushButton::clicked, this, [this] { showWindPressure(this); });
+    connect(ui_->WindPressureCommand, &QPushButton::clicked, this,
+            [this] { showWindPressure(services_, this); });
     filling_ = false;
     Part_Click();
 }
@@ -155,7 +155,7 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
 WindCalculation_II::~WindCalculation_II() = default;
 
 LeakageTestInput WindCalculation_II::input() {
-    auto number = [this](plat::TextBox *name) { return NumValue(name->text().toStdString()); };
+    auto number = [this](plat::TextBox *name) { return NumValue(name->text().toStdString(), services_); };
     LeakageTestInput in;
     in.flow = number(ui_->Flow);
     in.unit = static_cast<std::int16_t>(std::max(0, ui_->MyFlowSort->ListIndex()));
@@ -178,7 +178,7 @@ LeakageTestInput WindCalculation_II::input() {
 void WindCalculation_II::Calc() {
     if (filling_)
         return;
-    const NumberFormat format = machineNumberFormat();
+    const NumberFormat format = services_.numberFormat();
     // A red box gives no result, as a test that cannot be evaluated.
     const NumericBoxes &boxes = numericBoxes(*this);
     bool numbers = true;
@@ -215,7 +215,7 @@ void WindCalculation_II::Calc() {
 }
 
 void WindCalculation_II::Part_Click() {
-    const NumberFormat format = machineNumberFormat();
+    const NumberFormat format = services_.numberFormat();
     double sum = 0;
     for (int i = 0; i <= 5; ++i) {
         const bool on = Part_.at(static_cast<size_t>(i))->Value() != 0;
@@ -237,7 +237,7 @@ void WindCalculation_II::Startvalue_Click() {
     const bool was = filling_;
     filling_ = true;
     ui_->Flow->setText(entry < 0 ? QStringLiteral("0")
-                                 : toQString(vb::CStr(0.6f, machineNumberFormat().decimalSign)));
+                                 : toQString(vb::CStr(0.6f, services_.numberFormat().decimalSign)));
     ui_->MyFlowSort->setListIndex(0);
     ui_->PressureMeasurment->setText(entry < 0 ? QStringLiteral("0") : QStringLiteral("50"));
     // The regulation's values count the whole envelope.
@@ -283,11 +283,12 @@ void WindCalculation_II::ok_Click() {
     Unload();
 }
 
-WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner) {
+WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, Services services,
+                                           QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<WindCalculation_II> &window = hvacWindows().windCalculationII();
     if (!window) {
-        window = new WindCalculation_II(std::move(context), owner);
+        window = new WindCalculation_II(std::move(context), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

@@ -2,6 +2,7 @@
 // "Vind": the building's uncontrolled air change from an envelope pressure test, by wind and by wind
 // and stack, as air changes per hour and flows per m². On request it hands the two air-change rates and
 // their temperature factor to the project. Modeless from the main window.
+#include "common/services.h"
 #include "hvac/leakage_test.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -35,7 +36,9 @@ public:
         std::function<void(const LeakageTransfer &)> transfer;
     };
 
-    explicit WindCalculation_II(Context context, QWidget *owner = nullptr);
+    // The boxes are read and written in the services' number format; the wind-pressure window it opens
+    // gets them too.
+    WindCalculation_II(Context context, Services services, QWidget *owner = nullptr);
     ~WindCalculation_II() override;
 
     void Calc();
@@ -50,6 +53,7 @@ private:
     LeakageTestInput input();
 
     Context context_;
+    Services services_;
     std::optional<LeakageTestResult> result_;
     bool filling_ = true;
     std::unique_ptr<Ui::WindCalculation_II> ui_;
@@ -60,6 +64,7 @@ private:
     std::array<plat::TextBox *, 8> ResultatText_{};
 };
 
-WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner = nullptr);
+WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, Services services,
+                                           QWidget *owner = nullptr);
 
 } // namespace qel

@@ -3,7 +3,6 @@
 #include "common/format_pattern.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "hvac/wind_pressure.h"
@@ -19,7 +18,8 @@ namespace qel {
 
 using plat::toQString;
 
-WindPressure::WindPressure(QWidget *owner) : plat::Form("WindPressure", owner) {
+WindPressure::WindPressure(Services services, QWidget *owner)
+    : plat::Form("WindPressure", owner), services_(services) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::WindPressure>();
     ui_->setupUi(this);
@@ -75,9 +75,9 @@ void WindPressure::CalculateWindPressure() {
         if (!boxes.value(e.box))
             return;
     calcReady_ = false;
-    const NumberFormat f = machineNumberFormat();
+    const NumberFormat f = services_.numberFormat();
     auto box = [this](int i) { return Indata_.at(static_cast<size_t>(i)); };
-    auto number = [&](int i) { return NumValue(box(i)->text().toStdString()); };
+    auto number = [&](int i) { return NumValue(box(i)->text().toStdString(), services_); };
     WindPressureInput in;
     in.windSpeed = number(0);
     in.terrain = ui_->LokFor->ListIndex();
@@ -104,7 +104,7 @@ void WindPressure::CalculateWindPressure() {
         for (int e = 1; e <= 8; ++e)
             box(16 + e)->setText(QStringLiteral("-"));
         ui_->ResLabel_0->setText(
-            toQString(languageText(7640))); // "At least 1 point and an area above 0 are needed"
+            toQString(services_.text(7640))); // "At least 1 point and an area above 0 are needed"
         ui_->ResLabel_1->setText(QString());
         calcReady_ = true;
         return;
@@ -122,11 +122,11 @@ void WindPressure::CalculateWindPressure() {
     calcReady_ = true;
 }
 
-WindPressure &showWindPressure(QWidget *owner) {
+WindPressure &showWindPressure(Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<WindPressure> &window = hvacWindows().windPressure();
     if (!window)
-        window = new WindPressure(owner);
+        window = new WindPressure(services, owner);
     window->showInFront();
     return *window;
 }

@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 #include "printing/header_preview.h"
 #include "reports/data_container.h"
@@ -363,7 +362,7 @@ void OptionalBlankett::reset() {
     ask.text = "All header will be reset is this right?";
     ask.title = "RESET";
     ask.buttons = MsgButtons::YesNo;
-    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+    if (besideBox([&] { return host_.prompt.ask(ask); }) != MsgResult::Yes)
         return;
     host_.layout->ResetBlanket(host_.texts);
     load();

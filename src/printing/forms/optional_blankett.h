@@ -2,6 +2,7 @@
 // "Blankett": the editor of the header the printed input sheets carry, thirty captioned boxes of three
 // columns and ten rows, each with what it prints. It edits a copy in its controls; "ok" writes the whole
 // layout back, "cancel" leaves it, and "Restore orginal" writes the standard layout at once.
+#include "common/prompt.h"
 #include "platform/qt/form.h"
 #include "printing/form_header_number.h"
 #include "settings/header_layout.h"
@@ -28,14 +29,16 @@ namespace qel {
 class Language;
 
 // What the editor needs of the program: the layout it edits, the language's texts, the values a box shows
-// in the preview, and the report catalogue's variables a box of kind "INDATA" may print.
+// in the preview, the report catalogue's variables a box of kind "INDATA" may print, and who answers its
+// question before a reset.
 struct BlankettHost {
     PageHeaderLayout *layout = nullptr;
-    LanguageTextLookup texts;
-    FormHeaderInputs preview;
+    LanguageTextLookup texts{};
+    FormHeaderInputs preview{};
     // The catalogue's name of variable n (1 to 91), and its value kind (4: one per facade).
-    std::function<std::string(int)> variableName;
-    std::function<int(int)> variableKind;
+    std::function<std::string(int)> variableName{};
+    std::function<int(int)> variableKind{};
+    Prompt &prompt;
 };
 
 class OptionalBlankett : public plat::Form {

@@ -4,7 +4,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
@@ -61,13 +60,16 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         boxes.number(scale_[i], boxRange("PictureBoxScale", -1e7, 1e7, "twips"), scaleLabels[i]);
         // Either decimal sign is read: "1234,5" keeps its decimals.
         connect(size_[i], &QLineEdit::textEdited, this, [this] {
-            graph_.SetSize(NumValue(s(size_[0]->text())), NumValue(s(size_[1]->text())),
-                           NumValue(s(size_[2]->text())), NumValue(s(size_[3]->text())));
+            graph_.SetSize(
+                NumValue(s(size_[0]->text()), host_.services), NumValue(s(size_[1]->text()), host_.services),
+                NumValue(s(size_[2]->text()), host_.services), NumValue(s(size_[3]->text()), host_.services));
             draw();
         });
         connect(scale_[i], &QLineEdit::textEdited, this, [this] {
-            graph_.SetScale(NumValue(s(scale_[0]->text())), NumValue(s(scale_[1]->text())),
-                            NumValue(s(scale_[2]->text())), NumValue(s(scale_[3]->text())));
+            graph_.SetScale(NumValue(s(scale_[0]->text()), host_.services),
+                            NumValue(s(scale_[1]->text()), host_.services),
+                            NumValue(s(scale_[2]->text()), host_.services),
+                            NumValue(s(scale_[3]->text()), host_.services));
             draw();
         });
     }
@@ -178,7 +180,7 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
             draw();
             return;
         }
-        besideBox([&] { return currentPrompt().messageBox("The number of series is 0 to 64"); });
+        besideBox([&] { return host_.services.prompt().messageBox("The number of series is 0 to 64"); });
         showSettings();
     });
     connect(u.FileCount, &QLineEdit::editingFinished, this, [this] {
@@ -197,7 +199,7 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
             draw();
             return;
         }
-        besideBox([&] { return currentPrompt().messageBox("The number of files is 0 to 20"); });
+        besideBox([&] { return host_.services.prompt().messageBox("The number of files is 0 to 20"); });
         showSettings();
     });
     // The series being edited: its variable, description and colour.
@@ -221,7 +223,7 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         draw();
         // The value of the variable for the column of the chosen file entry.
         const int column = std::max(0, ui_->SelectedFileIndex->currentIndex());
-        ui_->PresentValue->setText(q(vb::CStr(NumValue(graph_.GetVariableValue(v, column)))));
+        ui_->PresentValue->setText(q(vb::CStr(NumValue(graph_.GetVariableValue(v, column), host_.services))));
     });
     connect(u.SerieInfo, &QComboBox::activated, this, [this](int k) {
         const int s = chosenSerie();
@@ -564,9 +566,10 @@ template <class Step> bool GraphOption::view(Step &&step) {
         return true;
     } catch (const std::exception &) {
         besideBox([&] {
-            return currentPrompt().messageBox("This entry of the diagram refers to a run or variable it does "
-                                              "not have; choose another one.",
-                                              MsgButtons::OK, MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox(
+                "This entry of the diagram refers to a run or variable it does "
+                "not have; choose another one.",
+                MsgButtons::OK, MsgIcon::Exclamation);
         });
         return false;
     }
@@ -581,7 +584,7 @@ std::string GraphOption::fileText(QLineEdit *box) {
         const QSignalBlocker quiet(box);
         box->setText(text);
         besideBox([&] {
-            return currentPrompt().messageBox(
+            return host_.services.prompt().messageBox(
                 "The sign " + s(sign) + " separates the fields of the diagram file and is left out.",
                 MsgButtons::OK, MsgIcon::Exclamation);
         });
@@ -672,8 +675,9 @@ void GraphOption::mschart_PlotUpdated() {
     // The boxes show one decimal; the diagram takes them as the boxes read, without a redraw.
     for (std::size_t i = 0; i < 4; ++i)
         scale_[i]->setText(q(reports::fixedOneDecimal(plotRect_[i])));
-    graph_.SetScale(NumValue(s(scale_[0]->text())), NumValue(s(scale_[1]->text())),
-                    NumValue(s(scale_[2]->text())), NumValue(s(scale_[3]->text())));
+    graph_.SetScale(
+        NumValue(s(scale_[0]->text()), host_.services), NumValue(s(scale_[1]->text()), host_.services),
+        NumValue(s(scale_[2]->text()), host_.services), NumValue(s(scale_[3]->text()), host_.services));
 }
 
 QLabel *GraphOption::AdditionalText(int i) const {
@@ -770,13 +774,14 @@ bool GraphOption::eventFilter(QObject *watched, QEvent *event) {
 
 void GraphOption::draw() {
     try {
-        plat::drawReportChart(*ui_->mschart, graph_, legend_, currentPrompt());
+        plat::drawReportChart(*ui_->mschart, graph_, legend_, host_.services.prompt());
     } catch (const std::exception &) {
         // The chart keeps what it showed.
         besideBox([&] {
-            return currentPrompt().messageBox("The diagram cannot be drawn: an entry refers to a run or "
-                                              "variable the report does not have.",
-                                              MsgButtons::OK, MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox(
+                "The diagram cannot be drawn: an entry refers to a run or "
+                "variable the report does not have.",
+                MsgButtons::OK, MsgIcon::Exclamation);
         });
     }
     // The chart keeps its place in the window whatever size the diagram asks for.
@@ -788,7 +793,7 @@ bool GraphOption::open(const fs::path &file) {
     const fs::path path = file.is_absolute() ? file : host_.reportsFolder / file;
     reports::Graph graph;
     reports::Legends legends;
-    if (!reports::loadGraphFile(path, reader_, graph, legends, currentPrompt()))
+    if (!reports::loadGraphFile(path, reader_, graph, legends, host_.services.prompt()))
         return false;
     graph_ = std::move(graph);
     legend_ = std::move(legends);
@@ -804,7 +809,7 @@ bool GraphOption::open(const fs::path &file) {
 void GraphOption::openNone() {
     // The reader is given the reports folder itself, which it cannot find; the editor then starts from a
     // new diagram's defaults, from which Save As writes a first diagram file.
-    reader_.load(host_.reportsFolder, currentPrompt());
+    reader_.load(host_.reportsFolder, host_.services.prompt());
     New();
 }
 
@@ -830,7 +835,8 @@ bool GraphOption::Load() {
 bool GraphOption::writeTo(const fs::path &file) {
     const std::string error = reports::writeDiagramFile(file, graph_, legend_);
     if (!error.empty()) {
-        besideBox([&] { return currentPrompt().messageBox(error, MsgButtons::OK, MsgIcon::Exclamation); });
+        besideBox(
+            [&] { return host_.services.prompt().messageBox(error, MsgButtons::OK, MsgIcon::Exclamation); });
         return false;
     }
     currentFile_ = file;
@@ -847,8 +853,9 @@ bool GraphOption::SaveAs() {
     // The first diagram of a fresh installation is saved where the generator lists them.
     if (const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
         !made.ok()) {
-        besideBox(
-            [&] { return currentPrompt().messageBox(made.error, MsgButtons::OK, MsgIcon::Exclamation); });
+        besideBox([&] {
+            return host_.services.prompt().messageBox(made.error, MsgButtons::OK, MsgIcon::Exclamation);
+        });
         return false;
     }
     const std::string file = host_.chooseSaveFile();
@@ -896,11 +903,10 @@ void GraphOption::CopyGraph() {
 }
 
 GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder,
-                             std::function<void(reports::Graph &)> fill) {
+                             std::function<void(reports::Graph &)> fill, Services services) {
     QPointer<GraphOption> &shown = reportsWindows().graphOption();
     if (!shown) {
-        GraphOptionHost host;
-        host.reportsFolder = reportsFolder;
+        GraphOptionHost host{.services = services, .reportsFolder = reportsFolder};
         auto request = [folder = host.reportsFolder.string()](bool save) {
             FileDialogRequest r;
             r.save = save;

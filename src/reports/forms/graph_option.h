@@ -3,6 +3,7 @@
 // the diagram file, New empties it and Exit closes; Edit copies the chart and previews its data table. Its
 // tabbed panel sets the series and files, axes and their titles, options, legend and font; on the chart
 // the texts are dragged, an axis is selected and the plot is moved or resized.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
@@ -37,14 +38,16 @@ class GraphOption;
 namespace qel {
 
 struct GraphOptionHost {
+    // Reads the typed sizes and scales, and tells and asks the user.
+    Services services;
     std::filesystem::path reportsFolder;
     // The report variables and runs fed into a loaded diagram, as the generator draws it.
-    std::function<void(reports::Graph &)> fill;
+    std::function<void(reports::Graph &)> fill{};
     // A diagram file to write or to read; empty when the choice is cancelled.
-    std::function<std::string()> chooseSaveFile;
-    std::function<std::string()> chooseLoadFile;
+    std::function<std::string()> chooseSaveFile{};
+    std::function<std::string()> chooseLoadFile{};
     // A series colour chosen starting from the one given; nothing when the choice is cancelled.
-    std::function<std::optional<std::int32_t>(std::int32_t)> chooseColour;
+    std::function<std::optional<std::int32_t>(std::int32_t)> chooseColour{};
 };
 
 class GraphOption : public plat::Form {
@@ -184,6 +187,6 @@ private:
 
 // Opens the program's editor on file, filled with the generator's report variables and runs.
 GraphOption &showGraphOption(const std::filesystem::path &file, const std::filesystem::path &reportsFolder,
-                             std::function<void(reports::Graph &)> fill);
+                             std::function<void(reports::Graph &)> fill, Services services);
 
 } // namespace qel

@@ -6,7 +6,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/protected_file_save.h"
 #include "common/forms/window_slot.h"
-#include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/qt/chart_control.h"
@@ -22,7 +21,6 @@
 #include "reports/report_window_lists.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/program_state.h"
 #include "ui_report_generate.h"
 
 #include <QRadioButton>
@@ -530,13 +528,13 @@ void ReportGenerate::selectDefinition(int row) {
     const fs::path file = host_.reportsFolder / state_.definitionFiles[row];
     reports::ReportDefinition read;
     read.splitSign = state_.definition.splitSign;
-    const reports::DefinitionReadResult r =
-        reports::readDefinitionFile(file.string(), read, programServices());
+    const reports::DefinitionReadResult r = reports::readDefinitionFile(file.string(), read, host_.services);
     if (!r.ok) {
         // The definition held so far stays.
         besideBox([&] {
-            return currentPrompt().messageBox("The report " + file.string() + " cannot be read: " + r.error,
-                                              MsgButtons::OK, MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("The report " + file.string() +
+                                                          " cannot be read: " + r.error,
+                                                      MsgButtons::OK, MsgIcon::Exclamation);
         });
         return;
     }
@@ -568,10 +566,11 @@ void ReportGenerate::generate() {
         const std::string name = reports::reportDocumentFileName(d.reportName);
         if (name.empty()) {
             besideBox([&] {
-                return currentPrompt().messageBox("The report name " + d.reportName +
-                                                      " is not a plain file name: give a shorter name "
-                                                      "without folders or control characters",
-                                                  MsgButtons::OK, MsgIcon::Exclamation);
+                return host_.services.prompt().messageBox(
+                    "The report name " + d.reportName +
+                        " is not a plain file name: give a shorter name "
+                        "without folders or control characters",
+                    MsgButtons::OK, MsgIcon::Exclamation);
             });
             return;
         }
@@ -585,11 +584,11 @@ void ReportGenerate::generate() {
             another.defaultExtension = "docx";
             const std::optional<std::string> chosen = besideBox([&] {
                 if (!plat::mayNotReplace(target) &&
-                    currentPrompt().messageBox("The file " + target.string() +
-                                                   " exists already. Do you want to replace it?",
-                                               MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+                    host_.services.prompt().messageBox(
+                        "The file " + target.string() + " exists already. Do you want to replace it?",
+                        MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
                     return std::optional<std::string>{};
-                return nameToSave(this, currentPrompt(), target.string(), another);
+                return nameToSave(this, host_.services.prompt(), target.string(), another);
             });
             if (!chosen)
                 return;
@@ -624,14 +623,15 @@ void ReportGenerate::readData() {
         std::string all;
         for (const std::string &m : lastReceive_.messages)
             all += (all.empty() ? "" : "\n") + m;
-        besideBox([&] { return currentPrompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation); });
+        besideBox(
+            [&] { return host_.services.prompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation); });
     }
 }
 
 void ReportGenerate::testChart() {
     if (!graph_)
         activate();
-    plat::drawReportChart(*ui_->mschart, *graph_, *legends_, currentPrompt());
+    plat::drawReportChart(*ui_->mschart, *graph_, *legends_, host_.services.prompt());
     // The control is not shown: the chart goes to the clipboard, the same copy the generation makes of each
     // diagram; the clipboard is not cleared first.
     ui_->mschart->EditCopy();
@@ -642,10 +642,10 @@ bool ReportGenerate::printAll() {
     const std::string path = (host_.workFolder / "av.txt").string();
     const std::string error = host_.dumpVariables(*catalogue_, path);
     besideBox([&] {
-        return error.empty() ? currentPrompt().messageBox("Every variable is written to " + path)
-                             : currentPrompt().messageBox("The variables could not be written to " + path +
-                                                              ": " + error,
-                                                          MsgButtons::OK, MsgIcon::Exclamation);
+        return error.empty() ? host_.services.prompt().messageBox("Every variable is written to " + path)
+                             : host_.services.prompt().messageBox("The variables could not be written to " +
+                                                                      path + ": " + error,
+                                                                  MsgButtons::OK, MsgIcon::Exclamation);
     });
     return error.empty();
 }
@@ -670,8 +670,8 @@ bool ReportGenerate::saveDefinition() {
     if (const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
         !made.ok()) {
         besideBox([&] {
-            return currentPrompt().messageBox("The report was not saved: " + made.error, MsgButtons::OK,
-                                              MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("The report was not saved: " + made.error,
+                                                      MsgButtons::OK, MsgIcon::Exclamation);
         });
         return false;
     }
@@ -685,7 +685,7 @@ bool ReportGenerate::saveDefinition() {
     // user's next return to the window.
     const std::optional<std::string> chosen =
         plat::mayNotReplace(target)
-            ? besideBox([&] { return nameToSave(this, currentPrompt(), target, another); })
+            ? besideBox([&] { return nameToSave(this, host_.services.prompt(), target, another); })
             : std::optional<std::string>(target);
     if (!chosen)
         return false;
@@ -693,8 +693,9 @@ bool ReportGenerate::saveDefinition() {
     const std::string error = reports::writeDefinitionFile(file.string(), state_.definition);
     if (!error.empty()) {
         besideBox([&] {
-            return currentPrompt().messageBox("The report " + file.string() + " was not saved: " + error,
-                                              MsgButtons::OK, MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("The report " + file.string() +
+                                                          " was not saved: " + error,
+                                                      MsgButtons::OK, MsgIcon::Exclamation);
         });
         return false;
     }
@@ -707,8 +708,8 @@ void ReportGenerate::addCompareFile() {
         return;
     if (!reports::addCompareFile(state_.definition, file)) {
         besideBox([&] {
-            return currentPrompt().messageBox("A report compares at most 999 files", MsgButtons::OK,
-                                              MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("A report compares at most 999 files", MsgButtons::OK,
+                                                      MsgIcon::Exclamation);
         });
         return;
     }
@@ -721,8 +722,8 @@ void ReportGenerate::browseCompareFile(int index) {
         return;
     if (!reports::setCompareFile(state_.definition, index, file)) {
         besideBox([&] {
-            return currentPrompt().messageBox("A report compares at most 999 files", MsgButtons::OK,
-                                              MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("A report compares at most 999 files", MsgButtons::OK,
+                                                      MsgIcon::Exclamation);
         });
         return;
     }
@@ -768,7 +769,7 @@ void ReportGenerate::chooseSeparator(int index) {
             MessageBoxRequest request;
             request.text = std::string(reports::kSplitSignFound);
             request.title = where;
-            return currentPrompt().ask(request);
+            return host_.services.prompt().ask(request);
         });
 }
 
@@ -816,7 +817,7 @@ void ReportGenerate::showPreview() {
     const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
     std::vector<std::string> reasons;
     const std::string value =
-        reports::previewValue(state_.definition, state_.stored, x.expression, programServices(), &reasons);
+        reports::previewValue(state_.definition, state_.stored, x.expression, host_.services, &reasons);
     ui_->PrValue->setText(
         q(reasons.empty() ? value + (x.unit.empty() ? "" : " " + x.unit) : reasons.front()));
 }
@@ -844,8 +845,8 @@ void ReportGenerate::editTemplate() {
     std::error_code ec;
     if (file.empty() || !fs::is_regular_file(file, ec)) {
         besideBox([&] {
-            return currentPrompt().messageBox("Cant find the file: " + file, MsgButtons::OK,
-                                              MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("Cant find the file: " + file, MsgButtons::OK,
+                                                      MsgIcon::Exclamation);
         });
         return;
     }
@@ -868,8 +869,8 @@ void ReportGenerate::addEquation() {
     const int n = reports::addEquation(state_.definition);
     if (n == 0) {
         besideBox([&] {
-            return currentPrompt().messageBox("A report holds at most 999 equations", MsgButtons::OK,
-                                              MsgIcon::Exclamation);
+            return host_.services.prompt().messageBox("A report holds at most 999 equations", MsgButtons::OK,
+                                                      MsgIcon::Exclamation);
         });
         return;
     }
@@ -886,7 +887,7 @@ void ReportGenerate::deleteEquation() {
                state_.definition.equations[c - 1].name + ")";
     ask.buttons = MsgButtons::YesNo;
     ask.title = "Delete";
-    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+    if (besideBox([&] { return host_.services.prompt().ask(ask); }) != MsgResult::Yes)
         return;
     const int chosen = reports::removeEquation(state_.definition, state_.stored, c);
     fillEquationChoice();
@@ -917,7 +918,7 @@ void ReportGenerate::insertChosenName() {
 bool ReportGenerate::closeEquationEditor() {
     const std::string problem = reports::equationNameProblem(state_.definition);
     if (!problem.empty()) {
-        besideBox([&] { return currentPrompt().messageBox(problem); });
+        besideBox([&] { return host_.services.prompt().messageBox(problem); });
         return false;
     }
     // Back to the type "Functions", and the selection panel closed as by its Cancel.
@@ -1133,7 +1134,8 @@ bool ReportGenerate::SetHidePlog(QWidget *panel) {
         return true;
     }
     if (panels_.push(s(panel->objectName())) == reports::PanelStack::Push::Full) {
-        besideBox([&] { return currentPrompt().messageBox("At most 99 panels can be open at a time"); });
+        besideBox(
+            [&] { return host_.services.prompt().messageBox("At most 99 panels can be open at a time"); });
         return false;
     }
     // The cover over the inner area, the panel in its middle.
@@ -1256,7 +1258,7 @@ void ReportGenerate::editVariable() {
 void ReportGenerate::deleteVariable() {
     const int row = ui_->VariableList->currentRow();
     if (row < 0) {
-        besideBox([&] { return currentPrompt().messageBox("You must first select a variabel"); });
+        besideBox([&] { return host_.services.prompt().messageBox("You must first select a variabel"); });
         return;
     }
     if (row >= static_cast<int>(state_.definition.variables.size()))
@@ -1265,7 +1267,7 @@ void ReportGenerate::deleteVariable() {
     ask.text = "Do you want to delete the variable " + state_.definition.variables[row].name;
     ask.buttons = MsgButtons::YesNo;
     ask.title = "DELETE";
-    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+    if (besideBox([&] { return host_.services.prompt().ask(ask); }) != MsgResult::Yes)
         return;
     reports::deleteVariable(state_.definition, state_.stored, row + 1);
     Refrech();
@@ -1282,24 +1284,24 @@ bool ReportGenerate::variableOk() {
     using O = reports::VariableOkOutcome;
     switch (reports::variableOkOutcome(d, name, slot)) {
     case O::NameExists:
-        besideBox([&] { return currentPrompt().messageBox(reports::nameExistsText(name)); });
+        besideBox([&] { return host_.services.prompt().messageBox(reports::nameExistsText(name)); });
         u.VariableOk->setEnabled(false);
         return false;
     case O::SignInName: {
         std::string told;
         reports::CheckMallName(d, name, 0, &told);
-        besideBox([&] { return currentPrompt().messageBox(told); });
+        besideBox([&] { return host_.services.prompt().messageBox(told); });
         return false;
     }
     case O::ListFull:
-        besideBox([&] { return currentPrompt().messageBox("A report holds at most 999 variables"); });
+        besideBox([&] { return host_.services.prompt().messageBox("A report holds at most 999 variables"); });
         return false;
     case O::AskRename: {
         MessageBoxRequest ask;
         ask.text = std::string(reports::kRenameQuestion);
         ask.buttons = MsgButtons::YesNo;
         ask.title = "Question";
-        if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+        if (besideBox([&] { return host_.services.prompt().ask(ask); }) != MsgResult::Yes)
             return false;
         reports::renameReferences(d, d.variables[slot - 1].name, name);
         break;
@@ -1378,7 +1380,7 @@ void ReportGenerate::openGraphPanel() {
 
 void ReportGenerate::addDiagram() {
     if (static_cast<int>(state_.definition.diagrams.size()) >= reports::kMaxListEntries) {
-        besideBox([&] { return currentPrompt().messageBox("A report holds at most 999 diagrams"); });
+        besideBox([&] { return host_.services.prompt().messageBox("A report holds at most 999 diagrams"); });
         return;
     }
     editingGraph_ = false;
@@ -1389,7 +1391,7 @@ void ReportGenerate::addDiagram() {
 void ReportGenerate::editDiagram() {
     const int row = ui_->DiagramList->currentRow();
     if (row < 0) {
-        besideBox([&] { return currentPrompt().messageBox("You must first select a graph"); });
+        besideBox([&] { return host_.services.prompt().messageBox("You must first select a graph"); });
         return;
     }
     editingGraph_ = true;
@@ -1408,11 +1410,11 @@ bool ReportGenerate::graphOk() {
     std::string told;
     const int check = reports::CheckMallName(d, name, own, &told);
     if (check == 1) {
-        besideBox([&] { return currentPrompt().messageBox(reports::nameExistsText(name)); });
+        besideBox([&] { return host_.services.prompt().messageBox(reports::nameExistsText(name)); });
         return false;
     }
     if (check == 2) {
-        besideBox([&] { return currentPrompt().messageBox(told); });
+        besideBox([&] { return host_.services.prompt().messageBox(told); });
         return false;
     }
     const std::string file = s(u.Graphlist->item(fileRow)->text());
@@ -1437,11 +1439,14 @@ void ReportGenerate::graphOptions() {
     const reports::StoredValues &stored = state_.stored;
     const int compareFiles = static_cast<int>(d.refFiles.size());
     if (const std::string left = reports::diagramVariablesLeftOut(d); !left.empty())
-        besideBox([&] { return currentPrompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
-    showGraphOption(item ? s(item->text()) : std::string{}, host_.reportsFolder,
-                    [&d, &stored, compareFiles](reports::Graph &graph) {
-                        reports::fillGraphData(graph, d, stored, compareFiles);
-                    });
+        besideBox(
+            [&] { return host_.services.prompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
+    showGraphOption(
+        item ? s(item->text()) : std::string{}, host_.reportsFolder,
+        [&d, &stored, compareFiles](reports::Graph &graph) {
+            reports::fillGraphData(graph, d, stored, compareFiles);
+        },
+        host_.services);
 }
 
 void ReportGenerate::graphCancel() {

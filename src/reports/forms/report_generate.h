@@ -3,6 +3,7 @@
 // reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
 // Generate writes the filled document. One window for the whole run of the program, shown modeless.
 #include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
@@ -57,6 +58,8 @@ struct ReportGenerateState {
 struct ReportGenerateHost {
     std::filesystem::path reportsFolder;
     const Language &language;
+    // Reads the definition files and the equations' previews, and tells and asks the user.
+    Services services;
     // The open project's values into the stored columns, once a definition is chosen.
     RequiredFunction<void(const reports::ReportDefinition &, const reports::DataContainer &,
                           reports::StoredValues &)>

@@ -783,16 +783,18 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
-        {"Calc_ReturnAir", [this] { showCalc_ReturnAir(programReturnAirContext(), this); }},
-        {"WindCalculation_II", [this] { showWindCalculation_II(programWindCalculationContext(), this); }},
+        {"Calc_ReturnAir",
+         [this] { showCalc_ReturnAir(programReturnAirContext(), programServices(), this); }},
+        {"WindCalculation_II",
+         [this] { showWindCalculation_II(programWindCalculationContext(), programServices(), this); }},
         {"HVAC_ShowAirFlow",
          [this] { showHVAC_ShowAirFlow(programShowAirFlowContext, programAirFlowProfileRuns(), this); }},
-        {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
+        {"HumInAir", [this] { showHumInAir(climate().HumTable, programServices(), this); }},
         {"LatentCool",
          [this] {
              if (ClimateClass *c = climate().ProjectClimate.get())
                  showLatentCool(
-                     c->Fuktkompensering, [] { StampDateTime(); }, this);
+                     c->Fuktkompensering, [] { StampDateTime(); }, programServices(), this);
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
         {"ShowEnergy",
@@ -804,7 +806,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
         {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), programServices(), this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
-        {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
+        {"ShowData",
+         [this] { showShowData(showDataSource(calculationRun().engine()), programServices(), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
         {"MultiCalcyl", [] { showMultiCalcyl(programMultiCalcylContext()); }},
         {"BBRText12", [] { showBBRText12(programComplianceContext()); }},
@@ -813,7 +816,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"EnergyBalance", [] { showEnergyBalance(programEnergyBalanceContext()); }},
         {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
         {"AverageFlow",
-         [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
+         [this] {
+             showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, programServices(), this);
+         }},
         {"Ekonomi", [this] { showEkonomi(programEkonomiContext(), this); }},
         {"Batch_New", [] { showBatchNew(programBatchContext()); }},
         {"ChangeResults", [] { showChangeResults(programChangeResultsContextOfCurrentRun()); }},
@@ -950,7 +955,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
         return [this] { startCalculator(); };
     case MenuCommand::Prices:
         return [this] {
-            if (RunCostsKonstants(popt(), markResultsStale, this))
+            if (RunCostsKonstants(popt(), markResultsStale, programServices(), this))
                 multiCalcylPricesChanged();
         };
     case MenuCommand::Manual:

@@ -484,7 +484,7 @@ WinListProgram programWinList() {
 
 BlankettHost programBlankettHost() {
     ProgramSettings &settings = popt();
-    BlankettHost host;
+    BlankettHost host{.prompt = programServices().prompt()};
     host.layout = &settings.pageHeader();
     host.texts = [](int n) { return popt().Language().Strings(n); };
     const Project &p = project();

@@ -151,7 +151,8 @@ void OptionForm::connectControls() {
     // The project's electricity tariff: the settings dialog closes first.
     connect(ui_->EnergyPrices, &QPushButton::clicked, this, [this] {
         Unload();
-        showEnergitaxa(project_, settings_.Language(), [] { projectGlobals().ResultsRefresh = 1; });
+        showEnergitaxa(
+            project_, settings_.Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
     });
     // Also when the dialog sets the box: the menu item follows what the box shows.
     connect(ui_->AdvanceUser, &QCheckBox::toggled, this,

@@ -56,6 +56,7 @@ ComplianceWindowContext programComplianceContext() {
         },
         .language = popt().Language(),
         .format = machineNumberFormat(),
+        .services = programServices(),
         .envelope =
             [] {
                 const Project &p = project();

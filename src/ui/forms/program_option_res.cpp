@@ -150,7 +150,10 @@ OptionResHost programOptionResHost() {
         return v.toDouble();
     };
     h.tell = [](const std::string &text) { tellUser(text); };
-    h.openPrices = [] { return openCostsKonstants(popt(), [] { projectGlobals().ResultsRefresh = 1; }); };
+    h.openPrices = [] {
+        return openCostsKonstants(
+            popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+    };
     h.showCopyPanel = [] {
         if (ResultsWindow *w = resultsWindows().resultsWindow().form())
             w->showCopyPanel();

@@ -13,6 +13,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "startup/report_runs.h"
 
 #include <QDesktopServices>
@@ -148,6 +149,7 @@ ReportGenerateHost programReportGenerateHost() {
     };
     return {.reportsFolder = popt().GetAdress().Reports().Dir,
             .language = popt().Language(),
+            .services = programServices(),
             .storeCurrent = storeCurrent,
             .storeOnLoad = storeOnLoad,
             .currentValue = currentValue,

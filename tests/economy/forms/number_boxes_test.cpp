@@ -93,7 +93,8 @@ TEST_F(EconomyNumberBoxes, TariffBoxesAreCheckedAndOkWaitsForNumbers) {
     Project p;
     p.EnergyTariff(1, 1) = 0.00036f;
     const TariffBoxes before = TariffBoxesOf(p);
-    Energitaxa w(p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; });
+    Energitaxa w(
+        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
     w.show();
     QApplication::processEvents();
     projectGlobals().ResultsRefresh = 0;
@@ -159,8 +160,8 @@ TEST_F(EconomyNumberBoxes, PriceBoxesTakeNumbersOfAPriceAndAnEmptyBoxAsNothing) 
     };
     const Case cases[] = {{"abc", false}, {"-1", false},     {"-0,01", false}, {"0", true},
                           {"0,95", true}, {"3.4E+38", true}, {"1E+39", false}, {"12 kr", false}};
-    CostsKonstants &w = *static_cast<CostsKonstants *>(
-        openCostsKonstants(popt(), [] { projectGlobals().ResultsRefresh = 1; }));
+    CostsKonstants &w = *static_cast<CostsKonstants *>(openCostsKonstants(
+        popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices()));
     QApplication::processEvents();
     auto *box = w.findChild<QLineEdit *>("ElectricCP");
     const NumericBoxes &boxes = *findNumericBoxes(w);
@@ -180,8 +181,8 @@ TEST_F(EconomyNumberBoxes, PriceBoxesTakeNumbersOfAPriceAndAnEmptyBoxAsNothing) 
 }
 
 TEST_F(EconomyNumberBoxes, LettersInAHiddenPriceColumnBringItBack) {
-    CostsKonstants &w = *static_cast<CostsKonstants *>(
-        openCostsKonstants(popt(), [] { projectGlobals().ResultsRefresh = 1; }));
+    CostsKonstants &w = *static_cast<CostsKonstants *>(openCostsKonstants(
+        popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices()));
     QApplication::processEvents();
     w.findChild<QLineEdit *>("CoolCE")->setText("abc");
     w.findChild<QCheckBox *>("UseEnergyCost")->click();

@@ -74,7 +74,8 @@ protected:
         popt().Language().SetLanguage(name);
     }
     CostsKonstants &prices() {
-        plat::Form *f = openCostsKonstants(popt(), [] { projectGlobals().ResultsRefresh = 1; });
+        plat::Form *f = openCostsKonstants(
+            popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         return *static_cast<CostsKonstants *>(f);
@@ -184,7 +185,7 @@ TEST_F(PriceWindows, TheCallerWaitsUntilAnyCloseEndsIt) {
                 w->close();
         });
         const bool ok = RunCostsKonstants(
-            popt(), [] { projectGlobals().ResultsRefresh = 1; }, &caller);
+            popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(), &caller);
         EXPECT_FALSE(enabledWhileOpen) << how;
         EXPECT_TRUE(caller.isEnabled()) << how;
         EXPECT_EQ(ok, how == 0) << how;
@@ -220,7 +221,8 @@ TEST_F(PriceWindows, TariffBoxesByPosition) {
             u.box("nvalue_2")->setText("9");
             u.button("Command3D1")->click();
         });
-        showEnergitaxa(p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; });
+        showEnergitaxa(
+            p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
         EXPECT_EQ(p.EnergyTariff(2, 1), 0.000192f) << "Avbryt stores nothing";
     }
     qeltest::whenShown<Energitaxa>("energitaxa", [&](Energitaxa &w) {
@@ -228,13 +230,15 @@ TEST_F(PriceWindows, TariffBoxesByPosition) {
         Controls{w}.button("ok")->click();
     });
     projectGlobals().ResultsRefresh = 0;
-    showEnergitaxa(p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; });
+    showEnergitaxa(
+        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
     EXPECT_EQ(p.EnergyTariff(2, 3), 0.0005f) << "summer night, position 5";
     EXPECT_EQ(p.EnergyTariff(1, 1), 0.00036f);
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
     qeltest::whenShown<Energitaxa>(
         "energitaxa", [&](Energitaxa &w) { EXPECT_EQ(Controls{w}.box("nvalue_0")->text(), "0.5"); });
-    showEnergitaxa(p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; });
+    showEnergitaxa(
+        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
 }
 
 } // namespace

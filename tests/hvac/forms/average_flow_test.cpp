@@ -23,7 +23,7 @@ AverageFlowTable numberedTable() {
 TEST(AverageFlowWindow, GridFollowsTheChosenRule) {
     ScopedProgramState state;
     const AverageFlowTable table = numberedTable();
-    AverageFlow w(table);
+    AverageFlow w(table, programServices());
     auto value = [&](int i) { return w.ctl<plat::Label>("Value", i)->text().toStdString(); };
     auto *list = w.ctl<plat::ComboBox>("TypeOfFlowS");
     ASSERT_EQ(list->ListCount(), 4);

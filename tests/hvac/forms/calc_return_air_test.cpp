@@ -35,7 +35,7 @@ TEST(CalcReturnAirWindow, OpeningAndExchangers) {
     ScopedProgramState state;
     ReturnAirCalculation calc;
     Written written;
-    Calc_ReturnAir w(calc, targetsFor(written, false, false, false, 1));
+    Calc_ReturnAir w(calc, targetsFor(written, false, false, false, 1), programServices());
     auto text = [&](const char *box) { return w.ctl<plat::TextBox>(box)->text().toStdString(); };
     auto result = [&] { return w.ctl<plat::Label>("ResLabel")->text().toStdString(); };
     EXPECT_EQ(text("InletFlow_Text"), "1");
@@ -85,7 +85,7 @@ TEST(CalcReturnAirWindow, OkRoutesByTheOpenWindows) {
         SCOPED_TRACE(c.what);
         ReturnAirCalculation calc;
         Written written;
-        Calc_ReturnAir w(calc, targetsFor(written, c.editor, c.system, c.split, c.shown));
+        Calc_ReturnAir w(calc, targetsFor(written, c.editor, c.system, c.split, c.shown), programServices());
         w.ok_Click();
         EXPECT_EQ(written.editor, c.editorText);
         EXPECT_EQ(written.system, c.system_);
@@ -98,12 +98,12 @@ TEST(CalcReturnAirWindow, NoResultStoresNothing) {
     ScopedProgramState state;
     ReturnAirCalculation calc;
     Written written;
-    Calc_ReturnAir w(calc, targetsFor(written, false, false, false, 1));
+    Calc_ReturnAir w(calc, targetsFor(written, false, false, false, 1), programServices());
     // Equal extract and outdoor temperatures while the shown mixed temperature cannot be reached.
     w.ctl<plat::TextBox>("InletTemp_Text")->setText("23");
     w.ctl<plat::TextBox>("ReFlow_Text")->setText("1");
     w.ctl<plat::TextBox>("SupFlow_Text")->setText("1");
-    calc.InletFlow = -1; // the return and outdoor flows cancel: no mixing temperature
+    calc.InletFlow = -1;  // the return and outdoor flows cancel: no mixing temperature
     calc.Efficency2 = 40; // exchanger 2 at 0.8 of the extract air
     w.ok_Click();
     EXPECT_FALSE(w.ctl<plat::CommandButton>("ok")->isEnabled());

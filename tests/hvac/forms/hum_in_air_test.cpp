@@ -16,7 +16,7 @@ TEST(HumInAirWindow, RatioLookPointAndClicks) {
     ScopedProgramState state;
     auto hours = std::make_unique<HumidityTable>();
     (*hours)[25][15] = 100;
-    HumInAir w(*hours);
+    HumInAir w(*hours, programServices());
     auto label = [&](const char *name) { return w.ctl<plat::Label>(name)->text().toStdString(); };
     EXPECT_EQ(label("Label4"), "Kvot är 2.562");
     EXPECT_EQ(label("Label_2"), "Entalpi i punkten är 76.2 kJ/kg,C");

@@ -20,7 +20,7 @@ TEST(LatentCoolWindow, OpensOnTheMatchingChoiceAndStoresOnOk) {
     const Case opening[] = {{0.3f, 0, "0"}, {0.7f, 1, "0"}, {0.5f, 2, "0.5"}};
     for (const Case &c : opening) {
         float factor = c.factor;
-        LatentCool w(factor, {});
+        LatentCool w(factor, {}, programServices());
         EXPECT_TRUE(w.ctl<plat::OptionButton>("OptionD", c.selected)->Value()) << c.factor;
         EXPECT_EQ(w.ctl<plat::TextBox>("OptionDvalue")->text().toStdString(), c.own);
     }
@@ -28,7 +28,8 @@ TEST(LatentCoolWindow, OpensOnTheMatchingChoiceAndStoresOnOk) {
     float factor = 0.3f;
     int stamps = 0;
     {
-        LatentCool w(factor, [&] { ++stamps; });
+        LatentCool w(
+            factor, [&] { ++stamps; }, programServices());
         w.ctl<plat::OptionButton>("OptionD", 2)->setValue(true);
         w.ctl<plat::TextBox>("OptionDvalue")->setText("0,7");
         w.ok_Click();
@@ -37,14 +38,16 @@ TEST(LatentCoolWindow, OpensOnTheMatchingChoiceAndStoresOnOk) {
     EXPECT_EQ(stamps, 1);
     {
         // An own value of exactly 0.7 opens as the humid choice; choosing it again changes nothing.
-        LatentCool w(factor, [&] { ++stamps; });
+        LatentCool w(
+            factor, [&] { ++stamps; }, programServices());
         EXPECT_TRUE(w.ctl<plat::OptionButton>("OptionD", 1)->Value());
         w.ok_Click();
     }
     EXPECT_EQ(stamps, 1);
     {
         // Cancel keeps the factor.
-        LatentCool w(factor, [&] { ++stamps; });
+        LatentCool w(
+            factor, [&] { ++stamps; }, programServices());
         w.ctl<plat::OptionButton>("OptionD", 0)->setValue(true);
         w.ctl<plat::CommandButton>("Cancel")->click();
     }

@@ -71,8 +71,11 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     const QELArchFile before = drawing;
     const Window windows[] = {
         {"latent cooling",
-         [&] { return std::make_unique<LatentCool>(latentFactor, [&] { ++latentStored; }); }, "ok",
-         [&] { return latentFactor == 0.5f && latentStored == 0; }},
+         [&] {
+             return std::make_unique<LatentCool>(
+                 latentFactor, [&] { ++latentStored; }, programServices());
+         },
+         "ok", [&] { return latentFactor == 0.5f && latentStored == 0; }},
         {"leakage descriptions",
          [&] {
              return std::make_unique<SetLeakage>(
@@ -88,10 +91,12 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
          [] { return std::make_unique<UnbalFlows>(popt().Language(), programServices()); },
          nullptr,
          {}},
-        {"humidity", [&] { return std::make_unique<HumInAir>(*hours); }, nullptr, {}},
-        {"wind pressure", [] { return std::make_unique<WindPressure>(); }, nullptr, {}},
+        {"humidity", [&] { return std::make_unique<HumInAir>(*hours, programServices()); }, nullptr, {}},
+        {"wind pressure", [] { return std::make_unique<WindPressure>(programServices()); }, nullptr, {}},
         {"run values",
-         [] { return std::make_unique<ShowData>([](int, int, int, int) { return 1.0f; }); },
+         [] {
+             return std::make_unique<ShowData>([](int, int, int, int) { return 1.0f; }, programServices());
+         },
          nullptr,
          {}},
         {"leakage from measurements",
@@ -100,8 +105,9 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
                  [&](const std::string &, const std::string &) { ++leakTransfers; });
          },
          "ok", [&] { return leakTransfers == 0; }},
-        {"return air", [&] { return std::make_unique<Calc_ReturnAir>(returnAir, returnAirTargets()); }, "ok",
-         [&] { return returnAirWrites == 0; }},
+        {"return air",
+         [&] { return std::make_unique<Calc_ReturnAir>(returnAir, returnAirTargets(), programServices()); },
+         "ok", [&] { return returnAirWrites == 0; }},
     };
     for (const Window &k : windows) {
         SCOPED_TRACE(k.what);
@@ -155,7 +161,7 @@ TEST_F(SmallAirDialogNumberBoxes, TheUnbalancedFlowResultWaitsForNumbers) {
 // The return-air calculator keeps its figures for the next opening: letters in a flow used to be kept as
 // 0 there, and a flow typed while another box was red was lost.
 TEST_F(SmallAirDialogNumberBoxes, TheReturnAirCalculatorKeepsOnlyNumbers) {
-    Calc_ReturnAir w(returnAir, returnAirTargets());
+    Calc_ReturnAir w(returnAir, returnAirTargets(), programServices());
     auto *extract = w.ctl<plat::TextBox>("ExtFlow_Text");
     const float before = returnAir.ExtFlow;
     extract->setText("abc");

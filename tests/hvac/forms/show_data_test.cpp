@@ -13,9 +13,9 @@ using namespace qel;
 TEST(ShowDataWindow, ValuesOfTheTypedTemperatureAndDayType) {
     ScopedProgramState state;
     // Each value tells where it was read: row, day type, day part, class.
-    ShowData w([](int row, int d, int part, int c) {
-        return static_cast<float>(row * 10000 + d * 1000 + part * 200 + c);
-    });
+    ShowData w([](int row, int d, int part,
+                  int c) { return static_cast<float>(row * 10000 + d * 1000 + part * 200 + c); },
+               programServices());
     auto day = [&](int row) { return w.ctl<plat::TextBox>("Data1", row)->text().toStdString(); };
     auto night = [&](int row) { return w.ctl<plat::TextBox>("Data2", row)->text().toStdString(); };
     auto type = [&](const char *text) { w.ctl<plat::TextBox>("Temp")->setText(text); };

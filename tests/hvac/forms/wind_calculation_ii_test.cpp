@@ -28,7 +28,7 @@ TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
     c.partArea = {100, 100, 100, 100, 50, 50};
     std::vector<LeakageTransfer> transfers;
     c.transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); };
-    WindCalculation_II w(c);
+    WindCalculation_II w(c, programServices());
     auto result = [&](int i) { return w.ctl<plat::TextBox>("ResultatText", i)->text().toStdString(); };
     EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), "500.0");
     EXPECT_EQ(w.ctl<plat::TextBox>(QString::fromUtf8("höjd"))->text().toStdString(), "10.0");
@@ -92,7 +92,7 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
         context.floorsAboveGround = 4;
         context.partArea = {100, 100, 100, 100, 50, 50};
         context.swedish = std::string(c.file) == "Svenska.cod";
-        WindCalculation_II w(context);
+        WindCalculation_II w(context, programServices());
         EXPECT_EQ(w.windowTitle().toStdString(), c.title) << c.file;
         EXPECT_EQ(w.ctl<plat::Label>("Label1")->text().toStdString(), c.flowLabel) << c.file;
         EXPECT_EQ(w.ctl<plat::Label>("Label11", 4)->text().toStdString(), c.roof) << c.file;
@@ -139,7 +139,7 @@ TEST(WindCalculationWindow, EveryBoxIsCheckedAndNothingIsTakenWhileOneIsRed) {
     c.partArea = {100, 100, 100, 100, 50, 50};
     std::vector<LeakageTransfer> transfers;
     c.transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); };
-    WindCalculation_II w(c);
+    WindCalculation_II w(c, programServices());
     w.show();
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;

@@ -12,7 +12,7 @@ using namespace qel;
 
 TEST(WindPressureWindow, AutomaticThenManualFactors) {
     ScopedProgramState state;
-    WindPressure w;
+    WindPressure w(programServices());
     auto box = [&](int i) { return w.ctl<plat::TextBox>("Indata", i)->text().toStdString(); };
     const char *automatic[] = {"0.27", "-0.27", "-0.32", "0.12", "-0.14", "-0.45", "0.00"};
     for (int e = 1; e <= 7; ++e)

@@ -11,6 +11,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_shown_chart.h"
 
@@ -79,7 +80,8 @@ protected:
             "");
     }
     GraphOption &opened() {
-        GraphOption &e = showGraphOption("D.QELReportDiagram", popt().GetAdress().Reports().Dir, feed);
+        GraphOption &e =
+            showGraphOption("D.QELReportDiagram", popt().GetAdress().Reports().Dir, feed, programServices());
         QApplication::processEvents();
         return e;
     }
@@ -362,7 +364,8 @@ TEST_F(GraphOptionWindow, TheLegendTickTakesTheListedNameOrNone) {
     reports::Graph stored;
     stored.LegendName = "Legend nr 2";
     ASSERT_EQ(reports::writeDiagramFile(reports / "Two.QELReportDiagram", stored, two), "");
-    GraphOption &again = showGraphOption("Two.QELReportDiagram", popt().GetAdress().Reports().Dir, feed);
+    GraphOption &again =
+        showGraphOption("Two.QELReportDiagram", popt().GetAdress().Reports().Dir, feed, programServices());
     ASSERT_EQ(&again, &e);
     ASSERT_EQ(u.LegentList_0->count(), 2);
     EXPECT_TRUE(u.Legent->isChecked());

@@ -1,0 +1,89 @@
+// The small air windows as the program's menu opens them, after the start's run of the default project, on
+// a machine that writes "," as its decimal sign: they show the project's own figures in the program's
+// number format, and the latent-cooling window's OK stores into the project's climate and dates the change.
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
+#include "common/format_pattern.h"
+#include "engine/engine_state.h"
+#include "hvac/air_flow_profile.h"
+#include "hvac/forms/average_flow.h"
+#include "hvac/forms/latent_cool.h"
+#include "platform/qt/form_controls.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "startup/calculation_run.h"
+#include "support/helper_fakes.h"
+#include "support/qt_air_system_session.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace qel;
+
+const NumberFormat kComma{",", " "};
+
+class SmallWindowsSeams : public qeltest::AirSystemSession {
+protected:
+    SmallWindowsSeams() { withResultsWindow = false; }
+    void afterShow() override {
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(kComma);
+    }
+    void choose(const char *entry) {
+        QAction *a = window->menuAction(entry);
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+    }
+    // An entry of a menu the program keeps hidden, run as its command.
+    void run(const char *entry) {
+        ASSERT_TRUE(window->commandAvailable(entry)) << entry;
+        window->runCommand(entry);
+    }
+};
+
+TEST_F(SmallWindowsSeams, TheAverageFlowWindowShowsTheLastRunsFlowsInTheProgramsNumberFormat) {
+    ASSERT_NE(calculationRun().lastOutcome(), nullptr) << "the start ran the default project";
+    const AverageFlowTable &flows = calculationRun().engine().dayTables.AverageFlowData;
+    const AverageFlowCell cell = averageFlowCell(0);
+    const float value = flows(cell.part, cell.dayType, 0); // the yearly rule, shown first
+    ASSERT_GT(value, 0.0f) << "the default project's air system moves air";
+    const std::string expected = Format(value, "0.00", kComma);
+    ASSERT_NE(expected.find(','), std::string::npos);
+    bool shown = false;
+    qeltest::whenShown<AverageFlow>("AverageFlow", [&](AverageFlow &w) {
+        shown = true;
+        EXPECT_EQ(w.ctl<plat::Label>("Value", 0)->text().toStdString(), expected);
+    });
+    choose("MNUAverageflow");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(SmallWindowsSeams, TheLatentCoolingWindowShowsTheClimatesFactorAndItsOkStoresTheChoice) {
+    ClimateClass *c = climate().ProjectClimate.get();
+    ASSERT_NE(c, nullptr) << "the default project has a climate";
+    c->Fuktkompensering = 0.45f; // an own value, shown in its box
+    project().Pv_ChangeTime = -1;
+    clock.advance(std::chrono::seconds(20));
+    bool shown = false;
+    qeltest::whenShown<LatentCool>("LatentCool", [&](LatentCool &w) {
+        shown = true;
+        EXPECT_EQ(w.ctl<plat::TextBox>("OptionDvalue")->text().toStdString(), vb::CStr(0.45f, ","));
+        w.ctl<plat::OptionButton>("OptionD", 1)->setValue(true); // the humid climate's 0.7
+        w.ok_Click();
+    });
+    run("MNULatentCool");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(climate().ProjectClimate->Fuktkompensering, 0.7f) << "OK stored it in the project's climate";
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+}
+
+} // namespace
