@@ -634,7 +634,11 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
         {"OptionForm", [] { showProgramOptions(); }},
-        {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs(), programServices()); }},
+        {"Uval_calc",
+         [] {
+             const UvalCalcProgram c = programUvalCalcContext();
+             showUval_calc(c.inputs, c.services);
+         }},
         {"Uvalplatta",
          [] {
              showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),

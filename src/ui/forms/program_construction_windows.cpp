@@ -8,6 +8,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/uval_calc_inputs.h"
 
 namespace qel {
 
@@ -23,6 +24,10 @@ ControlledAreaProgram programControlledAreaContext() {
             .stamp = [] { StampDateTime(); },
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
             .services = programServices()};
+}
+
+UvalCalcProgram programUvalCalcContext() {
+    return {.inputs = openProjectUvalCalcInputs(), .services = programServices()};
 }
 
 } // namespace qel

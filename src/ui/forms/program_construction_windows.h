@@ -1,11 +1,21 @@
 #pragma once
 // What the main window's openers give the construction windows, each built by one function of the program.
+#include "common/services.h"
 #include "construction/forms/controlled_area_program.h"
+#include "construction/uval_calc_inputs.h"
 
 namespace qel {
 
 // The controlled-area editor's: the open project, its climate and solar-load tables, the last run, the day
 // type shown, the settings' language, and the program's stamp, run and services.
 ControlledAreaProgram programControlledAreaContext();
+
+// The layered U-value calculator's: the open project's inputs, and the services it reads and shows its
+// numbers with and asks through.
+struct UvalCalcProgram {
+    UvalCalcInputs inputs;
+    Services services;
+};
+UvalCalcProgram programUvalCalcContext();
 
 } // namespace qel
