@@ -5,7 +5,8 @@
 // open project's horizon, tells an angle beyond every number through the program's prompt in the
 // program's language, and its OK hands the typed angle to the open project's horizon, dates the change and
 // marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
-// writes the areas, dates the change and runs the project.
+// writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
+// factor through the program's prompt.
 #include "common/helper_services.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -15,6 +16,7 @@
 #include "project/external_building_part.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
@@ -25,6 +27,7 @@
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_construction_windows.h"
+#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
@@ -162,6 +165,23 @@ TEST_F(ConstructionSeams, TheControlledAreaEditorDrawsFromTheLastRunAndItsOkStam
     EXPECT_EQ(part.LowTemp(0), 17) << "OK wrote the open project's controlled areas";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_EQ(runs, 1) << "OK ran the project";
+}
+
+TEST_F(ConstructionSeams, TheCollectorsHorizonReadsTypedFactorsThroughTheProgram) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ShadingFactor target;
+    target.Reset();
+    target.WorkingMode = 5;
+    HorizontalShading d(target, programCollectorHorizonContext([] {}));
+    // A factor beyond the Double range written with the other decimal sign: the user is told about the sign.
+    const std::string other = programServices().numberFormat().decimalSign == "," ? "." : ",";
+    const std::string huge = "1" + other + "5e999";
+    const size_t before = prompt.asked().size();
+    qeltest::typeInto(d.factor(1, 1), huge.c_str());
+    ASSERT_EQ(prompt.asked().size(), before + 1) << "the program's prompt was asked";
+    EXPECT_NE(prompt.asked().back().text.find(languageText(1730)), std::string::npos)
+        << prompt.asked().back().text;
 }
 
 } // namespace
