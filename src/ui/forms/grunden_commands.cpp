@@ -641,8 +641,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"Uvalplatta",
          [] {
-             showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),
-                            popt().UvalBase(), 0, programServices());
+             const UvalplattaProgram c = programUvalplattaContext();
+             showUvalplatta(c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
          }},
         {"UM", [] { showUM(programServices()); }},
         {"UserClimate",

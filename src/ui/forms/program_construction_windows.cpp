@@ -1,6 +1,7 @@
 #include "ui/forms/program_construction_windows.h"
 
 #include "climate/climate_globals.h"
+#include "construction/construction_globals.h"
 #include "engine/engine_state.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -28,6 +29,14 @@ ControlledAreaProgram programControlledAreaContext() {
 
 UvalCalcProgram programUvalCalcContext() {
     return {.inputs = openProjectUvalCalcInputs(), .services = programServices()};
+}
+
+UvalplattaProgram programUvalplattaContext() {
+    return {.project = project(),
+            .buildingDialog = constructionGlobals().BuildingDialogValues,
+            .language = popt().Language(),
+            .settings = popt().UvalBase(),
+            .services = programServices()};
 }
 
 } // namespace qel

@@ -18,4 +18,20 @@ struct UvalCalcProgram {
 };
 UvalCalcProgram programUvalCalcContext();
 
+class Language;
+class UvalBaseType;
+struct EnvelopeValues;
+struct Project;
+
+// The slab-on-ground calculator's: the open project and the building dialog's values its U-value goes to,
+// the settings' language and slab inputs, and the services it reads and shows its numbers with.
+struct UvalplattaProgram {
+    Project &project;
+    EnvelopeValues &buildingDialog;
+    const Language &language;
+    UvalBaseType &settings;
+    Services services;
+};
+UvalplattaProgram programUvalplattaContext();
+
 } // namespace qel

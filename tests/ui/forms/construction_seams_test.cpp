@@ -6,16 +6,21 @@
 // program's language, and its OK hands the typed angle to the open project's horizon, dates the change and
 // marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
 // writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
-// factor through the program's prompt.
+// factor through the program's prompt; the slab calculator shows the settings' slab in the program's
+// number format, and its OK hands the slab's U-value to the open project.
 #include "common/helper_services.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
+#include "construction/forms/uvalplatta.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
 #include "project/external_building_part.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/uval_base_type.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
@@ -36,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -182,6 +188,34 @@ TEST_F(ConstructionSeams, TheCollectorsHorizonReadsTypedFactorsThroughTheProgram
     ASSERT_EQ(prompt.asked().size(), before + 1) << "the program's prompt was asked";
     EXPECT_NE(prompt.asked().back().text.find(languageText(1730)), std::string::npos)
         << prompt.asked().back().text;
+}
+
+TEST_F(ConstructionSeams, TheSlabCalculatorShowsTheSettingsSlabAndItsOkSetsTheOpenProjectsBase) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    UvalBaseType &set = popt().UvalBase();
+    set.Mode = 0; // no envelope dialog open: the value goes to the project
+    set.golvyta = 100;
+    set.golvomkrets = 40;
+    set.lamda = 0; // 1.4 W/(m·K)
+    set.Rfinval = 0;
+    set.ri = 0.17f;
+    set.ry = 0.04f;
+    set.Rfval = 0; // 0.12 m²·K/W
+    const UvalplattaProgram c = programUvalplattaContext();
+    Uvalplatta &w = showUvalplatta(c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
+    EXPECT_EQ(w.find<plat::TextBox>("golvyta")->text().toStdString(), "100");
+    EXPECT_EQ(w.find<plat::TextBox>("ri")->text().toStdString(), "0,17") << "in the program's number format";
+
+    // B = A / (0.5 P) = 5 m, d = λ (Ri + Rf + Ry) = 0.462 m < B: U = 2λ / (πB + d) · ln(πB / d + 1).
+    const double pi = 3.1416, lambda = 1.4, B = 100 / (0.5 * 40);
+    const double d =
+        lambda * (static_cast<double>(0.17f) + static_cast<double>(0.12f) + static_cast<double>(0.04f));
+    const double u = 2 * lambda / (pi * B + d) * std::log(pi * B / d + 1);
+    project().Qe_Base(2) = 0;
+    w.find<plat::CommandButton>("store")->click();
+    EXPECT_NEAR(project().Qe_Base(2), u, 1e-5) << "the slab's U-value reached the open project";
 }
 
 } // namespace
