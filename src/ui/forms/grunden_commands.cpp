@@ -634,11 +634,15 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
         {"OptionForm", [] { showProgramOptions(); }},
-        {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs(), programServices()); }},
+        {"Uval_calc",
+         [] {
+             const UvalCalcProgram c = programUvalCalcContext();
+             showUval_calc(c.inputs, c.services);
+         }},
         {"Uvalplatta",
          [] {
-             showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),
-                            popt().UvalBase(), 0, programServices());
+             const UvalplattaProgram c = programUvalplattaContext();
+             showUvalplatta(c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
          }},
         {"UM", [] { showUM(programServices()); }},
         {"UserClimate",

@@ -1,6 +1,7 @@
 #include "ui/forms/program_construction_windows.h"
 
 #include "climate/climate_globals.h"
+#include "construction/construction_globals.h"
 #include "engine/engine_state.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -8,6 +9,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/uval_calc_inputs.h"
 
 namespace qel {
 
@@ -22,6 +24,18 @@ ControlledAreaProgram programControlledAreaContext() {
             .text = [](int n) { return popt().Language().Strings(n); },
             .stamp = [] { StampDateTime(); },
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
+            .services = programServices()};
+}
+
+UvalCalcProgram programUvalCalcContext() {
+    return {.inputs = openProjectUvalCalcInputs(), .services = programServices()};
+}
+
+UvalplattaProgram programUvalplattaContext() {
+    return {.project = project(),
+            .buildingDialog = constructionGlobals().BuildingDialogValues,
+            .language = popt().Language(),
+            .settings = popt().UvalBase(),
             .services = programServices()};
 }
 

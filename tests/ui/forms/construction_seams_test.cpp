@@ -1,23 +1,38 @@
 // The construction and horizon windows as the program opens them, through their builders after a default
 // project's run: the window-type list's OK puts the chosen type into the open project, dates the change
-// and runs the project; the layered calculator shows its numbers in the program's number format; the
-// simple horizon dialog tells an angle beyond every number through the program's prompt in the program's
-// language, and its OK hands the typed angle to the open project's horizon.
+// and runs the project; the layered calculator shows its numbers in the program's number format, and its
+// OK hands the layers' U-value to the open project's roof and runs it; the simple horizon dialog shows the
+// open project's horizon, tells an angle beyond every number through the program's prompt in the
+// program's language, and its OK hands the typed angle to the open project's horizon, dates the change and
+// marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
+// writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
+// factor through the program's prompt; the slab calculator shows the settings' slab in the program's
+// number format, and its OK hands the slab's U-value to the open project.
+#include "common/helper_services.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
+#include "construction/forms/uvalplatta.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "project/external_building_part.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/uval_base_type.h"
+#include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
+#include "startup/global_objects.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
-#include "startup/uval_calc_inputs.h"
+#include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_construction_windows.h"
+#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
@@ -26,7 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -69,15 +86,32 @@ TEST_F(ConstructionSeams, TheWindowTypeListPutsTheChosenTypeIntoTheOpenProjectAn
     EXPECT_EQ(runs, 1) << "OK ran the project";
 }
 
-TEST_F(ConstructionSeams, TheLayeredCalculatorShowsItsNumbersInTheProgramsFormat) {
+TEST_F(ConstructionSeams, TheLayeredCalculatorShowsTheProgramsNumbersAndItsOkSetsTheOpenProjectsRoof) {
     NewProject(0);
     ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
-    const std::string sign = programServices().numberFormat().decimalSign;
-    Uval_calc &w = showUval_calc(openProjectUvalCalcInputs(), programServices());
+    // A machine that writes a decimal comma, so the numbers shown tell whose format they follow.
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    const UvalCalcProgram c = programUvalCalcContext();
+    Uval_calc &w = showUval_calc(c.inputs, c.services);
     // The outside and inside surface resistances it opens with.
-    EXPECT_EQ(w.find<plat::TextBox>("Ry_value")->text().toStdString(), "0" + sign + "04");
-    EXPECT_EQ(w.find<plat::TextBox>("Ri_value")->text().toStdString(), "0" + sign + "13");
-    w.Unload();
+    EXPECT_EQ(w.find<plat::TextBox>("Ry_value")->text().toStdString(), "0,04");
+    EXPECT_EQ(w.find<plat::TextBox>("Ri_value")->text().toStdString(), "0,13");
+
+    // One layer of library material 23 between the two surface resistances: U = 1 / (Rse + d / λ + Rsi).
+    w.selectRow(0);
+    w.chooseMaterial(24);
+    const MaterialSpec &m = c.inputs.library.Lists(23);
+    ASSERT_GT(m.Lambda, 0.0f);
+    const double u = 1.0 / (0.04 + m.Thickness / 1000 / m.Lambda + 0.13); // the thickness in mm
+    for (int i = 0; i < 6; ++i)
+        w.array<plat::CheckBox>("Var")(i)->setValue(i == 0 ? 1 : 0);
+    project().Qe_Roof(2) = static_cast<float>(u + 1); // so the calculator's value is seen to arrive
+    int runs = 0;
+    calculationRun().runCompleted[this] = [&runs](const RunOutcome &) { ++runs; };
+    w.find<plat::CommandButton>("buidquit")->click();
+    calculationRun().runCompleted.erase(this);
+    EXPECT_NEAR(project().Qe_Roof(2), u, 0.0005) << "the roof's U-value reached the open project";
+    EXPECT_EQ(runs, 1) << "OK ran the project";
 }
 
 TEST_F(ConstructionSeams, TheHorizonDialogSpeaksThroughTheProgramAndHandsTheAngleToTheOpenProject) {
@@ -109,6 +143,79 @@ TEST_F(ConstructionSeams, TheHorizonDialogSpeaksThroughTheProgramAndHandsTheAngl
     EXPECT_EQ(horizon.Part[0].TopAngleLow, 15) << "OK handed the angle to the open project's horizon";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
+}
+
+TEST_F(ConstructionSeams, TheControlledAreaEditorDrawsFromTheLastRunAndItsOkStampsAndRunsTheOpenProject) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ExternalBuildingPart &part = projectObjects().ControlledAreas;
+    part.LowTemp(0) = 18;
+    plat::Form &w = showControlledArea(part, programControlledAreaContext());
+    EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 0)->text().toStdString(), "18");
+
+    // 40 m² to the south lose heat at night in the run just made; before a run the editor would ask for one.
+    const size_t before = prompt.asked().size();
+    qeltest::typeInto(w.ctl<plat::TextBox>("Area", 1), "40");
+    w.ctl<plat::CommandButton>("DrawEffekts")->click();
+    EXPECT_EQ(prompt.asked().size(), before) << "the editor found the last run";
+    const std::string night = w.ctl<plat::TextBox>("Heatingnight")->text().toStdString();
+    EXPECT_NE(night, "0");
+    EXPECT_NE(night, "0.00");
+
+    qeltest::typeInto(w.ctl<plat::TextBox>("LowTemp", 0), "17");
+    project().Pv_ChangeTime = -1;
+    int runs = 0;
+    calculationRun().runCompleted[this] = [&runs](const RunOutcome &) { ++runs; };
+    w.ctl<plat::CommandButton>("ok")->click();
+    calculationRun().runCompleted.erase(this);
+    EXPECT_EQ(part.LowTemp(0), 17) << "OK wrote the open project's controlled areas";
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+    EXPECT_EQ(runs, 1) << "OK ran the project";
+}
+
+TEST_F(ConstructionSeams, TheCollectorsHorizonReadsTypedFactorsThroughTheProgram) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ShadingFactor target;
+    target.Reset();
+    target.WorkingMode = 5;
+    HorizontalShading d(target, programCollectorHorizonContext([] {}));
+    // A factor beyond the Double range written with the other decimal sign: the user is told about the sign.
+    const std::string other = programServices().numberFormat().decimalSign == "," ? "." : ",";
+    const std::string huge = "1" + other + "5e999";
+    const size_t before = prompt.asked().size();
+    qeltest::typeInto(d.factor(1, 1), huge.c_str());
+    ASSERT_EQ(prompt.asked().size(), before + 1) << "the program's prompt was asked";
+    EXPECT_NE(prompt.asked().back().text.find(languageText(1730)), std::string::npos)
+        << prompt.asked().back().text;
+}
+
+TEST_F(ConstructionSeams, TheSlabCalculatorShowsTheSettingsSlabAndItsOkSetsTheOpenProjectsBase) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    UvalBaseType &set = popt().UvalBase();
+    set.Mode = 0; // no envelope dialog open: the value goes to the project
+    set.golvyta = 100;
+    set.golvomkrets = 40;
+    set.lamda = 0; // 1.4 W/(m·K)
+    set.Rfinval = 0;
+    set.ri = 0.17f;
+    set.ry = 0.04f;
+    set.Rfval = 0; // 0.12 m²·K/W
+    const UvalplattaProgram c = programUvalplattaContext();
+    Uvalplatta &w = showUvalplatta(c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
+    EXPECT_EQ(w.find<plat::TextBox>("golvyta")->text().toStdString(), "100");
+    EXPECT_EQ(w.find<plat::TextBox>("ri")->text().toStdString(), "0,17") << "in the program's number format";
+
+    // B = A / (0.5 P) = 5 m, d = λ (Ri + Rf + Ry) = 0.462 m < B: U = 2λ / (πB + d) · ln(πB / d + 1).
+    const double pi = 3.1416, lambda = 1.4, B = 100 / (0.5 * 40);
+    const double d =
+        lambda * (static_cast<double>(0.17f) + static_cast<double>(0.12f) + static_cast<double>(0.04f));
+    const double u = 2 * lambda / (pi * B + d) * std::log(pi * B / d + 1);
+    project().Qe_Base(2) = 0;
+    w.find<plat::CommandButton>("store")->click();
+    EXPECT_NEAR(project().Qe_Base(2), u, 1e-5) << "the slab's U-value reached the open project";
 }
 
 } // namespace
