@@ -331,7 +331,10 @@ void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp
     keepUnlessSwitched(ws.CoolRegenForm[d], f.coolRegen);
     keepUnlessSwitched(ws.NightFanForm[d], f.nightFan);
     ws.KylfaktorCav[d] = num(f.coolFactor, services);
-    keepUnlessSwitched(ws.ACForm[d], f.ac);
+    if (f.ac != 0 && c.acAsHeld != 0)
+        ws.ACForm[d] = c.acAsHeld;
+    else
+        keepUnlessSwitched(ws.ACForm[d], f.ac);
     ws.ForcedNightCoolForm[d] = f.activeNightCooling;
     ws.ForcedNightCoolOffForm[d] = 17;
     ws.FreeCoolTempForm[d] = num(f.freeCoolTemp, services);
