@@ -275,6 +275,7 @@ void AirEditor::choose(AirControl name, int index, int listPosition) {
 
 void AirEditor::open() {
     const int t = systemType();
+    acAsHeld_ = ws_.ACForm[d_];
     // What the system dialog sets before its first touch of the editor is seen by the form's Load; with no
     // cooling requirement that touch comes first, so the type's settings follow the Load.
     const auto typeSettings = [&] {
@@ -1319,6 +1320,7 @@ SystemEditorContext AirEditor::acceptContext() const {
     x.detailFanSet = ctx_.detailFanSet;
     x.detailFanNumber = ctx_.detailFanNumber;
     x.detailFanText = ctx_.detailFanText;
+    x.acAsHeld = acAsHeld_;
     return x;
 }
 

@@ -243,6 +243,8 @@ private:
     Prompt &prompt_;
     std::shared_ptr<ShemaGrupp> group_;
     int d_;
+    // The cooling switch as the working set held it before the opening set it for the system type.
+    std::int16_t acAsHeld_ = 0;
     std::map<Element, EditorControl> controls_;
     SupplyAirDiagram supplyAir_;
     DemandControlledTemperature demand_;

@@ -329,9 +329,12 @@ void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp
             stored = static_cast<std::remove_reference_t<decltype(stored)>>(shown);
     };
     keepUnlessSwitched(ws.CoolRegenForm[d], f.coolRegen);
-    ws.NightFanForm[d] = f.nightFan;
+    keepUnlessSwitched(ws.NightFanForm[d], f.nightFan);
     ws.KylfaktorCav[d] = num(f.coolFactor, services);
-    ws.ACForm[d] = f.ac;
+    if (f.ac != 0 && c.acAsHeld != 0)
+        ws.ACForm[d] = c.acAsHeld;
+    else
+        keepUnlessSwitched(ws.ACForm[d], f.ac);
     ws.ForcedNightCoolForm[d] = f.activeNightCooling;
     ws.ForcedNightCoolOffForm[d] = 17;
     ws.FreeCoolTempForm[d] = num(f.freeCoolTemp, services);

@@ -90,6 +90,9 @@ struct SystemEditorContext {
     std::int16_t detailFanSet = 0;
     std::int16_t detailFanNumber = 0;
     std::string detailFanText;
+    // Cooling as the working set held it before the opening switched it on for the system type (1 or -1
+    // when on): left on, it keeps that form.
+    std::int16_t acAsHeld = 0;
 };
 
 // Runs the acceptance. A question answered No corrects the box in `form` too. On a failure the user is

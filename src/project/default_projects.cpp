@@ -240,8 +240,7 @@ void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, Proj
     p.Kv_MarkReflektion = 0;
     p.Qe_CoolRegen(D) = -1;
     p.Qe_Fantal(D) = 2.5f;
-    // Speed-controlled fans, held as 1: the value the system dialog reads from the fan-control kind.
-    p.Qe_FreqContr(D) = 1;
+    p.Qe_FreqContr(D) = -1;
     p.Qe_NightFan(D) = kind == Kind::School ? 0 : -1;
     p.Bl_AC(D) = kind == Kind::School ? 0 : -1;
     p.Bl_ACnight(D) = 1;

@@ -123,12 +123,13 @@ template <typename P, typename W, typename F> void forEachCopiedValue(P &p, W &w
 void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemory &m) {
     forEachCopiedValue(p, ws, d, [](const auto &value, auto &working) { working = value; });
     m.FlowSelectionMemory[d] = ws.AutoFlow[d];
-    // The fan-control kind: 1 fixed speed, 2 (or none given) speed-controlled.
+    // The fan-control kind: 1 fixed speed, 2 (or none given) speed-controlled. A switch already on keeps
+    // the form the file holds it in (-1 or 1).
     const float kind = p.AirSysPair1(d, 6);
     if (kind == 1.0f) {
         ws.FreqContrCav[d] = 0;
     } else if (kind == 2.0f || kind == 0.0f) {
-        ws.FreqContrCav[d] = 1;
+        ws.FreqContrCav[d] = p.Qe_FreqContr(d) != 0 ? p.Qe_FreqContr(d) : std::int16_t{1};
     }
 }
 
