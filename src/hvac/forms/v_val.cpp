@@ -275,21 +275,25 @@ void V_VAL::extrem_knapp_Click() {
         airing_->showInFront();
         return;
     }
-    WindowAiringForm::Context c;
-    c.stored = dialog_->windowAiring;
-    c.lowestAllowed = static_cast<float>(NumValue(dialog_->c(S::tvarde, 0).text, context_.services));
-    c.text = [&language = context_.language](int n) { return language.Strings(n); };
-    // The dialog's working copy: the project follows only on this dialog's OK.
-    c.store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; };
-    c.message = [this](const std::string &text, const std::string &title) {
-        prompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
-    };
-    c.closed = [self = QPointer<V_VAL>(this)] {
-        if (!self)
-            return;
-        self->setEnabled(true);
-        self->dialog_->CollaVadring();
-        self->refresh();
+    WindowAiringForm::Context c{
+        .stored = dialog_->windowAiring,
+        .lowestAllowed = static_cast<float>(NumValue(dialog_->c(S::tvarde, 0).text, context_.services)),
+        .text = [&language = context_.language](int n) { return language.Strings(n); },
+        // The dialog's working copy: the project follows only on this dialog's OK.
+        .store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; },
+        .message =
+            [this](const std::string &text, const std::string &title) {
+                prompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+            },
+        .closed =
+            [self = QPointer<V_VAL>(this)] {
+                if (!self)
+                    return;
+                self->setEnabled(true);
+                self->dialog_->CollaVadring();
+                self->refresh();
+            },
+        .services = context_.services,
     };
     airing_ = new WindowAiringForm(state_.airing, c);
     airing_->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,13 +6,11 @@
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_extra_el.h"
 
 #include <QFocusEvent>
@@ -25,16 +23,16 @@ namespace {
 constexpr const char *kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 constexpr int kFieldCodes[] = {1, 2, 3, 5, 6, 7};
 
-QString number(float v) {
-    return QString::fromStdString(vb::CStr(v, machineNumberFormat().decimalSign));
+QString number(float v, const Services &services) {
+    return QString::fromStdString(vb::CStr(v, services.numberFormat().decimalSign));
 }
 
 } // namespace
 
-ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, std::function<ProgramSettings &()> settings,
-                 QWidget *parent)
-    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), settings_(std::move(settings)),
-      list_(*host_, programServices()), ui_(std::make_unique<Ui::ExtraEl>()) {
+ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(context.host)),
+      settings_(context.settings), services_(context.services), list_(*host_, services_),
+      ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
                 {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},
@@ -157,8 +155,8 @@ void ExtraEl::userActivated() {
     SetCurrentForm(this);
 }
 
-void MNUEdit_delete_Click(QWidget *previous) {
-    if (!previous || previous->objectName().toStdString() != languageText(209))
+void MNUEdit_delete_Click(QWidget *previous, const Services &services) {
+    if (!previous || previous->objectName().toStdString() != services.text(209))
         return;
     if (auto *dialog = qobject_cast<ExtraEl *>(previous))
         dialog->Tabort_Click();
@@ -166,8 +164,8 @@ void MNUEdit_delete_Click(QWidget *previous) {
 
 QString ExtraEl::EEF_Print_Click() {
     // "The extra electricity users could not be printed." and why, when no file was written.
-    return PrintExtraElToPdf(list_.lines, plat::PrintOutput({}, currentPrompt()), settings_(),
-                             currentPrompt(), host_->text(7637));
+    return PrintExtraElToPdf(list_.lines, plat::PrintOutput({}, services_.prompt()), settings_(),
+                             services_.prompt(), host_->text(7637));
 }
 
 void ExtraEl::Tabort_Click() {
@@ -227,11 +225,11 @@ void ExtraEl::sco_upp() {
                 b->setText(t);
         };
         set(0, QString::fromStdString(l->Beskriv));
-        set(1, number(l->Antal));
-        set(2, number(l->Drifttid));
-        set(3, number(l->Data_1));
-        set(4, number(l->Data_2));
-        set(5, number(l->Data_3));
+        set(1, number(l->Antal, services_));
+        set(2, number(l->Drifttid, services_));
+        set(3, number(l->Data_1, services_));
+        set(4, number(l->Data_2, services_));
+        set(5, number(l->Data_3, services_));
         const bool known = l->typ >= 0 && l->typ <= 2;
         if (known)
             at(combo1_, r)->setCurrentIndex(l->typ);
@@ -244,8 +242,8 @@ void ExtraEl::sco_upp() {
             if (shown && known)
                 header(5 + b, r)->setCaption(QString::fromStdString(host_->text(kHeaders1100[l->typ][b])));
         }
-        at(text7_, r)->setCaption(number(l->Effekt));
-        at(text8_, r)->setCaption(number(ExtraElEnergy(*l)));
+        at(text7_, r)->setCaption(number(l->Effekt, services_));
+        at(text8_, r)->setCaption(number(ExtraElEnergy(*l), services_));
         for (int f = 1; f < 6; ++f)
             numericBoxes(*this).setUnused(field(f, r), false);
         style();

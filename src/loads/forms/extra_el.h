@@ -1,6 +1,8 @@
 #pragma once
 // The extra electricity users' window (ExtraEl): five rows of the working list with a scroll bar, the
 // line count and the totals. Every user action goes to the list model; the rows are painted from it.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "loads/extra_el_list.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -23,9 +25,13 @@ class ExtraEl : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    // settings: the program's settings when they are needed: the language and the print set-up.
-    ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, std::function<ProgramSettings &()> settings,
-            QWidget *parent = nullptr);
+    struct Context {
+        std::shared_ptr<ExtraElHost> host; // the project's lines, its stamp and run
+        // The program's settings when they are needed: the language and the print set-up.
+        RequiredFunction<ProgramSettings &()> settings;
+        Services services; // numbers typed and shown, the print's messages
+    };
+    ExtraEl(State &state, Context context, QWidget *parent = nullptr);
     ~ExtraEl() override;
 
     ExtraElList &list() { return list_; }
@@ -44,7 +50,8 @@ protected:
 
 private:
     std::shared_ptr<ExtraElHost> host_;
-    std::function<ProgramSettings &()> settings_;
+    RequiredFunction<ProgramSettings &()> settings_;
+    Services services_;
     ExtraElList list_;
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form
@@ -66,6 +73,6 @@ private:
 
 // The main window's Edit > Delete: the extra electricity dialog's delete command when that dialog (language
 // text 209 names it) was the window in use before the main window (previous); nothing otherwise.
-void MNUEdit_delete_Click(QWidget *previous);
+void MNUEdit_delete_Click(QWidget *previous, const Services &services);
 
 } // namespace qel

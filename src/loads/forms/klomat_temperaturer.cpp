@@ -6,7 +6,6 @@
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "ui_klomat_temperaturer.h"
 
 namespace qel {
@@ -39,9 +38,9 @@ constexpr float kNoLimit = 999;
 
 } // namespace
 
-KlomatTemperaturer::KlomatTemperaturer(State &, LoadsHost &host, QWidget *parent)
-    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent), host_(host),
-      ui_(std::make_unique<Ui::KlomatTemperaturer>()) {
+KlomatTemperaturer::KlomatTemperaturer(State &, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent), host_(context.host),
+      services_(context.services), ui_(std::make_unique<Ui::KlomatTemperaturer>()) {
     ui_->setupUi(this);
     adoptControls();
     value_ = {ui_->Value_0, ui_->Value_1, ui_->Value_2, ui_->Value_3, ui_->Value_4,  ui_->Value_5,
@@ -60,7 +59,7 @@ KlomatTemperaturer::~KlomatTemperaturer() = default;
 
 void KlomatTemperaturer::Form_Load() {
     LoadsHost &host = host_;
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     for (int i = 0; i <= 11; ++i)
         at(value_, i)->setText(QString::fromStdString(vb::CStr(element(host, i), sign)));
     // The highest temperature and the cooling set-point show only the limits that exist.
@@ -97,14 +96,14 @@ void KlomatTemperaturer::ok_Click() {
         const std::string text = at(label1_, 0)->Caption().toStdString() + " (" + low->text().toStdString() +
                                  ") > " + at(label1_, 1)->Caption().toStdString() + " (" +
                                  high->text().toStdString() + ")";
-        besideBox([&] { return currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::Exclamation); });
+        besideBox([&] { return services_.ask(text, MsgButtons::OK, MsgIcon::Exclamation); });
         low->setFocus();
         return;
     }
     LoadsHost &host = host_;
     // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
     for (int i = 0; i <= 11; ++i)
-        element(host, i) = vb::toSingle(numberOfText(at(value_, i)->text().toStdString(), programServices()));
+        element(host, i) = vb::toSingle(numberOfText(at(value_, i)->text().toStdString(), services_));
     // The changed limits are project input: leaving the program must ask to save them.
     host.StampDateTime();
     for (int run = 0; run < 2; ++run)

@@ -10,8 +10,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 #include "ui_month_cut_offs.h"
 
 #include <QComboBox>
@@ -41,8 +39,8 @@ constexpr double kRowHeight = 960;
 constexpr double kBoxLeft = 2520;
 constexpr double kBoxStep = 620;
 
-QString wholeNumber(double v) {
-    return toQString(formatNumber(v, "0", programServices()));
+QString wholeNumber(double v, const Services &services) {
+    return toQString(formatNumber(v, "0", services));
 }
 
 } // namespace
@@ -57,7 +55,7 @@ MonthCutOffs::MonthCutOffs(State &, LoadsHost &host, Context context, QWidget *p
 MonthCutOffs::~MonthCutOffs() = default;
 
 std::string MonthCutOffs::Strings(int n) const {
-    return context_.strings ? context_.strings(n) : std::string();
+    return context_.strings(n);
 }
 
 plat::TextBox *MonthCutOffs::TextArea(int row, int month) const {
@@ -223,12 +221,12 @@ void MonthCutOffs::setBox(int row, int month, const QString &text) {
 MonthValues MonthCutOffs::shownValues(int row) const {
     MonthValues v{};
     for (int m = 1; m <= 12; ++m)
-        v[static_cast<size_t>(m)] = numberOfText(toStdString(TextArea(row, m)->text()), programServices());
+        v[static_cast<size_t>(m)] = numberOfText(toStdString(TextArea(row, m)->text()), context_.services);
     return v;
 }
 
 void MonthCutOffs::ChckTpart(int row, int month) {
-    const double v = numberOfText(toStdString(TextArea(row, month)->text()), programServices());
+    const double v = numberOfText(toStdString(TextArea(row, month)->text()), context_.services);
     const int kind = percentSelected() ? 1 : 2;
     workValues_.at(kind - 1).at(row).at(month) = v;
     DrawShape(row, kind);
@@ -239,7 +237,7 @@ void MonthCutOffs::ChckTpart(int row, int month) {
     double sum = 0;
     for (double x : shownValues(row))
         sum += x;
-    setBox(row, 0, wholeNumber(kind == 1 ? sum / 12 : sum));
+    setBox(row, 0, wholeNumber(kind == 1 ? sum / 12 : sum, context_.services));
 }
 
 void MonthCutOffs::Kopia_Click(int row) {
@@ -274,7 +272,7 @@ void MonthCutOffs::Inputdata_MouseUp(int index) {
                     days = percentToDays(percent, m);
                 else if (index == 0 && inputKind_ == 2)
                     percent = daysToPercent(days, m);
-                setBox(row, m, wholeNumber(index == 1 ? days : percent));
+                setBox(row, m, wholeNumber(index == 1 ? days : percent, context_.services));
             }
     }
     inputKind_ = static_cast<std::int16_t>(index + 1);
@@ -329,7 +327,7 @@ void MonthCutOffs::openPeriodPanel(int mode) {
 void MonthCutOffs::Ok_u_Click() {
     if (!numericBoxes(*this).allValid(ui_->UPic->asWidget()))
         return;
-    auto date = [this](int i) { return numberOfText(toStdString(at(dates_, i)->text()), programServices()); };
+    auto date = [this](int i) { return numberOfText(toStdString(at(dates_, i)->text()), context_.services); };
     const MonthPeriod period = limitMonthPeriod(date(0), date(1), date(2), date(3));
     const PeriodKind kind = periodMode_ == 1 ? PeriodKind::Break : PeriodKind::Operating;
     for (int row = 0; row < kMonthRunRows; ++row) {
@@ -338,7 +336,7 @@ void MonthCutOffs::Ok_u_Click() {
         MonthValues days = shownValues(row);
         applyMonthPeriod(days, kind, period);
         for (int m = 1; m <= 12; ++m)
-            setBox(row, m, wholeNumber(days[static_cast<size_t>(m)]));
+            setBox(row, m, wholeNumber(days[static_cast<size_t>(m)], context_.services));
     }
     ui_->UPic->asWidget()->hide();
 }

@@ -3,6 +3,8 @@
 // percentage of the month or as days, when the building and its six load groups are in operation. Rows
 // may follow another row; a period panel enters a break or an operating period. On acceptance the
 // calculation's monthly tables are written, the project is stamped as changed and recalculated.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "loads/forms/schedule_controls.h"
 #include "loads/month_run_periods.h"
 #include "platform/qt/form.h"
@@ -29,10 +31,11 @@ public:
     struct State {};
     struct Context {
         // Language texts, from the opener.
-        std::function<std::string(int)> strings;
+        RequiredFunction<std::string(int)> strings;
         // Prints the page of monthly operating times (kind 1 percent, 2 days; values(row 0..6, month
         // 0..12) as the boxes show them) and tells the user where it went; its file, or empty.
-        std::function<QString(int kind, const std::vector<std::vector<std::string>> &values)> print;
+        RequiredFunction<QString(int kind, const std::vector<std::vector<std::string>> &values)> print;
+        Services services; // numbers typed and shown
     };
 
     // Edits the monthly operation of host, the project side of the loads.

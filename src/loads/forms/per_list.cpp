@@ -9,8 +9,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 #include "ui_per_list.h"
 
 #include <QCloseEvent>
@@ -47,7 +45,7 @@ PerList::PerList(State &, LoadsHost &host, Context context, QWidget *parent)
 PerList::~PerList() = default;
 
 std::string PerList::Strings(int n) const {
-    return context_.strings ? context_.strings(n) : std::string();
+    return context_.strings(n);
 }
 
 bool PerList::open() {
@@ -84,10 +82,8 @@ bool PerList::Form_Load() {
 }
 
 void PerList::Form_Activate() {
-    if (context_.activate)
-        context_.activate(*this);
-    if (context_.setMainWindowEnabled)
-        context_.setMainWindowEnabled(false);
+    context_.activate(*this);
+    context_.setMainWindowEnabled(false);
 }
 
 void PerList::fillRows(int first) {
@@ -139,9 +135,9 @@ void PerList::List_Click(int index) {
 void PerList::OK_knapp_Click() {
     auto *heat = at(list_, 1);
     const int row = heat->ListIndex();
-    const double v = row >= 0 ? numberOfText(heat->List(row).toStdString(), programServices()) : 0;
+    const double v = row >= 0 ? numberOfText(heat->List(row).toStdString(), context_.services) : 0;
     if (!(v > 0)) {
-        askUser("Kan inte lägga in värdet 0");
+        context_.services.tell("Kan inte lägga in värdet 0");
         return;
     }
     LoadsHost &host = host_;
@@ -150,13 +146,12 @@ void PerList::OK_knapp_Click() {
     Unload();
     host.StampDateTime();
     host.runCalculation("Personbelastningslista");
-    if (afterRun)
-        afterRun();
+    afterRun();
 }
 
 void PerList::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
-    if (event->isAccepted() && context_.setMainWindowEnabled)
+    if (event->isAccepted())
         context_.setMainWindowEnabled(true);
 }
 

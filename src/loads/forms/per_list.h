@@ -3,6 +3,8 @@
 // off, chosen from the activities of the people library, becomes the project's heat per person. On
 // acceptance the project is stamped as changed and recalculated. The main window is disabled while the
 // dialog is open.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "loads/forms/schedule_controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -26,17 +28,17 @@ public:
     struct State {};
     struct Context {
         // Language texts, from the opener.
-        std::function<std::string(int)> strings;
-        // Puts the language texts of the controls' tags on them and makes the dialog the current form;
-        // empty: nothing.
-        std::function<void(plat::Form &)> activate;
-        std::function<void(bool)> setMainWindowEnabled;
+        RequiredFunction<std::string(int)> strings;
+        // Puts the language texts of the controls' tags on them and makes the dialog the current form.
+        RequiredFunction<void(plat::Form &)> activate;
+        RequiredFunction<void(bool)> setMainWindowEnabled;
         // The results window redraws its diagram; the main window's pointer goes back to the arrow.
-        std::function<void()> afterRun;
+        RequiredFunction<void()> afterRun;
+        Services services; // the chosen heat read as a number, the refusal of none
     };
 
     // Lists the person activities of host, the project side of the loads.
-    explicit PerList(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
+    PerList(State &state, LoadsHost &host, Context context, QWidget *parent = nullptr);
     ~PerList() override;
 
     // Shows the dialog; an empty activity table closes it at once. False when it closed.

@@ -14,8 +14,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 #include "ui_power_sche.h"
 
 #include <QCloseEvent>
@@ -412,7 +410,7 @@ void PowerSche::setUpFanSchedule() {
     s.VagHygNatt = vb::toSingle(flow("HygNightExc"));
     s.MaxEVärdeAuto = 0;
     if (s.VagHel == 0)
-        askUser(Strings(2361));
+        program_.services.ask(Strings(2361));
     s.UppEVärde = 1.0f;
     at(caple_, 3)->setCaption(toQString(Strings(2299)));
     at(caple_, 2)->setCaption(toQString(Strings(2302)));
@@ -499,8 +497,8 @@ void PowerSche::ok_Click() {
         return;
     Shema &s = *editShema_;
     const bool ready = prepareForStoring(s, [this] {
-        return askUser("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?", MsgButtons::YesNo,
-                       MsgIcon::None, "Fel ordingsföljd") == MsgResult::Yes;
+        return program_.services.ask("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?",
+                                     MsgButtons::YesNo, MsgIcon::None, "Fel ordingsföljd") == MsgResult::Yes;
     });
     if (!ready) {
         DraGrafFolder(4695, 7800);

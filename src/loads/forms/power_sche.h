@@ -7,6 +7,7 @@
 //
 // Unaccepted edits stay while the editor is open: message boxes, file dialogs and the user's visits to
 // other windows leave them alone. Only a new opening (openSchedule) builds the working copy afresh.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "loads/forms/schedule_controls.h"
 #include "loads/schedule_editor_opener.h"
@@ -48,12 +49,12 @@ struct ScheduleFileDialog {
 // What one opening of the schedule editor works with, built by the program's one function from what the
 // opening window gives it.
 struct ScheduleEditorContext {
-    std::shared_ptr<ScheduleEditorOpener> opener; // the window that opened the editor
-    std::shared_ptr<ShemaGrupp> group;            // the schedule group the editor edits
-    std::function<std::string(int)> strings;      // language text n
-    std::function<void(plat::Form &)> translate;  // puts the language texts of the controls' tags on them
+    std::shared_ptr<ScheduleEditorOpener> opener;   // the window that opened the editor
+    std::shared_ptr<ShemaGrupp> group;              // the schedule group the editor edits
+    RequiredFunction<std::string(int)> strings;     // language text n
+    RequiredFunction<void(plat::Form &)> translate; // puts the language texts of the controls' tags on them
     // The archive's file dialogs: the chosen path, nothing on Cancel. Empty: Qt's dialogs.
-    std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
+    std::function<std::optional<std::string>(const ScheduleFileDialog &)> optionalFileDialog = {};
 };
 
 // The context of an opening: the opener and the group it edits, with the program's language.

@@ -15,8 +15,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 #include "ui_power_sche.h"
 
 #include <filesystem>
@@ -261,7 +259,7 @@ void PowerSche::AdFoOk_Click() {
         return;
     }
     if (addSwitchPoint(s, static_cast<float>(t), level) == AddPointResult::NoRoom) {
-        askUser(Strings(2360));
+        program_.services.ask(Strings(2360));
         return;
     }
     // The level after midnight that the panel shows is the level of the day's first part.
@@ -356,7 +354,7 @@ void PowerSche::Arkiv_ok_Click() {
     switch (archiveMode_) {
     case 1: {
         if (g.G_Antal >= ShemaGrupp::kLastSlot) {
-            askUser(Strings(2362)); // the list holds 100 templates
+            program_.services.ask(Strings(2362)); // the list holds 100 templates
             return;
         }
         auto copy = editShema_->Tilldela_shema();
@@ -377,7 +375,7 @@ void PowerSche::Arkiv_ok_Click() {
         if (k < 1 || k > g.G_Antal)
             return;
         const std::string question = Strings(2282) + g.GShema(k)->Namn + Strings(2283);
-        if (askUser(question, MsgButtons::YesNo) != MsgResult::Yes)
+        if (program_.services.ask(question, MsgButtons::YesNo) != MsgResult::Yes)
             return;
         for (int j = k; j < g.G_Antal; ++j)
             g.setGShema(j, g.GShema(j + 1));
@@ -413,8 +411,8 @@ std::optional<std::string> PowerSche::chooseFile(bool save) {
     dialog.filter = Strings(2342) + " (*.bsm)";
     dialog.folder = folder.Dir;
     std::optional<std::string> chosen;
-    if (context_.fileDialog) {
-        chosen = context_.fileDialog(dialog);
+    if (context_.optionalFileDialog) {
+        chosen = context_.optionalFileDialog(dialog);
     } else {
         FileDialogRequest request;
         request.save = save;
@@ -439,14 +437,15 @@ void PowerSche::storeToFile() {
     const auto file = chooseFile(true);
     if (!file)
         return;
-    if (std::filesystem::exists(*file) && askUser(Strings(2359), MsgButtons::YesNo) != MsgResult::Yes)
+    if (std::filesystem::exists(*file) &&
+        program_.services.ask(Strings(2359), MsgButtons::YesNo) != MsgResult::Yes)
         return;
     auto *list = ui_->Effekttyp;
     const std::string name =
         list->ListIndex() >= 0 ? toStdString(list->List(list->ListIndex())) : std::string();
     const plat::WriteResult written = writeScheduleFile(*file, name, *editShema_);
     if (!written)
-        askUser(Strings(2369) + "\n" + *file + "\n" + written.error);
+        program_.services.ask(Strings(2369) + "\n" + *file + "\n" + written.error);
 }
 
 void PowerSche::loadFromFile() {
@@ -472,7 +471,7 @@ void PowerSche::loadFromFile() {
             reason = read.detail;
             break;
         }
-        askUser(Strings(2366) + "\n" + *file + "\n" + reason);
+        program_.services.ask(Strings(2366) + "\n" + *file + "\n" + reason);
         return;
     }
     auto *list = ui_->Effekttyp;

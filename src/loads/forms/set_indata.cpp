@@ -5,7 +5,6 @@
 #include "loads/users_dialog.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "ui_set_indata.h"
 
 #include <QCloseEvent>
@@ -31,7 +30,7 @@ const char *const kNormRows[4][3] = {{"Lägsta inomhustemperaturen", "21", "[°C
 
 SetIndata::SetIndata(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("SetIndata"), parent), context_(std::move(context)),
-      help_(*context_.host, programServices()), ui_(std::make_unique<Ui::SetIndata>()) {
+      help_(*context_.host, context_.services), ui_(std::make_unique<Ui::SetIndata>()) {
     ui_->setupUi(this);
     adoptControls();
     antalLägenheter_ = {ui_->AntalLägenheter_0, ui_->AntalLägenheter_1, ui_->AntalLägenheter_2,
@@ -64,8 +63,7 @@ SetIndata::SetIndata(State &, Context context, QWidget *parent)
         boxes.number(at(personDygnsFördelning_, i), boxRange("PersonDygnsFördelning", 0, 100, "%"),
                      "PersonDygnsFördelning");
     boxes.number(ui_->PersonPerM2, boxRange("PersonPerM2", 0, 1e4, "m²"), "PersonPerM2");
-    if (context_.setMainWindowEnabled)
-        context_.setMainWindowEnabled(false);
+    context_.setMainWindowEnabled(false);
     for (const auto &a : context_.activities)
         help_.activityHeat.push_back(a.value1);
     auto *source = ui_->Källa_BoendestatestikSelect;
@@ -117,8 +115,7 @@ SetIndata::SetIndata(State &, Context context, QWidget *parent)
 }
 
 SetIndata::~SetIndata() {
-    if (context_.setMainWindowEnabled)
-        context_.setMainWindowEnabled(true);
+    context_.setMainWindowEnabled(true);
 }
 
 void SetIndata::closeEvent(QCloseEvent *event) {
@@ -166,8 +163,7 @@ void SetIndata::connectPersons() {
         if (!numericBoxes(*this).allValid(taken))
             return;
         help_.Set_PersonHeat_1_Click();
-        if (context_.usersDialogChanged)
-            context_.usersDialogChanged();
+        context_.usersDialogChanged();
     });
 }
 
@@ -237,8 +233,7 @@ void SetIndata::connectActivities() {
             if (!numericBoxes(*this).allValid({ui_->PersonPerM2}))
                 return;
             help_.Set_PersonHeat_2_Click(i);
-            if (context_.usersDialogChanged)
-                context_.usersDialogChanged();
+            context_.usersDialogChanged();
         });
 }
 

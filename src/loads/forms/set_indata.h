@@ -2,6 +2,8 @@
 // The input help's window (SetIndata): six tabs of norm values and reference tables. The values go where
 // the input help model sends them; closing by the button or the title bar recalculates when anything was
 // put in.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "loads/input_help.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -31,9 +33,10 @@ public:
         std::shared_ptr<InputHelpHost> host;
         std::vector<LibraryRow> windows;    // up to the library's end
         std::vector<LibraryRow> activities; // up to the library's end
-        std::function<void(bool)> setMainWindowEnabled;
+        RequiredFunction<void(bool)> setMainWindowEnabled;
         // After a value went into the open users dialog: its window shows it.
-        std::function<void()> usersDialogChanged;
+        RequiredFunction<void()> usersDialogChanged;
+        Services services; // numbers typed, the help's questions
     };
     SetIndata(State &state, Context context, QWidget *parent = nullptr);
     ~SetIndata() override;

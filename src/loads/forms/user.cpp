@@ -8,7 +8,6 @@
 #include "loads/loads_globals.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
-#include "startup/program_state.h"
 #include "ui_user.h"
 
 #include <QScrollBar>
@@ -70,11 +69,11 @@ private:
 
 } // namespace
 
-User::User(State &, std::shared_ptr<UserLoadsHost> host, std::function<ScheduleEditorProgram()> editorProgram,
-           std::function<void()> normalPointer, QWidget *parent)
-    : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
-      editorProgram_(std::move(editorProgram)), normalPointer_(std::move(normalPointer)),
-      dialog_(std::make_unique<UsersDialog>(*host_, programServices())), ui_(std::make_unique<Ui::User>()) {
+User::User(State &, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("User"), parent), host_(std::move(context.host)),
+      editorProgram_(context.editorProgram), normalPointer_(context.normalPointer),
+      services_(context.services), dialog_(std::make_unique<UsersDialog>(*host_, services_)),
+      ui_(std::make_unique<Ui::User>()) {
     ui_->setupUi(this);
     hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
             ui_->hlp_7,  ui_->hlp_8,  ui_->hlp_9,  ui_->hlp_10, ui_->hlp_11, ui_->hlp_12, ui_->hlp_13,
@@ -423,7 +422,7 @@ void User::refreshSchedulePanels(UsersDialog &d) {
             auto *panel = at(shedule_, n);
             const auto sch = d.EditShemaGrupp->LShema(d.USERDAY_I, kind, season, d.shownRoom());
             auto &canvas = panel->canvas();
-            sch->DrawShema(canvas, programServices());
+            sch->DrawShema(canvas, services_);
             // The averages sit low in the panel, in the drawing's own scale.
             for (int a = 0; a <= 1; ++a) {
                 canvas.setCurrentX(a == 0 ? 50 : 700);

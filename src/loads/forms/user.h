@@ -3,6 +3,8 @@
 // A value typed or a box clicked goes to the dialog's handler; the window then shows the dialog's state
 // again, boxes, colours and panels alike. The schedule editor opened from a panel edits the dialog's own
 // schedule group.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "loads/forms/power_sche.h"
 #include "loads/users_dialog.h"
 #include "platform/qt/form.h"
@@ -24,12 +26,17 @@ class User : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
+    struct Context {
+        std::shared_ptr<UserLoadsHost>
+            host; // the project's loads and schedules, its stamp, run and questions
+        // What the schedule editor it opens reads of the program.
+        RequiredFunction<ScheduleEditorProgram()> editorProgram;
+        // How the main window's mouse pointer is put back to normal, which the help box does when it closes.
+        RequiredFunction<void()> normalPointer;
+        Services services; // numbers typed and shown
+    };
 
-    // editorProgram: what the schedule editor it opens reads of the program; normalPointer: how the main
-    // window's mouse pointer is put back to normal, which the help box does when it is closed.
-    User(State &state, std::shared_ptr<UserLoadsHost> host,
-         std::function<ScheduleEditorProgram()> editorProgram, std::function<void()> normalPointer = {},
-         QWidget *parent = nullptr);
+    User(State &state, Context context, QWidget *parent = nullptr);
     ~User() override;
 
     UsersDialog &dialog() { return *dialog_; }
@@ -69,8 +76,9 @@ private:
     void refreshRoomTypeBars(UsersDialog &d);
 
     std::shared_ptr<UserLoadsHost> host_;
-    std::function<ScheduleEditorProgram()> editorProgram_;
-    std::function<void()> normalPointer_;
+    RequiredFunction<ScheduleEditorProgram()> editorProgram_;
+    RequiredFunction<void()> normalPointer_;
+    Services services_;
     std::unique_ptr<UsersDialog> dialog_;
     PowerSche::State editorState_;
     QPointer<PowerSche> editor_;

@@ -4,7 +4,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
-#include "startup/program_state.h"
 #include "ui_window_airing_form.h"
 
 namespace qel {
@@ -39,14 +38,13 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
 }
 
 WindowAiringForm::~WindowAiringForm() {
-    if (context_.closed)
-        context_.closed();
+    context_.closed();
 }
 
 void WindowAiringForm::TempLow_Change() {
     settings_.TempLow = ui_->TempLow->text().toStdString();
     at(tmode_, 1)->setText(QString::fromStdString(settings_.tmode1Caption(
-        context_.lowestAllowed, context_.text(1161), context_.text(1163), programServices())));
+        context_.lowestAllowed, context_.text(1161), context_.text(1163), context_.services)));
 }
 
 void WindowAiringForm::ok_Click() {
@@ -58,7 +56,7 @@ void WindowAiringForm::ok_Click() {
         settings_.föd[i] = at(föd_, i)->text().toStdString();
     settings_.tmode = at(tmode_, 1)->isChecked() ? 1 : 0;
     WindowAiringValues v = context_.stored;
-    switch (settings_.check(v, programServices())) {
+    switch (settings_.check(v, context_.services)) {
     case WindowAiringSettings::Outcome::HighBelowLow:
         context_.message(context_.text(1158), context_.text(1159));
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // The window airing dialog's window (FönsteröppningarForm): the opening degrees by day and night and the
 // two temperatures, checked before they are stored.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "loads/window_airing_settings.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -22,10 +24,11 @@ public:
     struct Context {
         WindowAiringValues stored;
         float lowestAllowed = 0; // °C, of the day type shown
-        std::function<std::string(int)> text;
-        std::function<void(const WindowAiringValues &)> store;
-        std::function<void(const std::string &text, const std::string &title)> message;
-        std::function<void()> closed; // the air-system dialog is enabled again
+        RequiredFunction<std::string(int)> text;
+        RequiredFunction<void(const WindowAiringValues &)> store;
+        RequiredFunction<void(const std::string &text, const std::string &title)> message;
+        RequiredFunction<void()> closed; // the air-system dialog is enabled again
+        Services services;               // the typed temperatures and openings read as numbers
     };
     WindowAiringForm(State &state, Context context, QWidget *parent = nullptr);
     ~WindowAiringForm() override;

@@ -66,7 +66,6 @@
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
-#include "loads/forms/program_user_loads.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
@@ -147,6 +146,7 @@
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_heat_windows.h"
+#include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_report_generate.h"
@@ -419,46 +419,50 @@ V_VAL::Context programSystemDialogContext() {
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
-    SetIndata::Context c;
     auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
     host->usersDialog = []() -> UsersDialog * {
         User *u = loadsWindows().user().form();
         return u ? &u->dialog() : nullptr;
     };
     host->envelopeDialog = windowValueIntoOpenDialog;
-    c.host = host;
     const std::string end = popt().Language().Strings(1427);
+    std::vector<SetIndata::LibraryRow> windows;
     for (const auto &w : dataLibraries().WindowLibrary) {
         if (w.Name == end)
             break;
-        c.windows.push_back({w.Name, w.UValue, w.SolarFactor});
+        windows.push_back({w.Name, w.UValue, w.SolarFactor});
     }
+    std::vector<SetIndata::LibraryRow> activities;
     for (const auto &a : dataLibraries().PeopleLibrary) {
         if (a.Name == end)
             break;
-        c.activities.push_back({a.Name, a.Value, {}});
+        activities.push_back({a.Name, a.Value, {}});
     }
-    c.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
-    c.usersDialogChanged = [] {
-        if (User *u = loadsWindows().user().form())
-            u->refresh();
-    };
-    return c;
+    return {.host = host,
+            .windows = std::move(windows),
+            .activities = std::move(activities),
+            .setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); },
+            .usersDialogChanged =
+                [] {
+                    if (User *u = loadsWindows().user().form())
+                        u->refresh();
+                },
+            .services = programServices()};
 }
 
 PerList::Context programPerListContext(QWidget *mainWindow) {
-    PerList::Context context;
-    context.strings = [](int n) { return popt().Language().Strings(n); };
-    context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
-    // The list keeps the main window disabled while it is open.
-    context.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
-    context.afterRun = [mainWindow] { mainWindow->unsetCursor(); };
-    return context;
+    return {.strings = [](int n) { return popt().Language().Strings(n); },
+            .activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); },
+            // The list keeps the main window disabled while it is open.
+            .setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); },
+            .afterRun = [mainWindow] { mainWindow->unsetCursor(); },
+            .services = programServices()};
 }
 
 MonthCutOffs::Context programMonthCutOffsContext() {
-    return MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); },
-                                 ProgramMonthOperationPrint};
+    return {.strings = [](int n) { return popt().Language().Strings(n); },
+            .print = ProgramMonthOperationPrint,
+            .services = programServices()};
 }
 
 EasyInputContext programEasyInputContext() {
@@ -660,7 +664,8 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                              programSelOrtSvebyContext());
          }},
         {"show_sun", [] { openSunView(); }},
-        {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
+        {"KlomatTemperaturer",
+         [] { loadsWindows().klomatTemperaturer().load(programIndoorTemperaturesContext()).showInFront(); }},
         {"MonthCutOffs",
          [] { showLoadsWindow(loadsWindows().monthCutOffs(), programMonthCutOffsContext()); }},
         {"Sollastfordelning",
@@ -671,22 +676,14 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          [] {
              // The main window waits while the users dialog is open.
              const bool opening = !loadsWindows().user().isLoaded();
-             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()),
-                                                  programScheduleEditor, NormalMainPointer);
+             User &u = loadsWindows().user().load(programUsersContext());
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
              }
              u.showInFront();
          }},
-        {"ExtraEl",
-         [] {
-             loadsWindows()
-                 .extraEl()
-                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()),
-                       []() -> ProgramSettings & { return popt(); })
-                 .showInFront();
-         }},
+        {"ExtraEl", [] { loadsWindows().extraEl().load(programExtraElContext()).showInFront(); }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(popt(), this, [this] { fillRecentFiles(); }); }},
@@ -909,7 +906,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::EditClear:
         return editCommand(EditCommand::Clear);
     case MenuCommand::EditDelete:
-        return [] { MNUEdit_delete_Click(formGlobals().PreviousForm); };
+        return [] { MNUEdit_delete_Click(formGlobals().PreviousForm, programServices()); };
     case MenuCommand::Recalculate:
         return [] {
             if (const auto &run = mainWindowState().calculation.recalculate)

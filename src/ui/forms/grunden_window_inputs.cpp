@@ -522,12 +522,10 @@ ScheduleEditorProgram programScheduleEditor() {
 
 ScheduleEditorContext programScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener> opener,
                                                    std::shared_ptr<ShemaGrupp> group) {
-    ScheduleEditorContext c;
-    c.opener = std::move(opener);
-    c.group = std::move(group);
-    c.strings = [](int n) { return popt().Language().Strings(n); };
-    c.translate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
-    return c;
+    return {.opener = std::move(opener),
+            .group = std::move(group),
+            .strings = [](int n) { return popt().Language().Strings(n); },
+            .translate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); }};
 }
 
 AirEditorProgram programAirEditorProgram() {

@@ -1,6 +1,8 @@
 #pragma once
-// What the schedule editor reads of the program, as the main window hands it over.
+// What the schedule editor reads of the program, as the main window hands it over, and the users dialog's
+// context around a test's host.
 #include "loads/forms/power_sche.h"
+#include "loads/forms/user.h"
 #include "loads/loads_globals.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -11,6 +13,15 @@ namespace qeltest {
 
 inline qel::ScheduleEditorProgram programEditor() {
     return qel::programScheduleEditor();
+}
+
+// The users dialog on host with the program's schedule editor and services, as the program builds it.
+inline qel::User::Context usersContext(
+    std::shared_ptr<qel::UserLoadsHost> host, std::function<void()> normalPointer = [] {}) {
+    return {.host = std::move(host),
+            .editorProgram = programEditor,
+            .normalPointer = std::move(normalPointer),
+            .services = qel::programServices()};
 }
 
 } // namespace qeltest

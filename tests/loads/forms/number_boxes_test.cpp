@@ -22,6 +22,7 @@
 namespace {
 
 using qeltest::programEditor;
+using qeltest::usersContext;
 
 using qel::NumericBoxes;
 using qel::User;
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     QCoreApplication::processEvents();
     for (const std::string &line : qeltest::undeclaredBoxes(w))
@@ -62,7 +63,7 @@ TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 // A lighting load of -10 W/m² used to be taken and gave a negative electricity total.
 TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
     lighting->selectAll();
@@ -112,7 +113,8 @@ TEST_F(UserNumberBoxes, TemperatureLimitsAndWindowAiring) {
         }
     {
         plat::FormSlot<qel::KlomatTemperaturer> slot;
-        qel::KlomatTemperaturer &w = slot.load(*tables);
+        qel::KlomatTemperaturer &w =
+            slot.load(qel::KlomatTemperaturer::Context{*tables, qel::programServices()});
         w.show();
         for (const std::string &line : qeltest::undeclaredBoxes(w))
             ADD_FAILURE() << line;
@@ -124,13 +126,15 @@ TEST_F(UserNumberBoxes, TemperatureLimitsAndWindowAiring) {
         EXPECT_TRUE(slot.isLoaded());
     }
     {
-        qel::WindowAiringForm::Context c;
-        c.stored = {0, 28, 23, 0.7f, 0, 0.7f, 0};
-        c.lowestAllowed = 21;
-        c.text = [](int n) { return "#" + std::to_string(n); };
-        c.message = [](const std::string &, const std::string &) {};
         bool stored = false;
-        c.store = [&](const qel::WindowAiringValues &) { stored = true; };
+        const qel::WindowAiringForm::Context c{
+            .stored = {0, 28, 23, 0.7f, 0, 0.7f, 0},
+            .lowestAllowed = 21,
+            .text = [](int n) { return "#" + std::to_string(n); },
+            .store = [&](const qel::WindowAiringValues &) { stored = true; },
+            .message = [](const std::string &, const std::string &) {},
+            .closed = [] {},
+            .services = qel::programServices()};
         plat::FormSlot<qel::WindowAiringForm> slot;
         qel::WindowAiringForm &w = slot.load(c);
         w.show();

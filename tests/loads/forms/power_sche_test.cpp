@@ -112,21 +112,21 @@ protected:
     void TearDown() override { slot.unload(); }
 
     PowerSche &open(const std::string &code, const qel::Language *language = nullptr) {
-        PowerSche::Context c;
-        c.opener = opener;
-        c.group = group;
-        c.strings = text;
-        c.translate = [](plat::Form &) {};
+        PowerSche::Context c{.opener = opener,
+                             .group = group,
+                             .strings = text,
+                             .translate = [](plat::Form &) {},
+                             .optionalFileDialog =
+                                 [this](const qel::ScheduleFileDialog &d) {
+                                     dialogs.push_back(d);
+                                     auto answer = dialogAnswers.front();
+                                     dialogAnswers.erase(dialogAnswers.begin());
+                                     return answer;
+                                 }};
         if (language) {
             c.strings = [language](int n) { return language->Strings(n); };
             c.translate = [language](plat::Form &f) { qel::TranslateFormTexts(f, *language); };
         }
-        c.fileDialog = [this](const qel::ScheduleFileDialog &d) {
-            dialogs.push_back(d);
-            auto answer = dialogAnswers.front();
-            dialogAnswers.erase(dialogAnswers.begin());
-            return answer;
-        };
         const qel::ScheduleEditorProgram program{*host,
                                                  qel::popt(),
                                                  qel::programServices(),

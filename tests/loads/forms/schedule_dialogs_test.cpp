@@ -48,11 +48,13 @@ protected:
 
     MonthCutOffs &open() {
         MonthCutOffs &w =
-            slot.load(*host, MonthCutOffs::Context{text, [this](int kind, const auto &values) {
+            slot.load(*host, MonthCutOffs::Context{text,
+                                                   [this](int kind, const auto &values) {
                                                        printedKind = kind;
                                                        printedValues = values;
                                                        return QStringLiteral("/tmp/printed.pdf");
-                                                   }});
+                                                   },
+                                                   qel::programServices()});
         w.show();
         return w;
     }
@@ -189,7 +191,7 @@ protected:
 TEST_F(KlomatTest, ShowsTheLimitsThatExistAndRenewsTheChangeStampOnOk) {
     setAll(20, 26, 999);
     host->Lv_MinTillatenTemp(2, 2) = 16.5f;
-    auto &w = slot.load(*host);
+    auto &w = slot.load(qel::KlomatTemperaturer::Context{*host, qel::programServices()});
     w.show();
     EXPECT_EQ(w.ctl<plat::TextBox>("Value", 0)->text(), QStringLiteral("20"));
     EXPECT_TRUE(w.ctl("Label1", 1)->asWidget()->isVisible());
@@ -213,7 +215,7 @@ TEST_F(KlomatTest, ShowsTheLimitsThatExistAndRenewsTheChangeStampOnOk) {
 TEST_F(KlomatTest, ALowestAboveTheHighestIsRefusedNamingBothBoxes) {
     setAll(20, 25, 999);
     prompt.okBoxesAnswerThemselves();
-    auto &w = slot.load(*host);
+    auto &w = slot.load(qel::KlomatTemperaturer::Context{*host, qel::programServices()});
     w.show();
     w.ctl<plat::TextBox>("Value", 1)->setText(QStringLiteral("30"));
     const size_t asked = prompt.asked().size();
@@ -238,7 +240,7 @@ TEST_F(KlomatTest, HolidayColumnsWhenSplitAndCancelWritesNothing) {
     setAll(21, 999, 24);
     host->airSplit = true;
     host->Lv_MaxTillatenTemp(2, 1) = 27;
-    auto &w = slot.load(*host);
+    auto &w = slot.load(qel::KlomatTemperaturer::Context{*host, qel::programServices()});
     w.show();
     EXPECT_TRUE(w.ctl("Label7")->asWidget()->isVisible());
     EXPECT_TRUE(w.ctl("Label1", 1)->asWidget()->isVisible());
@@ -257,17 +259,19 @@ TEST_F(DialogTest, DialogsEditTheLoadsSideTheyWereGiven) {
     qel::LoadsTables other;
     {
         plat::FormSlot<MonthCutOffs> months;
-        months.load(other, MonthCutOffs::Context{text, [](int, const auto &) {
+        months.load(other, MonthCutOffs::Context{text,
+                                                 [](int, const auto &) {
                                                      ADD_FAILURE() << "nothing is printed here";
                                                      return QString();
-                                                 }});
+                                                 },
+                                                 qel::programServices()});
         EXPECT_EQ(other.MonthRunMode(2), 1) << "the first opening's full operation";
         months.unload();
     }
     {
         plat::FormSlot<qel::KlomatTemperaturer> limits;
         other.Lv_MaxTillatenTemp(1, 1) = 26;
-        auto &w = limits.load(other);
+        auto &w = limits.load(qel::KlomatTemperaturer::Context{other, qel::programServices()});
         w.ctl<plat::TextBox>("Value", 0)->setText(QStringLiteral("19"));
         w.ctl<plat::CommandButton>("ok")->click();
         EXPECT_EQ(other.Lv_MinTillatenTemp(1, 1), 19);
@@ -294,11 +298,11 @@ protected:
         host->activities.push_back({"end", ""});
     }
     qel::PerList &open() {
-        qel::PerList::Context c;
-        c.strings = text;
-        c.activate = [](plat::Form &) {};
-        c.setMainWindowEnabled = [this](bool on) { mainEnabled = on; };
-        c.afterRun = [this] { ++afterRuns; };
+        const qel::PerList::Context c{.strings = text,
+                                      .activate = [](plat::Form &) {},
+                                      .setMainWindowEnabled = [this](bool on) { mainEnabled = on; },
+                                      .afterRun = [this] { ++afterRuns; },
+                                      .services = qel::programServices()};
         qel::PerList &w = slot.load(*host, c);
         w.open();
         return w;
@@ -391,9 +395,11 @@ TEST_F(PerListTest, HeadingRowsAreShownAsHeadingsAndCannotBeChosen) {
 
 TEST_F(PerListTest, AnEmptyTableClosesAtOnce) {
     activities(0);
-    qel::PerList::Context c;
-    c.strings = text;
-    c.setMainWindowEnabled = [this](bool on) { mainEnabled = on; };
+    const qel::PerList::Context c{.strings = text,
+                                  .activate = [](plat::Form &) {},
+                                  .setMainWindowEnabled = [this](bool on) { mainEnabled = on; },
+                                  .afterRun = [this] { ++afterRuns; },
+                                  .services = qel::programServices()};
     EXPECT_FALSE(slot.load(*host, c).open());
     EXPECT_TRUE(mainEnabled);
 }
@@ -414,7 +420,8 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
                                              [](int, const auto &) {
                                                  ADD_FAILURE() << "nothing is printed here";
                                                  return QString();
-                                             }});
+                                             },
+                                             qel::programServices()});
             w.show();
             QCoreApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
@@ -424,11 +431,12 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
         {
             host->activities = {{"Kontor", "100"}, {"end", ""}};
             plat::FormSlot<qel::PerList> slot;
-            qel::PerList::Context c;
-            c.strings = [](int n) { return qel::popt().Language().Strings(n); };
-            c.activate = [](plat::Form &f) { qel::TranslateFormTexts(f, qel::popt().Language()); };
-            c.setMainWindowEnabled = [](bool) {};
-            c.afterRun = [] {};
+            const qel::PerList::Context c{
+                .strings = [](int n) { return qel::popt().Language().Strings(n); },
+                .activate = [](plat::Form &f) { qel::TranslateFormTexts(f, qel::popt().Language()); },
+                .setMainWindowEnabled = [](bool) {},
+                .afterRun = [] {},
+                .services = qel::programServices()};
             qel::PerList &w = slot.load(*host, c);
             w.open();
             QCoreApplication::processEvents();

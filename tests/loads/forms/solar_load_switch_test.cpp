@@ -2,13 +2,13 @@
 // does, or clears them, at once.
 #include "climate/climate_globals.h"
 #include "engine/engine_state.h"
-#include "loads/forms/program_user_loads.h"
 #include "platform/folders.h"
 #include "project/project_model.h"
 #include "settings/register.h"
 #include "startup/calculation_run.h"
 #include "startup/data_root_fixture.h"
 #include "startup/init_program.h"
+#include "ui/forms/program_loads_windows.h"
 
 #include <gtest/gtest.h>
 

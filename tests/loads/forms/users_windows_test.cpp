@@ -6,7 +6,6 @@
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/editor_program.h"
 #include "loads/forms/extra_el.h"
-#include "loads/forms/program_user_loads.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
@@ -20,6 +19,7 @@
 #include "support/qt_captions_fit.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/program_loads_windows.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -34,6 +34,7 @@
 namespace {
 
 using qeltest::programEditor;
+using qeltest::usersContext;
 
 namespace fs = std::filesystem;
 using qel::User;
@@ -79,7 +80,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     host->data.Lv_Load(1, 5, 1, 1, 1) = 25; // persons in room type 1
     host->gs->setLShema(1, 3, 2, 1, qeltest::scheduleOf({{0, 5}, {480, 30}, {1020, 5}}, "Datorer"));
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(667, 463)) << "10000 x 6945 twips";
@@ -120,7 +121,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
 // number box of the dialog; it is never rewritten to "inf" or a neighbour's figure.
 TEST_F(UsersWindows, ANumberBeyondTheRangeStaysAsTypedWhenTheBoxIsLeft) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     w.activateWindow();
     QCoreApplication::processEvents();
@@ -164,7 +165,7 @@ TEST_F(UsersWindows, ANumberBeyondTheRangeStaysAsTypedWhenTheBoxIsLeft) {
 TEST_F(UsersWindows, TheHelpBoxPutsThePointerBackAsTheOpenerSays) {
     int resets = 0;
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor, [&] { ++resets; });
+    User &w = slot.load(usersContext(host, [&] { ++resets; }));
     w.ctl<plat::CommandButton>("hlp", 24)->click();
     EXPECT_EQ(resets, 0) << "not while the box is shown";
     qel::loadNciBox().Cancel->click();
@@ -177,7 +178,7 @@ TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     main.setGeometry(0, 0, 1200, 900);
     qel::formGlobals().Grunden = &main;
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     QCoreApplication::processEvents();
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
@@ -199,7 +200,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
             languageHost->data.LI_Different_in_Year(1, k, 1) = 1;
         languageHost->data.Qe_A_Sam = 1;
         plat::FormSlot<User> slot;
-        User &w = slot.load(languageHost, programEditor);
+        User &w = slot.load(usersContext(languageHost));
         w.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
@@ -212,7 +213,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
 // varying over the year there are none, and the four labels are hidden.
 TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     QCoreApplication::processEvents();
     const auto headlines = [&] {
@@ -235,7 +236,7 @@ TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
     host->gs->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 3}, {480, 12.5}, {1080, 3}}, "Kontor"));
     plat::FormSlot<User> slot;
-    User &w = slot.load(host, programEditor);
+    User &w = slot.load(usersContext(host));
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
@@ -311,16 +312,17 @@ TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
 }
 
 TEST_F(UsersWindows, WindowAiringRefusesAndStores) {
-    qel::WindowAiringForm::Context c;
-    c.stored = {0, 28, 23, 0.7f, 0, 0.7f, 0};
-    c.lowestAllowed = 21;
-    c.text = [](int n) { return "#" + std::to_string(n); };
     std::vector<std::string> messages;
-    c.message = [&](const std::string &t, const std::string &) { messages.push_back(t); };
     std::optional<qel::WindowAiringValues> stored;
-    c.store = [&](const qel::WindowAiringValues &v) { stored = v; };
     bool closed = false;
-    c.closed = [&] { closed = true; };
+    const qel::WindowAiringForm::Context c{
+        .stored = {0, 28, 23, 0.7f, 0, 0.7f, 0},
+        .lowestAllowed = 21,
+        .text = [](int n) { return "#" + std::to_string(n); },
+        .store = [&](const qel::WindowAiringValues &v) { stored = v; },
+        .message = [&](const std::string &t, const std::string &) { messages.push_back(t); },
+        .closed = [&] { closed = true; },
+        .services = qel::programServices()};
     plat::FormSlot<qel::WindowAiringForm> slot;
     qel::WindowAiringForm &w = slot.load(c);
     w.show();
@@ -377,14 +379,14 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
     qel::UsersDialog users(help->loads, qel::programServices());
     users.open();
     help->users = &users;
-    qel::SetIndata::Context c;
-    c.host = help;
-    c.windows = {{"2-glas", "2,9", "0.60-0.70"}};
-    c.activities = {{"Kontorsarbete", "70-100", {}}};
     bool enabled = true;
-    c.setMainWindowEnabled = [&](bool on) { enabled = on; };
     int refreshed = 0;
-    c.usersDialogChanged = [&] { ++refreshed; };
+    const qel::SetIndata::Context c{.host = help,
+                                    .windows = {{"2-glas", "2,9", "0.60-0.70"}},
+                                    .activities = {{"Kontorsarbete", "70-100", {}}},
+                                    .setMainWindowEnabled = [&](bool on) { enabled = on; },
+                                    .usersDialogChanged = [&] { ++refreshed; },
+                                    .services = qel::programServices()};
     plat::FormSlot<qel::SetIndata> slot;
     qel::SetIndata &w = slot.load(c);
     w.show();
@@ -415,10 +417,12 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
 // no choice.
 TEST_F(UsersWindows, InputHelpsWindowHeadingsCannotBeChosen) {
     auto help = std::make_shared<HelpHost>();
-    qel::SetIndata::Context c;
-    c.host = help;
-    c.windows = {{"Clear glazing", "", ""}, {"2-glas", "2,9", "0.76"}};
-    c.setMainWindowEnabled = [](bool) {};
+    const qel::SetIndata::Context c{.host = help,
+                                    .windows = {{"Clear glazing", "", ""}, {"2-glas", "2,9", "0.76"}},
+                                    .activities = {},
+                                    .setMainWindowEnabled = [](bool) {},
+                                    .usersDialogChanged = [] {},
+                                    .services = qel::programServices()};
     plat::FormSlot<qel::SetIndata> slot;
     qel::SetIndata &w = slot.load(c);
     w.show();
@@ -490,7 +494,10 @@ public:
 TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
     auto host = std::make_shared<ElHost>();
     plat::FormSlot<qel::ExtraEl> slot;
-    qel::ExtraEl &w = slot.load(host, []() -> qel::ProgramSettings & { return qel::popt(); });
+    qel::ExtraEl &w =
+        slot.load(qel::ExtraEl::Context{.host = host,
+                                        .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
+                                        .services = qel::programServices()});
     w.show();
     EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("2#1099"));
     EXPECT_TRUE(w.ctl("Text1", 2)->asWidget()->isEnabled()) << "the first row below the list";
@@ -528,7 +535,10 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
     for (std::size_t i = 0; i < host->stored.size(); ++i)
         host->stored[i].Beskriv = "line " + std::to_string(i);
     plat::FormSlot<qel::ExtraEl> slot;
-    qel::ExtraEl &w = slot.load(host, []() -> qel::ProgramSettings & { return qel::popt(); });
+    qel::ExtraEl &w =
+        slot.load(qel::ExtraEl::Context{.host = host,
+                                        .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
+                                        .services = qel::programServices()});
     w.show();
     w.list().pradd(1);
     QWidget mainWindow, other;
@@ -547,7 +557,7 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
     for (const auto &c : cases) {
         qel::SetCurrentForm(c.usedBefore);
         qel::SetCurrentForm(&mainWindow);
-        qel::MNUEdit_delete_Click(qel::formGlobals().PreviousForm);
+        qel::MNUEdit_delete_Click(qel::formGlobals().PreviousForm, qel::programServices());
         ASSERT_EQ(w.list().lines.size(), c.lines) << c.usedBefore->objectName().toStdString();
         EXPECT_EQ(w.list().lines[1].Beskriv, c.second);
         EXPECT_EQ(w.ctl<plat::TextBox>("Text1", 1)->text().toStdString(), c.second);
@@ -561,7 +571,10 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
     auto host = std::make_shared<ElHost>();
     host->stored[0] = {"Kaffebryggare", 2, 2000, 0, 1.2f, 0, 0, 2.4f};
     plat::FormSlot<qel::ExtraEl> slot;
-    qel::ExtraEl &w = slot.load(host, []() -> qel::ProgramSettings & { return qel::popt(); });
+    qel::ExtraEl &w =
+        slot.load(qel::ExtraEl::Context{.host = host,
+                                        .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
+                                        .services = qel::programServices()});
     w.show();
     EXPECT_TRUE(w.ctl("EEF_Print")->asWidget()->isEnabled());
     w.list().pradd(1);

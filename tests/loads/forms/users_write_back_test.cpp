@@ -1,12 +1,12 @@
 // Every value the users dialog's OK writes back, typed or clicked in the window, reaches the loads the run
 // is started with; and the program's store puts each of them into its own project field.
 #include "loads/forms/editor_program.h"
-#include "loads/forms/program_user_loads.h"
 #include "loads/forms/user.h"
 #include "loads/loads_globals.h"
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "ui/forms/program_loads_windows.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -18,6 +18,7 @@
 namespace {
 
 using qeltest::programEditor;
+using qeltest::usersContext;
 
 using qel::User;
 using qel::UserLoadsData;
@@ -45,7 +46,7 @@ protected:
             host->answers.push_back(qel::kCheckAnswerYes);
     }
     User &open() {
-        User &w = slot.load(host, programEditor);
+        User &w = slot.load(usersContext(host));
         w.show();
         QCoreApplication::processEvents();
         return w;

@@ -182,14 +182,11 @@ protected:
             QWidget mainWindow;
             const qel::SetIndata::Context c = qel::programInputHelpContext(&mainWindow);
             REQUIRED(s, SetIndata::Context, c, host);
-            REQUIRED(s, SetIndata::Context, c, setMainWindowEnabled);
-            REQUIRED(s, SetIndata::Context, c, usersDialogChanged);
+            // Its behaviours are required by type; what is checked is that they reach the main window.
             s.placeholder("SetIndata::Context", "windows", c.windows.empty());
             s.placeholder("SetIndata::Context", "activities", c.activities.empty());
-            if (c.setMainWindowEnabled) {
-                c.setMainWindowEnabled(false);
-                s.wrong("SetIndata::Context", "setMainWindowEnabled", mainWindow.isEnabled());
-            }
+            c.setMainWindowEnabled(false);
+            s.wrong("SetIndata::Context", "setMainWindowEnabled", mainWindow.isEnabled());
         }
         {
             const qel::Schema_Viewer::Context c = qel::programScheduleOverviewContext();
@@ -204,22 +201,16 @@ protected:
         {
             QWidget mainWindow;
             const qel::PerList::Context c = qel::programPerListContext(&mainWindow);
-            REQUIRED(s, PerList::Context, c, strings);
-            REQUIRED(s, PerList::Context, c, activate);
-            REQUIRED(s, PerList::Context, c, setMainWindowEnabled);
-            REQUIRED(s, PerList::Context, c, afterRun);
-            if (c.setMainWindowEnabled) {
-                c.setMainWindowEnabled(false);
-                s.wrong("PerList::Context", "setMainWindowEnabled", mainWindow.isEnabled());
-            }
+            // Required by type; what is checked is that they reach the program's.
+            c.setMainWindowEnabled(false);
+            s.wrong("PerList::Context", "setMainWindowEnabled", mainWindow.isEnabled());
+            s.wrong("PerList::Context", "strings", c.strings(2289) != qel::popt().Language().Strings(2289));
         }
         {
             const qel::MonthCutOffs::Context c = qel::programMonthCutOffsContext();
-            REQUIRED(s, MonthCutOffs::Context, c, strings);
-            REQUIRED(s, MonthCutOffs::Context, c, print);
-            if (c.strings)
-                s.wrong("MonthCutOffs::Context", "strings",
-                        c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
+            // Required by type; what is checked is that they read the program's.
+            s.wrong("MonthCutOffs::Context", "strings",
+                    c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
         }
         {
             const qel::EasyInputContext c = qel::programEasyInputContext();
@@ -316,13 +307,11 @@ protected:
             const qel::ScheduleEditorContext c =
                 qel::programScheduleEditorContext(std::make_shared<qel::ScheduleEditorOpener>(), group);
             REQUIRED(s, ScheduleEditorContext, c, opener);
-            REQUIRED(s, ScheduleEditorContext, c, strings);
-            REQUIRED(s, ScheduleEditorContext, c, translate);
             s.wrong("ScheduleEditorContext", "group", c.group != group);
-            // The schedule editor's title of a persons schedule, in the settings' language.
-            if (c.strings)
-                s.wrong("ScheduleEditorContext", "strings",
-                        c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
+            // The schedule editor's title of a persons schedule, in the settings' language; the texts and
+            // the translation are required by type.
+            s.wrong("ScheduleEditorContext", "strings",
+                    c.strings(2289).empty() || c.strings(2289) != qel::popt().Language().Strings(2289));
         }
         {
             const qel::ComplianceWindowContext c = qel::programComplianceContext();

@@ -1,11 +1,15 @@
-#include "loads/forms/program_user_loads.h"
+#include "ui/forms/program_loads_windows.h"
 
 #include "common/forms/message_panels.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -103,21 +107,6 @@ bool storeWindowAiring(Project &p, const WindowAiringValues &v) {
     if (changed)
         p.DataChanged = vb::vbTrue;
     return changed;
-}
-
-WindowAiringForm::Context windowAiringContext(const UserLoadsProgram &program, int USERDAY_I,
-                                              std::function<void()> closed) {
-    WindowAiringForm::Context c;
-    Project &project = program.project;
-    c.stored = windowAiringOf(project);
-    c.lowestAllowed = project.Lv_MinTillatenTemp(USERDAY_I, 1);
-    c.text = program.text;
-    c.store = [&project](const WindowAiringValues &v) { storeWindowAiring(project, v); };
-    c.message = [](const std::string &text, const std::string &title) {
-        currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
-    };
-    c.closed = std::move(closed);
-    return c;
 }
 
 // ---- The users dialog.
@@ -259,6 +248,25 @@ void ProgramInputHelp::setWindowValue(int target, int element, float value) {
 
 void ProgramInputHelp::runCalculation() {
     program_.calculate({.startedFrom = "SetIndata"});
+}
+
+// ---- The contexts.
+
+User::Context programUsersContext() {
+    return {.host = std::make_shared<ProgramUserLoads>(openProjectUserLoads()),
+            .editorProgram = programScheduleEditor,
+            .normalPointer = NormalMainPointer,
+            .services = programServices()};
+}
+
+ExtraEl::Context programExtraElContext() {
+    return {.host = std::make_shared<ProgramExtraEl>(openProjectUserLoads()),
+            .settings = []() -> ProgramSettings & { return popt(); },
+            .services = programServices()};
+}
+
+KlomatTemperaturer::Context programIndoorTemperaturesContext() {
+    return {.host = loadsHost(), .services = programServices()};
 }
 
 } // namespace qel

@@ -1,8 +1,11 @@
 #pragma once
-// The zone-users dialogs bound to what their opener hands over (the open project's loads, the program's
-// schedule group, the change record, the calculation run) and to the program's questions.
+// The loads windows as the program opens them: the zone-users dialogs bound to the open project's loads,
+// the program's schedule group, the change record, the calculation run and the program's questions, and
+// each window's context, built by one function of the program.
 #include "loads/extra_el_list.h"
-#include "loads/forms/window_airing_form.h"
+#include "loads/forms/extra_el.h"
+#include "loads/forms/klomat_temperaturer.h"
+#include "loads/forms/user.h"
 #include "loads/input_help.h"
 #include "loads/user_loads.h"
 #include "loads/window_airing_settings.h"
@@ -26,11 +29,6 @@ std::vector<ExtraElLine> extraElLinesOf(const Project &p);
 bool storeExtraElLines(Project &p, const std::vector<ExtraElLine> &lines);
 WindowAiringValues windowAiringOf(const Project &p);
 bool storeWindowAiring(Project &p, const WindowAiringValues &v);
-
-// The window airing dialog on the program's project, for the day type shown; closed runs when it goes
-// (the air-system dialog that opened it is enabled again). OK stores without a new stamp or a run.
-WindowAiringForm::Context windowAiringContext(const UserLoadsProgram &program, int USERDAY_I,
-                                              std::function<void()> closed);
 
 // The program's solar-load switch (switchOpenProjectSolarLoad) under a busy pointer; a failure is told.
 void SwitchSolarLoad(bool on);
@@ -97,5 +95,16 @@ public:
     std::function<UsersDialog *()> usersDialog;
     std::function<bool(int target, int element, float value)> envelopeDialog;
 };
+
+// The users dialog's: the open project's loads and the program's schedule group, the schedule editor's
+// program, the main window's pointer and the program's services.
+User::Context programUsersContext();
+
+// The extra electricity dialog's: the open project's lines, the settings' language and print set-up, and
+// the program's services.
+ExtraEl::Context programExtraElContext();
+
+// The indoor temperatures dialog's: the open project's temperature limits and the program's services.
+KlomatTemperaturer::Context programIndoorTemperaturesContext();
 
 } // namespace qel
