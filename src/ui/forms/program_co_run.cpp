@@ -124,8 +124,14 @@ BatchWindowContext programBatchContext() {
         .runFile = runZoneFile,
         .editResult = [](const ResultatRef &result, int t, int a,
                          float area) { showChangeResults(programChangeResultsContext(result, t, a, area)); },
-        .fileArea =
-            [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); },
+        .fileArea = [](const std::string &path) -> std::optional<float> {
+            std::error_code ec;
+            const bool found = !path.empty() && std::filesystem::is_regular_file(path, ec);
+            const float area = SumProjectFileAreas(openProjectBatchLayout(), path); // tells a missing file
+            if (!found)
+                return std::nullopt;
+            return area;
+        },
         .loadLayout =
             [] {
                 OpenBatchFile(openProjectBatchLayout());
