@@ -613,6 +613,14 @@ void BatchWindow::OK_SFN_Click() {
         return;
     const int t = curT_, a = curA_;
     const std::string path = ui_->Filename->text().toStdString();
+    std::optional<float> area;
+    if (!path.empty() && kind_ == Kind::Older && ctx_.fileArea) {
+        // The older window only reads the file's floor area; the co-run calculates it. A path that names
+        // no file is no file chosen: the panel stays open and the cell keeps what it had.
+        area = ctx_.fileArea(path);
+        if (!area)
+            return;
+    }
     cell(t, a).Filname = path;
     std::string &failure = store_.failed[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
     failure.clear();
@@ -622,11 +630,9 @@ void BatchWindow::OK_SFN_Click() {
         ui_->Select_File_Box->hide();
         runFiles({{t, a}}, false);
         return;
-    } else if (!path.empty() && kind_ == Kind::Older && ctx_.fileArea) {
-        // The older window only reads the file's floor area; the co-run calculates it.
-        const float area = ctx_.fileArea(path);
-        cell(0, a).TotArea = area;
-        cell(t, a).TotArea = area;
+    } else if (area) {
+        cell(0, a).TotArea = *area;
+        cell(t, a).TotArea = *area;
     }
     DrawZoneMatrix();
     ui_->Select_File_Box->hide();

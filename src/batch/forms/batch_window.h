@@ -57,8 +57,9 @@ struct BatchWindowContext {
     unsigned threads = 1;
     // The newer window: a stored result for editing; t and a are 0 for the combined result.
     std::function<void(const ResultatRef &result, int t, int a, float area)> editResult;
-    // The older window: the floor area a file stores, read without calculating it.
-    std::function<float(const std::string &path)> fileArea;
+    // The older window: the floor area a file stores, read without calculating it; nothing when the path
+    // names no file (the user has been told).
+    std::function<std::optional<float>(const std::string &path)> fileArea;
     // The older window's menu: a batch layout read into the project's batch table (false when cancelled
     // or unread), and the table written as a layout.
     std::function<bool()> loadLayout;

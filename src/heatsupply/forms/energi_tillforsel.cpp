@@ -228,6 +228,10 @@ void EnergiTillforsel::fillLists() {
     ui_->SelectANewUnitPic->hide();
     ui_->EnergySiff_M2_Check->setChecked(in_.energyFiguresPerM2 == 1);
     ui_->Help2->setText(toQString(in_.services.text(5426)));
+    // The note keeps its room while hidden: OK and Cancel stay where the user saw them.
+    QSizePolicy keepRoom = ui_->Help2->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    ui_->Help2->setSizePolicy(keepRoom);
     ui_->Help2->hide();
     editor_.setPage(this);
 }

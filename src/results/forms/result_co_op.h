@@ -49,7 +49,8 @@ struct ResultCoOpContext {
     double changeTime = 0;
     std::int16_t designPowerManual = 0;
 
-    // Ending a co-run's display: the main window and its menus back. Runs once.
+    // Ending a co-run's display: the main window and its menus back, the batch's first file open and
+    // calculated. Runs once, whether the window ends by its buttons or its frame.
     std::function<void()> finish{};
     // The menu's commands that other windows serve; a command without one is disabled.
     std::function<void()> showBatch{};                            // a new co-run

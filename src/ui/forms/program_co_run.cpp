@@ -124,8 +124,14 @@ BatchWindowContext programBatchContext() {
         .runFile = runZoneFile,
         .editResult = [](const ResultatRef &result, int t, int a,
                          float area) { showChangeResults(programChangeResultsContext(result, t, a, area)); },
-        .fileArea =
-            [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); },
+        .fileArea = [](const std::string &path) -> std::optional<float> {
+            std::error_code ec;
+            const bool found = !path.empty() && std::filesystem::is_regular_file(path, ec);
+            const float area = SumProjectFileAreas(openProjectBatchLayout(), path); // tells a missing file
+            if (!found)
+                return std::nullopt;
+            return area;
+        },
         .loadLayout =
             [] {
                 OpenBatchFile(openProjectBatchLayout());
@@ -225,15 +231,35 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
     c.floorArea = project().Qe_Totalyta;
     c.changeTime = project().Pv_ChangeTime;
     c.designPowerManual = project().DimEffektManual;
-    c.finish = [] {
-        // The main window and its menus come back; the open project and its results never left.
-        if (MainWindowControls *m = mainWindowState().controls.get()) {
+    // The display's end: the main window and its menus come back with the batch's first file open and
+    // calculated, so that the current result is a single project's again.
+    const std::string first = c.coRun ? c.coRun->batch->files(1, 1).Filname : std::string();
+    c.finish = [first] {
+        MainWindowControls *m = mainWindowState().controls.get();
+        if (m) {
             m->setMainWindowVisible(true);
             m->setMousePointer(11);
             for (const char *menu : kHiddenMenus)
                 m->setMenuVisible(menu, true);
-            m->setMousePointer(0);
         }
+        if (!first.empty()) {
+            const Language &texts = popt().Language();
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(first, ec)) {
+                // The project that was open stays, under its own name.
+                currentPrompt().messageBox(texts.Strings(1445) + "\r" + first + " !", MsgButtons::OK,
+                                           MsgIcon::Exclamation, texts.Strings(1446));
+            } else {
+                try {
+                    OpenProjectByPath(first, true, 1);
+                } catch (const std::exception &error) {
+                    currentPrompt().messageBox(texts.Strings(1727) + "\n" + error.what(), MsgButtons::OK,
+                                               MsgIcon::Exclamation, texts.Strings(1446));
+                }
+            }
+        }
+        if (m)
+            m->setMousePointer(0);
     };
     c.frameInputs = [] { return programPageFrameInputs(1); };
     // The economy prices the co-run's combined result over its floor area, as its compliance entry does.

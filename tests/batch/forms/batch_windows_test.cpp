@@ -6,6 +6,7 @@
 #include "batch/forms/change_results.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
+#include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/forms/result_co_op.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -713,7 +715,9 @@ TEST_F(BatchWindows, SaveAsWritesTheProjectUnderTheChosenNameAndKeepsItsOwn) {
     EXPECT_FLOAT_EQ(project().Qe_Totalyta, 321);
     // The file holds the area taken over.
     BatchWindowContext b = programBatchContext();
-    EXPECT_FLOAT_EQ(b.fileArea(target), 321);
+    const std::optional<float> area = b.fileArea(target);
+    ASSERT_TRUE(area.has_value());
+    EXPECT_FLOAT_EQ(*area, 321);
 }
 
 } // namespace
@@ -786,6 +790,66 @@ TEST_F(BatchWindows, AfterAvbrytTheWindowsMenuSavesNoLayoutOfAProjectWithoutFile
     w.Cancel_Click();
     QApplication::processEvents();
     projectFileGlobals().host = before;
+}
+
+} // namespace
+
+namespace {
+
+// The older window as File > Co-run opens it, in both languages: a typed path that names no file is told
+// ("No File: " and the path) and chosen for no zone: the zone's button stays empty, the window still says
+// not every file is chosen and the panel stays open with the typed path. A file that is there makes the
+// button read "file selected"; a missing path typed over it afterwards leaves that file and its area.
+TEST_F(BatchWindows, TheOlderWindowsZoneButtonShowsAFileChosenOnlyForAFileThatIsThere) {
+    const std::string there = (root.path() / "zone.qel").string();
+    std::ofstream(there, std::ios::binary) << ProjectFileBytes(openDocument().parts(), there);
+    const float thereArea = project().Qe_Totalyta;
+    const std::string missing = (root.path() / "gone.qel").string();
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(useLanguage(language));
+        Project &open = project();
+        open.Qe_ZonAntalTime = 1;
+        open.Qe_ZonAntalArea = 2;
+        open.Qe_BatchFiler = {};
+        open.Qe_BatchFiler(0, 1).AreaSort = 1;
+        open.Qe_BatchFiler(0, 1).Area = 300;
+        open.Qe_BatchFiler(0, 2).AreaSort = 1;
+        open.Qe_BatchFiler(0, 2).Area = 700;
+        BatchForm &w = showBatch(programBatchContext());
+        const auto type = [&](int a, const std::string &path) {
+            w.cellPressed(1, a, true);
+            w.ctl<plat::TextBox>("Filename")->setText(QString::fromStdString(path));
+            w.OK_SFN_Click();
+            QApplication::processEvents();
+        };
+
+        std::size_t asked = prompt.asked().size();
+        type(1, missing);
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        EXPECT_EQ(prompt.asked().back().text, "No File: " + missing);
+        EXPECT_EQ(caption(w, "a1", 0), QString()) << "no file was chosen";
+        EXPECT_TRUE(open.Qe_BatchFiler(1, 1).Filname.empty());
+        EXPECT_TRUE(widget(w, "NotAllFile")->isVisible());
+        EXPECT_TRUE(widget(w, "Select_File_Box")->isVisible()) << "the path stays to be mended";
+        EXPECT_EQ(w.ctl<plat::TextBox>("Filename")->text().toStdString(), missing);
+
+        type(1, there);
+        EXPECT_EQ(caption(w, "a1", 0).toStdString(), text(289));
+        EXPECT_EQ(open.Qe_BatchFiler(1, 1).Filname, there);
+        EXPECT_FLOAT_EQ(open.Qe_BatchFiler(1, 1).TotArea, thereArea);
+        EXPECT_FALSE(widget(w, "Select_File_Box")->isVisible());
+
+        asked = prompt.asked().size();
+        type(1, missing);
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        EXPECT_EQ(caption(w, "a1", 0).toStdString(), text(289));
+        EXPECT_EQ(open.Qe_BatchFiler(1, 1).Filname, there);
+        EXPECT_FLOAT_EQ(open.Qe_BatchFiler(1, 1).TotArea, thereArea);
+        EXPECT_EQ(caption(w, "a1", 1), QString()) << "the other zone has no file";
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // is in the unit the run reads, the window shows it again, and the figures that follow from it follow
 // (half the efficiency: twice the fuel; the price and CO2 value: the cost and emission per fuel unit
 // bought). A value outside its box's range is refused with the range message and stores nothing.
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "engine/run_driver.h"
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -499,4 +501,65 @@ TEST_F(HeatProductionSession, EveryStoredValueOfEveryUnitOutlivesTheWindow) {
         EXPECT_EQ(valuesOf(heat::HeatSupply(), 2), held) << "saved and read again";
     }
     EXPECT_NEAR(unit().Efficiency, 0.49, 1e-6) << "the edit itself was kept";
+}
+
+// The user clicks where OK stood when the window opened, in both languages, after letters or a value
+// beyond the Single range in the shown unit's efficiency: OK and Cancel stay where they were, the click
+// reaches OK, the message names the box and its range, the window stays, and neither another box nor the
+// unit nor the project changes.
+TEST_F(HeatProductionSession, ARefusedOkLeavesTheButtonsWhereTheyWereAndEveryOtherBoxAsItWas) {
+    const std::string file = (root.path() / "before.qel").string();
+    for (const char *language : {"English.cod", "Svenska.cod"})
+        for (const char *bad : {"abc", "1e39"}) {
+            SCOPED_TRACE(std::string(language) + " " + bad);
+            ASSERT_TRUE(qeltest::useShippedLanguage(language));
+            saveAs(file);
+            const std::string saved = bytes(file);
+            openWindow([&](EnergiTillforsel &w) {
+                QApplication::processEvents();
+                QLineEdit *box = w.controls().DetailDataText_1;
+                QPushButton *ok = w.controls().ok;
+                QPushButton *cancel = w.controls().Cancel;
+                const QPoint okAt = ok->mapTo(&w, QPoint()), cancelAt = cancel->mapTo(&w, QPoint());
+                const QPoint click = ok->mapTo(&w, ok->rect().center());
+                std::map<const QLineEdit *, QString> others;
+                for (const QLineEdit *other : w.findChildren<QLineEdit *>())
+                    if (other != box)
+                        others[other] = other->text();
+                const float efficiency = w.editor().oEditUnit().Efficiency;
+                type(box, bad);
+                QApplication::processEvents();
+                EXPECT_EQ(ok->mapTo(&w, QPoint()), okAt) << "OK moved as the box was typed in";
+                EXPECT_EQ(cancel->mapTo(&w, QPoint()), cancelAt) << "Cancel moved as the box was typed in";
+                // The press and the release where OK was, on whatever lies there now.
+                QWidget *under = w.childAt(click);
+                ASSERT_NE(under, nullptr);
+                const QPoint local = under->mapFrom(&w, click);
+                const size_t asked = prompt.asked().size();
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(type, QPointF(local), QPointF(under->mapToGlobal(local)), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                    QApplication::sendEvent(under, &e);
+                }
+                QApplication::processEvents();
+                ASSERT_EQ(prompt.asked().size(), asked + 1) << "no message for " << bad;
+                const std::string message = prompt.asked().back().text;
+                EXPECT_NE(message.find(w.controls().DetailDataLabel_1->text().toStdString()), std::string::npos)
+                    << message;
+                EXPECT_NE(message.find("(" + std::string(bad) + ")"), std::string::npos) << message;
+                EXPECT_NE(message.find("[0, 1]"), std::string::npos) << message;
+                EXPECT_TRUE(w.isVisible()) << "the window stays";
+                EXPECT_EQ(box->text().toStdString(), bad);
+                EXPECT_TRUE(NumericBoxes::isMarked(box));
+                EXPECT_EQ(ok->mapTo(&w, QPoint()), okAt);
+                EXPECT_EQ(cancel->mapTo(&w, QPoint()), cancelAt);
+                for (const auto &[other, text] : others)
+                    EXPECT_EQ(other->text(), text) << other->objectName().toStdString();
+                EXPECT_FLOAT_EQ(w.editor().oEditUnit().Efficiency, efficiency);
+                w.controls().Cancel->click();
+            });
+            saveAs(file);
+            EXPECT_EQ(bytes(file), saved) << "nothing reached the project";
+        }
 }

@@ -237,14 +237,14 @@ TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBr
     EXPECT_EQ(w->floorArea(), 2000.0f);
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 20)), shown(R.TotalHeat().Ene(0) * 2000.0f, 6));
 
-    // Closed by its frame, the display ends: the main window and its menus come back.
+    // Closed by its frame, the display ends: the main window and its menus come back, and the batch's
+    // first file is the open project.
     w->close();
     QApplication::processEvents();
     EXPECT_FALSE(resultsWindows().resultCoOp().isLoaded());
     EXPECT_TRUE(mainWindow->visible);
     EXPECT_TRUE(mainWindow->hidden.empty());
-    EXPECT_EQ(openBytes(), userProject);
-    EXPECT_EQ(project().Ps_AktuelProjectFile, "/home/user/own.qel");
+    EXPECT_EQ(project().Ps_AktuelProjectFile, office);
 }
 
 TEST_F(ResultCoOpTest, OpensThroughItsOpenerInBothLanguagesWithEveryCaptionShown) {

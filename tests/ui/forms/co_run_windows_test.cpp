@@ -28,6 +28,10 @@
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_results.h"
+#include "results/forms/results_window.h"
+#include "startup/open_project_files.h"
+#include "startup/project_commands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -460,3 +464,66 @@ TEST_F(CoRunWindows, TheSpecificEnergyUseCountsTheCoRunsOwnBoughtHeat) {
 }
 
 } // namespace
+
+// The display ends through its OK, its Cancel or its frame's close box alike: the main window is back with
+// the batch's first file open (the school, not the office open before the co-run), first in the recent
+// list, calculated, and its results window shows what it shows for the school opened by hand.
+TEST_F(CoRunWindows, EndingTheDisplayOpensTheFirstFileOfTheBatchWhateverEndsIt) {
+    const std::string school = (root.path() / "school.qel").string();
+    const std::string office = (root.path() / "office.qel").string();
+    for (auto [kind, file] : {std::pair{std::int16_t{3}, school}, std::pair{std::int16_t{1}, office}}) {
+        NewProject(kind);
+        std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    }
+    // What the results window shows for each file opened by hand.
+    const auto shownFor = [](const std::string &file) {
+        OpenProjectByPath(file, true, 1);
+        QApplication::processEvents();
+        return programResultsWindow().OUT_Text();
+    };
+    const std::string schoolShown = shownFor(school);
+    const std::string schoolTitle = project().ProjectTitle;
+    const std::string officeShown = shownFor(office);
+    ASSERT_NE(schoolShown, officeShown);
+    CoRunBatch batch;
+    batch.timeZones = 2;
+    batch.files(1, 1).Filname = school;
+    batch.files(2, 1).Filname = office;
+    batch.files(1, 0).Time = 5;
+    batch.files(2, 0).Time = 2;
+
+    enum class End { Ok, Cancel, CloseBox };
+    for (End end : {End::Ok, End::Cancel, End::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        ASSERT_EQ(shownFor(office), officeShown);
+        ASSERT_EQ(project().Ps_AktuelProjectFile, office);
+        QuitWatch quit;
+        QTimer::singleShot(0, [&] {
+            struct Leave {
+                ~Leave() { QCoreApplication::exit(0); }
+            } leave;
+            ASSERT_TRUE(verstall_Click(batch));
+            QApplication::processEvents();
+            QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
+            ASSERT_TRUE(result && result->isVisible());
+            ASSERT_FALSE(window->isVisible());
+            if (end == End::Ok)
+                result->find<QAbstractButton>("Ok")->click();
+            else if (end == End::Cancel)
+                result->find<QAbstractButton>("Cancel")->click();
+            else
+                result->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(result.isNull() || !result->isVisible());
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(quit.quits, 0);
+        });
+        QCoreApplication::exec();
+        EXPECT_EQ(project().Ps_AktuelProjectFile, school);
+        EXPECT_EQ(project().ProjectTitle, schoolTitle);
+        EXPECT_EQ(popt().ProjectFileMemory(1), school);
+        EXPECT_EQ(programResultsWindow().OUT_Text(), schoolShown);
+        for (const MessageBoxRequest &m : prompt.messages)
+            EXPECT_EQ(m.buttons, MsgButtons::OK) << m.text;
+    }
+}
