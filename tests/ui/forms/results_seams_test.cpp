@@ -3,8 +3,10 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/number_locale.h"
+#include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/month_data.h"
 #include "results/forms/month_table_grid.h"
 #include "results/forms/option_res.h"
@@ -117,6 +119,28 @@ TEST_F(ResultsSeams, TheResultOptionsShowThePricesInTheMachinesFormatAndOkStores
     QApplication::processEvents();
     EXPECT_EQ(popt().ResDecimals, 2) << "OK stored the typed decimals in the program's settings";
     EXPECT_FALSE(resultsWindows().optionRes().isLoaded());
+}
+
+// The mean indoor temperatures read the open project's last run at each choice of period, so a run made
+// while the window is open shows at the next choice.
+TEST_F(ResultsSeams, TheMeanIndoorTemperaturesAreTheLastRunsOfTheOpenProject) {
+    showIndoorTempAverageShow(programIndoorMeansContext());
+    IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
+    ASSERT_NE(w, nullptr);
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE("default project " + std::to_string(kind));
+        NewProject(kind);
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
+        for (const int period : {5, 0}) {
+            w->PeriodInd()->setListIndex(period);
+            w->PeriodInd_Click();
+            // Value 8: all days, the whole day.
+            const double mean = means(0, period, 0);
+            ASSERT_GT(mean, 10.0) << "an indoor temperature, not an empty table";
+            EXPECT_NEAR(number(w->Value(8)->Caption()), mean, 0.05 + 1e-6) << period;
+        }
+    }
 }
 
 } // namespace
