@@ -398,7 +398,7 @@ BalanceViewContext programSwitchingViewContext() {
 }
 
 BalanceWindowContext programEnergyBalanceContext() {
-    BalanceWindowContext c;
+    BalanceWindowContext c{.services = programServices()};
     c.store = [] { return programResultStore(); };
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;

@@ -6,6 +6,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "results/forms/energy_balance.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/month_data.h"
 #include "results/forms/month_table_grid.h"
@@ -14,6 +15,7 @@
 #include "results/forms/results_windows_state.h"
 #include "results/result_rows.h"
 #include "results/resultat_class.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
 #include "startup/open_project_files.h"
@@ -141,6 +143,31 @@ TEST_F(ResultsSeams, TheMeanIndoorTemperaturesAreTheLastRunsOfTheOpenProject) {
             EXPECT_NEAR(number(w->Value(8)->Caption()), mean, 0.05 + 1e-6) << period;
         }
     }
+}
+
+// The year's balance shows the run's gains as the sum of its heat sources, and a page that cannot be
+// printed is told through the program's prompt.
+TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroughTheProgram) {
+    ResultatClass &r = programResultStore()->Resultat();
+    double gains = 0;
+    for (ComponentId c :
+         {ComponentId::HeatRad, ComponentId::HeatBatt, ComponentId::SolarPart, ComponentId::PersonPart,
+          ComponentId::FanPart, ComponentId::AuxPart, ComponentId::LightPart})
+        gains += r.component(c).Ene(0);
+    ASSERT_GT(gains, 1000.0);
+    BalanceWindowContext ctx = programEnergyBalanceContext();
+    ctx.popt = nullptr; // no settings to print with
+    showEnergyBalance(ctx);
+    EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    // Row 18 sums the gains, column 3 the whole day, in kWh/m² to two decimals.
+    EXPECT_NEAR(number(w->ctl<plat::Label>("Rad18", 3)->Caption()), gains / 1000, 0.005 + 1e-6);
+
+    const size_t asked = prompt.asked().size();
+    EXPECT_TRUE(w->Print_Click().isEmpty());
+    ASSERT_EQ(prompt.asked().size(), asked + 1) << "the failed print is told";
+    EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(2730));
 }
 
 } // namespace
