@@ -157,7 +157,8 @@ std::shared_ptr<CoolingLimitHost> programCoolingLimitHost() {
 }
 
 EnergyDistributionContext programEnergyDistributionContext() {
-    EnergyDistributionContext c;
+    EnergyDistributionContext c{.services = programServices(),
+                                .openDocument = [](const std::string &file) { openDocument(file); }};
     c.result = []() -> ResultatClass * {
         ResultStore *store = programResultStore();
         return store ? &store->Resultat() : nullptr;

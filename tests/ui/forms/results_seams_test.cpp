@@ -7,6 +7,7 @@
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
 #include "results/forms/energy_balance.h"
+#include "results/forms/energy_distribution_window.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/month_data.h"
 #include "results/forms/month_table_grid.h"
@@ -168,6 +169,25 @@ TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroug
     EXPECT_TRUE(w->Print_Click().isEmpty());
     ASSERT_EQ(prompt.asked().size(), asked + 1) << "the failed print is told";
     EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(2730));
+}
+
+// The energy distribution shows the transmission's share of the run's losses, and its export opens on
+// the desktop.
+TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExportOpensOnTheDesktop) {
+    ResultatClass &r = programResultStore()->Resultat();
+    const double T = r.Transmission(1, 0).Ene(0), L = r.OfriVent(1).Ene(0), V = r.Vent(1).Ene(0);
+    ASSERT_NE(T + L + V, 0.0);
+    const double share = 100 * T / (T + L + V);
+    ASSERT_GT(share, 1.0);
+    showEnergyDistribution(programEnergyDistributionContext());
+    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_NEAR(number(w->ctl<plat::Label>("Totvarde", 4)->Caption().remove('%')), share, 0.05 + 1e-6);
+
+    const std::string written = w->EXCEL_Click();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{written}) << "the written workbook is shown";
 }
 
 } // namespace
