@@ -1,7 +1,6 @@
 #include "results/forms/balance_window_common.h"
 
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
@@ -10,7 +9,6 @@
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -104,8 +102,8 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
     const auto text = [&ctx](int n) {
         return ctx.language ? ctx.language->Strings(n) : "<" + std::to_string(n) + ">";
     };
-    const auto tell = [this](const std::string &message) {
-        form_.besideBox([&] { return tellUser(message); });
+    const auto tell = [this, &ctx](const std::string &message) {
+        form_.besideBox([&] { ctx.services.tell(message); });
     };
     if (!ctx.popt) {
         tell(text(kPrintFailed));

@@ -1,12 +1,10 @@
 #include "results/forms/energy_distribution_window.h"
 
-#include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/atomic_file.h"
@@ -27,7 +25,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/user_messages.h"
-#include "startup/program_prompt.h"
 #include "startup/transmission_export.h"
 #include "ui_energy_distribution_window.h"
 
@@ -406,7 +403,7 @@ void EnergyDistributionForm::copyText() {
 }
 
 void EnergyDistributionForm::tell(const std::string &message) {
-    besideBox([&] { return tellUser(message); });
+    besideBox([&] { ctx_.services.tell(message); });
 }
 
 // One page to a PDF through a print job; a failure is told with text 2730 and gives no file.
@@ -469,7 +466,7 @@ std::string EnergyDistributionForm::EXCEL_Click() {
         tell(text(1307) + written.error);
         return {};
     }
-    openDocument(target);
+    ctx_.openDocument(target);
     return target;
 }
 

@@ -2,6 +2,8 @@
 // The energy-distribution window: how the heat of the last calculation divides among the envelope, the
 // air leakage and the ventilation, as a table, a stacked bar and a pie; its copies as text and picture,
 // its printed page and the transmission export by outdoor-temperature class.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -32,18 +34,21 @@ class TransmissionExportRows;
 
 // What the window is given by the program.
 struct EnergyDistributionContext {
-    std::function<ResultatClass *()> result; // the run's result set; nullptr: none yet
+    // The window's messages, and what shows the workbook it wrote.
+    Services services;
+    RequiredFunction<void(const std::string &path)> openDocument;
+    std::function<ResultatClass *()> result{}; // the run's result set; nullptr: none yet
     Language *language = nullptr;
-    NumberFormat format;
+    NumberFormat format{};
     // The transmission calculator, modeless; none: its button is off.
-    std::function<void()> optionalShowTransForm;
+    std::function<void()> optionalShowTransForm{};
     // One calculation with the rows observer; the run's lowest class, or nothing when the run failed.
-    std::function<std::optional<int>(TransmissionExportRows &)> runExport;
-    std::function<std::string()> projectFile;
-    std::function<double()> changeStamp;
-    std::string exportFolder; // where the workbook is written; empty: the documents folder
+    std::function<std::optional<int>(TransmissionExportRows &)> runExport{};
+    std::function<std::string()> projectFile{};
+    std::function<double()> changeStamp{};
+    std::string exportFolder{}; // where the workbook is written; empty: the documents folder
     ProgramSettings *popt = nullptr;
-    std::function<PageFrameInputs()> frameInputs;
+    std::function<PageFrameInputs()> frameInputs{};
     plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
 };
 

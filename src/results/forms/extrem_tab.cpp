@@ -144,7 +144,8 @@ void ExtremTab::Staples_G_MouseMove(double x, double y) {
     const std::optional<DurationTables> tables = sources_.tables();
     if (!tables)
         return;
-    const HourReadout r = HourReadoutAt(*tables, x, y, SplitShown, BarDayType, viewDecimalSign());
+    const HourReadout r =
+        HourReadoutAt(*tables, x, y, SplitShown, BarDayType, sources_.services.numberFormat().decimalSign);
     value_[0]->setCaption(toQString(r.total));
     value_[1]->setCaption(toQString(r.day));
     value_[2]->setCaption(toQString(r.night));

@@ -1,6 +1,7 @@
 #pragma once
 // The tables of the program's last run as the indoor-temperature views read them: only after a run that
 // completed, since a failed one may have left them half written.
+#include "common/services.h"
 #include "engine/indoor_temp_duration.h"
 #include "engine/indoor_temp_views.h"
 
@@ -11,20 +12,17 @@
 
 namespace qel {
 
-struct CalculationRunGlobals;
 class ProgramSettings;
 struct Project;
 
 // What the duration windows show and keep: the settings' levels, the project's day-type split, and the
-// duration tables of the last run, nothing when no run completed.
+// duration tables of the last run, nothing when no run completed; the services read the typed levels and
+// give the figures' decimal sign.
 struct IndoorTempSources {
+    Services services;
     ProgramSettings *settings = nullptr;
     const Project *project = nullptr;
-    std::function<std::optional<DurationTables>()> tables;
+    std::function<std::optional<DurationTables>()> tables{};
 };
-// Whether the run completed.
-bool lastRunTablesValid(const CalculationRunGlobals &run);
-// The decimal sign of the user's numbers.
-std::string viewDecimalSign();
 
 } // namespace qel

@@ -1,24 +1,20 @@
 #include "results/forms/indoor_temp_average_show.h"
 
 #include "common/forms/window_slot.h"
-#include "engine/engine_state.h"
 #include "engine/indoor_temp_views.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_document.h"
 #include "project/project_model.h"
-#include "results/forms/indoor_run_tables.h"
 #include "results/forms/results_windows_state.h"
-#include "startup/calculation_run.h"
 #include "ui_indoor_temp_average_show.h"
 
 namespace qel {
 
 using plat::toQString;
 
-IndoorTempAverageShow::IndoorTempAverageShow(State &, const ProjectDocument &document,
-                                             CalculationRunGlobals &run, QWidget *parent)
+IndoorTempAverageShow::IndoorTempAverageShow(State &, IndoorMeansContext context, QWidget *parent)
     : plat::Form(QStringLiteral("IndoorTempAverageShow"), parent),
-      ui_(std::make_unique<Ui::IndoorTempAverageShow>()), document_(document), run_(run) {
+      ui_(std::make_unique<Ui::IndoorTempAverageShow>()), context_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
     heads_ = {ui_->MedelinomhustemperaturHead_0, ui_->MedelinomhustemperaturHead_1,
@@ -54,8 +50,8 @@ void IndoorTempAverageShow::PeriodInd_Click() {
     const int p = PeriodInd()->ListIndex();
     if (p < 0)
         return;
-    const IndoorMeansGrid g = IndoorMeansOf(run_.engine().dayTables.PeriodIndoorTemp, p, dec()->isChecked(),
-                                            viewDecimalSign(), lastRunTablesValid(run_));
+    const IndoorMeansGrid g =
+        IndoorMeansOf(context_.means(), p, dec()->isChecked(), context_.decimalSign(), context_.filled());
     heads_[2]->setCaption(toQString(g.allDaysHead));
     for (int i = 0; i < 9; ++i)
         values_[i]->setCaption(toQString(g.values[i]));
@@ -63,7 +59,7 @@ void IndoorTempAverageShow::PeriodInd_Click() {
 
 void IndoorTempAverageShow::Form_Activate() {
     // Without a weekday/holiday split the weekday and holiday columns repeat the all-days column: grey.
-    const bool split = document_.model->WeekdayHolidaySplit != 0;
+    const bool split = context_.document.model->WeekdayHolidaySplit != 0;
     const QString colour = split ? QString() : QStringLiteral("color: rgb(192, 192, 192);");
     for (int i = 0; i < 6; ++i)
         values_[i]->setStyleSheet(colour);
@@ -71,8 +67,8 @@ void IndoorTempAverageShow::Form_Activate() {
     heads_[1]->setStyleSheet(colour);
 }
 
-void showIndoorTempAverageShow(const ProjectDocument &document, CalculationRunGlobals &run) {
-    resultsWindows().indoorTempAverageShow().load(document, run).showInFront();
+void showIndoorTempAverageShow(const IndoorMeansContext &context) {
+    resultsWindows().indoorTempAverageShow().load(context).showInFront();
 }
 
 } // namespace qel

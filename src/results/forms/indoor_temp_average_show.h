@@ -1,11 +1,14 @@
 #pragma once
 // "Medeltemperatur inomhus": the mean indoor temperatures of the last run for a chosen period, by day
 // part and day type. Modeless; it shows the run's table as it is when a period or the decimals are chosen.
+#include "common/required_function.h"
+#include "engine/indoor_temp_views.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class IndoorTempAverageShow;
@@ -14,16 +17,23 @@ class IndoorTempAverageShow;
 namespace qel {
 
 struct ProjectDocument;
-struct CalculationRunGlobals;
+
+// The open project, whose day split the window shows, and the last run's mean indoor temperatures, each
+// read when a period or the decimals are chosen.
+struct IndoorMeansContext {
+    const ProjectDocument &document;
+    RequiredFunction<const IndoorMeansTable &()> means;
+    // Whether the last run completed and so filled the means.
+    RequiredFunction<bool()> filled;
+    RequiredFunction<std::string()> decimalSign;
+};
 
 class IndoorTempAverageShow : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
 
-    // The open project, whose day split it shows, and the runs, whose last mean temperatures it shows.
-    IndoorTempAverageShow(State &state, const ProjectDocument &document, CalculationRunGlobals &run,
-                          QWidget *parent = nullptr);
+    IndoorTempAverageShow(State &state, IndoorMeansContext context, QWidget *parent = nullptr);
     ~IndoorTempAverageShow() override;
 
     plat::ComboBox *PeriodInd() const;
@@ -41,11 +51,10 @@ private:
     std::unique_ptr<Ui::IndoorTempAverageShow> ui_;
     std::array<plat::Label *, 3> heads_{};
     std::array<plat::Label *, 9> values_{};
-    const ProjectDocument &document_;
-    CalculationRunGlobals &run_;
+    IndoorMeansContext context_;
 };
 
-// Shows the window modeless over the document and runs given (brought forward when it is open).
-void showIndoorTempAverageShow(const ProjectDocument &document, CalculationRunGlobals &run);
+// Shows the window modeless over the context given (brought forward when it is open).
+void showIndoorTempAverageShow(const IndoorMeansContext &context);
 
 } // namespace qel

@@ -34,8 +34,8 @@ void IndoorTempTable::Form_Load() {
     ValueType = DurationValue::Indoor;
     sources_.settings->FixTyp = 1;
     for (int r = 1; r <= 5; ++r)
-        c_.inputv[r - 1]->setBoxText(
-            toQString(vb::CStr(sources_.settings->LimitValue(r, 1), viewDecimalSign())));
+        c_.inputv[r - 1]->setBoxText(toQString(
+            vb::CStr(sources_.settings->LimitValue(r, 1), sources_.services.numberFormat().decimalSign)));
     inputv_Change(0);
 }
 
@@ -75,13 +75,15 @@ void IndoorTempTable::inputv_Change(int index) {
     if (beforeChange_)
         beforeChange_();
     sources_.settings->setLimitValue(
-        index + 1, 1, static_cast<float>(NumValue(plat::toStdString(c_.inputv[index]->BoxText()))));
+        index + 1, 1,
+        static_cast<float>(NumValue(plat::toStdString(c_.inputv[index]->BoxText()), sources_.services)));
     std::array<double, 5> levels{};
     for (int i = 0; i < 5; ++i)
-        levels[i] = NumValue(plat::toStdString(c_.inputv[i]->BoxText()));
+        levels[i] = NumValue(plat::toStdString(c_.inputv[i]->BoxText()), sources_.services);
     DurationFigures f;
     if (const std::optional<DurationTables> tables = sources_.tables()) {
-        f = DurationFiguresOf(*tables, ValueType, levels, split(), viewDecimalSign());
+        f = DurationFiguresOf(*tables, ValueType, levels, split(),
+                              sources_.services.numberFormat().decimalSign);
     } else {
         // No completed run: nothing to count.
         f.dayExtreme = f.nightExtreme = {"-", "-"};

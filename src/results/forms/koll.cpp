@@ -6,7 +6,6 @@
 #include "engine/engine_state.h"
 #include "engine/indoor_temp_views.h"
 #include "platform/qt/qt_convert.h"
-#include "results/forms/indoor_run_tables.h"
 #include "settings/language.h"
 #include "ui_koll.h"
 
@@ -16,8 +15,9 @@ namespace qel {
 
 using plat::toQString;
 
-koll::koll(const ClimateStepState &climate, const Language &language, QWidget *parent)
-    : plat::Form(QStringLiteral("koll"), parent), ui_(std::make_unique<Ui::koll>()), climate_(climate) {
+koll::koll(const ClimateStepState &climate, const Language &language, Services services, QWidget *parent)
+    : plat::Form(QStringLiteral("koll"), parent), ui_(std::make_unique<Ui::koll>()), climate_(climate),
+      services_(services) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -43,7 +43,7 @@ koll::koll(const ClimateStepState &climate, const Language &language, QWidget *p
     // Form_Load.
     TranslateFormTexts(*this, language);
     const ClimateStepState &k = climate_;
-    const std::string sign = viewDecimalSign();
+    const std::string sign = services_.numberFormat().decimalSign;
     Text3(0)->setBoxText(toQString(vb::CStr(k.ClimateMaxTempClass[0], sign)));
     Text3(1)->setBoxText(toQString(vb::CStr(k.ClimateMinTempClass[0], sign)));
 }
@@ -56,7 +56,7 @@ QScrollBar *koll::HScroll1() const {
 
 void koll::HScroll1_Change() {
     const ClassHourCounts c =
-        ClassHourCountsAt(climate_.ClimateHours, HScroll1()->value(), viewDecimalSign());
+        ClassHourCountsAt(climate_.ClimateHours, HScroll1()->value(), services_.numberFormat().decimalSign);
     Text1(0)->setBoxText(toQString(c.classText));
     Text1(1)->setBoxText(toQString(c.temperatureText));
     for (int r = 0; r < 5; ++r) {
@@ -71,8 +71,8 @@ void koll::Text2_Change(int index) {
         QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
 }
 
-void showKoll(const ClimateStepState &climate, const Language &language) {
-    plat::showModal(new koll(climate, language));
+void showKoll(const ClimateStepState &climate, const Language &language, Services services) {
+    plat::showModal(new koll(climate, language, services));
 }
 
 } // namespace qel

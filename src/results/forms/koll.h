@@ -2,6 +2,7 @@
 // "Visa Frekvens": the climate's hours in the outdoor-temperature class chosen with the scroll bar, in
 // its five frequency tables for the day and the night part, each count coloured by its size; and the
 // climate's highest and lowest outdoor temperature. Modal.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -22,8 +23,9 @@ class Language;
 class koll : public plat::Form {
     Q_OBJECT
 public:
-    // The climate of the run shown, the texts in the user's language.
-    koll(const ClimateStepState &climate, const Language &language, QWidget *parent = nullptr);
+    // The climate of the run shown, the texts in the user's language, the services' number format.
+    koll(const ClimateStepState &climate, const Language &language, Services services,
+         QWidget *parent = nullptr);
     ~koll() override;
 
     QScrollBar *HScroll1() const;
@@ -37,12 +39,13 @@ public:
 private:
     std::unique_ptr<Ui::koll> ui_;
     const ClimateStepState &climate_;
+    Services services_;
     std::array<plat::TextBox *, 2> text1_{};
     std::array<plat::TextBox *, 10> text2_{};
     std::array<plat::TextBox *, 2> text3_{};
 };
 
 // Opens the view of the run's climate modally and returns when it is closed.
-void showKoll(const ClimateStepState &climate, const Language &language);
+void showKoll(const ClimateStepState &climate, const Language &language, Services services);
 
 } // namespace qel

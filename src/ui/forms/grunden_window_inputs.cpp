@@ -157,7 +157,8 @@ std::shared_ptr<CoolingLimitHost> programCoolingLimitHost() {
 }
 
 EnergyDistributionContext programEnergyDistributionContext() {
-    EnergyDistributionContext c;
+    EnergyDistributionContext c{.services = programServices(),
+                                .openDocument = [](const std::string &file) { openDocument(file); }};
     c.result = []() -> ResultatClass * {
         ResultStore *store = programResultStore();
         return store ? &store->Resultat() : nullptr;
@@ -398,7 +399,7 @@ BalanceViewContext programSwitchingViewContext() {
 }
 
 BalanceWindowContext programEnergyBalanceContext() {
-    BalanceWindowContext c;
+    BalanceWindowContext c{.services = programServices()};
     c.store = [] { return programResultStore(); };
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;

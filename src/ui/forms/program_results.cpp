@@ -14,6 +14,7 @@
 #include "printing/air_handling_diagram.h"
 #include "printing/duration_diagram_tables.h"
 #include "project/number_texts.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
 #include "results/forms/results_windows_state.h"
@@ -191,8 +192,13 @@ private:
 
 } // namespace
 
+bool lastRunTablesValid(const CalculationRunGlobals &run) {
+    const RunOutcome *last = run.lastOutcome();
+    return last != nullptr && last->status != RunStatus::Failed;
+}
+
 IndoorTempSources programIndoorTempSources() {
-    IndoorTempSources s;
+    IndoorTempSources s{.services = programServices()};
     s.settings = &popt();
     s.project = &project();
     s.tables = []() -> std::optional<DurationTables> {
@@ -200,10 +206,18 @@ IndoorTempSources programIndoorTempSources() {
         if (!lastRunTablesValid(run))
             return std::nullopt;
         const EngineState &e = run.engine();
-        return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.ClassSolarLoad,
-                              shownDayType()};
+        return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.ClassSolarLoad, shownDayType()};
     };
     return s;
+}
+
+IndoorMeansContext programIndoorMeansContext() {
+    return {.document = openDocument(),
+            .means = []() -> const IndoorMeansTable & {
+                return calculationRun().engine().dayTables.PeriodIndoorTemp;
+            },
+            .filled = [] { return lastRunTablesValid(calculationRun()); },
+            .decimalSign = [] { return machineNumberFormat().decimalSign; }};
 }
 
 ResultsSource programResultsSource() {

@@ -2,6 +2,7 @@
 // The results window fed from the program: after every run of the open project the window gets what the
 // program holds now (the result store, the settings, the climate, the engine's class hours).
 #include "results/forms/indoor_run_tables.h"
+#include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/results_window.h"
 
 #include <QString>
@@ -12,7 +13,11 @@
 
 namespace qel {
 
+struct CalculationRunGlobals;
 struct RunOutcome;
+
+// Whether the run completed: a failed one may have left its tables half written.
+bool lastRunTablesValid(const CalculationRunGlobals &run);
 
 // What the window shows of the program as it stands; its pointers refer to the installed program state.
 // Throws std::logic_error before start-up made the result store.
@@ -34,6 +39,9 @@ ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
 // The duration windows' sources: the program's settings, the open project and the program's last run, for
 // the day type the results window shows.
 IndoorTempSources programIndoorTempSources();
+
+// The mean indoor temperatures window's: the open project and the program's last run.
+IndoorMeansContext programIndoorMeansContext();
 
 // The lines of a part area of the climate diagram (-1 none) on the results window's diagrams of day part 1
 // and 2, from the last run's tables, for the day type the window draws.

@@ -243,7 +243,8 @@ TEST_F(EnergyDistributionWindow, CopiesTextAndPictureAndPrintsItsPage) {
 }
 
 TEST_F(EnergyDistributionWindow, TheExportRunsOnceAndWritesItsWorkbook) {
-    EnergyDistributionContext c;
+    EnergyDistributionContext c{.services = programServices(),
+                                .openDocument = [](const std::string &file) { openDocument(file); }};
     c.result = [] { return &state().run.results->Resultat(); };
     c.language = &popt().Language();
     int runs = 0;

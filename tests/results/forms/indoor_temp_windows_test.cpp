@@ -177,7 +177,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
 TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        showIndoorTempAverageShow(openDocument(), calculationRun());
+        showIndoorTempAverageShow(programIndoorMeansContext());
         IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
         ASSERT_NE(w, nullptr);
         const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
@@ -217,7 +217,7 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
             check(w, language);
             w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
         });
-        showKoll(calculationRun().engine().climate, popt().Language());
+        showKoll(calculationRun().engine().climate, popt().Language(), programServices());
     }
 }
 
@@ -402,7 +402,7 @@ TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
         EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";
         w.Unload();
     });
-    showKoll(calculationRun().engine().climate, popt().Language());
+    showKoll(calculationRun().engine().climate, popt().Language(), programServices());
 }
 
 } // namespace

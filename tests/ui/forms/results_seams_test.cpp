@@ -3,8 +3,12 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/number_locale.h"
+#include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "results/forms/energy_balance.h"
+#include "results/forms/energy_distribution_window.h"
+#include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/month_data.h"
 #include "results/forms/month_table_grid.h"
 #include "results/forms/option_res.h"
@@ -12,6 +16,7 @@
 #include "results/forms/results_windows_state.h"
 #include "results/result_rows.h"
 #include "results/resultat_class.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
 #include "startup/open_project_files.h"
@@ -117,6 +122,72 @@ TEST_F(ResultsSeams, TheResultOptionsShowThePricesInTheMachinesFormatAndOkStores
     QApplication::processEvents();
     EXPECT_EQ(popt().ResDecimals, 2) << "OK stored the typed decimals in the program's settings";
     EXPECT_FALSE(resultsWindows().optionRes().isLoaded());
+}
+
+// The mean indoor temperatures read the open project's last run at each choice of period, so a run made
+// while the window is open shows at the next choice.
+TEST_F(ResultsSeams, TheMeanIndoorTemperaturesAreTheLastRunsOfTheOpenProject) {
+    showIndoorTempAverageShow(programIndoorMeansContext());
+    IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
+    ASSERT_NE(w, nullptr);
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE("default project " + std::to_string(kind));
+        NewProject(kind);
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
+        for (const int period : {5, 0}) {
+            w->PeriodInd()->setListIndex(period);
+            w->PeriodInd_Click();
+            // Value 8: all days, the whole day.
+            const double mean = means(0, period, 0);
+            ASSERT_GT(mean, 10.0) << "an indoor temperature, not an empty table";
+            EXPECT_NEAR(number(w->Value(8)->Caption()), mean, 0.05 + 1e-6) << period;
+        }
+    }
+}
+
+// The year's balance shows the run's gains as the sum of its heat sources, and a page that cannot be
+// printed is told through the program's prompt.
+TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroughTheProgram) {
+    ResultatClass &r = programResultStore()->Resultat();
+    double gains = 0;
+    for (ComponentId c :
+         {ComponentId::HeatRad, ComponentId::HeatBatt, ComponentId::SolarPart, ComponentId::PersonPart,
+          ComponentId::FanPart, ComponentId::AuxPart, ComponentId::LightPart})
+        gains += r.component(c).Ene(0);
+    ASSERT_GT(gains, 1000.0);
+    BalanceWindowContext ctx = programEnergyBalanceContext();
+    ctx.popt = nullptr; // no settings to print with
+    showEnergyBalance(ctx);
+    EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    // Row 18 sums the gains, column 3 the whole day, in kWh/m² to two decimals.
+    EXPECT_NEAR(number(w->ctl<plat::Label>("Rad18", 3)->Caption()), gains / 1000, 0.005 + 1e-6);
+
+    const size_t asked = prompt.asked().size();
+    EXPECT_TRUE(w->Print_Click().isEmpty());
+    ASSERT_EQ(prompt.asked().size(), asked + 1) << "the failed print is told";
+    EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(2730));
+}
+
+// The energy distribution shows the transmission's share of the run's losses, and its export opens on
+// the desktop.
+TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExportOpensOnTheDesktop) {
+    ResultatClass &r = programResultStore()->Resultat();
+    const double T = r.Transmission(1, 0).Ene(0), L = r.OfriVent(1).Ene(0), V = r.Vent(1).Ene(0);
+    ASSERT_NE(T + L + V, 0.0);
+    const double share = 100 * T / (T + L + V);
+    ASSERT_GT(share, 1.0);
+    showEnergyDistribution(programEnergyDistributionContext());
+    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_NEAR(number(w->ctl<plat::Label>("Totvarde", 4)->Caption().remove('%')), share, 0.05 + 1e-6);
+
+    const std::string written = w->EXCEL_Click();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{written}) << "the written workbook is shown";
 }
 
 } // namespace
