@@ -129,7 +129,7 @@ Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
                 setText(ui_->leaking, equal);
                 setText(ui_->leakfakt, at20);
             },
-            this);
+            services(), this);
     });
     button(ui_->FLOOR, [this] { showAreaPanel(); });
     button(ui_->Cancel_AREAS, [this] { cancelAreaPanel(); });

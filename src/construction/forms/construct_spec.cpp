@@ -294,7 +294,7 @@ void ConstructSpec::SetWindowValues(const QString &uValue, const QString &solarF
 void ConstructSpec::openLeakage(int i) {
     const int shown = LeakageLista_.at(static_cast<size_t>(i))->currentIndex() + 1;
     auto *leakage = new SetLeakage(
-        drawing_, shown, language_, state_.calculators.resultsStale, stamp_,
+        drawing_, shown, language_, services_, state_.calculators.resultsStale, stamp_,
         [this](const std::string &q) { return prompt_.messageBox(q, MsgButtons::YesNo) == MsgResult::Yes; },
         this);
     leakage->setAttribute(Qt::WA_DeleteOnClose);

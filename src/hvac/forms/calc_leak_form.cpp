@@ -2,8 +2,6 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "common/helper_services.h"
-#include "common/number_input.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
@@ -16,8 +14,8 @@ namespace qel {
 
 using plat::toQString;
 
-CalcLeakForm::CalcLeakForm(Transfer transfer, QWidget *owner)
-    : plat::Form("CalcLeakForm", owner), transfer_(std::move(transfer)) {
+CalcLeakForm::CalcLeakForm(Transfer transfer, Services services, QWidget *owner)
+    : plat::Form("CalcLeakForm", owner), transfer_(std::move(transfer)), services_(services) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::CalcLeakForm>();
     ui_->setupUi(this);
@@ -55,7 +53,9 @@ void CalcLeakForm::Data_Change() {
         if (!boxes.value(e.box))
             return;
     inChange_ = true;
-    auto value = [this](int i) { return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString()); };
+    auto value = [this](int i) {
+        return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString(), services_);
+    };
     result_ = leakageFromMeasurements({value(0), value(1), value(4)}, {value(2), value(3), value(5)});
     DrawLeaking();
     auto *verdict = ui_->Restext;
@@ -66,18 +66,20 @@ void CalcLeakForm::Data_Change() {
         verdict->setText(QStringLiteral("OBS: Orealistiska värden"));
         verdict->setStyleSheet("color: rgb(192, 0, 0)");
     }
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     ui_->Data_6->setText(toQString(vb::CStr(result_.L0, sign)));
     ui_->Data_7->setText(toQString(vb::CStr(result_.L20, sign)));
     inChange_ = false;
 }
 
 void CalcLeakForm::DrawLeaking() {
-    auto value = [this](int i) { return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString()); };
+    auto value = [this](int i) {
+        return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString(), services_);
+    };
     auto *picture = ui_->LeakingPicture;
     try {
         qel::DrawLeaking(picture->canvas(), result_.L0, result_.k, {value(0), value(1), value(4)},
-                         {value(2), value(3), value(5)}, languageText(7541), machineNumberFormat());
+                         {value(2), value(3), value(5)}, services_.text(7541), services_.numberFormat());
     } catch (const std::exception &) {
         // A drawing that fails ends where it is; the results stand.
     }
@@ -88,17 +90,17 @@ void CalcLeakForm::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     if (transfer_)
-        transfer_(vb::CStr(result_.L0, machineNumberFormat().decimalSign),
-                  vb::CStr(result_.L20, machineNumberFormat().decimalSign));
+        transfer_(vb::CStr(result_.L0, services_.numberFormat().decimalSign),
+                  vb::CStr(result_.L20, services_.numberFormat().decimalSign));
     Unload();
 }
 
-CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner) {
+CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<CalcLeakForm> &window = hvacWindows().calcLeakForm();
     if (!window) {
         // Each opening starts from the design values.
-        window = new CalcLeakForm(std::move(transfer), owner);
+        window = new CalcLeakForm(std::move(transfer), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

@@ -1,6 +1,7 @@
 #pragma once
 // "Beräkna faktorer efter mätvärden": the building's two leakage values from two measured air-change
 // rates, handed to the building dialog on OK. Modeless over the building dialog.
+#include "common/services.h"
 #include "hvac/leakage_measurement.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -22,7 +23,8 @@ public:
     // transfer gets L0 and L20 as number texts.
     using Transfer = std::function<void(const std::string &equal, const std::string &at20)>;
 
-    explicit CalcLeakForm(Transfer transfer, QWidget *owner = nullptr);
+    // The measurements are read, and the results and the diagram worded, with services.
+    CalcLeakForm(Transfer transfer, Services services, QWidget *owner = nullptr);
     ~CalcLeakForm() override;
 
     void Data_Change();
@@ -33,12 +35,13 @@ public:
 
 private:
     Transfer transfer_;
+    Services services_;
     LeakageFactors result_;
     bool inChange_ = false;
     std::unique_ptr<Ui::CalcLeakForm> ui_;
     std::array<plat::TextBox *, 8> Data_{};
 };
 
-CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner = nullptr);
+CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, Services services, QWidget *owner = nullptr);
 
 } // namespace qel

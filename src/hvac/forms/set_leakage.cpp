@@ -2,8 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/helper_services.h"
-#include "common/number_input.h"
 #include "construction/qel_arch_file.h"
 #include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
@@ -28,18 +26,19 @@ std::vector<LeakageEntry> entriesOf(const QELArchFile &d) {
     return list;
 }
 
-float singleOf(const std::string &text) {
-    const double v = NumValue(text);
+float singleOf(const std::string &text, const Services &services) {
+    const double v = NumValue(text, services);
     return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
 }
 
 } // namespace
 
-SetLeakage::SetLeakage(QELArchFile &drawing, int shown, const Language &language,
+SetLeakage::SetLeakage(QELArchFile &drawing, int shown, const Language &language, Services services,
                        std::function<void()> resultsStale, std::function<void()> changed,
                        std::function<bool(const std::string &)> ask, QWidget *owner)
-    : plat::Form("SetLeakage", owner), drawing_(drawing), copy_(entriesOf(drawing), shown),
-      changed_(std::move(changed)), resultsStale_(std::move(resultsStale)), ask_(std::move(ask)) {
+    : plat::Form("SetLeakage", owner), drawing_(drawing), services_(services),
+      copy_(entriesOf(drawing), shown), changed_(std::move(changed)), resultsStale_(std::move(resultsStale)),
+      ask_(std::move(ask)) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::SetLeakage>();
     ui_->setupUi(this);
@@ -65,12 +64,12 @@ SetLeakage::SetLeakage(QELArchFile &drawing, int shown, const Language &language
     });
     connect(ui_->leaking, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_ && numericBoxes(*this).value(ui_->leaking))
-            copy_.entry(copy_.shown()).equal = singleOf(t.toStdString());
+            copy_.entry(copy_.shown()).equal = singleOf(t.toStdString(), services_);
         showEntry();
     });
     connect(ui_->leakfakt, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_ && numericBoxes(*this).value(ui_->leakfakt))
-            copy_.entry(copy_.shown()).at20 = singleOf(t.toStdString());
+            copy_.entry(copy_.shown()).at20 = singleOf(t.toStdString(), services_);
         showEntry();
     });
     connect(ui_->AddFasade, &QPushButton::clicked, this, [this] { AddFasade_Click(); });
@@ -97,7 +96,7 @@ void SetLeakage::fillList() {
 void SetLeakage::DataLista_Click() {
     copy_.show(ui_->DataLista->ListIndex() + 1);
     const LeakageEntry &e = copy_.entry(copy_.shown());
-    const std::string sign = machineNumberFormat().decimalSign;
+    const std::string sign = services_.numberFormat().decimalSign;
     filling_ = true;
     ui_->Namn->setText(toQString(e.name));
     ui_->leaking->setText(toQString(vb::CStr(e.equal, sign)));
@@ -112,8 +111,9 @@ void SetLeakage::showEntry() {
 
 void SetLeakage::DrawLeakage() {
     auto *picture = ui_->leakv;
-    const bool valid = qel::DrawLeakage(picture->canvas(), singleOf(ui_->leaking->text().toStdString()),
-                                        singleOf(ui_->leakfakt->text().toStdString()), machineNumberFormat());
+    const bool valid =
+        qel::DrawLeakage(picture->canvas(), singleOf(ui_->leaking->text().toStdString(), services_),
+                         singleOf(ui_->leakfakt->text().toStdString(), services_), services_.numberFormat());
     picture->refresh();
     ui_->Errortext->setVisible(!valid);
 }

@@ -4,7 +4,6 @@
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
@@ -52,15 +51,6 @@ QPixmap flagPicture(int index) {
         g.fillRect(QRect(0, 11, 42, 6), QColor(200, 16, 46));
     }
     return p;
-}
-
-// "Language files|*.cod|All|*.*" as a Qt file dialog filter.
-Prompt *statePrompt() {
-    return hasState() ? &currentPrompt() : nullptr;
-}
-
-const Clock &stateClock() {
-    return currentClock();
 }
 
 } // namespace
@@ -224,7 +214,7 @@ void StartSelectFile::Form_Activate() {
     for (int i = 0; i < 3; ++i)
         flag(i)->setVisible(i == shown);
     if (shown < 0)
-        logUnknownLanguage(context_.tempFolder, language, stateClock().localNow());
+        logUnknownLanguage(context_.tempFolder, language, context_.clock.localNow());
 
     veka();
 }
@@ -327,33 +317,27 @@ std::vector<fs::path> StartSelectFile::settingsFolders() const {
 }
 
 void StartSelectFile::Reset_Click() {
-    Prompt *prompt = statePrompt();
+    Prompt &prompt = context_.prompt;
     ownDialogOpen_ = true;
-    const MsgResult answer = prompt ? prompt->messageBox("Vill du ta bort all information om qel ?",
-                                                         MsgButtons::YesNo, MsgIcon::None, "TA BORT!")
-                                    : MsgResult::No;
+    const MsgResult answer = prompt.messageBox("Vill du ta bort all information om qel ?", MsgButtons::YesNo,
+                                               MsgIcon::None, "TA BORT!");
     ownDialogOpen_ = false;
     if (answer != MsgResult::Yes)
         return;
-    removeAllVersions(context_.registry, prompt);
+    removeAllVersions(context_.registry, &prompt);
     deleteSettingsFiles(settingsFolders());
     endProgram();
 }
 
 void StartSelectFile::Reset_All_Click() {
     ownDialogOpen_ = true;
-    removeMakersKey(context_.registry, statePrompt());
+    removeMakersKey(context_.registry, &context_.prompt);
     ownDialogOpen_ = false;
     deleteSettingsFiles(settingsFolders());
 }
 
 void StartSelectFile::endProgram() {
-    if (context_.endProgram) {
-        context_.endProgram();
-        return;
-    }
-    // Ending goes through the program's normal close, so nothing already saved is cut off half-way.
-    requestProgramEnd();
+    context_.endProgram();
 }
 
 bool StartSelectFile::event(QEvent *e) {

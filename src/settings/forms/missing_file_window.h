@@ -4,6 +4,9 @@
 // accept a file, point to another folder, skip the file or end the program. It answers through the
 // settings fields of settings/missing_file.h; the opener shows it modeless and waits with
 // waitForMissingFileAnswer. Two reset buttons remove the program's registry traces and settings files.
+#include "common/clock.h"
+#include "common/prompt.h"
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/registry_store.h"
@@ -73,6 +76,10 @@ public:
         std::function<std::string()> definedLanguage;
         // Where the reset buttons remove the program's traces.
         plat::RegistryStore &registry;
+        // Asks before the reset removes the traces, and tells what the removal did.
+        Prompt &prompt;
+        // The time written into the start log.
+        const Clock &clock;
         // The folder of the start log "Language_Error.Err".
         std::filesystem::path tempFolder;
         // Where the reset buttons delete "qel.ini"; empty: the current folder and the program folder.
@@ -81,8 +88,8 @@ public:
         std::function<void(plat::Form &)> translateFormTexts;
         // Shows the file dialog and gives the chosen path, nothing when cancelled; empty: a Qt dialog.
         std::function<std::optional<std::string>(const CommonDialogSettings &)> showOpenDialog;
-        // Ends the program at once; empty: the process ends.
-        std::function<void()> endProgram;
+        // Ends the program (through its normal close, so nothing already saved is cut off half-way).
+        RequiredFunction<void()> endProgram;
     };
 
     StartSelectFile(State &state, Context context, QWidget *parent = nullptr);

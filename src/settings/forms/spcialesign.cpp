@@ -5,7 +5,6 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
 #include "settings/forms/settings_windows_state.h"
-#include "startup/program_state.h"
 #include "ui_spcialesign.h"
 
 #include <QApplication>

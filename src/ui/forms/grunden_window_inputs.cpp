@@ -431,12 +431,14 @@ StartSelectFile::Context programMissingFileContext() {
                                                             s.AnserLogical, g.IniDirChosen},
                                     [] { return popt().DefinedLanguage(); },
                                     g.registry(),
+                                    currentPrompt(),
+                                    currentClock(),
                                     g.TempDir.empty() ? plat::folders::tempFolder()
                                                       : std::filesystem::path(plat::toLocalPath(g.TempDir)),
                                     std::move(folders),
                                     [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
                                     {},
-                                    {}};
+                                    [] { requestProgramEnd(); }};
 }
 
 HotWaterDialogInputs programHotWaterInputs() {

@@ -17,7 +17,8 @@ using namespace qel;
 TEST(CalcLeakWindow, DefaultsEditsAndTransfer) {
     ScopedProgramState state;
     std::string equal, at20;
-    CalcLeakForm w([&](const std::string &a, const std::string &b) { equal = a, at20 = b; });
+    CalcLeakForm w([&](const std::string &a, const std::string &b) { equal = a, at20 = b; },
+                   programServices());
     auto box = [&](int i) { return w.ctl<plat::TextBox>("Data", i); };
     auto verdict = [&] { return w.ctl<plat::Label>("Restext")->text().toStdString(); };
     EXPECT_EQ(box(6)->text().toStdString(), "0.277");
@@ -50,7 +51,7 @@ TEST(CalcLeakWindow, DefaultsEditsAndTransfer) {
 
 TEST(CalcLeakWindow, TheDiagramShowsTheLawAndFollowsTheMeasurements) {
     ScopedProgramState state;
-    CalcLeakForm w({});
+    CalcLeakForm w({}, programServices());
     auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
     ASSERT_NE(picture, nullptr);
     // The defaults span 0.2 to 0.4, with a twentieth of the range above and below.
@@ -65,7 +66,7 @@ TEST(CalcLeakWindow, TheDiagramShowsTheLawAndFollowsTheMeasurements) {
 
 TEST(CalcLeakWindow, LooksLikeAWorkingWindow) {
     ScopedProgramState state;
-    CalcLeakForm w({});
+    CalcLeakForm w({}, programServices());
     w.show();
     QApplication::processEvents();
     auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));

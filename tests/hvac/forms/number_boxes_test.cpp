@@ -79,8 +79,8 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
         {"leakage descriptions",
          [&] {
              return std::make_unique<SetLeakage>(
-                 drawing, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; },
-                 [&] { ++leakageChanged; });
+                 drawing, 1, popt().Language(), programServices(),
+                 [] { projectGlobals().ResultsRefresh = 1; }, [&] { ++leakageChanged; });
          },
          "store",
          [&] {
@@ -102,7 +102,7 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
         {"leakage from measurements",
          [&] {
              return std::make_unique<CalcLeakForm>(
-                 [&](const std::string &, const std::string &) { ++leakTransfers; });
+                 [&](const std::string &, const std::string &) { ++leakTransfers; }, programServices());
          },
          "ok", [&] { return leakTransfers == 0; }},
         {"return air",
@@ -128,7 +128,8 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 // Letters in the air change at normal pressure used to enter the description as 0, and switching to
 // another description kept that 0.
 TEST_F(SmallAirDialogNumberBoxes, LettersInALeakageRateKeepTheDescriptionInFront) {
-    SetLeakage w(drawing, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, {});
+    SetLeakage w(drawing, 1, popt().Language(), programServices(),
+                 [] { projectGlobals().ResultsRefresh = 1; }, {});
     w.show();
     auto *leaking = w.ctl<plat::TextBox>("leaking");
     leaking->setText("abc");

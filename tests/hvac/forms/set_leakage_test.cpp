@@ -39,7 +39,8 @@ TEST(SetLeakageWindow, DeleteRenumbersOnlyWhenSaved) {
     auto d = drawingWithFive();
     int changed = 0;
     SetLeakage w(
-        *d, 3, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, [&] { ++changed; });
+        *d, 3, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
+        [&] { ++changed; });
     EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L3");
     w.DelFasade_Click();
     EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L4"); // the new third
@@ -62,7 +63,8 @@ TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
     int changed = 0;
     {
         SetLeakage w(
-            *d, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, [&] { ++changed; });
+            *d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
+            [&] { ++changed; });
         w.ctl<plat::ComboBox>("DataLista")->setListIndex(3);
         w.DataLista_Click();
         w.ctl<plat::TextBox>("leaking")->setText("5"); // above its 20 K value
@@ -81,7 +83,8 @@ TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
     EXPECT_EQ(d->LeakageNr, before.LeakageNr);
     EXPECT_EQ(d->Leakage[4], before.Leakage[4]);
 
-    SetLeakage w(*d, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, {});
+    SetLeakage w(*d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
+                 {});
     while (w.copy().count() < LeakageListCopy::kMaxEntries)
         w.AddFasade_Click();
     w.AddFasade_Click();
@@ -92,7 +95,8 @@ TEST(SetLeakageWindow, TheDiagramFollowsTheShownValues) {
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    SetLeakage w(*d, 2, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, {});
+    SetLeakage w(*d, 2, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
+                 {});
     auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("leakv"));
     ASSERT_NE(picture, nullptr);
     // 0.2 and 0.4: the curve reaches about 0.5 at -30 °C, so the axis runs to 1 in steps of 0.1.
@@ -110,7 +114,8 @@ TEST(SetLeakageWindow, OkRefreshesTheResultsEvenWhenRefusedAndClosesWhenStored) 
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    SetLeakage w(*d, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, {});
+    SetLeakage w(*d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
+                 {});
     w.show();
     int closed = 0;
     QObject::connect(&w, &plat::Form::unloaded, [&] { ++closed; });
@@ -129,7 +134,8 @@ TEST(SetLeakageWindow, LooksLikeAWorkingWindow) {
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    SetLeakage w(*d, 3, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, {});
+    SetLeakage w(*d, 3, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
+                 {});
     w.show();
     QApplication::processEvents();
     std::vector<QWidget *> shown;

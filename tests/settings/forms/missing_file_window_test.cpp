@@ -51,6 +51,8 @@ protected:
             slot.load(StartSelectFile::Context{fields(),
                                                [this] { return language; },
                                                registry,
+                                               prompt,
+                                               clock,
                                                dir / "tmp",
                                                {dir / "cur"},
                                                [this](plat::Form &) { ++translations; },

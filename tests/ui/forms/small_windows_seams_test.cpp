@@ -4,9 +4,12 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "construction/forms/bygg_kon.h"
 #include "engine/engine_state.h"
 #include "hvac/air_flow_profile.h"
 #include "hvac/forms/average_flow.h"
+#include "hvac/forms/calc_leak_form.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/latent_cool.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
@@ -84,6 +87,31 @@ TEST_F(SmallWindowsSeams, TheLatentCoolingWindowShowsTheClimatesFactorAndItsOkSt
     EXPECT_TRUE(shown);
     EXPECT_EQ(climate().ProjectClimate->Fuktkompensering, 0.7f) << "OK stored it in the project's climate";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+}
+
+// The leakage calculator opened from the building dialog reads and words its numbers in the program's
+// format, and its OK hands both leakage values to the building dialog's boxes.
+TEST_F(SmallWindowsSeams, TheLeakageCalculatorOfTheBuildingDialogWordsItsResultsAndHandsThemOver) {
+    ASSERT_EQ(project().BuildingInputGraphic, 0) << "the default project is entered by numbers";
+    choose("MNUBuilding_kon");
+    Bygg_kon *building = openBygg_kon();
+    ASSERT_NE(building, nullptr);
+    building->ctl<plat::CommandButton>("CalcLeak")->click();
+    CalcLeakForm *calculator = hvacWindows().calcLeakForm();
+    ASSERT_NE(calculator, nullptr);
+    // The design measurements give 0.277 and 0.358 air changes per hour.
+    EXPECT_EQ(calculator->ctl<plat::TextBox>("Data", 6)->text().toStdString(), "0,277");
+    EXPECT_EQ(calculator->ctl<plat::TextBox>("Data", 7)->text().toStdString(), "0,358");
+    // Another measurement, typed with the machine's comma: what is handed over is the new result.
+    calculator->ctl<plat::TextBox>("Data", 4)->setText("0,25");
+    const std::string equal = calculator->ctl<plat::TextBox>("Data", 6)->text().toStdString();
+    const std::string at20 = calculator->ctl<plat::TextBox>("Data", 7)->text().toStdString();
+    EXPECT_NE(equal, "0,277");
+    calculator->ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(hvacWindows().calcLeakForm().data(), nullptr) << "OK closes the calculator";
+    EXPECT_EQ(building->ctl<plat::TextBox>("leaking")->text().toStdString(), equal);
+    EXPECT_EQ(building->ctl<plat::TextBox>("leakfakt")->text().toStdString(), at20);
 }
 
 } // namespace
