@@ -128,6 +128,10 @@ Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
             [this](const std::string &equal, const std::string &at20) {
                 setText(ui_->leaking, equal);
                 setText(ui_->leakfakt, at20);
+                // The calculator's figures count as typed ones, so the dialog's OK stores them.
+                buildingSession().InputChanged = vb::vbTrue;
+                showLeakagePerArea();
+                DrawLeaking();
             },
             services(), this);
     });

@@ -112,6 +112,14 @@ TEST_F(SmallWindowsSeams, TheLeakageCalculatorOfTheBuildingDialogWordsItsResults
     EXPECT_EQ(hvacWindows().calcLeakForm().data(), nullptr) << "OK closes the calculator";
     EXPECT_EQ(building->ctl<plat::TextBox>("leaking")->text().toStdString(), equal);
     EXPECT_EQ(building->ctl<plat::TextBox>("leakfakt")->text().toStdString(), at20);
+    // The dialog's OK right after the hand-over stores what the calculator gave.
+    const float before = project().Qe_Leaking;
+    building->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(openBygg_kon(), nullptr) << "the building dialog took its OK";
+    const double typed = std::stod(std::string(equal).replace(equal.find(','), 1, "."));
+    EXPECT_NE(project().Qe_Leaking, before);
+    EXPECT_NEAR(project().Qe_Leaking, typed, 0.0005);
 }
 
 } // namespace
