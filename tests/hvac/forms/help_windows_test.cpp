@@ -13,6 +13,7 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_air_editor_context.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_system_dialog_context.h"
 #include "support/scripted_prompt.h"
@@ -88,23 +89,7 @@ protected:
 
     QPointer<V_CAV> open(int type) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
-        AirEditorContext editor;
-        editor.dayType = 1;
-        editor.indoorLowestDay = "20";
-        editor.floorArea = 1000;
-        editor.volume = 2500;
-        editor.airFlow = [](float) { return 2.0f; };
-        V_CAV::Context c{.ws = ws,
-                         .project = qel::project(),
-                         .editor = editor,
-                         .group = std::make_shared<ShemaGrupp>(),
-                         .services = programServices(prompt),
-                         .projectChanged = [] {},
-                         .program = programAirEditorProgram()};
-        QPointer<V_CAV> w = new V_CAV(editorState, c);
-        w->show();
-        QApplication::processEvents();
-        return w;
+        return qeltest::showAirEditor(ws, editorState, prompt, 2.0f);
     }
     static bool shown(V_CAV &w, int index) {
         return w.ctl<plat::CommandButton>("hlp", index)->isVisibleTo(&w);

@@ -9,6 +9,7 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_air_editor_context.h"
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -70,25 +71,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QPointer<V_CAV> open() {
-        AirEditorContext editor;
-        editor.dayType = 1;
-        editor.indoorLowestDay = "20";
-        editor.floorArea = 1000;
-        editor.volume = 2500;
-        editor.airFlow = [](float) { return 2.0f; };
-        V_CAV::Context c{.ws = ws,
-                         .project = qel::project(),
-                         .editor = editor,
-                         .group = std::make_shared<ShemaGrupp>(),
-                         .services = programServices(prompt),
-                         .projectChanged = [] {},
-                         .program = programAirEditorProgram()};
-        QPointer<V_CAV> w = new V_CAV(editorState, c);
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    QPointer<V_CAV> open() { return qeltest::showAirEditor(ws, editorState, prompt, 2.0f); }
     static QLineEdit *box(V_CAV &w, int i) {
         return w.specialPanel()->findChild<QLineEdit *>(QString("SpecialInairValue_%1").arg(i));
     }

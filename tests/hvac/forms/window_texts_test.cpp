@@ -12,6 +12,7 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_air_editor_context.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_system_dialog_context.h"
 #include "support/scripted_prompt.h"
@@ -77,25 +78,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    V_CAV *openEditor() {
-        AirEditorContext editor;
-        editor.dayType = 1;
-        editor.indoorLowestDay = "20";
-        editor.floorArea = 1000;
-        editor.volume = 2500;
-        editor.airFlow = [](float) { return 1.2f; };
-        V_CAV::Context c{.ws = ws,
-                         .project = qel::project(),
-                         .editor = editor,
-                         .group = std::make_shared<ShemaGrupp>(),
-                         .services = programServices(prompt),
-                         .projectChanged = [] {},
-                         .program = programAirEditorProgram()};
-        auto *w = new V_CAV(editorState, c);
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    V_CAV *openEditor() { return qeltest::showAirEditor(ws, editorState, prompt, 1.2f); }
 
     ScopedProgramState state_;
     qeltest::ScriptedPrompt prompt;

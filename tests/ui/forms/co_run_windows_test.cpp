@@ -7,31 +7,31 @@
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/bbr_text12.h"
 #include "compliance/forms/compliance_windows_state.h"
-#include "platform/qt/chart_control.h"
-#include "platform/qt/form_controls.h"
-#include "platform/qt/form.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/co_energy_formatters.h"
 #include "results/forms/result_co_energy.h"
 #include "results/forms/result_co_op.h"
+#include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "startup/calculation_run.h"
 #include "startup/co_run.h"
 #include "startup/heat_supply_state.h"
+#include "startup/open_project_files.h"
+#include "startup/program_state.h"
+#include "startup/project_commands.h"
 #include "support/qt_chart_texts.h"
 #include "support/shipped_program.h"
-#include "settings/language.h"
-#include "settings/program_settings.h"
-#include "startup/program_state.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_results.h"
-#include "results/forms/results_window.h"
-#include "startup/open_project_files.h"
-#include "startup/project_commands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -84,6 +84,31 @@ QAbstractButton *endButton(QWidget &w) {
 
 class CoRunWindows : public qeltest::EveryWindow {
 protected:
+    // A co-run of two time zones, the first 5 days a week, the second 2.
+    static CoRunBatch twoZones(const std::string &first, const std::string &second) {
+        CoRunBatch batch;
+        batch.timeZones = 2;
+        batch.files(1, 1).Filname = first;
+        batch.files(2, 1).Filname = second;
+        batch.files(1, 0).Time = 5;
+        batch.files(2, 0).Time = 2;
+        return batch;
+    }
+    // Starts the co-run from the program's loop as its OK does and hands its display to shown; the loop
+    // ends when shown returns.
+    static void onDisplay(const CoRunBatch &batch, const std::function<void(QPointer<ResultCoOp> &)> &shown) {
+        QTimer::singleShot(0, [&] {
+            struct Leave {
+                ~Leave() { QCoreApplication::exit(0); }
+            } leave;
+            ASSERT_TRUE(verstall_Click(batch));
+            QApplication::processEvents();
+            QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
+            ASSERT_TRUE(result && result->isVisible());
+            shown(result);
+        });
+        QCoreApplication::exec();
+    }
     // Runs open(); every window it shows is ended by its own button as soon as it is up.
     void openAndEnd(const std::function<void()> &open, std::set<std::string> &ended) {
         std::set<const QWidget *> before;
@@ -115,31 +140,21 @@ protected:
 TEST_F(CoRunWindows, EveryWindowOfTheCoRunsDisplayClosesWithoutEndingTheProgram) {
     const std::string file = (root.path() / "office1.qel").string();
     std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
-    CoRunBatch batch;
-    batch.timeZones = 2;
-    batch.files(1, 1).Filname = file;
-    batch.files(2, 1).Filname = file;
-    batch.files(1, 0).Time = 5;
-    batch.files(2, 0).Time = 2;
+    const CoRunBatch batch = twoZones(file, file);
 
     QuitWatch quit;
     std::set<std::string> ended;
-    QTimer::singleShot(0, [&] {
-        struct Leave {
-            ~Leave() { QCoreApplication::exit(0); }
-        } leave;
-        ASSERT_TRUE(verstall_Click(batch));
-        QApplication::processEvents();
-        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
-        ASSERT_TRUE(result && result->isVisible());
+    onDisplay(batch, [&](QPointer<ResultCoOp> &result) {
         EXPECT_FALSE(window->isVisible());
-        for (const char *entry : {"MNUResultCoEnergy", "MNUSpecEnergy", "MNUEkonomiF", "MNUOptions", "MNUAbout"}) {
+        for (const char *entry :
+             {"MNUResultCoEnergy", "MNUSpecEnergy", "MNUEkonomiF", "MNUOptions", "MNUAbout"}) {
             QAction *item = result->menu(entry);
             ASSERT_NE(item, nullptr) << entry;
             ASSERT_TRUE(item->isEnabled()) << entry;
             openAndEnd([item] { item->trigger(); }, ended);
             EXPECT_EQ(quit.quits, 0) << "closing what " << entry << " opened ended the program";
-            ASSERT_TRUE(result && result->isVisible()) << "closing what " << entry << " opened ended the co-run";
+            ASSERT_TRUE(result && result->isVisible())
+                << "closing what " << entry << " opened ended the co-run";
             EXPECT_FALSE(window->isVisible()) << entry;
         }
         // The main window's exit question is the only Yes/No/Cancel one.
@@ -152,7 +167,6 @@ TEST_F(CoRunWindows, EveryWindowOfTheCoRunsDisplayClosesWithoutEndingTheProgram)
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(quit.quits, 0);
     });
-    QCoreApplication::exec();
     for (const char *shown : {"ResultCoEnergy", "Ekonomi"})
         EXPECT_TRUE(ended.count(shown)) << shown << " was not opened";
     std::string names;
@@ -173,22 +187,11 @@ TEST_F(CoRunWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
     boiler.LimitedPower = 0.5f;
     const std::string file = (root.path() / "office_small_boiler.qel").string();
     std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
-    CoRunBatch batch;
-    batch.timeZones = 2;
-    batch.files(1, 1).Filname = file;
-    batch.files(2, 1).Filname = file;
-    batch.files(1, 0).Time = 5;
-    batch.files(2, 0).Time = 2;
+    const CoRunBatch batch = twoZones(file, file);
 
     QuitWatch quit;
-    QTimer::singleShot(0, [&] {
-        struct Leave {
-            ~Leave() { QCoreApplication::exit(0); }
-        } leave;
-        ASSERT_TRUE(verstall_Click(batch));
-        QApplication::processEvents();
-        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
-        ASSERT_TRUE(result && result->isVisible() && result->coRun());
+    onDisplay(batch, [&](QPointer<ResultCoOp> &result) {
+        ASSERT_TRUE(result->coRun());
         const CoRunResult &run = *result->coRun()->result;
         ASSERT_NE(run.heatSupply, nullptr);
         const heat::Primärenergi &combined = *run.heatSupply;
@@ -221,8 +224,9 @@ TEST_F(CoRunWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
             const float produced = E(service, 2) / A * 1000, need = E(service, 1) / A * 1000;
             const std::string made = produced == 0 ? coenergy::kNone : coenergy::Fstr(produced, format);
             const std::string want = produced == 0 && need == 0 ? coenergy::kNone
-                                     : produced == need          ? made + " Wh/m²"
-                                                        : made + " (" + coenergy::Fstr(need, format) + ") Wh/m²";
+                                     : produced == need
+                                         ? made + " Wh/m²"
+                                         : made + " (" + coenergy::Fstr(need, format) + ") Wh/m²";
             const std::string shown = w->find<QLabel>(label)->text().toStdString();
             EXPECT_EQ(shown, want) << label;
             EXPECT_EQ(shown.find("(-"), std::string::npos) << label << ": " << shown;
@@ -233,7 +237,6 @@ TEST_F(CoRunWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);
     });
-    QCoreApplication::exec();
 }
 
 // The heat-production window opened after a co-run marks the chart it draws: for every stored choice the
@@ -242,22 +245,10 @@ TEST_F(CoRunWindows, AShortSupplysSumRowShowsTheProducedHeatAndTheNeed) {
 TEST_F(CoRunWindows, TheHeatProductionWindowMarksTheChartItDraws) {
     const std::string file = (root.path() / "office1.qel").string();
     std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
-    CoRunBatch batch;
-    batch.timeZones = 2;
-    batch.files(1, 1).Filname = file;
-    batch.files(2, 1).Filname = file;
-    batch.files(1, 0).Time = 5;
-    batch.files(2, 0).Time = 2;
+    const CoRunBatch batch = twoZones(file, file);
 
     QuitWatch quit;
-    QTimer::singleShot(0, [&] {
-        struct Leave {
-            ~Leave() { QCoreApplication::exit(0); }
-        } leave;
-        ASSERT_TRUE(verstall_Click(batch));
-        QApplication::processEvents();
-        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
-        ASSERT_TRUE(result && result->isVisible());
+    onDisplay(batch, [&](QPointer<ResultCoOp> &result) {
         QAction *item = result->menu("MNUResultCoEnergy");
         ASSERT_TRUE(item && item->isEnabled());
         const Language &lang = popt().Language();
@@ -298,7 +289,6 @@ TEST_F(CoRunWindows, TheHeatProductionWindowMarksTheChartItDraws) {
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);
     });
-    QCoreApplication::exec();
 }
 
 // With seven production units the co-run's heat-production chart names every unit under its bar, the last
@@ -317,22 +307,11 @@ TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
     supply.UnitNr = supply.NrOfUnits = kUnits;
     const std::string file = (root.path() / "office_seven_units.qel").string();
     std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
-    CoRunBatch batch;
-    batch.timeZones = 2;
-    batch.files(1, 1).Filname = file;
-    batch.files(2, 1).Filname = file;
-    batch.files(1, 0).Time = 5;
-    batch.files(2, 0).Time = 2;
+    const CoRunBatch batch = twoZones(file, file);
 
     QuitWatch quit;
-    QTimer::singleShot(0, [&] {
-        struct Leave {
-            ~Leave() { QCoreApplication::exit(0); }
-        } leave;
-        ASSERT_TRUE(verstall_Click(batch));
-        QApplication::processEvents();
-        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
-        ASSERT_TRUE(result && result->isVisible() && result->coRun());
+    onDisplay(batch, [&](QPointer<ResultCoOp> &result) {
+        ASSERT_TRUE(result->coRun());
         const heat::Primärenergi *combined = result->coRun()->result->heatSupply.get();
         ASSERT_NE(combined, nullptr);
         std::vector<std::string> names;
@@ -367,14 +346,16 @@ TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
             for (const QGraphicsTextItem *t : texts)
                 if (t->toPlainText().simplified() == QString::fromStdString(title))
                     shown = t;
-            ASSERT_NE(shown, nullptr) << language << ", chart " << choice << " lacks its whole title " << title;
+            ASSERT_NE(shown, nullptr)
+                << language << ", chart " << choice << " lacks its whole title " << title;
             const QRectF at = shown->sceneBoundingRect();
             EXPECT_TRUE(widget.contains(at)) << language << ", chart " << choice << ": " << title;
             const double margin = 2 * shown->document()->documentMargin();
             const QFontMetricsF metrics(shown->font());
             for (const QString &line : shown->toPlainText().split(QRegularExpression("[\\n\\x{2028}]")))
                 EXPECT_LE(metrics.horizontalAdvance(line), std::max(at.width(), at.height()) - margin + 0.5)
-                    << language << ", chart " << choice << ": \"" << line.toStdString() << "\" wider than its box";
+                    << language << ", chart " << choice << ": \"" << line.toStdString()
+                    << "\" wider than its box";
             w->find<QAbstractButton>("Cancel")->click();
             QApplication::processEvents();
         }
@@ -382,7 +363,6 @@ TEST_F(CoRunWindows, TheHeatProductionChartNamesEveryUnitOfMany) {
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);
     });
-    QCoreApplication::exec();
 }
 
 // The co-run's specific energy use counts the heat its own zone files' units bought, not the open
@@ -416,22 +396,11 @@ TEST_F(CoRunWindows, TheSpecificEnergyUseCountsTheCoRunsOwnBoughtHeat) {
     const double openHeat = boughtPerM2(heat::HeatSupply(), 0, openArea);
     ASSERT_GT(openHeat, 0);
 
-    CoRunBatch batch;
-    batch.timeZones = 2;
-    batch.files(1, 1).Filname = file;
-    batch.files(2, 1).Filname = file;
-    batch.files(1, 0).Time = 5;
-    batch.files(2, 0).Time = 2;
+    const CoRunBatch batch = twoZones(file, file);
 
     QuitWatch quit;
-    QTimer::singleShot(0, [&] {
-        struct Leave {
-            ~Leave() { QCoreApplication::exit(0); }
-        } leave;
-        ASSERT_TRUE(verstall_Click(batch));
-        QApplication::processEvents();
-        QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
-        ASSERT_TRUE(result && result->isVisible() && result->coRun());
+    onDisplay(batch, [&](QPointer<ResultCoOp> &result) {
+        ASSERT_TRUE(result->coRun());
         const CoRunResult &run = *result->coRun()->result;
         ASSERT_NE(run.heatSupply, nullptr);
         ASSERT_NEAR(run.floorArea, openArea, 1e-3f) << "the files keep the open project's floor area";
@@ -460,7 +429,6 @@ TEST_F(CoRunWindows, TheSpecificEnergyUseCountsTheCoRunsOwnBoughtHeat) {
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);
     });
-    QCoreApplication::exec();
 }
 
 } // namespace
@@ -485,12 +453,7 @@ TEST_F(CoRunWindows, EndingTheDisplayOpensTheFirstFileOfTheBatchWhateverEndsIt) 
     const std::string schoolTitle = project().ProjectTitle;
     const std::string officeShown = shownFor(office);
     ASSERT_NE(schoolShown, officeShown);
-    CoRunBatch batch;
-    batch.timeZones = 2;
-    batch.files(1, 1).Filname = school;
-    batch.files(2, 1).Filname = office;
-    batch.files(1, 0).Time = 5;
-    batch.files(2, 0).Time = 2;
+    const CoRunBatch batch = twoZones(school, office);
 
     enum class End { Ok, Cancel, CloseBox };
     for (End end : {End::Ok, End::Cancel, End::CloseBox}) {
@@ -498,14 +461,7 @@ TEST_F(CoRunWindows, EndingTheDisplayOpensTheFirstFileOfTheBatchWhateverEndsIt) 
         ASSERT_EQ(shownFor(office), officeShown);
         ASSERT_EQ(project().Ps_AktuelProjectFile, office);
         QuitWatch quit;
-        QTimer::singleShot(0, [&] {
-            struct Leave {
-                ~Leave() { QCoreApplication::exit(0); }
-            } leave;
-            ASSERT_TRUE(verstall_Click(batch));
-            QApplication::processEvents();
-            QPointer<ResultCoOp> result = resultsWindows().resultCoOp().form();
-            ASSERT_TRUE(result && result->isVisible());
+        onDisplay(batch, [&](QPointer<ResultCoOp> &result) {
             ASSERT_FALSE(window->isVisible());
             if (end == End::Ok)
                 result->find<QAbstractButton>("Ok")->click();
@@ -518,7 +474,6 @@ TEST_F(CoRunWindows, EndingTheDisplayOpensTheFirstFileOfTheBatchWhateverEndsIt) 
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(quit.quits, 0);
         });
-        QCoreApplication::exec();
         EXPECT_EQ(project().Ps_AktuelProjectFile, school);
         EXPECT_EQ(project().ProjectTitle, schoolTitle);
         EXPECT_EQ(popt().ProjectFileMemory(1), school);

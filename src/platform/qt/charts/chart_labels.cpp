@@ -33,8 +33,8 @@ bool inLegend(const QGraphicsItem *item, const QLegend *legend) {
 struct CutTexts {
     bool legend = false, titles = false;
 };
-CutTexts cutTexts(QChart &chart) {
-    CutTexts cut;
+// Hands each shown text of the chart that its layout cut to found, until found answers true; whether one did.
+template <class Found> bool anyCutText(QChart &chart, Found found) {
     std::vector<QGraphicsItem *> items{&chart};
     while (!items.empty()) {
         QGraphicsItem *item = items.back();
@@ -42,10 +42,18 @@ CutTexts cutTexts(QChart &chart) {
         const QList<QGraphicsItem *> children = item->childItems();
         items.insert(items.end(), children.begin(), children.end());
         auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-        if (!text || !text->isVisible() || !isCut(*text))
-            continue;
-        (inLegend(text, chart.legend()) ? cut.legend : cut.titles) = true;
+        if (text && text->isVisible() && isCut(*text) && found(*text))
+            return true;
     }
+    return false;
+}
+
+CutTexts cutTexts(QChart &chart) {
+    CutTexts cut;
+    anyCutText(chart, [&](const QGraphicsTextItem &text) {
+        (inLegend(&text, chart.legend()) ? cut.legend : cut.titles) = true;
+        return false;
+    });
     return cut;
 }
 
@@ -57,21 +65,13 @@ QFont smaller(QFont font) {
 // Whether the chart shows the axis's title cut: a cut text outside the legend that begins as the title.
 bool titleCut(QChart &chart, const QAbstractAxis &axis) {
     const QString title = axis.titleText();
-    std::vector<QGraphicsItem *> items{&chart};
-    while (!items.empty()) {
-        QGraphicsItem *item = items.back();
-        items.pop_back();
-        const QList<QGraphicsItem *> children = item->childItems();
-        items.insert(items.end(), children.begin(), children.end());
-        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-        if (!text || !text->isVisible() || !isCut(*text) || inLegend(text, chart.legend()))
-            continue;
-        QString shown = text->toPlainText();
+    return anyCutText(chart, [&](const QGraphicsTextItem &text) {
+        if (inLegend(&text, chart.legend()))
+            return false;
+        QString shown = text.toPlainText();
         shown.chop(shown.endsWith(QChar(0x2026)) ? 1 : 3);
-        if (title.startsWith(shown.trimmed()))
-            return true;
-    }
-    return false;
+        return title.startsWith(shown.trimmed());
+    });
 }
 
 // The title on two lines, broken at the blank nearest its middle; nothing when it has none.
