@@ -153,6 +153,22 @@ protected:
         b->click();
         QApplication::processEvents();
     }
+    // The language of that name chosen in the settings window, opened from the File menu, and its OK.
+    void switchTo(const char *name) {
+        choose("MNUFile_tools");
+        plat::Form *options = shownForm("OptionForm");
+        ASSERT_NE(options, nullptr);
+        bool found = false;
+        for (int k = 0; k < 9 && !found; ++k)
+            if (auto *b = options->find<QAbstractButton>(QStringLiteral("LanSelection"), k);
+                b && b->text().remove('&').compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                b->click();
+                found = true;
+            }
+        ASSERT_TRUE(found) << name;
+        click("OptionForm", "Ok");
+        QApplication::processEvents();
+    }
     // A picture of the main window with the results window in it and the File menu open beside it.
     void takePicture(const std::string &name) {
         QMenu *menu = window->menu("MNUFile");
@@ -600,21 +616,6 @@ TEST_F(ProgramSession, EveryCaptionFollowsALanguageSwitch) {
     const std::map<std::string, int> onlySwedish = textsOnlyIn(swedish, english);
     ASSERT_GT(onlyEnglish.size(), 1000u);
 
-    auto switchTo = [&](const char *name) {
-        choose("MNUFile_tools");
-        plat::Form *options = shownForm("OptionForm");
-        ASSERT_NE(options, nullptr);
-        bool found = false;
-        for (int k = 0; k < 9 && !found; ++k)
-            if (auto *b = options->find<QAbstractButton>(QStringLiteral("LanSelection"), k);
-                b && b->text().remove('&').compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-                b->click();
-                found = true;
-            }
-        ASSERT_TRUE(found) << name;
-        click("OptionForm", "Ok");
-        QApplication::processEvents();
-    };
     // The captions of w that are words of the language left.
     auto leftOver = [](QWidget &w, const std::map<std::string, int> &before) {
         std::string found;
@@ -671,21 +672,6 @@ TEST_F(ProgramSession, TheResultsWindowsViewButtonsAndSupplyTableFollowALanguage
     Language swedish = popt().Language();
     ASSERT_EQ(swedish.SetLanguage(swedishFile), 2);
 
-    auto switchTo = [&](const char *name) {
-        choose("MNUFile_tools");
-        plat::Form *options = shownForm("OptionForm");
-        ASSERT_NE(options, nullptr);
-        bool found = false;
-        for (int k = 0; k < 9 && !found; ++k)
-            if (auto *b = options->find<QAbstractButton>(QStringLiteral("LanSelection"), k);
-                b && b->text().remove('&').compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-                b->click();
-                found = true;
-            }
-        ASSERT_TRUE(found) << name;
-        click("OptionForm", "Ok");
-        QApplication::processEvents();
-    };
     const auto bare = [](QString t) { return t.remove('&').trimmed().toStdString(); };
     const auto word = [&](const Language &l, int n) { return bare(QString::fromStdString(l.Strings(n))); };
     // The view buttons and the text numbers they show.
