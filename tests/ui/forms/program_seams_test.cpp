@@ -41,6 +41,7 @@
 #include "results/forms/results_window.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
+#include "results/result_store.h"
 #include "settings/program_settings.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
@@ -78,12 +79,14 @@
 
 #include <cmath>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -129,40 +132,63 @@ const std::set<std::string> &stillOpenOwnedByAnotherChange() {
     return open;
 }
 
+// Prices apart and a name of its own, so that a mixed-up energy or an empty frame shows.
+void priceApart(qel::Project &p, const std::filesystem::path &folder) {
+    p.EnergyCost0 = 0.5f;
+    p.EnergyCost1 = 1.25f;
+    p.Ps_AktuelProjectFile = (folder / "Seams office.qel").string();
+}
+
+// What the economy window's context gets wrong against the open project p after its run, by member: the
+// window opened on it shows the run's priced energy, its frame prints the project's name, and its refresh
+// recalculates the program's economy pair.
+std::set<std::string> economyFaults(const qel::EkonomiContext &c, qel::Project &p) {
+    std::set<std::string> faults;
+    const auto wrong = [&faults](const char *member, bool isWrong) {
+        if (isWrong)
+            faults.insert(member);
+    };
+    wrong("project", &c.project != &p);
+    wrong("settings", &c.settings != &qel::popt());
+    // The run's priced energy: the store's delivered heat and electricity over the project's floor.
+    qel::ResultStore *store = qel::programResultStore();
+    if (!store) {
+        faults.insert("run (no result store)");
+        return faults;
+    }
+    qel::ResultatClass &r = store->Resultat();
+    const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
+    const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
+    {
+        qel::Ekonomi w(c);
+        w.show(); // the figures as the window opens
+        const auto cost = [&w](const char *name) {
+            return w.findChild<QLabel *>(QString::fromLatin1(name))->text().toDouble();
+        };
+        wrong("run.heat", std::abs(cost("kostnad_0") - heatKWh * p.EnergyCost0) > 1.5);
+        wrong("run.electrical", std::abs(cost("kostnad_1") - elKWh * p.EnergyCost1) > 1.5);
+    }
+    wrong("frameInputs", qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
+                             std::filesystem::path(p.Ps_AktuelProjectFile).filename().string());
+    qel::EconomiClass *economy = qel::globalObjects().Economy.get();
+    if (!economy) {
+        faults.insert("refreshPair (no economy pair)");
+        return faults;
+    }
+    economy->HeatEnergy = -1;
+    c.refreshPair();
+    wrong("refreshPair", std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
+    return faults;
+}
+
 class ProgramSeams : public qeltest::CalculatedProgram {
 protected:
     void checkEveryContext(Seams &s) {
         {
             qel::Project &p = qel::project();
-            // Prices apart and a name of its own, so that a mixed-up energy or an empty frame shows.
-            p.EnergyCost0 = 0.5f;
-            p.EnergyCost1 = 1.25f;
-            p.Ps_AktuelProjectFile = (root.path() / "Seams office.qel").string();
-            const qel::EkonomiContext c = qel::programEkonomiContext();
-            s.wrong("EkonomiContext", "project", &c.project != &p);
-            s.wrong("EkonomiContext", "settings", &c.settings != &qel::popt());
-            // The run's priced energy: the store's delivered heat and electricity over the project's floor.
-            qel::ResultatClass &r = qel::programResultStore()->Resultat();
-            const double heatKWh = (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * p.Qe_Totalyta / 1000.0;
-            const double elKWh = (r.ElTotal().Ene(1) + r.ElTotal().Ene(2)) * p.Qe_Totalyta / 1000.0;
-            {
-                qel::Ekonomi w(c);
-                w.show(); // the figures as the window opens
-                const auto cost = [&w](const char *name) {
-                    return w.findChild<QLabel *>(QString::fromLatin1(name))->text().toDouble();
-                };
-                s.wrong("EkonomiContext", "run.heat", std::abs(cost("kostnad_0") - heatKWh * 0.5) > 1.5);
-                s.wrong("EkonomiContext", "run.electrical", std::abs(cost("kostnad_1") - elKWh * 1.25) > 1.5);
-            }
-            s.wrong("EkonomiContext", "frameInputs",
-                    qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) != "Seams office.qel");
-            qel::EconomiClass *economy = qel::globalObjects().Economy.get();
-            if (economy) {
-                economy->HeatEnergy = -1;
-                c.refreshPair();
-                s.wrong("EkonomiContext", "refreshPair",
-                        std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
-            }
+            priceApart(p, root.path());
+            for (const std::string &fault : economyFaults(qel::programEkonomiContext(), p))
+                s.wrong("EkonomiContext", fault.c_str(), true);
         }
         {
             const qel::V_VAL::Context c = qel::programSystemDialogContext();
@@ -694,6 +720,64 @@ TEST_F(ProgramSeams, EveryContextTheProgramBuildsHoldsWhatItsUserNeeds) {
     for (const std::string &member : owned)
         EXPECT_TRUE(seams.empty().contains(member))
             << member << " is given now: take it off the list of seams still open";
+}
+
+// The economy seam's check, proven on faults planted in the context its builder gives: each is found, and
+// the builder's own context passes.
+TEST_F(ProgramSeams, TheEconomyCheckFindsEachPlantedFault) {
+    qel::NewProject(0);
+    ASSERT_NE(qel::CalculateOpenProject({.startedFrom = "test"}).status, qel::RunStatus::Failed);
+    qel::Project &p = qel::project();
+    priceApart(p, root.path());
+    const qel::EkonomiContext built = qel::programEkonomiContext();
+    EXPECT_EQ(economyFaults(built, p), std::set<std::string>{});
+    qel::ResultStore *store = qel::programResultStore();
+    ASSERT_NE(store, nullptr);
+    const auto fresh = std::make_unique<qel::Project>();
+    // A reference member cannot be re-seated: the blank project goes into a context of its own.
+    const auto onAFreshProject = [&] {
+        return qel::EkonomiContext{.project = *fresh,
+                                   .settings = built.settings,
+                                   .run = built.run,
+                                   .coolingDay = built.coolingDay,
+                                   .stamp = built.stamp,
+                                   .refreshPair = built.refreshPair,
+                                   .frameInputs = built.frameInputs,
+                                   .services = built.services,
+                                   .print = built.print};
+    };
+    struct Plant {
+        const char *name;
+        std::function<qel::EkonomiContext()> planted;
+        const char *found;
+    };
+    const auto plant = [&](auto change) {
+        return [&built, change] {
+            qel::EkonomiContext c = built;
+            change(c);
+            return c;
+        };
+    };
+    const std::vector<Plant> plants = {
+        {"a fresh project", onAFreshProject, "project"},
+        {"a refresh that does nothing", plant([](qel::EkonomiContext &c) { c.refreshPair = [] {}; }),
+         "refreshPair"},
+        {"an empty page frame",
+         plant([](qel::EkonomiContext &c) { c.frameInputs = [] { return qel::PageFrameInputs{}; }; }),
+         "frameInputs"},
+        {"a floor area of 1",
+         plant([store](qel::EkonomiContext &c) { c.run = qel::EnergiesOfRun(store->Resultat(), 1); }),
+         "run.heat"},
+        {"heat read as electricity", plant([](qel::EkonomiContext &c) { c.run.electrical = c.run.heat; }),
+         "run.electrical"},
+    };
+    for (const Plant &planted : plants) {
+        SCOPED_TRACE(planted.name);
+        const std::set<std::string> faults = economyFaults(planted.planted(), p);
+        EXPECT_TRUE(faults.contains(planted.found)) << "not found: " << planted.found;
+    }
+    // The plants touched no state the next check reads: the builder's context still passes.
+    EXPECT_EQ(economyFaults(qel::programEkonomiContext(), p), std::set<std::string>{});
 }
 
 } // namespace
