@@ -1,8 +1,6 @@
 // Every context the program builds for a window is opened by a seams test: each builder the main window's
 // folder declares (program…Context, …Host, …Services, …Inputs) is called by a case of some
 // tests/**/*_seams_test.cpp. The builders are read from the headers, so a new one is held to it at once.
-// What is still uncalled is listed beside this test (unseamed_builders.txt) until its case lands; the list
-// may only shrink.
 #include <gtest/gtest.h>
 
 #include "support/source_dir.h"
@@ -156,18 +154,6 @@ std::set<std::string> uncalled(const fs::path &forms, const fs::path &tests) {
     return left;
 }
 
-std::set<std::string> listed(const fs::path &file) {
-    std::ifstream in(file);
-    std::set<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        line = std::regex_replace(line, std::regex(R"(^\s+|\s+$)"), "");
-        if (!line.empty() && line[0] != '#')
-            lines.insert(line);
-    }
-    return lines;
-}
-
 std::string joined(const std::set<std::string> &items) {
     std::string s;
     for (const std::string &i : items)
@@ -182,17 +168,7 @@ TEST(Seams, EveryBuilderOfTheMainWindowIsCalledByASeamsCase) {
     ASSERT_TRUE(declared.count("programEkonomiContext")) << "no builders read from " << forms;
     ASSERT_TRUE(declared.count("programProductionSystemHost"));
     const std::set<std::string> left = uncalled(forms, kRoot / "tests");
-    const std::set<std::string> allowed = listed(kRoot / "tests" / "layers" / "unseamed_builders.txt");
-    std::set<std::string> added, retired;
-    for (const std::string &name : left)
-        if (!allowed.count(name))
-            added.insert(name);
-    for (const std::string &name : allowed)
-        if (!left.count(name))
-            retired.insert(name);
-    EXPECT_TRUE(added.empty()) << "builders no *_seams_test.cpp case calls:" << joined(added);
-    EXPECT_TRUE(retired.empty()) << "called now, or gone; take them off unseamed_builders.txt:"
-                                 << joined(retired);
+    EXPECT_TRUE(left.empty()) << "builders no *_seams_test.cpp case calls:" << joined(left);
 }
 
 // The check on a small tree: declarations over two lines, behind a template's return type, a pointer and a
