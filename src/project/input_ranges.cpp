@@ -1401,6 +1401,12 @@ std::string wholeRangeText(const WholeRange &r) {
 
 } // namespace
 
+std::optional<WholeNumberRange> WholeRangeOfField(std::string_view field) {
+    if (const WholeRange *r = wholeRangeOf(field))
+        return WholeNumberRange{r->low, r->high};
+    return std::nullopt;
+}
+
 // The whole numbers outside their range: the slots of the room types in use only.
 void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) {
     const int rooms = roomsInUse(p);

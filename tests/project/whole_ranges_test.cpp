@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -95,6 +96,17 @@ TEST(WholeRanges, ARoomTypesSwitchIsNamedWhileTheRoomTypeIsInUse) {
     EXPECT_EQ(namedAs(*p, "LI_Different_in_Year(1, 2, 3)"), "2 [-1, 1];");
     p->Ll_Max_rumstyper = 2;
     EXPECT_EQ(namedAs(*p, "LI_Different_in_Year(1, 2, 3)"), "");
+}
+
+// A field whose every value means something has no range: an identity text's mark keeps the text at any
+// value but 0, the night cooling's action when too cold heats at any value but 0.
+TEST(WholeRanges, AFieldThatTakesEveryValueHasNoRange) {
+    for (const char *field : {"IdTextDontChange(3)", "NightCoolLowTempAction", "WinOpenMode"})
+        EXPECT_FALSE(WholeRangeOfField(field).has_value()) << field;
+    const std::optional<WholeNumberRange> system = WholeRangeOfField("Qe_Systemval(1)");
+    ASSERT_TRUE(system.has_value());
+    EXPECT_EQ(system->low, 0);
+    EXPECT_EQ(system->high, 5);
 }
 
 class WholeRangesOfFiles : public qeltest::ProjectFileTest {
