@@ -1,6 +1,8 @@
 // The whole numbers of a project held to their choice lists, switches and counts: a value of the list is
 // taken without a word, one past either end is named with the list's range, on opening as by the run's
 // check.
+#include "engine/input_range_check.h"
+#include "engine/run_fixture.h"
 #include "project/default_projects.h"
 #include "project/input_ranges.h"
 #include "project/project_files.h"
@@ -149,6 +151,24 @@ TEST_F(WholeRangesOfFiles, AChoiceOutsideItsListIsKeptAndNamedOnOpening) {
                 said += m;
         EXPECT_NE(said.find("\n" + std::string(c.line)), std::string::npos) << c.label << ": " << said;
     }
+}
+
+// No run starts while a whole number stands outside its list: the run's check names it as the opening
+// does, and a value at the list's end runs.
+TEST(WholeRanges, NoRunStartsWhileAChoiceIsOutsideItsList) {
+    qeltest::DefaultProjectRun f(1);
+    const auto textOf = [](std::int16_t n) { return "<" + std::to_string(n) + ">"; };
+    f.project->Bl_AC(1) = 2;
+    f.project->NightCoolStartMode = -1;
+    const std::optional<RunOutcome> refusal = RefuseOutOfRangeInputs(f.inputs());
+    ASSERT_TRUE(refusal.has_value());
+    const std::string text = failureText(*refusal, textOf);
+    EXPECT_NE(text.find("Bl_AC(1) = 2 [-1, 1]"), std::string::npos) << text;
+    EXPECT_NE(text.find("NightCoolStartMode = -1 [0, 5]"), std::string::npos) << text;
+    EXPECT_EQ(f.run().status, RunStatus::Failed);
+    f.project->Bl_AC(1) = -1;
+    f.project->NightCoolStartMode = 5;
+    EXPECT_FALSE(RefuseOutOfRangeInputs(f.inputs()).has_value());
 }
 
 } // namespace
