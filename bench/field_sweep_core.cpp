@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -129,7 +130,7 @@ struct WholeCase {
     std::size_t letters = 0;
 };
 
-std::vector<WholeCase> wholeCases(TakenKind kind) {
+std::vector<WholeCase> typeCases(TakenKind kind) {
     switch (kind) {
     case TakenKind::Integer:
         return {{-32768}, {-1}, {0}, {1}, {32767}};
@@ -141,6 +142,20 @@ std::vector<WholeCase> wholeCases(TakenKind kind) {
     default:
         return {};
     }
+}
+
+// The type's cases, then the ends of the field's list, switch or count and the values just past them that
+// the type's cases do not hold.
+std::vector<WholeCase> wholeCases(const CataloguedField &f) {
+    std::vector<WholeCase> cases = typeCases(f.kind);
+    const std::optional<WholeNumberRange> range = WholeRangeOfField(f.label);
+    if (!range)
+        return cases;
+    for (const long long v : {range->low - 1LL, static_cast<long long>(range->low),
+                              static_cast<long long>(range->high), range->high + 1LL})
+        if (std::none_of(cases.begin(), cases.end(), [&](const WholeCase &c) { return c.number == v; }))
+            cases.push_back({v});
+    return cases;
 }
 
 void setWhole(Project &p, const CataloguedField &f, const WholeCase &c) {
@@ -229,7 +244,7 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                 options.progress("whole numbers and texts", i, all.size());
             }
             const CataloguedField &f = all[i];
-            for (const WholeCase &w : wholeCases(f.kind)) {
+            for (const WholeCase &w : wholeCases(f)) {
                 ++c.cases;
                 std::string why;
                 const std::unique_ptr<ProjectDocument> read = readBackWhole(own, f, w, why);

@@ -26,8 +26,9 @@ struct FieldSweepOptions {
     bool skipHorizonTables = false; // the horizons' tables: tens of thousands of shares of one kind
     bool onlyHorizonTables = false; // those tables alone
     // The model's whole numbers and texts instead of its numbers: each whole number at its type's edges,
-    // -1, 0 and 1 (the values a choice, count or index reaches past), each text empty and at the longest
-    // a file of the largest size the reader takes can hold.
+    // -1, 0 and 1 (the values a choice, count or index reaches past), and at its list's, switch's or
+    // count's ends and just past them; each text empty and at the longest a file of the largest size the
+    // reader takes can hold.
     bool wholeAndText = false;
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();

@@ -1270,14 +1270,163 @@ void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProbl
 
 } // namespace
 
-// The choices the run indexes by: a day type's air system is one of the system list's (0 none, 1 to 5),
-// and the run's flow calculation stops on any other.
+namespace {
+
+// The whole numbers a project holds: each a choice of a list, a switch or a count, held to the values its
+// list, its box or the table it counts allow. A field no rule names may hold any whole number, as its use
+// takes every value: "not 0" is on (the identity texts' marks, the night cooling's action when too cold,
+// the hot water's distribution over the year), only 1 is on (the people's heat by the indoor temperature,
+// a month's operating periods, the average year, a notes file beside the project, the "same for all
+// windows" mark), or the value is a mark the file keeps (the climate file's kind, the drawing's last
+// choices).
+struct WholeRange {
+    const char *name; // the name without its indices, '*' for any characters; with indices: that one only
+    int low;
+    int high;
+};
+
+// A check box or a switch: 0 off, 1 on, and -1 (True) for on as older files and the program's own
+// defaults hold it.
+constexpr int kTrue = -1;
+constexpr int kOn = 1;
+// The air-flow units of the flow texts: l/s m² (0) to cfm/ft² (11).
+constexpr int kLastFlowUnit = 11;
+
+const WholeRange kWholeRanges[] = {
+    // Lists the run and the windows index by.
+    {"Qe_Systemval", 0, 5}, // no system, then the five system types
+    {"Qe_FlowExcSort", 0, kLastFlowUnit},
+    {"Qe_FlowSort", 0, kLastFlowUnit},
+    {"NightCoolStartMode", 0, 5},       // the six start choices of the night-cooling window
+    {"QVV.HotWaterBuildingType", 0, 2}, // dwelling, office, other
+    {"DimDUTChoice", 0, 2},             // the climate's, an own design or an own lowest one-hour temperature
+    {"DimEUTChoice", 0, 1},             // the program's or an own ventilation-air temperature
+    {"DimFreeEffChoice", 0, 127},       // seven gains, one bit each
+    {"Bl_Wall", 0, 4},                  // 4: the drawing gives the walls
+    {"Bl_Window", 0, 4},
+    {"MassModel", 0, 3},                       // 3: an own time constant
+    {"Qe_SFP_ExponentType", 0, 2},             // 1 frequency control, 2 another control
+    {"BuildingInfo(0)", 0, 11},                // the building-type list: "not given" and eleven types
+    {"Qe_Antal_ExtraEl", 0, kLastExtraEl + 1}, // entries 0 to count - 1
+    // Switches.
+    {"Bl_AC", kTrue, kOn},
+    {"Bl_ACnight", kTrue, kOn},
+    {"Bl_Avskuggning", kTrue, kOn},
+    {"Bl_BaseArea", kTrue, kOn},
+    {"Bl_DetaljFan.Set", kTrue, kOn},
+    {"Bl_FreeCool", kTrue, kOn},
+    {"Bl_TwoFlow", kTrue, kOn},
+    {"Bl_UserFlowSel", kTrue, kOn},
+    {"Bl_VolChange", kTrue, kOn},
+    {"AirWeekdayHolidaySplit", kTrue, kOn},
+    {"AverageYearFlag", kTrue, kOn},
+    {"BuildingInputGraphic", kTrue, kOn},
+    {"CoolLimitOn", kTrue, kOn},
+    {"CoolSwitchDay", kTrue, kOn},
+    {"Dim*Auto", kTrue, kOn},
+    {"DimDiffDay", kTrue, kOn},
+    {"DimEffektManual", kTrue, kOn},
+    {"DimStaticOutTemp", kTrue, kOn},
+    {"DimWholeBuilding", kTrue, kOn},
+    {"DrawingInUse", kTrue, kOn},
+    {"ExtraLoadSwitch", kTrue, kOn},
+    {"LI_Different_in_Year", kTrue, kOn},
+    {"Ll_diff_area_m2", kTrue, kOn},
+    {"NightCool*Auto", kTrue, kOn},
+    {"PersonAntalPerZon", kTrue, kOn},
+    {"Periodfix", kTrue, kOn},
+    {"Pl_NoSimp", kTrue, kOn},
+    {"Pl_stdkomp", kTrue, kOn},
+    {"Prisfix", kTrue, kOn},
+    {"Pv_BrytPunkt", kTrue, kOn},
+    {"Pv_SimpVal", kTrue, kOn},
+    {"QVV.*Auto", kTrue, kOn},
+    {"QVV.HotWaterEntered", kTrue, kOn},
+    {"QVV.HotWaterWholeBuilding", kTrue, kOn},
+    {"Qe_A_Sam", kTrue, kOn},
+    {"Qe_CoolRegen", kTrue, kOn},
+    {"Qe_DiffrentInAirTemp", kTrue, kOn},
+    {"Qe_Ene_Eff", kTrue, kOn},
+    {"Qe_FreqContr", kTrue, kOn},
+    {"Qe_NUTEK", kTrue, kOn},
+    {"Qe_NightFan", kTrue, kOn},
+    {"Qe_NightOnlyLowFlow", kTrue, kOn},
+    {"Qe_PortFlag", kTrue, kOn},
+    {"RefFlag", kTrue, kOn},
+    {"RefLock*", kTrue, kOn},
+    {"Rentfix", kTrue, kOn},
+    {"SpecialClimateFlag", kTrue, kOn},
+    {"SpecialFlag", kTrue, kOn},
+    {"UserWeekdayHolidaySplit", kTrue, kOn},
+    {"Ökningsfix", kTrue, kOn},
+};
+
+const WholeRange *wholeRangeOf(std::string_view label) {
+    const std::string name = plainName(label);
+    for (const WholeRange &r : kWholeRanges) {
+        const bool indexed = std::strchr(r.name, '(') != nullptr;
+        if (indexed ? label == r.name : ruleMatches(r.name, name))
+            return &r;
+    }
+    return nullptr;
+}
+
+// A whole number of the model with its range, where the model holds it.
+struct WholeField {
+    std::size_t offset;
+    bool isLong;
+    std::string label;
+    const WholeRange *range;
+    int roomType; // the room type of its slot; -1 for none
+};
+
+// The model's whole numbers that have a range, found once from what the reader takes.
+const std::vector<WholeField> &wholeFields() {
+    static const std::vector<WholeField> fields = [] {
+        std::vector<WholeField> found;
+        for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
+            if (f.owner == FieldRun::Model && (f.kind == TakenKind::Integer || f.kind == TakenKind::Long))
+                if (const WholeRange *r = wholeRangeOf(f.label))
+                    found.push_back(
+                        {f.offset, f.kind == TakenKind::Long, f.label, r,
+                         plainName(f.label) == "LI_Different_in_Year" ? indexOf(f.label, -1) : -1});
+        return found;
+    }();
+    return fields;
+}
+
+std::string wholeRangeText(const WholeRange &r) {
+    return "[" + std::to_string(r.low) + ", " + std::to_string(r.high) + "]";
+}
+
+} // namespace
+
+std::optional<WholeNumberRange> WholeRangeOfField(std::string_view field) {
+    if (const WholeRange *r = wholeRangeOf(field))
+        return WholeNumberRange{r->low, r->high};
+    return std::nullopt;
+}
+
+// The whole numbers outside their range: the slots of the room types in use only.
 void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) {
-    constexpr int kLastSystem = 5;
-    for (int d = 1; d <= 2; ++d)
-        if (const std::int16_t system = p.Qe_Systemval(d); system < 0 || system > kLastSystem)
-            problems.push_back({fieldLabel("Qe_Systemval", {d}), static_cast<double>(system),
-                                "[0, " + std::to_string(kLastSystem) + "]"});
+    const int rooms = roomsInUse(p);
+    const auto *base = reinterpret_cast<const unsigned char *>(&p);
+    for (const WholeField &f : wholeFields()) {
+        if (f.roomType > rooms)
+            continue;
+        long v;
+        if (f.isLong) {
+            std::int32_t l;
+            std::memcpy(&l, base + f.offset, sizeof l);
+            v = l;
+        } else {
+            std::int16_t i;
+            std::memcpy(&i, base + f.offset, sizeof i);
+            v = i;
+        }
+        if (v < f.range->low || v > f.range->high)
+            problems.push_back({f.label, static_cast<double>(v), wholeRangeText(*f.range)});
+    }
 }
 
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {

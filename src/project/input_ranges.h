@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,15 @@ std::vector<InputValueProblem> InputRelationsBroken(const Project &project);
 
 // The most characters a text of a project file holds: the save refuses a longer one.
 inline constexpr std::size_t kLongestText = kLongestStringField;
+
+// The ends of a whole number's list, switch or count, by the field's name with indices ("Qe_Systemval(1)",
+// "Bl_AC(2)"): a value between them, both included, is taken. Nothing for a field that takes every whole
+// number.
+struct WholeNumberRange {
+    int low = 0;
+    int high = 0;
+};
+std::optional<WholeNumberRange> WholeRangeOfField(std::string_view field);
 
 // The model's texts longer than a project file holds (kLongestText), each named with its number of
 // characters. Named when a file opens, kept as read; the run does not refuse on them.

@@ -48,7 +48,8 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
 
 // The model's whole numbers and texts at their type's edges: the air system's choice beyond its list is
 // named on opening, an extra-electricity count beyond its entries the program's writer refuses, a text
-// beyond what a file holds too; a flag and a text within take their cases and run within the bound.
+// beyond what a file holds too, and a switch beyond -1 and 1 is named; a switch and a text within take
+// their cases and run within the bound.
 TEST(FieldSweep, WholeNumbersAndTextsBeyondTheirListsAreNamedAndTheRestRunWithinWhatABuildingUses) {
     qelbench::FieldSweepOptions options;
     options.run = true;
@@ -58,11 +59,14 @@ TEST(FieldSweep, WholeNumbersAndTextsBeyondTheirListsAreNamedAndTheRestRunWithin
     const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
     const qelbench::FieldSweepCounts &c = r.counts;
     EXPECT_EQ(c.fields, 4);
-    // Five whole numbers (both type edges, -1, 0 and 1) for each Integer, four lengths for the text.
-    EXPECT_EQ(c.cases, 5 + 5 + 4 + 5);
+    // Five whole numbers (both type edges, -1, 0 and 1) for each Integer, four lengths for the text; and
+    // the ends of each list and the values just past them the five do not hold: 5 and 6 of the systems,
+    // 101 and 102 of the count, -2 and 2 of the switch.
+    EXPECT_EQ(c.cases, 5 + 5 + 4 + 5 + 2 + 2 + 2);
     EXPECT_EQ(c.cases, c.named + c.replaced + c.taken);
-    // The system at -32768, -1 and 32767; the count at -32768, -1 and 32767; the text of 100000 letters.
-    EXPECT_EQ(c.named, 3 + 3 + 1) << lines(r.unread);
+    // The system at -32768, -1, 6 and 32767; the count at -32768, -1, 102 and 32767; the text of 100000
+    // letters; the switch at -32768, -2, 2 and 32767.
+    EXPECT_EQ(c.named, 4 + 4 + 1 + 4) << lines(r.unread);
     EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
     EXPECT_TRUE(r.notFinite.empty()) << lines(r.notFinite);
     EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
