@@ -72,7 +72,8 @@ int main(int argc, char **argv) {
               << "not kept by the reader " << c.replaced << ", taken " << c.taken << " (of them outside the range "
               << c.outsideTaken << ")\n";
     if (options.run)
-        std::cout << "runs " << c.taken << " (every case taken): refused by the run " << c.refusedByRun
+        std::cout << "runs " << c.taken - c.sameFile << " (every case taken, " << c.sameFile
+                  << " writing the same file as one before them counted with it): refused by the run " << c.refusedByRun
                   << ", completed within bounds " << c.completedWithin << ", completed with a result not finite "
                   << c.notFinite << ", completed beyond " << qelbench::kAbsurdEnergy << " Wh/m2 a year "
                   << c.beyond << "\n";

@@ -12,12 +12,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace qelbench {
@@ -74,6 +78,11 @@ std::string absurdResults(ResultStore &store) {
     return {};
 }
 
+// A run's message with its texts by number ("<2743>").
+std::string numbered(std::int16_t n) {
+    return "<" + std::to_string(n) + ">";
+}
+
 // The values of a field's case: its range's two edges and a value just outside each, as the field's type
 // holds them. The edge of an open range is the first value within it.
 struct EdgeValue {
@@ -101,10 +110,31 @@ std::vector<EdgeValue> edgeValues(const InputRange &r, bool isDouble) {
     return values;
 }
 
+// A file's bytes as two independent 64-bit sums (FNV-1a and a multiply-rotate one): two cases with the same
+// key wrote the same file.
+struct ImageKey {
+    std::uint64_t a = 0, b = 0;
+    bool operator==(const ImageKey &) const = default;
+};
+struct ImageKeyHash {
+    std::size_t operator()(const ImageKey &k) const { return static_cast<std::size_t>(k.a ^ (k.b * 31)); }
+};
+ImageKey keyOf(const std::vector<std::uint8_t> &bytes) {
+    std::uint64_t a = 1469598103934665603ULL;
+    std::uint64_t b = bytes.size();
+    for (const std::uint8_t c : bytes) {
+        a = (a ^ c) * 1099511628211ULL;
+        b = std::rotl(b + c + 1, 23) * 0x9E3779B97F4A7C15ULL;
+    }
+    return {a, b};
+}
+
 struct Silent {
     const CataloguedField *field;
     double value;
     bool inside;
+    ImageKey key;     // of the file the case wrote
+    long copies = 1;  // the cases that wrote that file
 };
 
 std::string caseText(const CataloguedField &f, double v) {
@@ -113,12 +143,16 @@ std::string caseText(const CataloguedField &f, double v) {
     return s.str();
 }
 
-// The document with the field at v, as the program's reader reads it back.
-std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v) {
+// The document with the field at v, as the program's reader reads it back; key, where given, the key of
+// the file written.
+std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v,
+                                          ImageKey *key = nullptr) {
     const double was = valueIn(doc, f);
     set(doc, f, v);
     const WorkingCopy image = imageOf(doc.parts());
     set(doc, f, was);
+    if (key != nullptr)
+        *key = keyOf(*image);
     std::string error;
     return documentOf(image, "sweep.qel", error, nullptr);
 }
@@ -362,7 +396,8 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             for (const EdgeValue &e : edgeValues(*range, f.isDouble)) {
                 const double v = e.value;
                 ++c.cases;
-                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v);
+                ImageKey key;
+                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v, &key);
                 if (read == nullptr) {
                     mineUnread.push_back(f.label);
                     continue;
@@ -384,7 +419,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                     ++c.replaced;
                 } else {
                     ++c.taken;
-                    mine.push_back({&f, v, e.inside});
+                    mine.push_back({&f, v, e.inside, key});
                     if (!e.inside) {
                         ++c.outsideTaken;
                         mineOutside.push_back(caseText(f, v));
@@ -411,6 +446,25 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         t.join();
     if (!options.run)
         return result;
+
+    // A case that writes the same file as one before it (a value the office holds already, a slot the
+    // writer leaves out) runs as that one did: it is counted, not run again. The first of each file runs,
+    // in the catalogue's order, whatever the threads' order.
+    std::sort(silent.begin(), silent.end(), [](const Silent &x, const Silent &y) {
+        return std::tie(x.field, x.value) < std::tie(y.field, y.value);
+    });
+    std::vector<Silent> toRun;
+    {
+        std::unordered_map<ImageKey, std::size_t, ImageKeyHash> first;
+        for (const Silent &s : silent)
+            if (const auto [at, isNew] = first.try_emplace(s.key, toRun.size()); isNew) {
+                toRun.push_back(s);
+            } else {
+                ++toRun[at->second].copies;
+                ++total.sameFile;
+            }
+    }
+    silent = std::move(toRun);
 
     std::atomic<size_t> nextCase{0};
     // Each thread's own office, document and run state, kept from case to case: a case's run starts
@@ -440,17 +494,21 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             mine.heatSupply->CopyOf(*read->HeatSupply);
             mine.um = read->objects->UmData;
             const RunOutcome out = mine.run();
+            // The cases that wrote the same file share the run's outcome; the first names them.
+            const std::string text =
+                caseText(*s.field, s.value) +
+                (s.copies > 1 ? " and " + std::to_string(s.copies - 1) + " writing its file" : "");
             if (out.status == RunStatus::Failed) {
-                ++c.refusedByRun;
-                refused.push_back(caseText(*s.field, s.value) + " (step " + out.failedStep + ")");
+                c.refusedByRun += s.copies;
+                refused.push_back(text + " (step " + out.failedStep + ": " + failureText(out, numbered) + ")");
             } else if (!finiteResults(mine.store)) {
-                ++c.notFinite;
-                notFinite.push_back(caseText(*s.field, s.value));
+                c.notFinite += s.copies;
+                notFinite.push_back(text);
             } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
-                ++c.beyond;
-                beyond.push_back(caseText(*s.field, s.value) + " (" + what + ")");
+                c.beyond += s.copies;
+                beyond.push_back(text + " (" + what + ")");
             } else {
-                ++c.completedWithin;
+                c.completedWithin += s.copies;
             }
         }
         const std::lock_guard<std::mutex> g(lock);

@@ -8,8 +8,9 @@
 // not keep (a slot this project's file does not hold, or one the reader works out again from others) is
 // not kept.
 //
-// With run, every case taken without a word is also calculated, and each completed run with a result that
-// is not finite or beyond what a building can use (kAbsurdEnergy) is counted and named.
+// With run, every case taken without a word is also calculated (once for each file: a case that writes the
+// same file as one before it is counted with it), and each completed run with a result that is not finite
+// or beyond what a building can use (kAbsurdEnergy) is counted and named.
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -47,6 +48,7 @@ struct FieldSweepCounts {
     long taken = 0;        // kept and not named
     long outsideTaken = 0; // of them a value outside its range: taken without a word
     // With run, of the cases taken:
+    long sameFile = 0; // wrote the same file as a case before it: not run again, counted with that one
     long refusedByRun = 0;
     long completedWithin = 0;
     long notFinite = 0;

@@ -46,6 +46,25 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     EXPECT_EQ(c.completedWithin, c.taken);
 }
 
+// The summer part of the year is a share of it: beyond 1 the hot water's summer time goes past 100 % and
+// the run refused what the opening took. The office holds 0 in both parts: the two cases at 0 write the
+// office's file, which runs once and counts for both.
+TEST(FieldSweep, TheYearPartsOfTheHotWaterAreSharesAndOneFileRunsOnce) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"SommerPart", "WinterPart"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.named, 4) << lines(r.outsideTaken); // -0.001 and 1.001 of each
+    EXPECT_EQ(c.taken, 4);                           // 0 and 1 of each
+    EXPECT_EQ(c.sameFile, 1);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
+    EXPECT_EQ(c.completedWithin, 4);
+}
+
 // The model's whole numbers and texts at their type's edges: the air system's choice beyond its list is
 // named on opening, an extra-electricity count beyond its entries the program's writer refuses, a text
 // beyond what a file holds too; a flag and a text within take their cases and run within the bound.
