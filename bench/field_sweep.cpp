@@ -4,6 +4,7 @@
 //
 //     qel-field-sweep [--run] [--limit N] [--from N] [--threads N]
 //                     [--skip-horizon-tables | --horizon-tables-only | --whole-and-text] [--field LABEL]...
+//                     [--record NAME]...
 //
 // Prints each field whose value outside its range was taken without a word, each run refused or beyond the
 // bound, and the counts: cases, refused by name, not kept, taken, completed within bounds, completed beyond.
@@ -44,6 +45,8 @@ int main(int argc, char **argv) {
             options.threads = std::max(1u, static_cast<unsigned>(std::stoul(argv[++i])));
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc)
             options.labels.emplace_back(argv[++i]);
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
+            options.records.emplace_back(argv[++i]);
         else {
             std::cerr << "unknown argument: " << argv[i] << "\n";
             return 2;
@@ -77,5 +80,14 @@ int main(int argc, char **argv) {
                   << ", completed within bounds " << c.completedWithin << ", completed with a result not finite "
                   << c.notFinite << ", completed beyond " << qelbench::kAbsurdEnergy << " Wh/m2 a year "
                   << c.beyond << "\n";
+    for (const auto &[record, n] : r.byRecord) {
+        std::cout << record << ": fields " << n.fields << ", cases " << n.cases << ", refused by name " << n.named
+                  << ", not kept " << n.replaced << ", taken " << n.taken;
+        if (options.run)
+            std::cout << " (run " << n.taken - n.sameFile << "): refused by the run " << n.refusedByRun
+                      << ", within bounds " << n.completedWithin << ", not finite " << n.notFinite << ", beyond "
+                      << n.beyond;
+        std::cout << "\n";
+    }
     return c.outsideTaken == 0 && c.beyond == 0 && c.notFinite == 0 ? 0 : 1;
 }

@@ -3,12 +3,14 @@
 #include "analysis/total_analys_class.h"
 #include "batch/document_case_engine.h"
 #include "construction/qel_arch_file.h"
+#include "engine/document_run.h"
 #include "engine/run_fixture.h"
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
 #include "project/project_body_reader.h"
 #include "results/fysikal_class.h"
 #include "results/resultat_class.h"
+#include "shading/sol_last_data.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -74,6 +77,30 @@ std::string absurdResults(ResultStore &store) {
                     std::ostringstream s;
                     s << "quantity " << q << ", day part " << i << ": " << c->Ene(i);
                     return s.str();
+                }
+    return {};
+}
+
+// The first account of the heat supply (each unit's heat produced, energy used and bought for each use,
+// kWh a year) beyond what a building can use; a unit no heater type is chosen for (type 0) buys nothing
+// the building is shown, as "unit 1, use 2, account 3: 1.7e+10 Wh/m2"; empty for
+// none.
+std::string absurdSupply(const ProjectDocument &doc) {
+    const heat::Primärenergi &supply = *doc.HeatSupply;
+    const double area = doc.model->Qe_Totalyta;
+    if (!(area > 0))
+        return {};
+    for (int u = 1; u <= std::min<int>(supply.NrOfUnits, heat::Primärenergi::kMaxUnits); ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u); unit != nullptr && unit->Heater_TypeNr != 0)
+            for (int use = 1; use <= 3; ++use)
+                for (int account = 1; account <= 3; ++account) {
+                    const double perArea = 1000.0 * supply.Energy(0, use, account, u) / area;
+                    if (!(std::fabs(perArea) <= kAbsurdEnergy)) {
+                        std::ostringstream s;
+                        s << "unit " << u << ", use " << use << ", account " << account << ": " << perArea
+                          << " Wh/m2";
+                        return s.str();
+                    }
                 }
     return {};
 }
@@ -155,6 +182,59 @@ std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const Catalogued
         *key = keyOf(*image);
     std::string error;
     return documentOf(image, "sweep.qel", error, nullptr);
+}
+
+// A case's run as the program runs a document it read: the model, schedules, hot water, heat supply,
+// envelope summary, controlled area, window horizon and solar day shares all from the document, in a run
+// context of the case's own. The office gives the libraries, the climate, the texts and the answers.
+struct CaseRun {
+    RunOutcome outcome;
+    std::unique_ptr<DocumentRunContext> context;
+    ResultStore &store() { return context->results; }
+};
+CaseRun runCase(qeltest::DefaultProjectRun &office, ProjectDocument &doc, std::mutex &making) {
+    const RunLibraries libraries{*office.heatLibrary, office.solLast};
+    RunClimate climate{.tables = *office.climate};
+    climate.Latitude = office.latitude;
+    CaseRun r;
+    {
+        // Made one after the other, as the program makes its contexts.
+        const std::lock_guard<std::mutex> g(making);
+        r.context = std::make_unique<DocumentRunContext>(doc, libraries, climate,
+                                                         RunShowOptions{.ViewStoredHeat = 0, .ResDecimals = 1},
+                                                         office.texts, office.prompt);
+    }
+    r.outcome = RunCalculation(r.context->inputs(), r.context->engine, office.options);
+    return r;
+}
+
+// The record a field belongs to, as the sweep's counts name it.
+const char *recordName(FieldRun::Owner o) {
+    switch (o) {
+    case FieldRun::Model: return "model";
+    case FieldRun::HotWater: return "hot water";
+    case FieldRun::HeatUnit: return "heat-supply units";
+    case FieldRun::ControlledAreas: return "controlled area";
+    case FieldRun::Envelope:
+    case FieldRun::AreaBridge:
+    case FieldRun::LengthBridge:
+    case FieldRun::PointBridge: return "envelope summary";
+    case FieldRun::Drawing:
+    case FieldRun::DrawingBody:
+    case FieldRun::DrawingConstruction:
+    case FieldRun::DrawingFacade:
+    case FieldRun::DrawingLeakage:
+    case FieldRun::DrawingFacadePart: return "drawing";
+    case FieldRun::Analysis:
+    case FieldRun::Measure: return "measures analysis";
+    case FieldRun::Horizon:
+    case FieldRun::HorizonFactors:
+    case FieldRun::HorizonSFT:
+    case FieldRun::HorizonCounters:
+    case FieldRun::HorizonSkyView:
+    case FieldRun::HorizonPart: return "shading";
+    }
+    return "other";
 }
 
 // A whole number's or text's case: the value as text ("32767", a text of 100000 letters as "x * 100000").
@@ -252,6 +332,7 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
     }
     std::atomic<size_t> next{0};
     std::mutex lock;
+    std::mutex making; // of run contexts
     const auto work = [&](unsigned t) {
         ProjectDocument &own = *documents[t];
         qeltest::DefaultProjectRun &mine = *offices[t];
@@ -289,19 +370,16 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                 ++c.taken;
                 if (!options.run)
                     continue;
-                *mine.project = *read->model;
-                *mine.schedules = *read->GS;
-                *mine.hotWater = read->objects->HotWaterData;
-                mine.heatSupply->CopyOf(*read->HeatSupply);
-                mine.um = read->objects->UmData;
-                const RunOutcome out = mine.run();
+                CaseRun run = runCase(mine, *read, making);
+                const RunOutcome &out = run.outcome;
                 if (out.status == RunStatus::Failed) {
                     ++c.refusedByRun;
                     named.refusedByRun.push_back(wholeCaseText(f, w) + " (step " + out.failedStep + ")");
-                } else if (!finiteResults(mine.store)) {
+                } else if (!finiteResults(run.store())) {
                     ++c.notFinite;
                     named.notFinite.push_back(wholeCaseText(f, w));
-                } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
+                } else if (const std::string what = absurdResults(run.store()) + absurdSupply(*read);
+                           !what.empty()) {
                     ++c.beyond;
                     named.beyond.push_back(wholeCaseText(f, w) + " (" + what + ")");
                 } else {
@@ -343,9 +421,20 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     doc.HeatSupply = std::make_unique<heat::Primärenergi>(&office.heatLibrary->StdUnit());
     doc.HeatSupply->CopyOf(*office.heatSupply);
     doc.outside.SolarLoadOn = vb::vbTrue;
+    SolLastStorageTable storage;
+    FillSolLastTable(doc.outside.SolLastDayShare, storage);
 
-    // One entry in each list: a list's fields are swept in it.
+    // One entry in each list: a list's fields are swept in it. Every unit of the heat supply after the
+    // office's own as a new unit is made (and works with nothing), so that the file holds each unit's
+    // fields and the run reads them.
     FillProjectLists(doc, 1);
+    heat::Primärenergi &units = *doc.HeatSupply;
+    for (int i = 1; i <= heat::Primärenergi::kMaxUnits; ++i)
+        if (units.Unit(i) == nullptr) {
+            units.Unit(i, units.NewUnit());
+            units.Unit(i)->Efficiency = 1; // a new unit's 0 is outside its range
+        }
+    units.UnitNr = units.NrOfUnits = heat::Primärenergi::kMaxUnits;
     if (options.wholeAndText) {
         FieldSweepResult result;
         runWhole(options, doc, result);
@@ -369,6 +458,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         if (!options.labels.empty() &&
             std::find(options.labels.begin(), options.labels.end(), f.label) == options.labels.end())
             continue;
+        if (!options.records.empty() &&
+            std::find(options.records.begin(), options.records.end(), recordName(f.owner)) == options.records.end())
+            continue;
         all.push_back(std::move(f));
     }
     FieldSweepResult result;
@@ -376,10 +468,11 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     total.fields = static_cast<long>(all.size());
     std::atomic<size_t> next{0};
     std::mutex lock;
+    std::mutex making; // of run contexts
     std::vector<Silent> silent; // every case kept as read and not named
     const auto work = [&] {
         std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
-        FieldSweepCounts c;
+        std::map<std::string, FieldSweepCounts> mineBy; // by record
         std::vector<Silent> mine;
         std::vector<std::string> mineNamed, mineOutside, mineUnread;
         for (size_t i; (i = next++) < all.size();) {
@@ -388,6 +481,8 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                 options.progress("fields read back", i, all.size());
             }
             const CataloguedField &f = all[i];
+            FieldSweepCounts &c = mineBy[recordName(f.owner)];
+            ++c.fields;
             const InputRange *range = RangeOfField(f.label);
             if (range == nullptr) {
                 mineUnread.push_back(f.label + " (no range)");
@@ -428,12 +523,17 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             }
         }
         const std::lock_guard<std::mutex> g(lock);
-        total.cases += c.cases;
-        total.named += c.named;
-        total.replaced += c.replaced;
-        total.taken += c.taken;
-        total.outsideTaken += c.outsideTaken;
-        total.insideNamed += c.insideNamed;
+        for (const auto &[record, c] : mineBy)
+            for (FieldSweepCounts *to : {&total, &result.byRecord[record]}) {
+                to->cases += c.cases;
+                to->named += c.named;
+                to->replaced += c.replaced;
+                to->taken += c.taken;
+                to->outsideTaken += c.outsideTaken;
+                to->insideNamed += c.insideNamed;
+            }
+        for (const auto &[record, c] : mineBy)
+            result.byRecord[record].fields += c.fields;
         silent.insert(silent.end(), mine.begin(), mine.end());
         result.insideNamed.insert(result.insideNamed.end(), mineNamed.begin(), mineNamed.end());
         result.outsideTaken.insert(result.outsideTaken.end(), mineOutside.begin(), mineOutside.end());
@@ -453,22 +553,26 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     std::sort(silent.begin(), silent.end(), [](const Silent &x, const Silent &y) {
         return std::tie(x.field, x.value) < std::tie(y.field, y.value);
     });
-    std::vector<Silent> toRun;
+    std::vector<std::size_t> toRun;                 // the first case of each file
+    std::vector<std::size_t> runOf(silent.size()); // each case's entry in toRun
     {
         std::unordered_map<ImageKey, std::size_t, ImageKeyHash> first;
-        for (const Silent &s : silent)
-            if (const auto [at, isNew] = first.try_emplace(s.key, toRun.size()); isNew) {
-                toRun.push_back(s);
+        for (std::size_t i = 0; i < silent.size(); ++i)
+            if (const auto [at, isNew] = first.try_emplace(silent[i].key, toRun.size()); isNew) {
+                runOf[i] = toRun.size();
+                toRun.push_back(i);
             } else {
-                ++toRun[at->second].copies;
+                runOf[i] = at->second;
+                ++silent[toRun[at->second]].copies;
                 ++total.sameFile;
             }
     }
-    silent = std::move(toRun);
 
+    enum class Outcome : std::uint8_t { Refused, NotFinite, Beyond, Within };
+    std::vector<Outcome> outcomes(toRun.size(), Outcome::Within);
     std::atomic<size_t> nextCase{0};
-    // Each thread's own office, document and run state, kept from case to case: a case's run starts
-    // afresh from the state the last one left. Made one after the other: making program states is not for
+    // Each thread's own office (libraries, climate, texts, answers) and document, kept from case to case;
+    // each case runs in a context of its own. Made one after the other: making program states is not for
     // several threads at once.
     std::vector<std::unique_ptr<qeltest::DefaultProjectRun>> offices;
     std::vector<std::unique_ptr<ProjectDocument>> documents;
@@ -479,43 +583,33 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     const auto calculate = [&](unsigned t) {
         ProjectDocument *own = documents[t].get();
         qeltest::DefaultProjectRun &mine = *offices[t];
-        FieldSweepCounts c;
         std::vector<std::string> refused, beyond, notFinite;
-        for (size_t i; (i = nextCase++) < silent.size();) {
+        for (size_t i; (i = nextCase++) < toRun.size();) {
             if (options.progress && i % 500 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
-                options.progress("cases run", i, silent.size());
+                options.progress("cases run", i, toRun.size());
             }
-            const Silent &s = silent[i];
+            const Silent &s = silent[toRun[i]];
             const std::unique_ptr<ProjectDocument> read = readBack(*own, *s.field, s.value);
-            *mine.project = *read->model;
-            *mine.schedules = *read->GS;
-            *mine.hotWater = read->objects->HotWaterData;
-            mine.heatSupply->CopyOf(*read->HeatSupply);
-            mine.um = read->objects->UmData;
-            const RunOutcome out = mine.run();
+            CaseRun run = runCase(mine, *read, making);
+            const RunOutcome &out = run.outcome;
             // The cases that wrote the same file share the run's outcome; the first names them.
             const std::string text =
                 caseText(*s.field, s.value) +
                 (s.copies > 1 ? " and " + std::to_string(s.copies - 1) + " writing its file" : "");
             if (out.status == RunStatus::Failed) {
-                c.refusedByRun += s.copies;
+                outcomes[i] = Outcome::Refused;
                 refused.push_back(text + " (step " + out.failedStep + ": " + failureText(out, numbered) + ")");
-            } else if (!finiteResults(mine.store)) {
-                c.notFinite += s.copies;
+            } else if (!finiteResults(run.store())) {
+                outcomes[i] = Outcome::NotFinite;
                 notFinite.push_back(text);
-            } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
-                c.beyond += s.copies;
+            } else if (const std::string what = absurdResults(run.store()) + absurdSupply(*read);
+                       !what.empty()) {
+                outcomes[i] = Outcome::Beyond;
                 beyond.push_back(text + " (" + what + ")");
-            } else {
-                c.completedWithin += s.copies;
             }
         }
         const std::lock_guard<std::mutex> g(lock);
-        total.refusedByRun += c.refusedByRun;
-        total.completedWithin += c.completedWithin;
-        total.notFinite += c.notFinite;
-        total.beyond += c.beyond;
         result.refusedByRun.insert(result.refusedByRun.end(), refused.begin(), refused.end());
         result.beyond.insert(result.beyond.end(), beyond.begin(), beyond.end());
         result.notFinite.insert(result.notFinite.end(), notFinite.begin(), notFinite.end());
@@ -525,6 +619,19 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         runners.emplace_back(calculate, t);
     for (std::thread &t : runners)
         t.join();
+    // Each case by its own record, with the outcome of the run of its file.
+    for (std::size_t i = 0; i < silent.size(); ++i) {
+        FieldSweepCounts &r = result.byRecord[recordName(silent[i].field->owner)];
+        if (toRun[runOf[i]] != i)
+            ++r.sameFile;
+        for (FieldSweepCounts *c : {&total, &r})
+            switch (outcomes[runOf[i]]) {
+            case Outcome::Refused: ++c->refusedByRun; break;
+            case Outcome::NotFinite: ++c->notFinite; break;
+            case Outcome::Beyond: ++c->beyond; break;
+            case Outcome::Within: ++c->completedWithin; break;
+            }
+    }
     return result;
 }
 

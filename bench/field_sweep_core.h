@@ -8,12 +8,14 @@
 // not keep (a slot this project's file does not hold, or one the reader works out again from others) is
 // not kept.
 //
-// With run, every case taken without a word is also calculated (once for each file: a case that writes the
-// same file as one before it is counted with it), and each completed run with a result that is not finite
-// or beyond what a building can use (kAbsurdEnergy) is counted and named.
+// With run, every case taken without a word is also calculated as the program runs a document it read
+// (once for each file: a case that writes the same file as one before it is counted with it), and each
+// completed run with a result that is not finite or beyond what a building can use (kAbsurdEnergy) is
+// counted and named.
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ struct FieldSweepOptions {
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
+    std::vector<std::string> records; // only the numbers of these records (as byRecord names them); none: all
     unsigned threads = 1;
     // Told now and then how far the sweep has come: "read back" or "run", done and of how many. None: not
     // told.
@@ -60,6 +63,9 @@ struct FieldSweepResult {
     // "Qe_Wall(0, 2) = 100", one a case: taken outside its range, refused by the run, completed beyond
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
+    // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",
+    // "envelope summary", "drawing", "measures analysis", "shading").
+    std::map<std::string, FieldSweepCounts> byRecord;
 };
 
 // The sweep in the built-in office, on threads threads (each with its own documents and run state).

@@ -46,6 +46,25 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     EXPECT_EQ(c.completedWithin, c.taken);
 }
 
+// The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the
+// file and the run. An efficiency of 0 or outside [0, 1] is named on opening; 1 runs.
+TEST(FieldSweep, TheHeatSupplyUnitsAfterTheOfficesOwnAreWrittenAndRun) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"HeatSupply.Unit(5).Efficiency", "HeatSupply.Unit(25).Efficiency"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    ASSERT_EQ(r.byRecord.size(), 1u);
+    const qelbench::FieldSweepCounts &c = r.byRecord.at("heat-supply units");
+    EXPECT_EQ(c.fields, 2);
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.replaced, 0);
+    EXPECT_EQ(c.named, 6);
+    EXPECT_EQ(c.taken, 2);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_EQ(c.completedWithin, 2);
+}
+
 // The summer part of the year is a share of it: beyond 1 the hot water's summer time goes past 100 % and
 // the run refused what the opening took. The office holds 0 in both parts: the two cases at 0 write the
 // office's file, which runs once and counts for both.
