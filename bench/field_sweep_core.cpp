@@ -435,6 +435,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             units.Unit(i)->Efficiency = 1; // a new unit's 0 is outside its range
         }
     units.UnitNr = units.NrOfUnits = heat::Primärenergi::kMaxUnits;
+    // Every room type and extra-electricity entry in use, so that the file holds their slots; the ones
+    // after the office's own hold no area and no power.
+    doc.model->Ll_Max_rumstyper = kLastRoomType;
+    doc.model->Qe_Antal_ExtraEl = kLastExtraEl + 1;
     if (options.wholeAndText) {
         FieldSweepResult result;
         runWhole(options, doc, result);

@@ -65,6 +65,25 @@ TEST(FieldSweep, TheHeatSupplyUnitsAfterTheOfficesOwnAreWrittenAndRun) {
     EXPECT_EQ(c.completedWithin, 2);
 }
 
+// Every room type and extra-electricity entry is in use in the sweep's office, so a slot after the office's
+// own is in the file: each value is kept or named, none left out. Both fields hold 0 there, so their two
+// cases at 0 write the office's file and run once.
+TEST(FieldSweep, TheRoomTypesAndExtraElectricityAfterTheOfficesOwnAreWrittenAndRun) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"Lv_diff_area(50)", "Qe_ExtraEl(60).Effekt"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.replaced, 0);
+    EXPECT_EQ(c.named, 4); // the value just outside each edge
+    EXPECT_EQ(c.taken, 4);
+    EXPECT_EQ(c.sameFile, 1);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_EQ(c.completedWithin, 4);
+}
+
 // The summer part of the year is a share of it: beyond 1 the hot water's summer time goes past 100 % and
 // the run refused what the opening took. The office holds 0 in both parts: the two cases at 0 write the
 // office's file, which runs once and counts for both.
