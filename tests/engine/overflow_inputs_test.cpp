@@ -97,4 +97,25 @@ TEST(OverflowInputs, TheMissingScheduleCounterNamesTheMissingSchedule) {
         << text;
 }
 
+// The fan's schedule counts its warnings in the same counter: the weekday fan's slot holds no schedule.
+TEST(OverflowInputs, TheMissingFanScheduleCounterNamesTheFansSchedule) {
+    qeltest::DefaultProjectRun office(1);
+    qel::RunSteps steps = qel::standardRunSteps();
+    const qel::RunStep flow = steps.Df_MainFlowCalc;
+    steps.Df_MainFlowCalc = [flow](qel::RunContext &c) {
+        qel::ShemaGrupp &group = qel::RunSchedulesOf(c);
+        group.setExistShema(1, 0, 1, 1, 40);
+        ASSERT_EQ(group.slotSchedule(1, 40), nullptr);
+        c.state.driver.MissingScheduleWarnings = std::numeric_limits<std::int16_t>::max();
+        flow(c);
+    };
+    office.options.steps = &steps;
+    const qel::RunOutcome out = office.run();
+    EXPECT_EQ(out.status, qel::RunStatus::Failed);
+    const std::string text = messagesOf(out);
+    EXPECT_NE(text.find("<8130><8134>32768 (the warnings of the fan's schedule missing from LShema)"),
+              std::string::npos)
+        << text;
+}
+
 } // namespace
