@@ -4,7 +4,7 @@
 //
 //     qel-field-sweep [--run] [--limit N] [--from N] [--threads N]
 //                     [--skip-horizon-tables | --horizon-tables-only | --whole-and-text] [--field LABEL]...
-//                     [--record NAME]...
+//                     [--record NAME]... [--not-kept]
 //
 // Prints each field whose value outside its range was taken without a word, each run refused or beyond the
 // bound, and the counts: cases, refused by name, not kept, taken, completed within bounds, completed beyond.
@@ -26,6 +26,7 @@ extern "C" const char *__asan_default_options() {
 
 int main(int argc, char **argv) {
     qelbench::FieldSweepOptions options;
+    bool listNotKept = false;
     // Beside the other work on the machine: at most eight.
     options.threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u);
     for (int i = 1; i < argc; ++i) {
@@ -45,6 +46,8 @@ int main(int argc, char **argv) {
             options.threads = std::max(1u, static_cast<unsigned>(std::stoul(argv[++i])));
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc)
             options.labels.emplace_back(argv[++i]);
+        else if (std::strcmp(argv[i], "--not-kept") == 0)
+            listNotKept = true;
         else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
             options.records.emplace_back(argv[++i]);
         else {
@@ -61,6 +64,9 @@ int main(int argc, char **argv) {
         std::cout << "not read back: " << label << "\n";
     for (const std::string &s : r.outsideTaken)
         std::cout << "outside its range, taken without a word: " << s << "\n";
+    if (listNotKept)
+        for (const std::string &s : r.notKept)
+            std::cout << "not kept by the reader: " << s << "\n";
     for (const std::string &s : r.insideNamed)
         std::cout << "within its range, named: " << s << "\n";
     for (const std::string &s : r.refusedByRun)

@@ -478,7 +478,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
         std::map<std::string, FieldSweepCounts> mineBy; // by record
         std::vector<Silent> mine;
-        std::vector<std::string> mineNamed, mineOutside, mineUnread;
+        std::vector<std::string> mineNamed, mineOutside, mineUnread, mineReplaced;
         for (size_t i; (i = next++) < all.size();) {
             if (options.progress && i % 1000 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
@@ -516,6 +516,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                     }
                 } else if (!kept) {
                     ++c.replaced;
+                    mineReplaced.push_back(caseText(f, v));
                 } else {
                     ++c.taken;
                     mine.push_back({&f, v, e.inside, key});
@@ -542,6 +543,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         result.insideNamed.insert(result.insideNamed.end(), mineNamed.begin(), mineNamed.end());
         result.outsideTaken.insert(result.outsideTaken.end(), mineOutside.begin(), mineOutside.end());
         result.unread.insert(result.unread.end(), mineUnread.begin(), mineUnread.end());
+        result.notKept.insert(result.notKept.end(), mineReplaced.begin(), mineReplaced.end());
     };
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)

@@ -1,7 +1,8 @@
 #pragma once
-// The sweep of every field a project file holds for the project, its hot water, its heat-supply units
-// (those of the office's list), its controlled area, its envelope summary, its drawing, its measures
-// analysis and its two horizons (one entry in each list, one part in each facade type): each set in turn
+// The sweep of every field a project file holds for the project (every room type and extra-electricity
+// entry in use), its hot water, its heat-supply units (all of the list), its controlled area, its envelope
+// summary, its drawing, its measures analysis and its two horizons (one entry in each list, one part in
+// each facade type): each set in turn
 // to the edges of its own range and just outside them (the range RangeOfField gives it) in the built-in
 // office, written by the program's writer and read back by its reader, as a user's file is opened. A case
 // is refused when the opening names the field (the run refuses on the same check); a value the reader does
@@ -63,6 +64,7 @@ struct FieldSweepResult {
     // "Qe_Wall(0, 2) = 100", one a case: taken outside its range, refused by the run, completed beyond
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
+    std::vector<std::string> notKept; // of the numbers' sweep
     // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",
     // "envelope summary", "drawing", "measures analysis", "shading").
     std::map<std::string, FieldSweepCounts> byRecord;
