@@ -4,6 +4,7 @@
 //
 //     qel-field-sweep [--run] [--limit N] [--from N] [--threads N]
 //                     [--skip-horizon-tables | --horizon-tables-only | --whole-and-text] [--field LABEL]...
+//                     [--record NAME]... [--not-kept]
 //
 // Prints each field whose value outside its range was taken without a word, each run refused or beyond the
 // bound, and the counts: cases, refused by name, not kept, taken, completed within bounds, completed beyond.
@@ -25,6 +26,7 @@ extern "C" const char *__asan_default_options() {
 
 int main(int argc, char **argv) {
     qelbench::FieldSweepOptions options;
+    bool listNotKept = false;
     // Beside the other work on the machine: at most eight.
     options.threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u);
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +46,10 @@ int main(int argc, char **argv) {
             options.threads = std::max(1u, static_cast<unsigned>(std::stoul(argv[++i])));
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc)
             options.labels.emplace_back(argv[++i]);
+        else if (std::strcmp(argv[i], "--not-kept") == 0)
+            listNotKept = true;
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
+            options.records.emplace_back(argv[++i]);
         else {
             std::cerr << "unknown argument: " << argv[i] << "\n";
             return 2;
@@ -58,6 +64,9 @@ int main(int argc, char **argv) {
         std::cout << "not read back: " << label << "\n";
     for (const std::string &s : r.outsideTaken)
         std::cout << "outside its range, taken without a word: " << s << "\n";
+    if (listNotKept)
+        for (const std::string &s : r.notKept)
+            std::cout << "not kept by the reader: " << s << "\n";
     for (const std::string &s : r.insideNamed)
         std::cout << "within its range, named: " << s << "\n";
     for (const std::string &s : r.refusedByRun)
@@ -72,9 +81,19 @@ int main(int argc, char **argv) {
               << "not kept by the reader " << c.replaced << ", taken " << c.taken << " (of them outside the range "
               << c.outsideTaken << ")\n";
     if (options.run)
-        std::cout << "runs " << c.taken << " (every case taken): refused by the run " << c.refusedByRun
+        std::cout << "runs " << c.taken - c.sameFile << " (every case taken, " << c.sameFile
+                  << " writing the same file as one before them counted with it): refused by the run " << c.refusedByRun
                   << ", completed within bounds " << c.completedWithin << ", completed with a result not finite "
                   << c.notFinite << ", completed beyond " << qelbench::kAbsurdEnergy << " Wh/m2 a year "
                   << c.beyond << "\n";
+    for (const auto &[record, n] : r.byRecord) {
+        std::cout << record << ": fields " << n.fields << ", cases " << n.cases << ", refused by name " << n.named
+                  << ", not kept " << n.replaced << ", taken " << n.taken;
+        if (options.run)
+            std::cout << " (run " << n.taken - n.sameFile << "): refused by the run " << n.refusedByRun
+                      << ", within bounds " << n.completedWithin << ", not finite " << n.notFinite << ", beyond "
+                      << n.beyond;
+        std::cout << "\n";
+    }
     return c.outsideTaken == 0 && c.beyond == 0 && c.notFinite == 0 ? 0 : 1;
 }

@@ -3,22 +3,29 @@
 #include "analysis/total_analys_class.h"
 #include "batch/document_case_engine.h"
 #include "construction/qel_arch_file.h"
+#include "engine/document_run.h"
 #include "engine/run_fixture.h"
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
 #include "project/project_body_reader.h"
 #include "results/fysikal_class.h"
 #include "results/resultat_class.h"
+#include "shading/sol_last_data.h"
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace qelbench {
@@ -75,6 +82,35 @@ std::string absurdResults(ResultStore &store) {
     return {};
 }
 
+// The first account of the heat supply (each unit's heat produced, energy used and bought for each use,
+// kWh a year) beyond what a building can use; a unit no heater type is chosen for (type 0) buys nothing
+// the building is shown, as "unit 1, use 2, account 3: 1.7e+10 Wh/m2"; empty for
+// none.
+std::string absurdSupply(const ProjectDocument &doc) {
+    const heat::Primärenergi &supply = *doc.HeatSupply;
+    const double area = doc.model->Qe_Totalyta;
+    if (!(area > 0))
+        return {};
+    for (int u = 1; u <= std::min<int>(supply.NrOfUnits, heat::Primärenergi::kMaxUnits); ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u); unit != nullptr && unit->Heater_TypeNr != 0)
+            for (int use = 1; use <= 3; ++use)
+                for (int account = 1; account <= 3; ++account) {
+                    const double perArea = 1000.0 * supply.Energy(0, use, account, u) / area;
+                    if (!(std::fabs(perArea) <= kAbsurdEnergy)) {
+                        std::ostringstream s;
+                        s << "unit " << u << ", use " << use << ", account " << account << ": " << perArea
+                          << " Wh/m2";
+                        return s.str();
+                    }
+                }
+    return {};
+}
+
+// A run's message with its texts by number ("<2743>").
+std::string numbered(std::int16_t n) {
+    return "<" + std::to_string(n) + ">";
+}
+
 // The values of a field's case: its range's two edges and a value just outside each, as the field's type
 // holds them. The edge of an open range is the first value within it.
 struct EdgeValue {
@@ -102,10 +138,31 @@ std::vector<EdgeValue> edgeValues(const InputRange &r, bool isDouble) {
     return values;
 }
 
+// A file's bytes as two independent 64-bit sums (FNV-1a and a multiply-rotate one): two cases with the same
+// key wrote the same file.
+struct ImageKey {
+    std::uint64_t a = 0, b = 0;
+    bool operator==(const ImageKey &) const = default;
+};
+struct ImageKeyHash {
+    std::size_t operator()(const ImageKey &k) const { return static_cast<std::size_t>(k.a ^ (k.b * 31)); }
+};
+ImageKey keyOf(const std::vector<std::uint8_t> &bytes) {
+    std::uint64_t a = 1469598103934665603ULL;
+    std::uint64_t b = bytes.size();
+    for (const std::uint8_t c : bytes) {
+        a = (a ^ c) * 1099511628211ULL;
+        b = std::rotl(b + c + 1, 23) * 0x9E3779B97F4A7C15ULL;
+    }
+    return {a, b};
+}
+
 struct Silent {
     const CataloguedField *field;
     double value;
     bool inside;
+    ImageKey key;     // of the file the case wrote
+    long copies = 1;  // the cases that wrote that file
 };
 
 std::string caseText(const CataloguedField &f, double v) {
@@ -114,14 +171,71 @@ std::string caseText(const CataloguedField &f, double v) {
     return s.str();
 }
 
-// The document with the field at v, as the program's reader reads it back.
-std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v) {
+// The document with the field at v, as the program's reader reads it back; key, where given, the key of
+// the file written.
+std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v,
+                                          ImageKey *key = nullptr) {
     const double was = valueIn(doc, f);
     set(doc, f, v);
     const WorkingCopy image = imageOf(doc.parts());
     set(doc, f, was);
+    if (key != nullptr)
+        *key = keyOf(*image);
     std::string error;
     return documentOf(image, "sweep.qel", error, nullptr);
+}
+
+// A case's run as the program runs a document it read: the model, schedules, hot water, heat supply,
+// envelope summary, controlled area, window horizon and solar day shares all from the document, in a run
+// context of the case's own. The office gives the libraries, the climate, the texts and the answers.
+struct CaseRun {
+    RunOutcome outcome;
+    std::unique_ptr<DocumentRunContext> context;
+    ResultStore &store() { return context->results; }
+};
+CaseRun runCase(qeltest::DefaultProjectRun &office, ProjectDocument &doc, std::mutex &making) {
+    const RunLibraries libraries{*office.heatLibrary, office.solLast};
+    RunClimate climate{.tables = *office.climate};
+    climate.Latitude = office.latitude;
+    CaseRun r;
+    {
+        // Made one after the other, as the program makes its contexts.
+        const std::lock_guard<std::mutex> g(making);
+        r.context = std::make_unique<DocumentRunContext>(doc, libraries, climate,
+                                                         RunShowOptions{.ViewStoredHeat = 0, .ResDecimals = 1},
+                                                         office.texts, office.prompt);
+    }
+    r.outcome = RunCalculation(r.context->inputs(), r.context->engine, office.options);
+    return r;
+}
+
+// The record a field belongs to, as the sweep's counts name it.
+const char *recordName(FieldRun::Owner o) {
+    switch (o) {
+    case FieldRun::Model: return "model";
+    case FieldRun::HotWater: return "hot water";
+    case FieldRun::HeatUnit: return "heat-supply units";
+    case FieldRun::ControlledAreas: return "controlled area";
+    case FieldRun::Envelope:
+    case FieldRun::AreaBridge:
+    case FieldRun::LengthBridge:
+    case FieldRun::PointBridge: return "envelope summary";
+    case FieldRun::Drawing:
+    case FieldRun::DrawingBody:
+    case FieldRun::DrawingConstruction:
+    case FieldRun::DrawingFacade:
+    case FieldRun::DrawingLeakage:
+    case FieldRun::DrawingFacadePart: return "drawing";
+    case FieldRun::Analysis:
+    case FieldRun::Measure: return "measures analysis";
+    case FieldRun::Horizon:
+    case FieldRun::HorizonFactors:
+    case FieldRun::HorizonSFT:
+    case FieldRun::HorizonCounters:
+    case FieldRun::HorizonSkyView:
+    case FieldRun::HorizonPart: return "shading";
+    }
+    return "other";
 }
 
 // A whole number's or text's case: the value as text ("32767", a text of 100000 letters as "x * 100000").
@@ -233,6 +347,7 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
     }
     std::atomic<size_t> next{0};
     std::mutex lock;
+    std::mutex making; // of run contexts
     const auto work = [&](unsigned t) {
         ProjectDocument &own = *documents[t];
         qeltest::DefaultProjectRun &mine = *offices[t];
@@ -270,19 +385,16 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                 ++c.taken;
                 if (!options.run)
                     continue;
-                *mine.project = *read->model;
-                *mine.schedules = *read->GS;
-                *mine.hotWater = read->objects->HotWaterData;
-                mine.heatSupply->CopyOf(*read->HeatSupply);
-                mine.um = read->objects->UmData;
-                const RunOutcome out = mine.run();
+                CaseRun run = runCase(mine, *read, making);
+                const RunOutcome &out = run.outcome;
                 if (out.status == RunStatus::Failed) {
                     ++c.refusedByRun;
                     named.refusedByRun.push_back(wholeCaseText(f, w) + " (step " + out.failedStep + ")");
-                } else if (!finiteResults(mine.store)) {
+                } else if (!finiteResults(run.store())) {
                     ++c.notFinite;
                     named.notFinite.push_back(wholeCaseText(f, w));
-                } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
+                } else if (const std::string what = absurdResults(run.store()) + absurdSupply(*read);
+                           !what.empty()) {
                     ++c.beyond;
                     named.beyond.push_back(wholeCaseText(f, w) + " (" + what + ")");
                 } else {
@@ -324,9 +436,24 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     doc.HeatSupply = std::make_unique<heat::Primärenergi>(&office.heatLibrary->StdUnit());
     doc.HeatSupply->CopyOf(*office.heatSupply);
     doc.outside.SolarLoadOn = vb::vbTrue;
+    SolLastStorageTable storage;
+    FillSolLastTable(doc.outside.SolLastDayShare, storage);
 
-    // One entry in each list: a list's fields are swept in it.
+    // One entry in each list: a list's fields are swept in it. Every unit of the heat supply after the
+    // office's own as a new unit is made (and works with nothing), so that the file holds each unit's
+    // fields and the run reads them.
     FillProjectLists(doc, 1);
+    heat::Primärenergi &units = *doc.HeatSupply;
+    for (int i = 1; i <= heat::Primärenergi::kMaxUnits; ++i)
+        if (units.Unit(i) == nullptr) {
+            units.Unit(i, units.NewUnit());
+            units.Unit(i)->Efficiency = 1; // a new unit's 0 is outside its range
+        }
+    units.UnitNr = units.NrOfUnits = heat::Primärenergi::kMaxUnits;
+    // Every room type and extra-electricity entry in use, so that the file holds their slots; the ones
+    // after the office's own hold no area and no power.
+    doc.model->Ll_Max_rumstyper = kLastRoomType;
+    doc.model->Qe_Antal_ExtraEl = kLastExtraEl + 1;
     if (options.wholeAndText) {
         FieldSweepResult result;
         runWhole(options, doc, result);
@@ -350,6 +477,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         if (!options.labels.empty() &&
             std::find(options.labels.begin(), options.labels.end(), f.label) == options.labels.end())
             continue;
+        if (!options.records.empty() &&
+            std::find(options.records.begin(), options.records.end(), recordName(f.owner)) == options.records.end())
+            continue;
         all.push_back(std::move(f));
     }
     FieldSweepResult result;
@@ -357,18 +487,21 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     total.fields = static_cast<long>(all.size());
     std::atomic<size_t> next{0};
     std::mutex lock;
+    std::mutex making; // of run contexts
     std::vector<Silent> silent; // every case kept as read and not named
     const auto work = [&] {
         std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
-        FieldSweepCounts c;
+        std::map<std::string, FieldSweepCounts> mineBy; // by record
         std::vector<Silent> mine;
-        std::vector<std::string> mineNamed, mineOutside, mineUnread;
+        std::vector<std::string> mineNamed, mineOutside, mineUnread, mineReplaced;
         for (size_t i; (i = next++) < all.size();) {
             if (options.progress && i % 1000 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
                 options.progress("fields read back", i, all.size());
             }
             const CataloguedField &f = all[i];
+            FieldSweepCounts &c = mineBy[recordName(f.owner)];
+            ++c.fields;
             const InputRange *range = RangeOfField(f.label);
             if (range == nullptr) {
                 mineUnread.push_back(f.label + " (no range)");
@@ -377,7 +510,8 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             for (const EdgeValue &e : edgeValues(*range, f.isDouble)) {
                 const double v = e.value;
                 ++c.cases;
-                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v);
+                ImageKey key;
+                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v, &key);
                 if (read == nullptr) {
                     mineUnread.push_back(f.label);
                     continue;
@@ -397,9 +531,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                     }
                 } else if (!kept) {
                     ++c.replaced;
+                    mineReplaced.push_back(caseText(f, v));
                 } else {
                     ++c.taken;
-                    mine.push_back({&f, v, e.inside});
+                    mine.push_back({&f, v, e.inside, key});
                     if (!e.inside) {
                         ++c.outsideTaken;
                         mineOutside.push_back(caseText(f, v));
@@ -408,16 +543,22 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             }
         }
         const std::lock_guard<std::mutex> g(lock);
-        total.cases += c.cases;
-        total.named += c.named;
-        total.replaced += c.replaced;
-        total.taken += c.taken;
-        total.outsideTaken += c.outsideTaken;
-        total.insideNamed += c.insideNamed;
+        for (const auto &[record, c] : mineBy)
+            for (FieldSweepCounts *to : {&total, &result.byRecord[record]}) {
+                to->cases += c.cases;
+                to->named += c.named;
+                to->replaced += c.replaced;
+                to->taken += c.taken;
+                to->outsideTaken += c.outsideTaken;
+                to->insideNamed += c.insideNamed;
+            }
+        for (const auto &[record, c] : mineBy)
+            result.byRecord[record].fields += c.fields;
         silent.insert(silent.end(), mine.begin(), mine.end());
         result.insideNamed.insert(result.insideNamed.end(), mineNamed.begin(), mineNamed.end());
         result.outsideTaken.insert(result.outsideTaken.end(), mineOutside.begin(), mineOutside.end());
         result.unread.insert(result.unread.end(), mineUnread.begin(), mineUnread.end());
+        result.notKept.insert(result.notKept.end(), mineReplaced.begin(), mineReplaced.end());
     };
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
@@ -427,9 +568,32 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     if (!options.run)
         return result;
 
+    // A case that writes the same file as one before it (a value the office holds already, a slot the
+    // writer leaves out) runs as that one did: it is counted, not run again. The first of each file runs,
+    // in the catalogue's order, whatever the threads' order.
+    std::sort(silent.begin(), silent.end(), [](const Silent &x, const Silent &y) {
+        return std::tie(x.field, x.value) < std::tie(y.field, y.value);
+    });
+    std::vector<std::size_t> toRun;                 // the first case of each file
+    std::vector<std::size_t> runOf(silent.size()); // each case's entry in toRun
+    {
+        std::unordered_map<ImageKey, std::size_t, ImageKeyHash> first;
+        for (std::size_t i = 0; i < silent.size(); ++i)
+            if (const auto [at, isNew] = first.try_emplace(silent[i].key, toRun.size()); isNew) {
+                runOf[i] = toRun.size();
+                toRun.push_back(i);
+            } else {
+                runOf[i] = at->second;
+                ++silent[toRun[at->second]].copies;
+                ++total.sameFile;
+            }
+    }
+
+    enum class Outcome : std::uint8_t { Refused, NotFinite, Beyond, Within };
+    std::vector<Outcome> outcomes(toRun.size(), Outcome::Within);
     std::atomic<size_t> nextCase{0};
-    // Each thread's own office, document and run state, kept from case to case: a case's run starts
-    // afresh from the state the last one left. Made one after the other: making program states is not for
+    // Each thread's own office (libraries, climate, texts, answers) and document, kept from case to case;
+    // each case runs in a context of its own. Made one after the other: making program states is not for
     // several threads at once.
     std::vector<std::unique_ptr<qeltest::DefaultProjectRun>> offices;
     std::vector<std::unique_ptr<ProjectDocument>> documents;
@@ -440,39 +604,33 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     const auto calculate = [&](unsigned t) {
         ProjectDocument *own = documents[t].get();
         qeltest::DefaultProjectRun &mine = *offices[t];
-        FieldSweepCounts c;
         std::vector<std::string> refused, beyond, notFinite;
-        for (size_t i; (i = nextCase++) < silent.size();) {
+        for (size_t i; (i = nextCase++) < toRun.size();) {
             if (options.progress && i % 500 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
-                options.progress("cases run", i, silent.size());
+                options.progress("cases run", i, toRun.size());
             }
-            const Silent &s = silent[i];
+            const Silent &s = silent[toRun[i]];
             const std::unique_ptr<ProjectDocument> read = readBack(*own, *s.field, s.value);
-            *mine.project = *read->model;
-            *mine.schedules = *read->GS;
-            *mine.hotWater = read->objects->HotWaterData;
-            mine.heatSupply->CopyOf(*read->HeatSupply);
-            mine.um = read->objects->UmData;
-            const RunOutcome out = mine.run();
+            CaseRun run = runCase(mine, *read, making);
+            const RunOutcome &out = run.outcome;
+            // The cases that wrote the same file share the run's outcome; the first names them.
+            const std::string text =
+                caseText(*s.field, s.value) +
+                (s.copies > 1 ? " and " + std::to_string(s.copies - 1) + " writing its file" : "");
             if (out.status == RunStatus::Failed) {
-                ++c.refusedByRun;
-                refused.push_back(caseText(*s.field, s.value) + " (step " + out.failedStep + ")");
-            } else if (!finiteResults(mine.store)) {
-                ++c.notFinite;
-                notFinite.push_back(caseText(*s.field, s.value));
-            } else if (const std::string what = absurdResults(mine.store); !what.empty()) {
-                ++c.beyond;
-                beyond.push_back(caseText(*s.field, s.value) + " (" + what + ")");
-            } else {
-                ++c.completedWithin;
+                outcomes[i] = Outcome::Refused;
+                refused.push_back(text + " (step " + out.failedStep + ": " + failureText(out, numbered) + ")");
+            } else if (!finiteResults(run.store())) {
+                outcomes[i] = Outcome::NotFinite;
+                notFinite.push_back(text);
+            } else if (const std::string what = absurdResults(run.store()) + absurdSupply(*read);
+                       !what.empty()) {
+                outcomes[i] = Outcome::Beyond;
+                beyond.push_back(text + " (" + what + ")");
             }
         }
         const std::lock_guard<std::mutex> g(lock);
-        total.refusedByRun += c.refusedByRun;
-        total.completedWithin += c.completedWithin;
-        total.notFinite += c.notFinite;
-        total.beyond += c.beyond;
         result.refusedByRun.insert(result.refusedByRun.end(), refused.begin(), refused.end());
         result.beyond.insert(result.beyond.end(), beyond.begin(), beyond.end());
         result.notFinite.insert(result.notFinite.end(), notFinite.begin(), notFinite.end());
@@ -482,6 +640,19 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         runners.emplace_back(calculate, t);
     for (std::thread &t : runners)
         t.join();
+    // Each case by its own record, with the outcome of the run of its file.
+    for (std::size_t i = 0; i < silent.size(); ++i) {
+        FieldSweepCounts &r = result.byRecord[recordName(silent[i].field->owner)];
+        if (toRun[runOf[i]] != i)
+            ++r.sameFile;
+        for (FieldSweepCounts *c : {&total, &r})
+            switch (outcomes[runOf[i]]) {
+            case Outcome::Refused: ++c->refusedByRun; break;
+            case Outcome::NotFinite: ++c->notFinite; break;
+            case Outcome::Beyond: ++c->beyond; break;
+            case Outcome::Within: ++c->completedWithin; break;
+            }
+    }
     return result;
 }
 

@@ -1,18 +1,22 @@
 #pragma once
-// The sweep of every field a project file holds for the project, its hot water, its heat-supply units
-// (those of the office's list), its controlled area, its envelope summary, its drawing, its measures
-// analysis and its two horizons (one entry in each list, one part in each facade type): each set in turn
+// The sweep of every field a project file holds for the project (every room type and extra-electricity
+// entry in use), its hot water, its heat-supply units (all of the list), its controlled area, its envelope
+// summary, its drawing, its measures analysis and its two horizons (one entry in each list, one part in
+// each facade type): each set in turn
 // to the edges of its own range and just outside them (the range RangeOfField gives it) in the built-in
 // office, written by the program's writer and read back by its reader, as a user's file is opened. A case
 // is refused when the opening names the field (the run refuses on the same check); a value the reader does
 // not keep (a slot this project's file does not hold, or one the reader works out again from others) is
 // not kept.
 //
-// With run, every case taken without a word is also calculated, and each completed run with a result that
-// is not finite or beyond what a building can use (kAbsurdEnergy) is counted and named.
+// With run, every case taken without a word is also calculated as the program runs a document it read
+// (once for each file: a case that writes the same file as one before it is counted with it), and each
+// completed run with a result that is not finite or beyond what a building can use (kAbsurdEnergy) is
+// counted and named.
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,7 @@ struct FieldSweepOptions {
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
+    std::vector<std::string> records; // only the numbers of these records (as byRecord names them); none: all
     unsigned threads = 1;
     // Told now and then how far the sweep has come: "read back" or "run", done and of how many. None: not
     // told.
@@ -48,6 +53,7 @@ struct FieldSweepCounts {
     long taken = 0;        // kept and not named
     long outsideTaken = 0; // of them a value outside its range: taken without a word
     // With run, of the cases taken:
+    long sameFile = 0; // wrote the same file as a case before it: not run again, counted with that one
     long refusedByRun = 0;
     long completedWithin = 0;
     long notFinite = 0;
@@ -59,6 +65,10 @@ struct FieldSweepResult {
     // "Qe_Wall(0, 2) = 100", one a case: taken outside its range, refused by the run, completed beyond
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
+    std::vector<std::string> notKept; // of the numbers' sweep
+    // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",
+    // "envelope summary", "drawing", "measures analysis", "shading").
+    std::map<std::string, FieldSweepCounts> byRecord;
 };
 
 // The sweep in the built-in office, on threads threads (each with its own documents and run state).

@@ -6,6 +6,7 @@
 #include "common/interpolation.h"
 #include "common/number_format.h"
 #include "engine/checked_math.h"
+#include "engine/run_error_text.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -233,12 +234,23 @@ void firstHalf(const StepInputs &in, ClimateStepState &s, FirstHalfPosition &pos
                {text(1341), lit(ratioText() + ")"), lit(kLineFeed), text(1342), lit(kLineFeed), text(1343)});
     s.ShowDayNr = static_cast<std::int16_t>(row);
 
-    stretchDistribution(s, in.climate.ClimateTempTable, band->column, band->baseRow, row, pos, sink);
+    // An overflow names what it was worked out of: the climate file's extremes, or the field the user set.
+    const auto named = [](const char *inputs, auto &&part) {
+        try {
+            part();
+        } catch (vb::Overflow &e) {
+            e.nameInputs(inputs);
+            throw;
+        }
+    };
+    named("the climate file's extreme temperatures (ClimateTempTable)", [&] {
+        stretchDistribution(s, in.climate.ClimateTempTable, band->column, band->baseRow, row, pos, sink);
+    });
     pos.dayPart = -1;
     if (b.averageYearFlag == 1)
-        applyAverageYear(b, s);
+        named("AverageYearValue", [&] { applyAverageYear(b, s); });
     if (b.specialClimateFlag == 1)
-        applySpecialClimate(b, s);
+        named("SpecialValue(1, 12)", [&] { applySpecialClimate(b, s); });
 }
 
 // ---- Second half: bounds, shares, class temperatures, monthly shares ----
@@ -853,7 +865,7 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
         if (!fine) // the first share that does not fit
             for (int c = lo; c <= hi; ++c)
                 if (!(std::fabs(scaled[c + 100]) <= static_cast<double>(std::numeric_limits<float>::max())))
-                    vb::throwOverflow(scaled[c + 100]);
+                    vb::throwOverflow(scaled[c + 100], "the climate file's hours of the month (ClimateFileHours)");
         for (int c = lo; c <= hi; ++c)
             T[m][c] = static_cast<float>(scaled[c + 100]);
     }
@@ -976,11 +988,15 @@ bool climateStep(const StepInputs &in, ClimateStepState &s, DiagnosticSink &sink
     try {
         firstHalf(in, s, first, sink);
     } catch (const vb::RuntimeError &e) {
-        report(sink, Severity::Error,
-               {lit(e.what()), lit(" in loop Pv_DayPart "),
-                lit(vb::CStr(static_cast<std::int32_t>(first.dayPart))), lit(" q0="),
-                lit(optionalText(first.baseRow)), lit(" q1="), lit(optionalText(first.heavinessRow)),
-                text(1354), lit(first.stretch ? vb::CStr(*first.stretch) : std::string())});
+        // An overflow in the user's language with its value and inputs, another error by its description.
+        std::vector<MessagePiece> pieces;
+        appendRunError(pieces, e);
+        pieces.insert(pieces.end(),
+                      {lit(" in loop Pv_DayPart "), lit(vb::CStr(static_cast<std::int32_t>(first.dayPart))),
+                       lit(" q0="), lit(optionalText(first.baseRow)), lit(" q1="),
+                       lit(optionalText(first.heavinessRow)), text(1354),
+                       lit(first.stretch ? vb::CStr(*first.stretch) : std::string())});
+        report(sink, Severity::Error, std::move(pieces));
         emptyClassTables(s);
         return false;
     }
@@ -990,10 +1006,13 @@ bool climateStep(const StepInputs &in, ClimateStepState &s, DiagnosticSink &sink
     } catch (const vb::RuntimeError &e) {
         const float hours =
             s.MonthClassHours[1].contains(second.lastClass) ? s.MonthClassHours[1][second.lastClass] : 0.0f;
-        report(sink, Severity::Error,
-               {lit(e.what()), lit(kLineFeed), lit(" in loop Pv_DayPart "),
-                lit(vb::CStr(static_cast<std::int32_t>(second.marker))), lit(" MTempI = "), lit(" FTempI = "),
-                lit(optionalText(second.loopClass)), text(1357), lit(vb::CStr(hours))});
+        std::vector<MessagePiece> pieces;
+        appendRunError(pieces, e);
+        pieces.insert(pieces.end(), {lit(kLineFeed), lit(" in loop Pv_DayPart "),
+                                     lit(vb::CStr(static_cast<std::int32_t>(second.marker))), lit(" MTempI = "),
+                                     lit(" FTempI = "), lit(optionalText(second.loopClass)), text(1357),
+                                     lit(vb::CStr(hours))});
+        report(sink, Severity::Error, std::move(pieces));
         s.ClimateFileTable = in.climate.ClimateFileTable;
         emptyClassTables(s);
         return false;

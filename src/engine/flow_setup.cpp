@@ -54,7 +54,7 @@ void FanScheduleFactors(const FanScheduleInputs &in, vb::OffsetArray<float, 0, 1
                            "Df_MainFlowCalc",
                            {MessagePiece{0, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"}}});
         if (MissingScheduleWarnings == std::numeric_limits<std::int16_t>::max())
-            vb::throwOverflow(MissingScheduleWarnings + 1.0);
+            vb::throwOverflow(MissingScheduleWarnings + 1.0, "the warnings of the fan's schedule missing from LShema");
         ++MissingScheduleWarnings;
         return;
     }

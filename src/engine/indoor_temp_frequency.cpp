@@ -3,7 +3,11 @@
 #include "engine/checked_math.h"
 #include "platform/vb.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace qel {
 
@@ -46,6 +50,22 @@ int highestWithHours(const ByClass<float> &freq) {
     return -101;
 }
 
+// The inputs of an overflow in outdoor class c (-100..100, half degrees): the room temperatures the run
+// found there. Made once, on the first failure: the texts live as long as the program.
+const char *classInputs(int c) {
+    static const std::array<std::string, 201> texts = [] {
+        std::array<std::string, 201> t;
+        for (int k = -100; k <= 100; ++k) {
+            char text[96];
+            std::snprintf(text, sizeof text, "the room temperatures at the outdoor temperature %g °C",
+                          static_cast<double>(k) / 2);
+            t[static_cast<std::size_t>(k + 100)] = text;
+        }
+        return t;
+    }();
+    return texts[static_cast<std::size_t>(std::clamp(c, -100, 100) + 100)].c_str();
+}
+
 } // namespace
 
 std::int16_t IndoorTempClassIndex(float T) {
@@ -68,13 +88,18 @@ void Dr_IndoorTempFreq(const IndoorTempFreqInputs &in, DayTypeColumnClass<float>
         const float B = room.at(-1).at(c); // the start of the cycle
         const float H1 = in.MonthClassHours.at(1).at(c);
         const float H2 = in.MonthClassHours.at(2).at(c);
-        if (single(std::fabs(static_cast<double>(A) - B)) < 1) {
-            add(freq.at(1).at(IndoorTempClassIndex(room.at(1).at(c))), H1);
-            add(freq.at(2).at(IndoorTempClassIndex(room.at(2).at(c))), H2);
-            continue;
+        try {
+            if (single(std::fabs(static_cast<double>(A) - B)) < 1) {
+                add(freq.at(1).at(IndoorTempClassIndex(room.at(1).at(c))), H1);
+                add(freq.at(2).at(IndoorTempClassIndex(room.at(2).at(c))), H2);
+                continue;
+            }
+            spread(freq.at(1), room.at(1).at(c), A, B, H1, 10);
+            spread(freq.at(2), room.at(2).at(c), A, B, H2, 14);
+        } catch (vb::Overflow &e) {
+            e.nameInputs(classInputs(c));
+            throw;
         }
-        spread(freq.at(1), room.at(1).at(c), A, B, H1, 10);
-        spread(freq.at(2), room.at(2).at(c), A, B, H2, 14);
     }
 
     const int MaxD = highestWithHours(freq.at(1));
@@ -94,7 +119,13 @@ void Dr_IndoorTempFreq(const IndoorTempFreqInputs &in, DayTypeColumnClass<float>
         freq.at(-2).at(c) = in.Lv_InDoorTemp_Max(u, c, 2);
     }
 
-    const int IT0 = IndoorTempClassIndex(in.Lv_MinTillatenTemp);
+    int IT0 = 0;
+    try {
+        IT0 = IndoorTempClassIndex(in.Lv_MinTillatenTemp);
+    } catch (vb::Overflow &e) {
+        e.nameInputs(u == 2 ? "Lv_MinTillatenTemp(2, 1)" : "Lv_MinTillatenTemp(1, 1)");
+        throw;
+    }
     // Walks the outdoor classes upwards, raising the indoor class TI until the indoor hours up to TI
     // make up the outdoor class's share of the year; the classes left when TI passes the highest indoor
     // class with hours take TI's temperature less a quarter degree.

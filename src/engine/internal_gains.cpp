@@ -224,7 +224,8 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
                             in.report(MissingScheduleText(L, sr, l.LI_Different_in_Year(D, L, r) != 0, r,
                                                           p.Ll_Max_rumstyper));
                         if (in.MissingScheduleWarnings == std::numeric_limits<std::int16_t>::max())
-                            vb::throwOverflow(in.MissingScheduleWarnings + 1.0);
+                            vb::throwOverflow(in.MissingScheduleWarnings + 1.0,
+                                              "the warnings of a room type's schedule missing from LShema");
                         ++in.MissingScheduleWarnings;
                         Pk += static_cast<double>(l.Lv_Load(D, L, dp, s, r)) * area *
                               l.Lv_SamEff(D, L, dp, s, r);

@@ -3,6 +3,7 @@
 #include "platform/vb.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qel {
 
@@ -63,11 +64,16 @@ double sunPosition(const DayFactorRow &r, double H, double E) {
     return std::fmax(0.5, r.a3 - d2 + r.b3 * E);
 }
 
-float checked(double v) {
-    if (!std::isfinite(v))
-        vb::throwOverflow(v);
-    return vb::toSingle(v);
+// inputs: what v is worked out of, for the message.
+float checked(double v, const char *inputs) {
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        vb::throwOverflow(v, inputs);
+    return static_cast<float>(v);
 }
+
+// The only input of the shares and sun positions that the user sets: the table is the program's own and
+// its values whole numbers, and a latitude beyond the table takes its last column.
+constexpr const char *kShadeInput = "Lv_InternalShade";
 
 } // namespace
 
@@ -91,7 +97,8 @@ void CalcSunPositions(const SolarDayShareTableArray &SolarDayShareTable, float l
                 for (int k = 1; k <= 2; ++k)
                     r.SolarDayShareLat(k, d, season, c) = checked(
                         InterpolateSegment(latitudeDeg, x2, x1, SolarDayShareTable(k, d, season, c, b + 1),
-                                           SolarDayShareTable(k, d, season, c, b)));
+                                           SolarDayShareTable(k, d, season, c, b)),
+                        "the climate's latitude");
             for (int k = 1; k <= 2; ++k) {
                 const float massless = r.SolarDayShareLat(k, d, season, 0) / 100;
                 const float share =
@@ -109,12 +116,12 @@ void CalcSunPositions(const SolarDayShareTableArray &SolarDayShareTable, float l
             r.SolarDayShare(k, 0, season) = r.SolarDayShare(k, 5, season);
         }
     for (int i = 0; i <= 5; ++i)
-        r.SunPositions(i) = checked(sunPosition(kDayFactor[i], H, InternalShadeByDirection(i)));
+        r.SunPositions(i) = checked(sunPosition(kDayFactor[i], H, InternalShadeByDirection(i)), kShadeInput);
     for (int k = 1; k <= 2; ++k)
         for (int d = 0; d <= 5; ++d)
             for (int j = 0; j <= 2; ++j)
                 if (!(d == 0 && j == 0) && !std::isfinite(r.SolarDayShare(k, d, j)))
-                    vb::throwOverflow(r.SolarDayShare(k, d, j));
+                    vb::throwOverflow(r.SolarDayShare(k, d, j), kShadeInput);
     out = r;
 }
 

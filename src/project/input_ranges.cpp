@@ -578,6 +578,9 @@ const KindRule kKindRules[] = {
     {"ToIndoor", kShare},
     {"Part*Time", kShare},
     {"Part*time", kShare},
+    // The summer part of the year (its summer share and half the share between) and the winter part.
+    {"SommerPart", kFraction},
+    {"WinterPart", kFraction},
     {"*Part", kFactor},        // the summer and winter shares
     {"*PartInv", kInverseShare},
     {"SommerCorr", kTemperatureDifference},

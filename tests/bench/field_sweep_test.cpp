@@ -46,6 +46,63 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     EXPECT_EQ(c.completedWithin, c.taken);
 }
 
+// The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the
+// file and the run. An efficiency of 0 or outside [0, 1] is named on opening; 1 runs.
+TEST(FieldSweep, TheHeatSupplyUnitsAfterTheOfficesOwnAreWrittenAndRun) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"HeatSupply.Unit(5).Efficiency", "HeatSupply.Unit(25).Efficiency"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    ASSERT_EQ(r.byRecord.size(), 1u);
+    const qelbench::FieldSweepCounts &c = r.byRecord.at("heat-supply units");
+    EXPECT_EQ(c.fields, 2);
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.replaced, 0);
+    EXPECT_EQ(c.named, 6);
+    EXPECT_EQ(c.taken, 2);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_EQ(c.completedWithin, 2);
+}
+
+// Every room type and extra-electricity entry is in use in the sweep's office, so a slot after the office's
+// own is in the file: each value is kept or named, none left out. Both fields hold 0 there, so their two
+// cases at 0 write the office's file and run once.
+TEST(FieldSweep, TheRoomTypesAndExtraElectricityAfterTheOfficesOwnAreWrittenAndRun) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"Lv_diff_area(50)", "Qe_ExtraEl(60).Effekt"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.replaced, 0);
+    EXPECT_EQ(c.named, 4); // the value just outside each edge
+    EXPECT_EQ(c.taken, 4);
+    EXPECT_EQ(c.sameFile, 1);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_EQ(c.completedWithin, 4);
+}
+
+// The summer part of the year is a share of it: beyond 1 the hot water's summer time goes past 100 % and
+// the run refused what the opening took. The office holds 0 in both parts: the two cases at 0 write the
+// office's file, which runs once and counts for both.
+TEST(FieldSweep, TheYearPartsOfTheHotWaterAreSharesAndOneFileRunsOnce) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"SommerPart", "WinterPart"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.named, 4) << lines(r.outsideTaken); // -0.001 and 1.001 of each
+    EXPECT_EQ(c.taken, 4);                           // 0 and 1 of each
+    EXPECT_EQ(c.sameFile, 1);
+    EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
+    EXPECT_EQ(c.completedWithin, 4);
+}
+
 // The model's whole numbers and texts at their type's edges: the air system's choice beyond its list is
 // named on opening, an extra-electricity count beyond its entries the program's writer refuses, a text
 // beyond what a file holds too, and a switch beyond -1 and 1 is named; a switch and a text within take

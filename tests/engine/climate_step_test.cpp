@@ -417,17 +417,17 @@ TEST(ClimateStep, FailuresLeaveTheTablesSet) {
     struct Case {
         const char *what;
         void (*setUp)(StepRun &);
-        const char *reason;
+        qel::MessagePiece reason; // an overflow in the user's language, another error by its description
     };
     const Case cases[] = {
-        {"no envelope area", [](StepRun &r) { r.hours(1, 0, 10, 10); }, "Overflow"},
-        {"no climate hours", [](StepRun &r) { setRatio(r.p, 0.3f); }, "Division by zero"},
+        {"no envelope area", [](StepRun &r) { r.hours(1, 0, 10, 10); }, {8130, ""}},
+        {"no climate hours", [](StepRun &r) { setRatio(r.p, 0.3f); }, {0, "Division by zero"}},
         {"a day part without effective hours",
          [](StepRun &r) {
              setRatio(r.p, 0.3f);
              r.climate->TempLevelHours[1][1][0] = 10;
          },
-         "Division by zero"},
+         {0, "Division by zero"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -441,7 +441,7 @@ TEST(ClimateStep, FailuresLeaveTheTablesSet) {
         c.setUp(r);
         EXPECT_FALSE(r.run());
         ASSERT_TRUE(r.sink.hasError());
-        EXPECT_EQ(r.sink.firstError()->pieces.at(0).literal, c.reason);
+        EXPECT_EQ(r.sink.firstError()->pieces.at(0), c.reason);
         EXPECT_EQ(r.sink.firstError()->step, "CalcClimateTempFactors");
         expectEmptyTables(*r.s);
     }

@@ -222,6 +222,9 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatSupply.Unit(3).BrineLow", -100, -101}, // -99: at every outdoor temperature
         {"HeatSupply.Unit(3).MinTempE", -999, -998}, // an end of the curve not set
         {"QVV.Ene(0)", 500, 500.1},
+        // The summer and the winter part of the year, each a share of it.
+        {"SommerPart", 1, 1.001},
+        {"WinterPart", 0, -0.001},
         {"ArchFile.Construct(#).UVal", 10, 10.01},
         {"HeatSupply.Unit(3).SolarUValue", 20, 50.01}, // an unglazed absorber loses about 20
         {"Lv_diff_area(7)", 100, 100.01},                // a room type's share of the floor area, %
