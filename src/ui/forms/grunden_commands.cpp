@@ -152,6 +152,7 @@
 #include "ui/forms/program_report_generate.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
+#include "ui/forms/program_tools_windows.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/program_window_contexts.h"
 #include "ui/forms/program_windows.h"
@@ -745,24 +746,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
                         mainWindowState().calculation.recalculate, popt().Language());
          }},
-        {"debugg",
-         [] {
-             const std::string &work = settingsGlobals().TempDir;
-             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(),
-                         [] { StampDateTime(); }, calculationRun().engine().wiring.resultTables.get(),
-                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
-                         state().prompt});
-         }},
+        {"debugg", [] { showDebugg(programDebuggContext()); }},
         {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
-        {"Export",
-         [] {
-             const std::string &work = settingsGlobals().TempDir;
-             // The tables the last run filled; before any run, an empty table.
-             const RunTableInputs *last = calculationRun().engine().wiring.resultTables.get();
-             showExport({last ? last : &programRun().tables, &popt().Language(),
-                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
-                         popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
-         }},
+        {"Export", [] { showExport(programExportContext()); }},
         {"Notes", [] { showNotes(programNotesContext()); }},
         {"EasyInput", [] { showEasyInput(programEasyInputContext()); }},
         {"CopyGraphForm",
