@@ -218,23 +218,22 @@ void openSiteDialog(bool withMap) {
         showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
         return;
     }
-    SelOrtInt::Actions actions;
-    actions.climateFolder = folder;
-    actions.language = popt().DefinedLanguage();
-    actions.askBbrZone = &popt().GetBBRZone;
     Project &p = project();
-    actions.correctionOn[0] = &p.SpecialClimateFlag(1);
-    actions.correctionOn[1] = &p.SpecialClimateFlag(2);
-    actions.correction[0] = &p.SpecialValue(1, 12);
-    actions.correction[1] = &p.SpecialValue(2, 12);
-    actions.afterChange = [afterRead] {
-        projectGlobals().ResultsRefresh = 1;
-        afterRead();
-    };
-    actions.openMap = [] {
-        popt().ClimatInputMode = 0;
-        openSiteDialog(true);
-    };
+    SelOrtInt::Actions actions{.climateFolder = folder,
+                               .language = popt().DefinedLanguage(),
+                               .askBbrZone = &popt().GetBBRZone,
+                               .correctionOn = {&p.SpecialClimateFlag(1), &p.SpecialClimateFlag(2)},
+                               .correction = {&p.SpecialValue(1, 12), &p.SpecialValue(2, 12)},
+                               .afterChange =
+                                   [afterRead] {
+                                       projectGlobals().ResultsRefresh = 1;
+                                       afterRead();
+                                   },
+                               .optionalOpenMap =
+                                   [] {
+                                       popt().ClimatInputMode = 0;
+                                       openSiteDialog(true);
+                                   }};
     showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(), std::move(actions));
 }
 
@@ -743,8 +742,14 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"CleanReg", [] { showCleanReg(settingsGlobals().registry(), *state().prompt); }},
         {"CmdCmd",
          [] {
-             showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
-                        mainWindowState().calculation.recalculate, popt().Language());
+             // Closing runs the calculation the main window has, if any.
+             showCmdCmd(
+                 {mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
+                 [] {
+                     if (const auto &run = mainWindowState().calculation.recalculate)
+                         run();
+                 },
+                 popt().Language());
          }},
         {"debugg", [] { showDebugg(programDebuggContext()); }},
         {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
