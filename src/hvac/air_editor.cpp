@@ -417,7 +417,7 @@ void AirEditor::loadTemperatureBoxes(int t) {
     }
     c(A::fantal).text = str(ws.FantalCav[d]);
     c(A::FreqContr).value = on(ws.FreqContrCav[d]);
-    const float needed = ctx_.airFlow ? ctx_.airFlow(ws.SupplyAirTempLowForm[d]) : 0.0f;
+    const float needed = ctx_.airFlow(ws.SupplyAirTempLowForm[d]);
     c(A::Flödes_Visning, 1).text = Format(needed, "0.00", services_.numberFormat());
     c(A::Flödes_Visning, 0).text = FormatAirFlowValue(needed, 2, services_);
     c(A::maxcoolmp).text = str(memory_.MaxcoolmpCav);
@@ -728,7 +728,7 @@ void AirEditor::invalue_Change(int i) {
             setValue(A::Auto_flow, -1, 0);
         if (c(A::invalue, 3).text != "-999") {
             const float low = num(c(A::invalue, 1).text, services_);
-            const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
+            const float flow = ctx_.airFlow(low);
             // As the window shows the line when it opens: the same temperature gives the same texts.
             const CalculatedFlowLine line = NecessaryFlowTexts(
                 flow, std::clamp<std::int16_t>(c(A::CalcSort).value, 0, 11), flowContext(), services_);

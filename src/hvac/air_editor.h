@@ -9,6 +9,7 @@
 // really changes; the focus (FocusedFlowBox, FocusedInvalueIndex) keep such cascades from
 // recomputing what the user did not type.
 #include "common/prompt.h"
+#include "common/required_function.h"
 #include "common/services.h"
 #include "hvac/air_editor_elements.h"
 #include "hvac/air_flow_diagrams.h"
@@ -46,10 +47,10 @@ struct AirEditorContext {
     float windowOpenTempHigh = 0, windowOpenTempLow = 0; // °C
     // The project's detailed fan times of this day type, kept by OK.
     std::int16_t detailFanSet = 0, detailFanNumber = 0;
-    std::string detailFanText;
+    std::string detailFanText{};
     // The air flow the system needs at the climate's highest outdoor class with this lower supply-air
-    // temperature, l/s m². Empty: 0.
-    std::function<float(float supplyAirTempLow)> airFlow;
+    // temperature, l/s m².
+    RequiredFunction<float(float supplyAirTempLow)> airFlow;
 };
 
 // The editor's values that outlive its window.

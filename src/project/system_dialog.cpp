@@ -567,7 +567,10 @@ bool SystemDialog::WorkMode_Click() {
 }
 
 AirEditorContext SystemDialog::editorContext() const {
-    AirEditorContext x;
+    // The flow the last run found for the day type: the next run follows a changed temperature.
+    const Project *p = &p_;
+    const int d = USERDAY_I;
+    AirEditorContext x{.airFlow = [p, d](float) { return p->CalculatedAirFlow[d]; }};
     x.dayType = USERDAY_I;
     x.coolingRequired = c(S::coolon).value == 1;
     x.splitDayTypes = c(S::workholi).value == 1;
@@ -582,10 +585,6 @@ AirEditorContext SystemDialog::editorContext() const {
     x.detailFanSet = p_.Bl_DetaljFan[USERDAY_I].Set;
     x.detailFanNumber = p_.Bl_DetaljFan[USERDAY_I].nr;
     x.detailFanText = p_.Bl_DetaljFan[USERDAY_I].Text;
-    // The flow the last run found for the day type: the next run follows a changed temperature.
-    const Project *p = &p_;
-    const int d = USERDAY_I;
-    x.airFlow = [p, d](float) { return p->CalculatedAirFlow[d]; };
     return x;
 }
 

@@ -57,13 +57,12 @@ protected:
     }
 
     AirEditor &open(bool debug = false, float floorArea = 1000, float volume = 2500) {
-        AirEditorContext c;
+        AirEditorContext c{.airFlow = [](float) { return 1.2f; }};
         c.dayType = 1;
         c.indoorLowestDay = "20";
         c.floorArea = floorArea;
         c.volume = volume;
         c.debug = debug;
-        c.airFlow = [](float) { return 1.2f; };
         editor = std::make_unique<AirEditor>(ws, memory, c, programServices(prompt),
                                              std::make_shared<ShemaGrupp>());
         editor->drawFanPower = [this] { ++fanPowerDrawn; };

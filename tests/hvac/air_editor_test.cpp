@@ -54,14 +54,13 @@ protected:
 
     AirEditor &open(int type, bool coolingRequired = true, int d = 1) {
         ws.SystemValOption[d] = static_cast<std::int16_t>(type);
-        AirEditorContext c;
+        AirEditorContext c{.airFlow = [](float) { return 2.0f; }};
         c.dayType = d;
         c.coolingRequired = coolingRequired;
         c.indoorLowestDay = "20";
         c.floorArea = 1000;
         c.volume = 2500;
         c.highestOutdoorTemp = 26;
-        c.airFlow = [](float) { return 2.0f; };
         editor = std::make_unique<AirEditor>(ws, memory, c, programServices(prompt), group);
         editor->open();
         return *editor;

@@ -11,12 +11,11 @@ namespace qeltest {
 
 qel::V_CAV *showAirEditor(qel::SystemFileCopies &ws, qel::V_CAV::State &state, qel::Prompt &prompt,
                           float computedFlow) {
-    qel::AirEditorContext editor;
+    qel::AirEditorContext editor{.airFlow = [computedFlow](float) { return computedFlow; }};
     editor.dayType = 1;
     editor.indoorLowestDay = "20";
     editor.floorArea = 1000;
     editor.volume = 2500;
-    editor.airFlow = [computedFlow](float) { return computedFlow; };
     qel::V_CAV::Context c{.ws = ws,
                           .project = qel::project(),
                           .editor = editor,

@@ -67,20 +67,20 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
     connect(ui_->ask_0, &QPushButton::clicked, this, [this] { host_.message(host_.Strings(2934)); });
     connect(ui_->nompa, &QPushButton::clicked, this, [this] {
         Unload();
-        if (actions_.openList)
-            actions_.openList();
+        if (actions_.optionalOpenList)
+            actions_.optionalOpenList();
     });
 
     // Without the list dialog the button has nowhere to go.
-    ui_->nompa->setVisible(static_cast<bool>(actions_.openList));
+    ui_->nompa->setVisible(static_cast<bool>(actions_.optionalOpenList));
     TranslateFormTexts(*this, language_);
 }
 
 SelOrt::~SelOrt() = default;
 
 void SelOrt::activateSites() {
-    const auto opened =
-        sites_->open(g_, host_, actions_.climateFolder, actions_.language, actions_.askBbrZone, *ui_->BBRZon);
+    const auto opened = sites_->open(g_, host_, actions_.climateFolder, actions_.language,
+                                     &actions_.askBbrZone, *ui_->BBRZon);
     if (opened == SiteList::Opened::EmptyFolder) {
         Unload();
         return;
@@ -140,16 +140,14 @@ void SelOrt::mapClick(double x, double y) {
 }
 
 void SelOrt::ok() {
-    if (actions_.askBbrZone)
-        *actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
+    actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
     const auto outcome = sites_->accept(g_, host_);
     if (outcome == sites::Acceptance::NothingChosen || outcome == sites::Acceptance::ReadFailed)
         return; // the dialog stays, the project as it was
     Unload();
-    if (outcome == sites::Acceptance::Read && actions_.afterRead)
+    if (outcome == sites::Acceptance::Read)
         actions_.afterRead();
-    if (actions_.afterOk)
-        actions_.afterOk();
+    actions_.afterOk();
 }
 
 SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions) {

@@ -4,6 +4,7 @@
 // once its climate file was read.
 #include "climate/forms/site_list.h"
 #include "climate/site_table.h"
+#include "common/required_function.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -31,10 +32,11 @@ public:
         std::string climateFolder;
         std::string language; // names the sites' description files
         bool estonia = false; // the Estonian map in front
-        std::int16_t *askBbrZone = nullptr;
-        std::function<void()> afterRead; // zone, change stamp, calculation, result diagrams
-        std::function<void()> afterOk;   // the results window's refresh
-        std::function<void()> openList;  // the site list dialog
+        std::int16_t &askBbrZone;           // the settings' choice to ask for the zone, set by OK
+        RequiredFunction<void()> afterRead; // zone, change stamp, calculation, result diagrams
+        RequiredFunction<void()> afterOk;   // the results window's refresh
+        // The site list dialog; without it the button to it is hidden.
+        std::function<void()> optionalOpenList{};
     };
 
     SelOrt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);

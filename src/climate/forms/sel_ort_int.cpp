@@ -47,10 +47,11 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
             "värden höjer temperaturen och negativa värden sänker temperaturen.");
     });
     auto *map = ui_->Wievmap;
-    map->setVisible(static_cast<bool>(actions_.openMap));
+    map->setVisible(static_cast<bool>(actions_.optionalOpenMap));
     connect(map, &QPushButton::clicked, this, [this] {
         Unload();
-        actions_.openMap();
+        if (actions_.optionalOpenMap)
+            actions_.optionalOpenMap();
     });
     TranslateFormTexts(*this, language_);
     if (actions_.correctionOn[0] && actions_.correction[0]) {
@@ -98,7 +99,7 @@ void SelOrtInt::ok() {
     if (outcome == sites::Acceptance::NothingChosen && !corrected)
         return;
     Unload();
-    if ((outcome == sites::Acceptance::Read || corrected) && actions_.afterChange)
+    if (outcome == sites::Acceptance::Read || corrected)
         actions_.afterChange();
 }
 

@@ -4,6 +4,7 @@
 // climate file was read, and stores the correction.
 #include "climate/forms/site_list.h"
 #include "climate/site_table.h"
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form_controls.h"
 
@@ -32,8 +33,9 @@ public:
         // The correction's switch and degrees of both day types, as the project keeps them.
         std::int16_t *correctionOn[2] = {nullptr, nullptr};
         float *correction[2] = {nullptr, nullptr};
-        std::function<void()> afterChange; // zone, change stamp, calculation, result diagrams
-        std::function<void()> openMap;
+        RequiredFunction<void()> afterChange; // zone, change stamp, calculation, result diagrams
+        // The site map dialog; without it the button to it is hidden.
+        std::function<void()> optionalOpenMap{};
     };
     SelOrtInt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
               const Services &services, Actions actions);

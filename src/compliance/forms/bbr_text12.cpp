@@ -213,7 +213,7 @@ void BBRText12::Form_Load() {
 
     const int e = editionOnLoad(S(kEditionElement));
     // Under BBR 22 the zone follows a site chosen from the catalogue.
-    if (e == Bbr22 && ctx_.siteZone)
+    if (e == Bbr22)
         if (const auto option = bbr22OptionOfSiteZone(ctx_.siteZone())) {
             p.BbrTable(1) = static_cast<std::int16_t>(*option);
             requirementSetting(p, kZoneElement) = static_cast<float>(*option);
@@ -249,7 +249,7 @@ void BBRText12::editionChanged() {
         option = ZI2006(ctx_.zone2006, stored);
     else if (e >= Bbr16 && e <= Bbr21 && ctx_.zone2008 >= 1)
         option = ZI2008(ctx_.zone2008, stored);
-    else if (e == Bbr22 && ctx_.siteZone)
+    else if (e == Bbr22)
         option = bbr22OptionOfSiteZone(ctx_.siteZone()).value_or(stored);
     state_.ZoneIndex = zoneOptionOnLoad(e, 0, 0, option);
     if (e == Bbr22)
@@ -318,12 +318,11 @@ ComplianceInputs BBRText12::inputs() const {
     r.averageFlow = number(u.AvFlow, ctx_.services);
     r.averageFlowText = toStdString(u.AvFlow->text());
     r.installedPowerText = toStdString(u.InstallPower->text());
-    r.um = ctx_.envelope ? CalcUm(ctx_.envelope()).um : -1.0f;
+    r.um = CalcUm(ctx_.envelope()).um;
     for (int i = 0; i < 4; ++i)
         if (FlowSel_[static_cast<size_t>(i)]->Value()) {
-            const auto s =
-                flowSource(i, ctx_.runFlows ? ctx_.runFlows() : std::array<float, 3>{}, r.averageFlow,
-                           toStdString(FlowSel_[static_cast<size_t>(i)]->Caption()), ctx_.format);
+            const auto s = flowSource(i, ctx_.runFlows(), r.averageFlow,
+                                      toStdString(FlowSel_[static_cast<size_t>(i)]->Caption()), ctx_.format);
             if (s)
                 r.flowSourceText = s->sourceText;
             break;
@@ -333,16 +332,16 @@ ComplianceInputs BBRText12::inputs() const {
     t.lightShare = number(u.LightPartFVal, ctx_.services);
     t.auxShare = number(u.AuxPartFVal, ctx_.services);
     t.fromUnits = u.Primenergy->Value() == 1;
-    if (t.fromUnits && ctx_.fuelUses)
+    if (t.fromUnits)
         t.units = ctx_.fuelUses();
     t.atemp = p.Qe_Totalyta;
-    t.coolFactor = ctx_.coolFactor ? ctx_.coolFactor() : 0;
+    t.coolFactor = ctx_.coolFactor();
     in.showRequirement = u.BBRhelp->Value() == 1;
     in.lightShareText = toStdString(u.LightPartFVal->text());
     in.auxShareText = toStdString(u.AuxPartFVal->text());
     if (r.zoneOption >= 0 && r.zoneOption < 4)
         in.zoneCaption = toStdString(ZonSel_[static_cast<size_t>(r.zoneOption)]->Caption());
-    in.climateName = ctx_.climateName ? ctx_.climateName() : std::string();
+    in.climateName = ctx_.climateName();
     return in;
 }
 
@@ -366,14 +365,13 @@ void BBRText12::BuildingTypeAuto() {
         if (u.Edi_1->Value() != 1)
             u.Atemp->setBoxText(toQString(vb::CStr(ctx_.project.Qe_Totalyta, ctx_.format.decimalSign)));
         u.InstallPower->setEnabled(u.Edi_0->Value() == 0);
-        if (u.Edi_0->Value() != 0 && ctx_.electricUnits)
+        if (u.Edi_0->Value() != 0)
             u.InstallPower->setBoxText(
                 toQString(vb::CStr(installedElectricPower(ctx_.electricUnits()), ctx_.format.decimalSign)));
         for (int k = 0; k < 4; ++k)
             if (FlowSel_[static_cast<size_t>(k)]->Value()) {
                 const auto s =
-                    flowSource(k, ctx_.runFlows ? ctx_.runFlows() : std::array<float, 3>{},
-                               requirementSetting(ctx_.project, 11),
+                    flowSource(k, ctx_.runFlows(), requirementSetting(ctx_.project, 11),
                                toStdString(FlowSel_[static_cast<size_t>(k)]->Caption()), ctx_.format);
                 if (s && !s->editable)
                     u.AvFlow->setBoxText(toQString(s->averageFlowText));
@@ -392,7 +390,7 @@ void BBRText12::BuildingTypeAuto() {
     LanguageTexts texts;
     texts.language = &ctx_.language;
     ResultatRef empty;
-    ResultatClass *result = ctx_.result ? ctx_.result() : nullptr;
+    ResultatClass *result = ctx_.result();
     if (!result) {
         empty = ResultatClass::create(texts);
         result = empty.get();
@@ -476,8 +474,7 @@ void BBRText12::ok_Click() {
         ctx_.zone2006 = static_cast<std::int16_t>(zone2006OfOption(z).value_or(0));
     else if (e >= Bbr16 && e <= Bbr21)
         ctx_.zone2008 = static_cast<std::int16_t>(zone2008OfOption(z).value_or(0));
-    if (ctx_.stampChange)
-        ctx_.stampChange();
+    ctx_.stampChange();
     Unload();
 }
 
@@ -545,20 +542,19 @@ void BBRText12::SetMenuEs(bool shown) {
 
 void BBRText12::ViewInfo_BBR_Click() {
     // A failed launch is not told.
-    if (ctx_.openAddress)
-        (void)ctx_.openAddress(QUrl(toQString(ctx_.authorityAddress)));
+    (void)ctx_.openAddress(QUrl(toQString(ctx_.authorityAddress)));
 }
 
 QString BBRText12::printToPdf(const char *file) {
-    if (!ctx_.popt) {
+    if (!ctx_.optionalPrintSettings) {
         tell(text(2730));
         return {};
     }
     return ctx_.print
         .printPage(
-            file, *ctx_.popt,
+            file, *ctx_.optionalPrintSettings,
             [this](PrintJob &job, plat::PrinterCanvas &) {
-                const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+                const PageFrameInputs frame = ctx_.frameInputs();
                 return PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
             },
             text(2730))
@@ -576,7 +572,7 @@ QString BBRText12::CmdPrint_Click() {
         BBRText12 *w;
         ~Restore() { w->SetMenuEs(true); }
     } restore{this};
-    if (ctx_.debugMode && ctx_.debugMode()) {
+    if (ctx_.debugMode()) {
         // Debug mode shows the table alone for a second and prints nothing.
         WaitForTimer_ = true;
         Timer1_.start(1000);
@@ -599,14 +595,8 @@ void showBBRText12(ComplianceWindowContext context) {
         auto stop = context.stopFollowing;
         BBRText12 &w = slot.load(std::move(context));
         // An open window follows the runs.
-        if (follow) {
-            follow(&w, [] { refreshBBRText12AfterRun(); });
-            QObject::connect(&w, &QObject::destroyed,
-                             [key = static_cast<const void *>(&w), stop = std::move(stop)] {
-                                 if (stop)
-                                     stop(key);
-                             });
-        }
+        follow(&w, [] { refreshBBRText12AfterRun(); });
+        QObject::connect(&w, &QObject::destroyed, [key = static_cast<const void *>(&w), stop] { stop(key); });
     } else {
         // A window kept while closed shows the figures of the run there is now.
         refreshBBRText12AfterRun();

@@ -2,6 +2,7 @@
 // "Specifik energianvändning": the building's specific energy use of the last run beside the limit of the
 // chosen edition of the building regulations, with its settings panel and its printout. Modeless, one
 // window for the program run; only Ok stores the choices in the project.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "compliance/compliance_view.h"
 #include "platform/qt/form.h"
@@ -33,22 +34,22 @@ struct Project;
 // What the window is given by the program.
 struct ComplianceWindowContext {
     Project &project;
-    std::function<ResultatClass *()> result; // the last run; nullptr before any
+    RequiredFunction<ResultatClass *()> result; // the last run; nullptr before any
     Language &language;
     NumberFormat format;
     Services services; // reads the typed numbers and asks about a foreign decimal sign
-    std::function<std::array<compliance::EnvelopeSurface, 6>()> envelope;
-    std::function<std::vector<compliance::UnitFuelUse>()> fuelUses;
-    std::function<std::vector<compliance::HeatingUnitPower>()> electricUnits;
-    std::function<std::array<float, 3>()> runFlows; // l/s,m²: heating season, heat needed, heating need
-    std::function<int()> siteZone;                  // the catalogue site's BBR 22 zone 1 to 4; 0 none
+    RequiredFunction<std::array<compliance::EnvelopeSurface, 6>()> envelope;
+    RequiredFunction<std::vector<compliance::UnitFuelUse>()> fuelUses;
+    RequiredFunction<std::vector<compliance::HeatingUnitPower>()> electricUnits;
+    RequiredFunction<std::array<float, 3>()> runFlows; // l/s,m²: heating season, heat needed, heating need
+    RequiredFunction<int()> siteZone;                  // the catalogue site's BBR 22 zone 1 to 4; 0 none
     std::int16_t &zone2006;                         // the stored zone numbers of the two zonings
     std::int16_t &zone2008;
-    std::function<std::string()> climateName;
-    std::function<float()> coolFactor; // of the current day type
-    std::function<void()> stampChange;
-    ProgramSettings *popt = nullptr;
-    std::function<PageFrameInputs()> frameInputs;
+    RequiredFunction<std::string()> climateName;
+    RequiredFunction<float()> coolFactor; // of the current day type
+    RequiredFunction<void()> stampChange;
+    ProgramSettings *optionalPrintSettings = nullptr; // none: the page cannot be made, and the window says so
+    RequiredFunction<PageFrameInputs()> frameInputs;
     plat::PrintOutput print{};                     // where the printed page's PDF goes, and the user told so
     std::function<bool()> optionalChoosePrinter{}; // the printer dialog; false: cancelled; none: no dialog
     std::string authorityAddress;                  // the authority's page on the regulations

@@ -194,28 +194,25 @@ void Calc_ReturnAir::ok_Click() {
     const ReturnAirResult r = showResult();
     if (!r.valid)
         return; // nothing is stored from a calculation that could not be made
-    const bool editor = targets_.editorOpen && targets_.editorOpen();
-    const bool system = targets_.systemDialogOpen && targets_.systemDialogOpen();
-    const bool split = system && targets_.systemDialogSplit && targets_.systemDialogSplit();
-    const int shown = system && targets_.systemDialogDayType ? targets_.systemDialogDayType() : 1;
+    const bool editor = targets_.editorOpen();
+    const bool system = targets_.systemDialogOpen();
+    const bool split = system && targets_.systemDialogSplit();
+    const int shown = system ? targets_.systemDialogDayType() : 1;
     const ReturnAirRoute route = routeReturnAirResult(editor, system, split, shown);
     const float value = r.allReturn ? 100.0f : r.efficiency;
     switch (route.target) {
     case ReturnAirTarget::EditorBox:
-        if (targets_.setEditorBox)
-            targets_.setEditorBox(resultText(r, services_.numberFormat().decimalSign));
+        targets_.setEditorBox(resultText(r, services_.numberFormat().decimalSign));
         break;
     case ReturnAirTarget::SystemDialog:
     case ReturnAirTarget::Project: {
         const auto &set =
             route.target == ReturnAirTarget::SystemDialog ? targets_.setSystemDialog : targets_.setProject;
-        if (set) {
-            if (route.weekday)
-                set(1, value);
-            if (route.holiday)
-                set(2, value);
-        }
-        if (route.marksChanged && targets_.projectChanged)
+        if (route.weekday)
+            set(1, value);
+        if (route.holiday)
+            set(2, value);
+        if (route.marksChanged)
             targets_.projectChanged();
         break;
     }

@@ -2,11 +2,11 @@
 // "Återluft": an air-handling unit with return air, reduced to the heat-exchanger efficiency that gives
 // the same supply-air temperature. OK puts the efficiency where the heat recovery is being edited: the
 // air-system editor's box, the system dialog's working copies, or the project.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "hvac/return_air.h"
 #include "platform/qt/form.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,17 +16,17 @@ class Calc_ReturnAir;
 
 namespace qel {
 
-// What OK reaches. Unset windows count as closed.
+// What OK reaches: which of the windows editing the heat recovery is open, and how each takes the value.
 struct ReturnAirTargets {
-    std::function<bool()> editorOpen;
-    std::function<void(const std::string &text)> setEditorBox;
-    std::function<bool()> systemDialogOpen;
-    std::function<bool()> systemDialogSplit;
-    std::function<int()> systemDialogDayType;
-    std::function<void(int dayType, float efficiency)> setSystemDialog;
+    RequiredFunction<bool()> editorOpen;
+    RequiredFunction<void(const std::string &text)> setEditorBox;
+    RequiredFunction<bool()> systemDialogOpen;
+    RequiredFunction<bool()> systemDialogSplit;
+    RequiredFunction<int()> systemDialogDayType;
+    RequiredFunction<void(int dayType, float efficiency)> setSystemDialog;
     // The project's efficiency of a day type; then the project is marked changed.
-    std::function<void(int dayType, float efficiency)> setProject;
-    std::function<void()> projectChanged;
+    RequiredFunction<void(int dayType, float efficiency)> setProject;
+    RequiredFunction<void()> projectChanged;
 };
 
 class Calc_ReturnAir : public plat::Form {

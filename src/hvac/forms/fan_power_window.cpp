@@ -36,14 +36,13 @@ void showShared(const SharedControls &c, const FanPowerDialogBase &m) {
     c.testResult->setCaption(toQString(m.TestResultat));
 }
 
-void connectShared(plat::Form &form, const SharedControls &c, std::function<void(int)> kind,
-                   std::function<void(std::int16_t)> speedControl,
-                   std::function<void(FanPowerStoreMode)> store) {
-    QObject::connect(c.kind, &QComboBox::currentIndexChanged, &form, std::move(kind));
+void connectShared(plat::Form &form, const SharedControls &c, RequiredFunction<void(int)> kind,
+                   RequiredFunction<void(std::int16_t)> speedControl,
+                   RequiredFunction<void(FanPowerStoreMode)> store) {
+    QObject::connect(c.kind, &QComboBox::currentIndexChanged, &form, kind);
     plat::CheckBox *freq = c.speedControl;
-    QObject::connect(freq, &QCheckBox::clicked, &form, [freq, speedControl = std::move(speedControl)] {
-        speedControl(static_cast<std::int16_t>(freq->Value()));
-    });
+    QObject::connect(freq, &QCheckBox::clicked, &form,
+                     [freq, speedControl] { speedControl(static_cast<std::int16_t>(freq->Value())); });
     const std::pair<plat::CommandButton *, FanPowerStoreMode> buttons[] = {
         {c.ok, FanPowerStoreMode::Ok},
         {c.testSfp, FanPowerStoreMode::TestSfp},

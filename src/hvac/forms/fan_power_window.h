@@ -62,9 +62,9 @@ void showShared(const SharedControls &c, const FanPowerDialogBase &m);
 
 // kind gets the index chosen in the kind list, speedControl the speed-control box's value, store the
 // mode of the button clicked; Cancel closes the window.
-void connectShared(plat::Form &form, const SharedControls &c, std::function<void(int)> kind,
-                   std::function<void(std::int16_t)> speedControl,
-                   std::function<void(FanPowerStoreMode)> store);
+void connectShared(plat::Form &form, const SharedControls &c, RequiredFunction<void(int)> kind,
+                   RequiredFunction<void(std::int16_t)> speedControl,
+                   RequiredFunction<void(FanPowerStoreMode)> store);
 
 // Nothing while a box holds no number of its quantity; else write puts the boxes into the model and the
 // model into editor, stored gets editor's values and the window closes.
@@ -143,7 +143,7 @@ protected:
     // The handler of a change in one of the window's own boxes or lists. The curve follows the boxes only
     // while each holds a number of its quantity: a red one keeps the curve of the last numbers (a flow of
     // 1e30 has no single-precision value to draw).
-    std::function<void()> changed(void (Model::*change)()) {
+    RequiredFunction<void()> changed(void (Model::*change)()) {
         return [this, change] {
             if (filling_ || !allNumbers(*this))
                 return;

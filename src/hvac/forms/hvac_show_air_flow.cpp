@@ -15,8 +15,8 @@
 
 namespace qel {
 
-HVAC_ShowAirFlow::HVAC_ShowAirFlow(std::function<Source()> source, QWidget *owner)
-    : plat::Form("HVAC_ShowAirFlow", owner), source_(std::move(source)) {
+HVAC_ShowAirFlow::HVAC_ShowAirFlow(RequiredFunction<Source()> source, QWidget *owner)
+    : plat::Form("HVAC_ShowAirFlow", owner), source_(source) {
     setWindowFlags(Qt::Window);
     ui_ = std::make_unique<Ui::HVAC_ShowAirFlow>();
     ui_->setupUi(this);
@@ -38,16 +38,14 @@ void HVAC_ShowAirFlow::Form_Load() {
     auto *graf = ui_->Graf;
     Canvas &c = graf->canvas();
     c.cls();
-    const Source s = source_ ? source_() : Source{};
+    const Source s = source_();
     const int lo = std::clamp(s.classMin, -100, 100);
     const int hi = std::clamp(s.classMax, lo, 100);
     double yMax = 0;
-    if (s.flow) {
-        for (int i = lo; i <= hi; ++i)
-            for (int col : {0, 2, 1, 3})
-                if (col == 0 || col == 2 || s.split)
-                    yMax = std::max<double>(yMax, s.flow(col, i));
-    }
+    for (int i = lo; i <= hi; ++i)
+        for (int col : {0, 2, 1, 3})
+            if (col == 0 || col == 2 || s.split)
+                yMax = std::max<double>(yMax, s.flow(col, i));
     const FlowScale scale = flowScale(yMax);
     top_ = scale.top;
     step_ = scale.step;
@@ -56,7 +54,7 @@ void HVAC_ShowAirFlow::Form_Load() {
     const double yMin = 0;
     const ClassRange range = profileClassRange(lo, hi);
     const double X1 = range.first, X2 = range.last, W = X2 - X1;
-    if (std::fabs(yMax - yMin) < 0.01 || !s.flow || !s.temperature) {
+    if (std::fabs(yMax - yMin) < 0.01) {
         c.scale(0, 0, 1, 1); // no air flow worth showing
         graf->refresh();
         return;
@@ -118,12 +116,12 @@ void HVAC_ShowAirFlow::Form_Load() {
     graf->refresh();
 }
 
-HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source,
+HVAC_ShowAirFlow &showHVAC_ShowAirFlow(RequiredFunction<HVAC_ShowAirFlow::Source()> source,
                                        const AirFlowProfileRuns &runs, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<HVAC_ShowAirFlow> &window = hvacWindows().hvacShowAirFlow();
     if (!window) {
-        window = new HVAC_ShowAirFlow(std::move(source), owner);
+        window = new HVAC_ShowAirFlow(source, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
         // Redrawn after every completed run, but not while the measures analysis runs its combinations.
         HVAC_ShowAirFlow *shown = window;

@@ -1,6 +1,7 @@
 #pragma once
 // "Visa luftflödesprofil": the last run's air flow against the outdoor temperature, day and night part,
 // and holidays apart when the run set them apart. Modeless; redrawn at every load and resize.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 
 #include <functional>
@@ -17,15 +18,15 @@ class HVAC_ShowAirFlow : public plat::Form {
 public:
     struct Source {
         // Flow of column 0 weekday day, 1 holiday day, 2 weekday night, 3 holiday night, l/s m².
-        std::function<float(int column, int klass)> flow;
+        RequiredFunction<float(int column, int klass)> flow;
         // Outdoor temperature of a class for the day part (1) or night part (2), °C.
-        std::function<float(int part, int klass)> temperature;
+        RequiredFunction<float(int part, int klass)> temperature;
         int classMin = 0;
         int classMax = 0;
         bool split = false;
     };
 
-    explicit HVAC_ShowAirFlow(std::function<Source()> source, QWidget *owner = nullptr);
+    explicit HVAC_ShowAirFlow(RequiredFunction<Source()> source, QWidget *owner = nullptr);
     ~HVAC_ShowAirFlow() override;
 
     // Draws the chart from the source as it stands.
@@ -38,7 +39,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    std::function<Source()> source_;
+    RequiredFunction<Source()> source_;
     double top_ = 0;
     double step_ = 0;
     std::unique_ptr<Ui::HVAC_ShowAirFlow> ui_;
@@ -47,13 +48,13 @@ private:
 // The program's runs, as the open window follows them.
 struct AirFlowProfileRuns {
     // onRun after every completed run until stop with the same key.
-    std::function<void(const void *key, std::function<void()> onRun)> follow;
-    std::function<void(const void *key)> stop;
+    RequiredFunction<void(const void *key, std::function<void()> onRun)> follow;
+    RequiredFunction<void(const void *key)> stop;
     // The measures analysis runs its combinations.
-    std::function<bool()> analysing;
+    RequiredFunction<bool()> analysing;
 };
 
-HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source,
+HVAC_ShowAirFlow &showHVAC_ShowAirFlow(RequiredFunction<HVAC_ShowAirFlow::Source()> source,
                                        const AirFlowProfileRuns &runs, QWidget *owner = nullptr);
 
 } // namespace qel

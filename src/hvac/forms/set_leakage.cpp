@@ -34,11 +34,10 @@ float singleOf(const std::string &text, const Services &services) {
 } // namespace
 
 SetLeakage::SetLeakage(QELArchFile &drawing, int shown, const Language &language, Services services,
-                       std::function<void()> resultsStale, std::function<void()> changed,
-                       std::function<bool(const std::string &)> ask, QWidget *owner)
+                       RequiredFunction<void()> resultsStale, RequiredFunction<void()> changed,
+                       RequiredFunction<bool(const std::string &)> ask, QWidget *owner)
     : plat::Form("SetLeakage", owner), drawing_(drawing), services_(services),
-      copy_(entriesOf(drawing), shown), changed_(std::move(changed)), resultsStale_(std::move(resultsStale)),
-      ask_(std::move(ask)) {
+      copy_(entriesOf(drawing), shown), changed_(changed), resultsStale_(resultsStale), ask_(ask) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::SetLeakage>();
     ui_->setupUi(this);
@@ -133,7 +132,7 @@ void SetLeakage::DelFasade_Click() {
     const int nr = copy_.shown();
     const std::string question =
         "Vill du ta bort beskrivning nr " + std::to_string(nr) + " (" + copy_.entry(nr).name + ")";
-    if (ask_ && !ask_(question))
+    if (!ask_(question))
         return;
     copy_.removeShown();
     fillList();
@@ -166,15 +165,13 @@ bool SetLeakage::StorIt_Click() {
             c.LeakageRef = static_cast<std::int16_t>(copy_.newNumber(c.LeakageRef + 1) - 1);
     // The copy now matches the drawing: later deletions count from here.
     copy_ = LeakageListCopy(entriesOf(d), copy_.shown());
-    if (changed_)
-        changed_();
+    changed_();
     return true;
 }
 
 void SetLeakage::store_Click() {
     // The results window renews its figures, also when the check refuses.
-    if (resultsStale_)
-        resultsStale_();
+    resultsStale_();
     if (StorIt_Click())
         Cancel_Click();
 }

@@ -2,6 +2,7 @@
 // "Läckage": the drawing's list of leakage descriptions, edited in a working copy and written back with
 // "Spara" or OK after every description has been checked. Deleting a description moves the
 // constructions' references with the list; a reference to the deleted one goes to the first.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "hvac/leakage_list.h"
 #include "platform/qt/form.h"
@@ -22,12 +23,12 @@ class SetLeakage : public plat::Form {
     Q_OBJECT
 public:
     // changed runs after every accepted write (the project is then marked changed); ask answers the
-    // deletion's question (yes: true); unset asks nobody and deletes.
+    // deletion's question (yes: true).
     // resultsStale runs at every store, also when the check refuses: the results shown no longer match.
     // The values are read and shown with services.
     SetLeakage(QELArchFile &drawing, int shown, const Language &language, Services services,
-               std::function<void()> resultsStale, std::function<void()> changed,
-               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr);
+               RequiredFunction<void()> resultsStale, RequiredFunction<void()> changed,
+               RequiredFunction<bool(const std::string &)> ask, QWidget *owner = nullptr);
     ~SetLeakage() override;
 
     void DataLista_Click();
@@ -50,9 +51,9 @@ private:
     QELArchFile &drawing_;
     Services services_;
     LeakageListCopy copy_;
-    std::function<void()> changed_;
-    std::function<void()> resultsStale_;
-    std::function<bool(const std::string &)> ask_;
+    RequiredFunction<void()> changed_;
+    RequiredFunction<void()> resultsStale_;
+    RequiredFunction<bool(const std::string &)> ask_;
     bool filling_ = false;
     std::unique_ptr<Ui::SetLeakage> ui_;
 };

@@ -316,19 +316,21 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     editor_->drawFans = [this] { drawAirFlowDiagram(); };
     setUpPanels();
     editor_->c(A::pic).visible = false;
-    Binding::Actions actions;
-    actions.typed = [this](A n, int i, const std::string &t) { editor_->typeText(n, i, t); };
-    actions.clicked = [this](A n, int i, std::int16_t v) { editor_->click(n, i, v); };
-    actions.chosen = [this](A n, int i, int p) { editor_->choose(n, i, p); };
-    actions.focused = [this](A n, int i) { editor_->focus(n, i); };
-    actions.left = [this](A n, int i) { editor_->leave(n, i); };
-    actions.pressed = [this](A n, int i) { pressed(n, i); };
-    actions.hovered = [this](A n, int i, const plat::Control &c) { hovered(n, i, c); };
     auto kept = std::make_shared<std::optional<AirEditor::Kept>>();
-    actions.keep = [this, kept] { *kept = editor_->keep(); };
-    actions.restore = [this, kept] {
-        if (*kept)
-            editor_->restore(**kept);
+    Binding::Actions actions{
+        .typed = [this](A n, int i, const std::string &t) { editor_->typeText(n, i, t); },
+        .clicked = [this](A n, int i, std::int16_t v) { editor_->click(n, i, v); },
+        .pressed = [this](A n, int i) { pressed(n, i); },
+        .optionalChosen = [this](A n, int i, int p) { editor_->choose(n, i, p); },
+        .optionalFocused = [this](A n, int i) { editor_->focus(n, i); },
+        .optionalLeft = [this](A n, int i) { editor_->leave(n, i); },
+        .optionalHovered = [this](A n, int i, const plat::Control &c) { hovered(n, i, c); },
+        .optionalKeep = [this, kept] { *kept = editor_->keep(); },
+        .optionalRestore =
+            [this, kept] {
+                if (*kept)
+                    editor_->restore(**kept);
+            },
     };
     wrapFlowActions(actions);
     wrapInairActions(actions);

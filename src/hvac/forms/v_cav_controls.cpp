@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qel {
 
@@ -20,9 +21,9 @@ QString backgroundStyle(std::uint32_t bgr) {
 }
 
 ControlBinding::ControlBinding(plat::Form &form, Prompt &prompt, std::vector<plat::Control *> controls,
-                               std::vector<bool> buttonBoxes, Actions actions, std::function<void()> show)
+                               std::vector<bool> buttonBoxes, Actions actions, RequiredFunction<void()> show)
     : QObject(&form), form_(form), prompt_(prompt), controls_(std::move(controls)),
-      buttons_(std::move(buttonBoxes)), actions_(std::move(actions)), show_(std::move(show)) {
+      buttons_(std::move(buttonBoxes)), actions_(std::move(actions)), show_(show) {
     buttons_.resize(controls_.size(), false);
     for (std::size_t at = 0; at < controls_.size(); ++at) {
         plat::Control *control = controls_[at];
@@ -44,51 +45,32 @@ ControlBinding::ControlBinding(plat::Form &form, Prompt &prompt, std::vector<pla
                 if (refused(box)) {
                     if (heldBack_.insert(box).second) {
                         const auto start = startText_.find(box);
-                        if (actions_.restore && start != startText_.end())
-                            guarded([&] { actions_.restore(); });
+                        if (actions_.optionalRestore && start != startText_.end())
+                            guarded([&] { actions_.optionalRestore(); });
                         else if (start != startText_.end() && start->second != text &&
                                  !refusedText(box, start->second))
-                            guarded([&] {
-                                if (actions_.typed)
-                                    actions_.typed(at, start->second.toStdString());
-                            });
+                            guarded([&] { actions_.typed(at, start->second.toStdString()); });
                     }
                     return;
                 }
                 heldBack_.erase(box);
-                guarded([&] {
-                    if (actions_.typed)
-                        actions_.typed(at, text.toStdString());
-                });
+                guarded([&] { actions_.typed(at, text.toStdString()); });
             });
         } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
             connect(check, &QCheckBox::clicked, this, [this, at, check] {
-                guarded([&] {
-                    if (actions_.clicked)
-                        actions_.clicked(at, static_cast<std::int16_t>(check->Value()));
-                });
+                guarded([&] { actions_.clicked(at, static_cast<std::int16_t>(check->Value())); });
             });
         } else if (auto *option = dynamic_cast<plat::OptionButton *>(control)) {
-            connect(option, &QRadioButton::clicked, this, [this, at] {
-                guarded([&] {
-                    if (actions_.clicked)
-                        actions_.clicked(at, 1);
-                });
-            });
+            connect(option, &QRadioButton::clicked, this,
+                    [this, at] { guarded([&] { actions_.clicked(at, 1); }); });
         } else if (auto *combo = dynamic_cast<plat::ComboBox *>(control)) {
-            connect(combo, &QComboBox::activated, this, [this, at](int position) {
-                guarded([&] {
-                    if (actions_.chosen)
-                        actions_.chosen(at, position);
-                });
-            });
+            if (!actions_.optionalChosen)
+                throw std::logic_error("a list is bound without an action for its choice");
+            connect(combo, &QComboBox::activated, this,
+                    [this, at](int position) { guarded([&] { actions_.optionalChosen(at, position); }); });
         } else if (auto *button = dynamic_cast<plat::CommandButton *>(control)) {
-            connect(button, &QPushButton::clicked, this, [this, at] {
-                guarded([&] {
-                    if (actions_.pressed)
-                        actions_.pressed(at);
-                });
-            });
+            connect(button, &QPushButton::clicked, this,
+                    [this, at] { guarded([&] { actions_.pressed(at); }); });
         }
         if (dynamic_cast<plat::PictureBox *>(control) || dynamic_cast<plat::Label *>(control) ||
             dynamic_cast<plat::Frame *>(control))
@@ -116,7 +98,7 @@ void ControlBinding::guarded(const std::function<void()> &action) {
     } catch (const std::exception &error) {
         prompt_.messageBox(error.what());
     }
-    if (alive && show_)
+    if (alive)
         show_();
 }
 
@@ -135,25 +117,25 @@ bool ControlBinding::eventFilter(QObject *watched, QEvent *event) {
         // A box left holding a refused text keeps the text it had before that.
         if (auto *box = dynamic_cast<plat::TextBox *>(*found); box && !button && !heldBack_.count(box)) {
             startText_[box] = box->text();
-            if (actions_.keep)
-                actions_.keep();
+            if (actions_.optionalKeep)
+                actions_.optionalKeep();
         }
-        if (!button && actions_.focused)
-            guarded([&] { actions_.focused(at); });
+        if (!button && actions_.optionalFocused)
+            guarded([&] { actions_.optionalFocused(at); });
         break;
     case QEvent::FocusOut:
-        if (!button && actions_.left && !heldBack_.count(static_cast<QLineEdit *>(widget)))
-            guarded([&] { actions_.left(at); });
+        if (!button && actions_.optionalLeft && !heldBack_.count(static_cast<QLineEdit *>(widget)))
+            guarded([&] { actions_.optionalLeft(at); });
         break;
     case QEvent::MouseButtonRelease:
-        if (button && actions_.pressed) {
+        if (button) {
             guarded([&] { actions_.pressed(at); });
             return true;
         }
         break;
     case QEvent::Enter:
-        if (actions_.hovered)
-            guarded([&] { actions_.hovered(at); });
+        if (actions_.optionalHovered)
+            guarded([&] { actions_.optionalHovered(at); });
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 // window then shows the state again. Filling the widgets from the state raises no handler. The window
 // hands each element with its control, gathered from its Ui struct once.
 #include "common/prompt.h"
+#include "common/required_function.h"
 #include "hvac/air_editor.h"
 #include "hvac/editor_element.h"
 #include "platform/qt/form.h"
@@ -22,25 +23,28 @@ namespace qel {
 // The binding by the controls' places in the list it was given.
 class ControlBinding : public QObject {
 public:
+    // What every window answers: typing, clicks and command buttons. The rest belong to editors with
+    // such rules; a window without them sees no repaint on focus or hover, and binding a list without a
+    // choice action is refused.
     struct Actions {
-        std::function<void(std::size_t at, const std::string &text)> typed;
-        std::function<void(std::size_t at, std::int16_t value)> clicked;
-        std::function<void(std::size_t at, int position)> chosen;
-        std::function<void(std::size_t at)> focused;
-        std::function<void(std::size_t at)> left;
+        RequiredFunction<void(std::size_t at, const std::string &text)> typed;
+        RequiredFunction<void(std::size_t at, std::int16_t value)> clicked;
         // A command button, or a text box used as one (released by the mouse).
-        std::function<void(std::size_t at)> pressed;
+        RequiredFunction<void(std::size_t at)> pressed;
+        std::function<void(std::size_t at, int position)> optionalChosen{};
+        std::function<void(std::size_t at)> optionalFocused{};
+        std::function<void(std::size_t at)> optionalLeft{};
         // The pointer entered a control (hover colours).
-        std::function<void(std::size_t at)> hovered;
+        std::function<void(std::size_t at)> optionalHovered{};
         // The user came to a text box: what typing may change is kept; the box's text turned refused:
         // the kept state comes back. Without them the box's earlier text is typed again instead.
-        std::function<void()> keep, restore;
+        std::function<void()> optionalKeep{}, optionalRestore{};
     };
 
     // `show` repaints the window from the state after every action; a failed action is told through
     // `prompt`. The text boxes whose places are marked in `buttonBoxes` act as buttons.
     ControlBinding(plat::Form &form, Prompt &prompt, std::vector<plat::Control *> controls,
-                   std::vector<bool> buttonBoxes, Actions actions, std::function<void()> show);
+                   std::vector<bool> buttonBoxes, Actions actions, RequiredFunction<void()> show);
 
     // Shows one control's state: visibility, enabled state, texts (a caption only when the state has one),
     // value, list position and back colour.
@@ -62,7 +66,7 @@ private:
     std::vector<plat::Control *> controls_;
     std::vector<bool> buttons_;
     Actions actions_;
-    std::function<void()> show_;
+    RequiredFunction<void()> show_;
     bool applying_ = false;
     std::set<const QLineEdit *> heldBack_;           // boxes whose typed text the state has not had
     std::map<const QLineEdit *, QString> startText_; // each box's text when the user came to it
@@ -76,19 +80,20 @@ public:
         Element element;
         plat::Control *control = nullptr;
     };
+    // As ControlBinding's actions, by element.
     struct Actions {
-        std::function<void(E name, int index, const std::string &text)> typed;
-        std::function<void(E name, int index, std::int16_t value)> clicked;
-        std::function<void(E name, int index, int position)> chosen;
-        std::function<void(E name, int index)> focused;
-        std::function<void(E name, int index)> left;
-        std::function<void(E name, int index)> pressed;
-        std::function<void(E name, int index, const plat::Control &control)> hovered;
-        std::function<void()> keep, restore;
+        RequiredFunction<void(E name, int index, const std::string &text)> typed;
+        RequiredFunction<void(E name, int index, std::int16_t value)> clicked;
+        RequiredFunction<void(E name, int index)> pressed;
+        std::function<void(E name, int index, int position)> optionalChosen{};
+        std::function<void(E name, int index)> optionalFocused{};
+        std::function<void(E name, int index)> optionalLeft{};
+        std::function<void(E name, int index, const plat::Control &control)> optionalHovered{};
+        std::function<void()> optionalKeep{}, optionalRestore{};
     };
 
     ElementBinding(plat::Form &form, Prompt &prompt, std::vector<Entry> entries, Actions actions,
-                   std::function<void()> show, const std::vector<E> &buttonBoxes = {})
+                   RequiredFunction<void()> show, const std::vector<E> &buttonBoxes = {})
         : entries_(std::move(entries)), actions_(std::move(actions)) {
         std::vector<plat::Control *> controls;
         std::vector<bool> buttons;
@@ -97,30 +102,28 @@ public:
             buttons.push_back(std::find(buttonBoxes.begin(), buttonBoxes.end(), e.element.name) !=
                               buttonBoxes.end());
         }
-        ControlBinding::Actions a;
-        a.keep = actions_.keep;
-        a.restore = actions_.restore;
-        if (actions_.typed)
-            a.typed = [this](std::size_t at, const std::string &t) {
-                actions_.typed(name(at), index(at), t);
+        ControlBinding::Actions a{
+            .typed = [this](std::size_t at, const std::string &t) { actions_.typed(name(at), index(at), t); },
+            .clicked = [this](std::size_t at, std::int16_t v) { actions_.clicked(name(at), index(at), v); },
+            .pressed = [this](std::size_t at) { actions_.pressed(name(at), index(at)); },
+            .optionalKeep = actions_.optionalKeep,
+            .optionalRestore = actions_.optionalRestore,
+        };
+        if (actions_.optionalChosen)
+            a.optionalChosen = [this](std::size_t at, int p) {
+                actions_.optionalChosen(name(at), index(at), p);
             };
-        if (actions_.clicked)
-            a.clicked = [this](std::size_t at, std::int16_t v) { actions_.clicked(name(at), index(at), v); };
-        if (actions_.chosen)
-            a.chosen = [this](std::size_t at, int p) { actions_.chosen(name(at), index(at), p); };
-        if (actions_.focused)
-            a.focused = [this](std::size_t at) { actions_.focused(name(at), index(at)); };
-        if (actions_.left)
-            a.left = [this](std::size_t at) { actions_.left(name(at), index(at)); };
-        if (actions_.pressed)
-            a.pressed = [this](std::size_t at) { actions_.pressed(name(at), index(at)); };
-        if (actions_.hovered)
-            a.hovered = [this](std::size_t at) {
-                actions_.hovered(name(at), index(at), *entries_[at].control);
+        if (actions_.optionalFocused)
+            a.optionalFocused = [this](std::size_t at) { actions_.optionalFocused(name(at), index(at)); };
+        if (actions_.optionalLeft)
+            a.optionalLeft = [this](std::size_t at) { actions_.optionalLeft(name(at), index(at)); };
+        if (actions_.optionalHovered)
+            a.optionalHovered = [this](std::size_t at) {
+                actions_.optionalHovered(name(at), index(at), *entries_[at].control);
             };
         // Owned by the form, as its controls are.
-        binding_ = new ControlBinding(form, prompt, std::move(controls), std::move(buttons), std::move(a),
-                                      std::move(show));
+        binding_ =
+            new ControlBinding(form, prompt, std::move(controls), std::move(buttons), std::move(a), show);
     }
 
     // The controls stop reaching this binding's actions when it ends.

@@ -24,7 +24,8 @@ std::int16_t unitOf(const EditorControl &selector) {
 // Every action the user takes may change the lower supply-air temperature or a unit; the line and the
 // automatic full flow follow it after the editor's own handling.
 void V_CAV::wrapFlowActions(Binding::Actions &actions) {
-    actions.chosen = [this, chosen = actions.chosen](AirControl name, int index, int position) {
+    actions.optionalChosen = [this, chosen = actions.optionalChosen](AirControl name, int index,
+                                                                     int position) {
         chosen(name, index, position);
         if (name == A::CalcSort)
             CalcSort_Click();
@@ -61,8 +62,7 @@ void V_CAV::CalcSort_Click() {
     const std::int16_t unit = unitOf(e.c(A::CalcSort));
     const CalculatedFlowLine line = CalculateNecessaryFlow(
         static_cast<std::int16_t>(e.systemType()), unit, e.copies().FlowUnitCav[d], ws.InvalueHyg[d][1],
-        ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; },
-        AirFlowUnitText(unit, context_.services),
+        ws.InvalueHyg[d][2], [&] { return flow(low); }, AirFlowUnitText(unit, context_.services),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
         context_.services);
     if (!line.set)
@@ -83,7 +83,7 @@ void V_CAV::autoFullFlow() {
     EditorFlowField field{e.c(A::MaxFlowExc).text, unit, e.c(A::invalueMaxFlow).text, true, std::nullopt};
     ChangeFullFlowUnit(
         field, unit, e.copies().FlowUnitCav[d], true, e.c(A::invalue, 1).text,
-        [&](float t) { return CalcAutoMaxFlow(t, [&](float s) { return flow ? flow(s) : 0.0f; }); },
+        [&](float t) { return CalcAutoMaxFlow(t, [&](float s) { return flow(s); }); },
         AirFlowUnitText(unit, context_.services),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
         context_.services);

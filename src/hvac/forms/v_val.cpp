@@ -118,19 +118,21 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     dialog_ = std::make_unique<SystemDialog>(context_.project, context_.services);
     orderChooser_ = std::make_unique<FixitChooser>(context_.language);
     dialog_->orderChooser = orderChooser_.get();
-    Binding::Actions actions;
-    actions.typed = [this](S n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
-    actions.clicked = [this](S n, int i, std::int16_t v) {
-        if (n == S::Sollast) {
-            // Taken over with the rest on OK.
-            dialog_->c(S::Sollast).value = v;
-            return;
-        }
-        dialog_->click(n, i, v);
-        if (n == S::SYSTEMVAL && dialog_->c(S::FrameOfWarning).visible)
-            warningTimer_.start();
+    const Binding::Actions actions{
+        .typed = [this](S n, int i, const std::string &t) { dialog_->typeText(n, i, t); },
+        .clicked =
+            [this](S n, int i, std::int16_t v) {
+                if (n == S::Sollast) {
+                    // Taken over with the rest on OK.
+                    dialog_->c(S::Sollast).value = v;
+                    return;
+                }
+                dialog_->click(n, i, v);
+                if (n == S::SYSTEMVAL && dialog_->c(S::FrameOfWarning).visible)
+                    warningTimer_.start();
+            },
+        .pressed = [this](S n, int i) { pressed(n, i); },
     };
-    actions.pressed = [this](S n, int i) { pressed(n, i); };
     binding_ = std::make_unique<Binding>(*this, prompt(), elements(*ui_), actions, [this] { refresh(); });
     connect(ui_->SystemFromFile_0, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { SystemFromFile_Click(ui_->SystemFromFile_0->row(item)); });

@@ -84,7 +84,7 @@ private:
     bool exposed_ = false;
 };
 
-CalcShowProgress::CalcShowProgress(std::function<Language &()> language) : language_(std::move(language)) {}
+CalcShowProgress::CalcShowProgress(RequiredFunction<Language &()> language) : language_(language) {}
 
 CalcShowProgress::~CalcShowProgress() = default;
 
@@ -114,8 +114,8 @@ void CalcShowProgress::classDone(double share) {
     if (!window_)
         return;
     window_->setShare(share);
-    if (seen)
-        seen(*window_);
+    if (optionalSeen)
+        optionalSeen(*window_);
 }
 
 void CalcShowProgress::end() {

@@ -2,6 +2,7 @@
 // The progress window of the active-cooling step: "BERÄKNING PÅGÅR" and a red bar that fills as the step
 // works through the outdoor-temperature classes. Shown, without a caption and without commands, only
 // while the step's class loop runs.
+#include "common/required_function.h"
 #include "engine/cooling_progress.h"
 #include "platform/qt/form.h"
 
@@ -52,18 +53,18 @@ private:
 class CalcShowProgress : public CoolingProgress {
 public:
     // language gives the program's language table when a window is made.
-    explicit CalcShowProgress(std::function<Language &()> language);
+    explicit CalcShowProgress(RequiredFunction<Language &()> language);
     ~CalcShowProgress() override;
     void begin() override;
     void classDone(double share) override;
     void end() override;
-    // Runs after each class with the window as it then is (for tests).
-    std::function<void(CalcShow &)> seen;
+    // Runs after each class with the window as it then is, where someone watches (the tests).
+    std::function<void(CalcShow &)> optionalSeen;
 
 private:
     void hideIfClosed();
 
-    std::function<Language &()> language_;
+    RequiredFunction<Language &()> language_;
     std::unique_ptr<CalcShow> window_;
     bool closed_ = false; // by the last call, still on the screen
     // How often a call put the window on the screen, and the window system's word of it.

@@ -9,10 +9,10 @@
 
 namespace qel {
 
-CmdCmd::CmdCmd(tools::DebugSwitches switches, std::function<void()> recalculate, const Language &language,
+CmdCmd::CmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
                QWidget *parent)
     : plat::Form(QStringLiteral("CmdCmd"), parent), ui_(std::make_unique<Ui::CmdCmd>()), switches_(switches),
-      recalculate_(std::move(recalculate)) {
+      recalculate_(recalculate) {
     ui_->setupUi(this);
     numericBoxes(*this).words(ui_->Kommando);
     adoptControls();
@@ -24,8 +24,7 @@ CmdCmd::CmdCmd(tools::DebugSwitches switches, std::function<void()> recalculate,
     connect(ui_->Kommando, &QLineEdit::textChanged, this, [this](const QString &t) { run(t.toUpper()); });
     connect(ui_->Help, &QComboBox::editTextChanged, this, [this](const QString &t) { run(t); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] {
-        if (recalculate_)
-            recalculate_();
+        recalculate_();
         Unload();
     });
 }
@@ -74,9 +73,9 @@ void CmdCmd::mousePressEvent(QMouseEvent *event) {
     plat::Form::mousePressEvent(event);
 }
 
-void showCmdCmd(tools::DebugSwitches switches, std::function<void()> recalculate, const Language &language,
+void showCmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
                 QWidget *parent) {
-    plat::showModal(new CmdCmd(switches, std::move(recalculate), language, parent));
+    plat::showModal(new CmdCmd(switches, recalculate, language, parent));
 }
 
 } // namespace qel

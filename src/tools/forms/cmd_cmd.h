@@ -1,6 +1,7 @@
 #pragma once
 // The command window: short typed commands that switch the debug and presentation flags. Modal. Every change
 // of the command text runs it; the right mouse button shows or hides the list of commands.
+#include "common/required_function.h"
 #include "tools/debug_commands.h"
 
 #include "platform/qt/form.h"
@@ -25,7 +26,7 @@ class CmdCmd : public plat::Form {
     Q_OBJECT
 public:
     // recalculate runs when the window is closed with its button.
-    CmdCmd(tools::DebugSwitches switches, std::function<void()> recalculate, const Language &language,
+    CmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
            QWidget *parent = nullptr);
     ~CmdCmd() override;
 
@@ -45,11 +46,11 @@ private:
 
     std::unique_ptr<Ui::CmdCmd> ui_;
     tools::DebugSwitches switches_;
-    std::function<void()> recalculate_;
+    RequiredFunction<void()> recalculate_;
 };
 
 // The main window's "Kommandotolk": modal over parent.
-void showCmdCmd(tools::DebugSwitches switches, std::function<void()> recalculate, const Language &language,
+void showCmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
                 QWidget *parent = nullptr);
 
 } // namespace qel

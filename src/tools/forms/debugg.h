@@ -1,6 +1,7 @@
 #pragma once
 // The debug-flag window: five diagram debug switches and the shading values of window group 1. OK stores
 // them (and renews the change stamp when a shading value changed); Cancel drops the edits. Modal.
+#include "common/required_function.h"
 #include "platform/offset_array.h"
 #include "platform/qt/form.h"
 
@@ -25,14 +26,15 @@ struct Project;
 struct RunTableInputs;
 
 struct DebuggContext {
-    vb::OffsetArray<std::int16_t, 0, 30> *flags = nullptr;
-    Project *project = nullptr;
-    const Language *language = nullptr;
-    std::function<void()> stamp; // renews the project's change stamp
-    // The air side's class flags and the climate's lowest and highest class, as the last run left them.
-    const RunTableInputs *tables = nullptr;
+    vb::OffsetArray<std::int16_t, 0, 30> &flags;
+    Project &project;
+    const Language &language;
+    RequiredFunction<void()> stamp; // renews the project's change stamp
+    // The air side's class flags and the climate's lowest and highest class, as the last run left them;
+    // before any run there are none and the dump's button is off.
+    const RunTableInputs *optionalTables = nullptr;
     std::filesystem::path workFolder; // where the flag dump goes
-    Prompt *prompt = nullptr;         // tells when the dump cannot be written
+    Prompt &prompt;                   // tells when the dump cannot be written
 };
 
 class Debugg : public plat::Form {

@@ -21,7 +21,7 @@ EasyInput::EasyInput(EasyInputContext context, QWidget *parent)
       c_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
-    TranslateFormTexts(*this, *c_.language);
+    TranslateFormTexts(*this, c_.language);
     ui_->ChangeMenu->hide();
     ui_->NoInfoSh->hide();
     ui_->I_SiteZer->hide();
@@ -57,7 +57,7 @@ EasyInput::EasyInput(EasyInputContext context, QWidget *parent)
     connect(ui_->AddInfo, &QPushButton::clicked, this, [this] {
         ui_->I_Info->setPlainText(QString::fromStdString(
             tools::composeSummary(ui_->I_Info->toPlainText().replace("\n", "\r\n").toStdString(),
-                                  c_.project(), c_.figures(), *c_.language)));
+                                  c_.project(), c_.figures(), c_.language)));
     });
     connect(ui_->StoreData, &QPushButton::clicked, this, [this] {
         const tools::Construction *con = chosenConstruction();
@@ -125,11 +125,11 @@ QLineEdit *EasyInput::ChangeName() const {
 }
 
 QString EasyInput::text(int n) const {
-    return QString::fromStdString(c_.language->Strings(n));
+    return QString::fromStdString(c_.language.Strings(n));
 }
 
 void EasyInput::tell(const std::string &message) {
-    c_.prompt->messageBox(message);
+    c_.prompt.messageBox(message);
 }
 
 void EasyInput::setEditMode(bool on) {
@@ -311,7 +311,7 @@ void EasyInput::ChangeOk_Click() {
         PrintAllTypes(0);
         const auto found = ui_->I_Type->findItems(QString::fromStdString(name), Qt::MatchExactly);
         if (found.isEmpty())
-            return tell(c_.language->Strings(5029) + " " + name);
+            return tell(c_.language.Strings(5029) + " " + name);
         ui_->I_Type->setCurrentItem(found.front());
         break;
     }
@@ -327,14 +327,14 @@ void EasyInput::ChangeOk_Click() {
             break;
         const std::vector<std::string> files = tools::typeFiles(c_.folders, *type);
         if (!files.empty()) {
-            if (c_.prompt->messageBox(c_.language->Strings(5027), MsgButtons::YesNo, MsgIcon::None,
-                                      c_.language->Strings(5026)) != MsgResult::Yes) {
+            if (c_.prompt.messageBox(c_.language.Strings(5027), MsgButtons::YesNo, MsgIcon::None,
+                                     c_.language.Strings(5026)) != MsgResult::Yes) {
                 ui_->ChangeMenu->hide();
                 return;
             }
             for (const std::string &f : files) {
-                if (c_.prompt->messageBox(c_.language->Strings(5028) + ":\r" + f, MsgButtons::OKCancel,
-                                          MsgIcon::None, c_.language->Strings(5026)) != MsgResult::OK) {
+                if (c_.prompt.messageBox(c_.language.Strings(5028) + ":\r" + f, MsgButtons::OKCancel,
+                                         MsgIcon::None, c_.language.Strings(5026)) != MsgResult::OK) {
                     ui_->ChangeMenu->hide();
                     PrintAllTypes(typeRow);
                     return;

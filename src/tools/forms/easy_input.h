@@ -3,6 +3,7 @@
 // the building's length, width and storeys, and in edit mode the catalogue's maintenance. OK starts a new,
 // untitled project from the chosen standard building, scaled to the entered dimensions. Modeless.
 #include "climate/site_choice.h"
+#include "common/required_function.h"
 #include "tools/standard_catalogue.h"
 
 #include "platform/atomic_file.h"
@@ -31,20 +32,20 @@ struct Project;
 
 struct EasyInputContext {
     tools::CatalogueFolders folders;
-    const Language *language = nullptr;
-    Prompt *prompt = nullptr;
+    const Language &language;
+    Prompt &prompt;
     // Starts from the project file, moved to the site (none: its own climate stays) and scaled with the
     // given dimensions; true when the project was started.
-    std::function<bool(const std::string &file, const std::string &title, double length, double width,
-                       double storeys, std::optional<std::int32_t> site)>
+    RequiredFunction<bool(const std::string &file, const std::string &title, double length, double width,
+                          double storeys, std::optional<std::int32_t> site)>
         start;
     // The climates of both climate folders, listed when the dialog loads.
-    std::function<sites::ClimateFileSites()> climates;
+    RequiredFunction<sites::ClimateFileSites()> climates;
     // Writes the open project to the file (the open project's own file name is kept).
-    std::function<plat::WriteResult(const std::filesystem::path &file)> storeProject;
+    RequiredFunction<plat::WriteResult(const std::filesystem::path &file)> storeProject;
     // The open project and the figures of its latest calculation, for the summary block.
-    std::function<const Project &()> project;
-    std::function<tools::SummaryFigures()> figures;
+    RequiredFunction<const Project &()> project;
+    RequiredFunction<tools::SummaryFigures()> figures;
 };
 
 class EasyInput : public plat::Form {

@@ -36,7 +36,7 @@ ExportWindow::ExportWindow(ExportContext context, QWidget *parent)
       c_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
-    TranslateFormTexts(*this, *c_.language);
+    TranslateFormTexts(*this, c_.language);
     cells_ = {{{ui_->l1_0, ui_->l1_1, ui_->l1_2, ui_->l1_3, ui_->l1_4},
                {ui_->l2_0, ui_->l2_1, ui_->l2_2, ui_->l2_3, ui_->l2_4},
                {ui_->L3_0, ui_->L3_1, ui_->L3_2, ui_->L3_3, ui_->L3_4},
@@ -45,7 +45,7 @@ ExportWindow::ExportWindow(ExportContext context, QWidget *parent)
                {ui_->L6_0, ui_->L6_1, ui_->L6_2, ui_->L6_3, ui_->L6_4},
                {ui_->L7_0, ui_->L7_1, ui_->L7_2, ui_->L7_3, ui_->L7_4}}};
     // A lowest class outside the bar's range shows the nearest rows the bar reaches.
-    ui_->VS->setValue(c_.tables->TempClassMin.at(0));
+    ui_->VS->setValue(c_.tables.TempClassMin.at(0));
     fill();
     connect(ui_->VS, &QScrollBar::valueChanged, this, [this] { fill(); });
     connect(ui_->HS, &QScrollBar::valueChanged, this, [this] { fill(); });
@@ -77,8 +77,8 @@ QPushButton *ExportWindow::ok() const {
 void ExportWindow::fill() {
     const int v = ui_->VS->value();
     const int h = ui_->HS->value();
-    const RunTableInputs &t = *c_.tables;
-    cell(0, 0)->setText(QString::fromStdString(c_.language->Strings(811)));
+    const RunTableInputs &t = c_.tables;
+    cell(0, 0)->setText(QString::fromStdString(c_.language.Strings(811)));
     for (int j = 0; j < 6; ++j)
         cell(j + 1, 0)->setText(
             QString::fromStdString(t.CavTableLong.at(static_cast<std::size_t>(h - 1 + j))));
@@ -91,14 +91,14 @@ void ExportWindow::fill() {
 }
 
 void ExportWindow::File_Click() {
-    const RunTableInputs &t = *c_.tables;
+    const RunTableInputs &t = c_.tables;
     const std::vector<std::string> names(t.CavTableLong.begin(), t.CavTableLong.end());
     const std::string text = tools::variableTableText(
-        c_.language->Strings(810), names, t.TempClassMin.at(0), t.TempClassMax.at(0),
+        c_.language.Strings(810), names, t.TempClassMin.at(0), t.TempClassMax.at(0),
         [&t](int cls, int column) { return tableValue(t, cls, column); }, c_.decimalSign);
     const plat::WriteResult w = tools::writeDump(c_.workFolder / "QEL_VAR.TXT", text);
-    if (!w && c_.prompt)
-        c_.prompt->messageBox("QEL_VAR.TXT kan inte sparas: " + w.error);
+    if (!w)
+        c_.prompt.messageBox("QEL_VAR.TXT kan inte sparas: " + w.error);
 }
 
 ExportWindow &showExport(ExportContext context) {

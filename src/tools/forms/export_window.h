@@ -24,11 +24,11 @@ struct RunTableInputs;
 struct ExportContext {
     // The class table, its column names and the climate's lowest and highest class, as the last run
     // left them.
-    const RunTableInputs *tables = nullptr;
-    const Language *language = nullptr;
+    const RunTableInputs &tables;
+    const Language &language;
     std::filesystem::path workFolder;
     std::string decimalSign = ".";
-    Prompt *prompt = nullptr; // tells when the file cannot be written
+    Prompt &prompt; // tells when the file cannot be written
 };
 
 class ExportWindow : public plat::Form {

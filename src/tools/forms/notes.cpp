@@ -153,7 +153,7 @@ Notes::Notes(NotesContext context, QWidget *parent)
       c_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
-    TranslateFormTexts(*this, *c_.language);
+    TranslateFormTexts(*this, c_.language);
     alignment_ = {ui_->Alignment0, ui_->Alignment1, ui_->Alignment2};
     controls_ = {ui_->MenuBar, ui_->FormPic,     ui_->cmbFontName, ui_->cmbFontSize,   ui_->cmbFontColor,
                  ui_->Bold,    ui_->Italic,      ui_->Underline,   ui_->Strikethrue,   ui_->Bullet,
@@ -215,12 +215,11 @@ QPushButton *Notes::Cancel() const {
 }
 
 void Notes::message(const std::string &text, const std::string &title) {
-    if (c_.prompt)
-        c_.prompt->messageBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
+    c_.prompt.messageBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
 }
 
 void Notes::load() {
-    const Project &p = *c_.project;
+    const Project &p = c_.project;
     const bool formatted = p.NotesFileKind == 1;
     ui_->AdvancedNotes_->setChecked(formatted);
     ui_->SimpleNotes_->setChecked(!formatted);
@@ -266,7 +265,7 @@ bool Notes::loadRichFile(const std::string &path, bool quiet) {
         why = e.what();
     }
     if (!quiet)
-        message(c_.language->Strings(kUnreadableNotesText) + path + " (" + why + ")");
+        message(c_.language.Strings(kUnreadableNotesText) + path + " (" + why + ")");
     return false;
 }
 
@@ -294,17 +293,17 @@ void Notes::SetFormat() {
 }
 
 void Notes::ok_Click() {
-    Project &p = *c_.project;
+    Project &p = c_.project;
     const bool formatted = ui_->AdvancedNotes_->isChecked();
     if (formatted) {
         std::string file = p.NotesTempFile;
-        if (file.empty() && c_.newWorkingFile)
+        if (file.empty())
             file = c_.newWorkingFile();
         const plat::WriteResult written = writeNotesWorkingFile(
-            *c_.workingFiles, file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
+            c_.workingFiles, file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
         if (!written) {
             // The window stays open with the notes, so nothing typed is lost.
-            message(c_.language->Strings(kUnwritableNotesText) + file + " (" + written.error + ")");
+            message(c_.language.Strings(kUnwritableNotesText) + file + " (" + written.error + ")");
             return;
         }
         p.NotesTempFile = file;
@@ -313,16 +312,15 @@ void Notes::ok_Click() {
         p.NotesFileName = storedText(ui_->TextBlock->toPlainText());
     }
     p.NotesFileKind = formatted ? 1 : 0;
-    if (c_.stamp)
-        c_.stamp();
+    c_.stamp();
     Unload();
 }
 
 void Notes::MNUOpen_Click() {
-    if (!ui_->TextBox->document()->isEmpty() && c_.prompt &&
-        c_.prompt->messageBox("Existerande anteckningar kommer att ersättas!\r\nÄr det riktigt?",
-                              MsgButtons::YesNo, MsgIcon::Question,
-                              "IMPORT AV ANTECKNINGAR") != MsgResult::Yes)
+    if (!ui_->TextBox->document()->isEmpty() &&
+        c_.prompt.messageBox("Existerande anteckningar kommer att ersättas!\r\nÄr det riktigt?",
+                             MsgButtons::YesNo, MsgIcon::Question,
+                             "IMPORT AV ANTECKNINGAR") != MsgResult::Yes)
         return;
     const std::string file =
         askFile(this, {false, "Välj textfil", c_.projectFolder + "/*.rtf", kNotesFilter, "rtf"});
@@ -340,7 +338,7 @@ void Notes::MNUSaveAs_Click() {
     const plat::WriteResult written =
         plat::replaceFileAtomically(file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
     if (!written)
-        message(c_.language->Strings(kUnwritableNotesText) + file + " (" + written.error + ")");
+        message(c_.language.Strings(kUnwritableNotesText) + file + " (" + written.error + ")");
 }
 
 void Notes::MNUInsertLink_Click() {
@@ -365,7 +363,7 @@ void Notes::MNUInsertLink_Click() {
         return static_cast<std::size_t>(bytes.size());
     };
     if (!read || pngSize() > tools::kRichPictureLimit || pngSize() == 0) {
-        message(c_.language->Strings(kUnreadablePictureText) + file);
+        message(c_.language.Strings(kUnreadablePictureText) + file);
         return;
     }
     QTextImageFormat f;
@@ -623,16 +621,15 @@ void Notes::Ok_Form_Click() {
 void Notes::MNUPrint_Click() {
     const bool plain = ui_->SimpleNotes_->isChecked();
     NotesPrinting &pr = c_.printing;
-    if (!pr.settings)
-        return;
     std::unique_ptr<plat::PainterCanvas> page =
-        pr.page ? pr.page() : std::make_unique<plat::PrinterCanvas>(pr.print.pdfPath("qel-notes.pdf"));
+        pr.optionalPage ? pr.optionalPage()
+                        : std::make_unique<plat::PrinterCanvas>(pr.print.pdfPath("qel-notes.pdf"));
     if (!page)
         return;
     auto *printer = dynamic_cast<plat::PrinterCanvas *>(page.get());
     std::unique_ptr<plat::QtPrinterControl> control;
     if (printer)
-        control = std::make_unique<plat::QtPrinterControl>(*printer, pr.printerDialog);
+        control = std::make_unique<plat::QtPrinterControl>(*printer, pr.optionalPrinterDialog);
     if (plain && control) {
         control->setCancelError(true);
         try {
@@ -645,15 +642,15 @@ void Notes::MNUPrint_Click() {
     PrintDevices devices;
     devices.printer = page.get();
     devices.printerControl = control.get();
-    devices.prompt = c_.prompt;
-    PrinterProp &prints = pr.settings->prints();
+    devices.prompt = &c_.prompt;
+    PrinterProp &prints = pr.settings.prints();
     // The notes print on the printer; the rich text cannot go to the preview page.
     const auto preview = prints.preview;
     prints.preview = False;
-    PrintJob job(*pr.settings, devices);
+    PrintJob job(pr.settings, devices);
     BeginPrintPage(job);
-    PageFrameInputs frame = pr.frameInputs ? pr.frameInputs() : PageFrameInputs{};
-    frame.prompt = c_.prompt;
+    PageFrameInputs frame = pr.frameInputs();
+    frame.prompt = &c_.prompt;
     PrintPageFrame(job, frame, "Anteckningar");
     if (plain)
         ui_->TextBox->setPlainText(ui_->TextBlock->toPlainText());
@@ -664,7 +661,7 @@ void Notes::MNUPrint_Click() {
     const bool sent = EndPrintDocument(job) && (!printer || printer->finish());
     prints.preview = preview;
     if (!sent && printer)
-        message(c_.language->Strings(kUnprintedNotesText) + printer->pdfPath().toStdString() + " (" +
+        message(c_.language.Strings(kUnprintedNotesText) + printer->pdfPath().toStdString() + " (" +
                 printer->errorString().toStdString() + ")");
     else if (printer)
         pr.print.tellPrinted(printer->writtenFiles());

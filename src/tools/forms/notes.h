@@ -1,6 +1,7 @@
 #pragma once
 // "Anteckningar": free notes kept with the project, plain text inside the project file or formatted text
 // with pictures in a file beside it. Modeless; it edits a copy and stores it only on "Ok".
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
 #include "printing/page_frame.h"
@@ -36,14 +37,14 @@ class ProgramSettings;
 class Prompt;
 struct Project;
 
-// What the one-page printout needs. page: the printer's canvas (a PDF where there is no printer); left
-// out, the printer. printerDialog: the printer dialog shown in plain mode, false when it was cancelled;
-// left out, the system's.
+// What the one-page printout needs. optionalPage: the printer's canvas (a PDF where there is no
+// printer); left out, the printer. optionalPrinterDialog: the printer dialog shown in plain mode, false
+// when it was cancelled; left out, the system's.
 struct NotesPrinting {
-    ProgramSettings *settings = nullptr;
-    std::function<PageFrameInputs()> frameInputs;
-    std::function<std::unique_ptr<plat::PainterCanvas>()> page;
-    std::function<bool(QPrinter &)> printerDialog;
+    ProgramSettings &settings;
+    RequiredFunction<PageFrameInputs()> frameInputs;
+    std::function<std::unique_ptr<plat::PainterCanvas>()> optionalPage{};
+    std::function<bool(QPrinter &)> optionalPrinterDialog{};
     plat::PrintOutput print{}; // where the PDF goes without a printer, and the user told so
 };
 
@@ -65,14 +66,14 @@ struct NotesControls {
 struct NotesWorkingFiles;
 
 struct NotesContext {
-    Project *project = nullptr; // its three notes variables are read on opening and written on "Ok"
-    const Language *language = nullptr;
-    std::function<std::string()> newWorkingFile; // a fresh working-file name in the work folder
-    std::function<void()> stamp;                 // renews the change stamp
-    std::string projectFolder;                   // where the file dialogs start
-    Prompt *prompt = nullptr;                    // questions and messages; none: answered unattended
+    Project &project; // its three notes variables are read on opening and written on "Ok"
+    const Language &language;
+    RequiredFunction<std::string()> newWorkingFile; // a fresh working-file name in the work folder
+    RequiredFunction<void()> stamp;                 // renews the change stamp
+    std::string projectFolder;                      // where the file dialogs start
+    Prompt &prompt;                                 // questions and messages
     NotesPrinting printing;
-    NotesWorkingFiles *workingFiles = nullptr; // the working files of formatted notes, removed at the end
+    NotesWorkingFiles &workingFiles; // the working files of formatted notes, removed at the end
 };
 
 class Notes : public plat::Form {

@@ -152,6 +152,7 @@
 #include "ui/forms/program_report_generate.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
+#include "ui/forms/program_tools_windows.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/program_window_contexts.h"
 #include "ui/forms/program_windows.h"
@@ -204,36 +205,35 @@ void openSiteDialog(bool withMap) {
     };
     const std::string folder = climateHost().folderDir("Climate");
     if (withMap) {
-        SelOrt::Actions actions;
-        actions.climateFolder = folder;
-        actions.language = popt().DefinedLanguage();
-        actions.askBbrZone = &popt().GetBBRZone;
-        actions.afterRead = afterRead;
-        actions.afterOk = [] { projectGlobals().ResultsRefresh = 1; };
-        actions.openList = [] {
-            popt().ClimatInputMode = 1;
-            openSiteDialog(false);
-        };
+        SelOrt::Actions actions{.climateFolder = folder,
+                                .language = popt().DefinedLanguage(),
+                                .askBbrZone = popt().GetBBRZone,
+                                .afterRead = afterRead,
+                                .afterOk = [] { projectGlobals().ResultsRefresh = 1; },
+                                .optionalOpenList =
+                                    [] {
+                                        popt().ClimatInputMode = 1;
+                                        openSiteDialog(false);
+                                    }};
         showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
         return;
     }
-    SelOrtInt::Actions actions;
-    actions.climateFolder = folder;
-    actions.language = popt().DefinedLanguage();
-    actions.askBbrZone = &popt().GetBBRZone;
     Project &p = project();
-    actions.correctionOn[0] = &p.SpecialClimateFlag(1);
-    actions.correctionOn[1] = &p.SpecialClimateFlag(2);
-    actions.correction[0] = &p.SpecialValue(1, 12);
-    actions.correction[1] = &p.SpecialValue(2, 12);
-    actions.afterChange = [afterRead] {
-        projectGlobals().ResultsRefresh = 1;
-        afterRead();
-    };
-    actions.openMap = [] {
-        popt().ClimatInputMode = 0;
-        openSiteDialog(true);
-    };
+    SelOrtInt::Actions actions{.climateFolder = folder,
+                               .language = popt().DefinedLanguage(),
+                               .askBbrZone = &popt().GetBBRZone,
+                               .correctionOn = {&p.SpecialClimateFlag(1), &p.SpecialClimateFlag(2)},
+                               .correction = {&p.SpecialValue(1, 12), &p.SpecialValue(2, 12)},
+                               .afterChange =
+                                   [afterRead] {
+                                       projectGlobals().ResultsRefresh = 1;
+                                       afterRead();
+                                   },
+                               .optionalOpenMap =
+                                   [] {
+                                       popt().ClimatInputMode = 0;
+                                       openSiteDialog(true);
+                                   }};
     showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(), std::move(actions));
 }
 
@@ -466,42 +466,46 @@ MonthCutOffs::Context programMonthCutOffsContext() {
 }
 
 EasyInputContext programEasyInputContext() {
-    EasyInputContext c;
-    c.folders = {popt().GetAdress().TypeBuild().Dir, plat::folders::appDataFolder() / "TypicalBuildings"};
-    c.language = &popt().Language();
-    c.prompt = state().prompt;
-    c.start = [](const std::string &file, const std::string &title, double L, double W, double N,
-                 std::optional<std::int32_t> site) {
-        return StartFromStandardBuildingCommand(file, title, [=](Project &p) {
-            // The chosen climate replaces the standard building's when its site differs; a
-            // climate that cannot be read is told by the reading and the building keeps its own.
-            if (site)
-                (void)sites::acceptSiteNumber(climate(), climateHost(), *site);
-            return tools::scaleBuilding(p, L, W, N);
-        });
+    return {
+        .folders = {popt().GetAdress().TypeBuild().Dir, plat::folders::appDataFolder() / "TypicalBuildings"},
+        .language = popt().Language(),
+        .prompt = state().currentPrompt(),
+        .start =
+            [](const std::string &file, const std::string &title, double L, double W, double N,
+               std::optional<std::int32_t> site) {
+                return StartFromStandardBuildingCommand(file, title, [=](Project &p) {
+                    // The chosen climate replaces the standard building's when its site differs; a
+                    // climate that cannot be read is told by the reading and the building keeps its own.
+                    if (site)
+                        (void)sites::acceptSiteNumber(climate(), climateHost(), *site);
+                    return tools::scaleBuilding(p, L, W, N);
+                });
+            },
+        .climates = [] { return sites::listClimateFileSites(*climate().ProjectClimate, climateHost()); },
+        .storeProject =
+            [](const std::filesystem::path &file) {
+                try {
+                    return plat::replaceFileAtomically(
+                        file,
+                        ProjectFileBytes(qel::openDocument().parts(), file.string(), qel::programServices()));
+                } catch (const std::exception &e) {
+                    return plat::WriteResult{false, e.what(), {}};
+                }
+            },
+        .project = []() -> const Project & { return project(); },
+        .figures =
+            [] {
+                tools::SummaryFigures f;
+                f.sizeClass = ValueSizeClass(project().Lv_MaxStoreEffekt);
+                if (state().run.results)
+                    for (int k = 1; k <= 3; ++k)
+                        if (FysikalClass *user = state().run.results->Resultat().User(k, 0))
+                            for (int j = 1; j <= 2; ++j)
+                                f.userPower[static_cast<std::size_t>(k - 1)]
+                                           [static_cast<std::size_t>(j - 1)] = user->Eff(j);
+                return f;
+            },
     };
-    c.climates = [] { return sites::listClimateFileSites(*climate().ProjectClimate, climateHost()); };
-    c.storeProject = [](const std::filesystem::path &file) {
-        try {
-            return plat::replaceFileAtomically(
-                file, ProjectFileBytes(qel::openDocument().parts(), file.string(), qel::programServices()));
-        } catch (const std::exception &e) {
-            return plat::WriteResult{false, e.what(), {}};
-        }
-    };
-    c.project = []() -> const Project & { return project(); };
-    c.figures = [] {
-        tools::SummaryFigures f;
-        f.sizeClass = ValueSizeClass(project().Lv_MaxStoreEffekt);
-        if (state().run.results)
-            for (int k = 1; k <= 3; ++k)
-                if (FysikalClass *user = state().run.results->Resultat().User(k, 0))
-                    for (int j = 1; j <= 2; ++j)
-                        f.userPower[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)] =
-                            user->Eff(j);
-        return f;
-    };
-    return c;
 }
 
 WindCalculation_II::Context programWindCalculationContext() {
@@ -600,38 +604,40 @@ SelOrtSveby::Actions programSelOrtSvebyContext() {
 ReturnAirTargets programReturnAirContext() {
     // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
     // working copies, or the project.
-    ReturnAirTargets targets;
     const auto dialog = [] { return hvacWindows().vVal().form(); };
-    targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
-    targets.setEditorBox = [dialog](const std::string &text) {
-        if (dialog() && dialog()->editorWindow())
-            dialog()->editorWindow()->setEfficiency(text);
+    return {
+        .editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); },
+        .setEditorBox =
+            [dialog](const std::string &text) {
+                if (dialog() && dialog()->editorWindow())
+                    dialog()->editorWindow()->setEfficiency(text);
+            },
+        .systemDialogOpen = [dialog] { return dialog() != nullptr; },
+        .systemDialogSplit =
+            [dialog] { return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1; },
+        .systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; },
+        .setSystemDialog =
+            [dialog](int d, float e) {
+                if (dialog())
+                    dialog()->dialog().ws.ReturnAirByDayType[d] = e;
+            },
+        .setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; },
+        .projectChanged = [] { StampDateTime(); },
     };
-    targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
-    targets.systemDialogSplit = [dialog] {
-        return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1;
-    };
-    targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
-    targets.setSystemDialog = [dialog](int d, float e) {
-        if (dialog())
-            dialog()->dialog().ws.ReturnAirByDayType[d] = e;
-    };
-    targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
-    targets.projectChanged = [] { StampDateTime(); };
-    return targets;
 }
 
 HVAC_ShowAirFlow::Source programShowAirFlowContext() {
     const EngineState &e = calculationRun().engine();
     const Project &p = project();
-    HVAC_ShowAirFlow::Source s;
-    s.flow = [&e](int column, int c) { return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c]; };
-    s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
-    s.classMin = e.climate.TempClassMin[0];
-    s.classMax = e.climate.TempClassMax[0];
-    s.split =
-        p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
-    return s;
+    return {
+        .flow = [&e](int column,
+                     int c) { return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c]; },
+        .temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; },
+        .classMin = e.climate.TempClassMin[0],
+        .classMax = e.climate.TempClassMax[0],
+        .split = p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
+                 p.UserWeekdayHolidaySplit == 1,
+    };
 }
 
 Grunden::WindowOpeners Grunden::windowOpeners() {
@@ -736,27 +742,18 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"CleanReg", [] { showCleanReg(settingsGlobals().registry(), *state().prompt); }},
         {"CmdCmd",
          [] {
-             showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
-                        mainWindowState().calculation.recalculate, popt().Language());
+             // Closing runs the calculation the main window has, if any.
+             showCmdCmd(
+                 {mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
+                 [] {
+                     if (const auto &run = mainWindowState().calculation.recalculate)
+                         run();
+                 },
+                 popt().Language());
          }},
-        {"debugg",
-         [] {
-             const std::string &work = settingsGlobals().TempDir;
-             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(),
-                         [] { StampDateTime(); }, calculationRun().engine().wiring.resultTables.get(),
-                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
-                         state().prompt});
-         }},
+        {"debugg", [] { showDebugg(programDebuggContext()); }},
         {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
-        {"Export",
-         [] {
-             const std::string &work = settingsGlobals().TempDir;
-             // The tables the last run filled; before any run, an empty table.
-             const RunTableInputs *last = calculationRun().engine().wiring.resultTables.get();
-             showExport({last ? last : &programRun().tables, &popt().Language(),
-                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
-                         popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
-         }},
+        {"Export", [] { showExport(programExportContext()); }},
         {"Notes", [] { showNotes(programNotesContext()); }},
         {"EasyInput", [] { showEasyInput(programEasyInputContext()); }},
         {"CopyGraphForm",

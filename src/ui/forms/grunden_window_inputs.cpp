@@ -210,19 +210,16 @@ UnitPowerTable programUnitPowerTable() {
 }
 
 NotesContext programNotesContext() {
-    NotesContext c;
-    c.project = &project();
-    c.language = &popt().Language();
-    c.newWorkingFile = [] {
-        return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf";
-    };
-    c.stamp = [] { StampDateTime(); };
-    c.projectFolder = popt().GetAdress().Project().Dir;
-    c.prompt = state().prompt;
-    c.workingFiles = &notesWorkingFiles();
-    c.printing.settings = &popt();
-    c.printing.frameInputs = [] { return programPageFrameInputs(1); };
-    return c;
+    return {
+        .project = project(),
+        .language = popt().Language(),
+        .newWorkingFile =
+            [] { return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf"; },
+        .stamp = [] { StampDateTime(); },
+        .projectFolder = popt().GetAdress().Project().Dir,
+        .prompt = state().currentPrompt(),
+        .printing = {.settings = popt(), .frameInputs = [] { return programPageFrameInputs(1); }},
+        .workingFiles = notesWorkingFiles()};
 }
 
 MultiCalcylContext programMultiCalcylContext() {
@@ -504,16 +501,20 @@ BlankettHost programBlankettHost() {
 }
 
 AirFlowProfileRuns programAirFlowProfileRuns() {
-    AirFlowProfileRuns r;
-    r.follow = [](const void *key, std::function<void()> onRun) {
-        calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) { onRun(); };
+    return {
+        .follow =
+            [](const void *key, std::function<void()> onRun) {
+                calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) {
+                    onRun();
+                };
+            },
+        .stop =
+            [](const void *key) {
+                if (hasState())
+                    calculationRun().runCompleted.erase(key);
+            },
+        .analysing = [] { return mainModule().AutoAnalysRunning != 0; },
     };
-    r.stop = [](const void *key) {
-        if (hasState())
-            calculationRun().runCompleted.erase(key);
-    };
-    r.analysing = [] { return mainModule().AutoAnalysRunning != 0; };
-    return r;
 }
 
 // What the schedule editor reads of the program when a window opens it.

@@ -97,7 +97,7 @@ ComplianceWindowContext programComplianceContext() {
         .climateName = [] { return climate().ChosenSiteName; },
         .coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); },
         .stampChange = [] { StampDateTime(); },
-        .popt = &popt(),
+        .optionalPrintSettings = &popt(),
         .frameInputs = [] { return programPageFrameInputs(1); },
         .authorityAddress = popt().BuildingAuthorityAddress,
         .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); },

@@ -55,14 +55,12 @@ struct SiteListWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
-        qel::SelOrtInt::Actions actions;
-        actions.climateFolder = (dir / "Climate").string();
-        actions.language = "Svenska";
-        actions.correctionOn[0] = &on[0];
-        actions.correctionOn[1] = &on[1];
-        actions.correction[0] = &degrees[0];
-        actions.correction[1] = &degrees[1];
-        actions.afterChange = [this] { ++changes; };
+        qel::SelOrtInt::Actions actions{.climateFolder = (dir / "Climate").string(),
+                                        .language = "Svenska",
+                                        .askBbrZone = nullptr,
+                                        .correctionOn = {&on[0], &on[1]},
+                                        .correction = {&degrees[0], &degrees[1]},
+                                        .afterChange = [this] { ++changes; }};
         w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, unattended.services, actions);
         w->show();
         w->activateSites();
@@ -108,13 +106,12 @@ TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
     EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "Svenska";
     std::string name = "English.cod";
     ASSERT_EQ(language.SetLanguage(name), 2);
-    qel::SelOrtInt::Actions actions;
-    actions.climateFolder = (dir / "Climate").string();
-    actions.language = "English";
-    actions.correctionOn[0] = &on[0];
-    actions.correctionOn[1] = &on[1];
-    actions.correction[0] = &degrees[0];
-    actions.correction[1] = &degrees[1];
+    qel::SelOrtInt::Actions actions{.climateFolder = (dir / "Climate").string(),
+                                    .language = "English",
+                                    .askBbrZone = nullptr,
+                                    .correctionOn = {&on[0], &on[1]},
+                                    .correction = {&degrees[0], &degrees[1]},
+                                    .afterChange = [this] { ++changes; }};
     w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, unattended.services, actions);
     w->show();
     w->activateSites();

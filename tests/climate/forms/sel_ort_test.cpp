@@ -53,12 +53,11 @@ struct SiteMapWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
-        qel::SelOrt::Actions actions;
-        actions.climateFolder = (dir / "Climate").string();
-        actions.language = "Svenska";
-        actions.askBbrZone = &askZone;
-        actions.afterRead = [this] { ++reads; };
-        actions.afterOk = [this] { ++oks; };
+        qel::SelOrt::Actions actions{.climateFolder = (dir / "Climate").string(),
+                                     .language = "Svenska",
+                                     .askBbrZone = askZone,
+                                     .afterRead = [this] { ++reads; },
+                                     .afterOk = [this] { ++oks; }};
         w = std::make_unique<qel::SelOrt>(windowState, g, host, language, actions);
         w->show();
         w->activateSites();

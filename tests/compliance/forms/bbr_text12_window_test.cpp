@@ -495,7 +495,7 @@ namespace {
 
 TEST_F(BBRText12Window, AFailedPrintoutGivesTheControlsBack) {
     ComplianceWindowContext c = programComplianceContext();
-    c.popt = nullptr; // no print settings: the page cannot be made
+    c.optionalPrintSettings = nullptr; // no print settings: the page cannot be made
     c.optionalChoosePrinter = [] { return true; };
     BBRText12 &w = opened(std::move(c));
     EXPECT_TRUE(w.CmdPrint_Click().isEmpty());

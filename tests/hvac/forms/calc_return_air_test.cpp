@@ -19,16 +19,16 @@ struct Written {
 };
 
 ReturnAirTargets targetsFor(Written &w, bool editor, bool system, bool split, int shown) {
-    ReturnAirTargets t;
-    t.editorOpen = [editor] { return editor; };
-    t.setEditorBox = [&w](const std::string &text) { w.editor = text; };
-    t.systemDialogOpen = [system] { return system; };
-    t.systemDialogSplit = [split] { return split; };
-    t.systemDialogDayType = [shown] { return shown; };
-    t.setSystemDialog = [&w](int d, float e) { w.system[d] = e; };
-    t.setProject = [&w](int d, float e) { w.project[d] = e; };
-    t.projectChanged = [&w] { ++w.changed; };
-    return t;
+    return {
+        .editorOpen = [editor] { return editor; },
+        .setEditorBox = [&w](const std::string &text) { w.editor = text; },
+        .systemDialogOpen = [system] { return system; },
+        .systemDialogSplit = [split] { return split; },
+        .systemDialogDayType = [shown] { return shown; },
+        .setSystemDialog = [&w](int d, float e) { w.system[d] = e; },
+        .setProject = [&w](int d, float e) { w.project[d] = e; },
+        .projectChanged = [&w] { ++w.changed; },
+    };
 }
 
 TEST(CalcReturnAirWindow, OpeningAndExchangers) {

@@ -16,16 +16,17 @@ namespace {
 using namespace qel;
 
 HVAC_ShowAirFlow::Source profile(float dayTop, float holidayTop, bool split) {
-    HVAC_ShowAirFlow::Source s;
-    s.classMin = -46;
-    s.classMax = 62;
-    s.split = split;
-    s.flow = [=](int column, int klass) {
-        const float top = column == 1 || column == 3 ? holidayTop : dayTop;
-        return top * static_cast<float>(klass + 100) / 200.0f;
+    return {
+        .flow =
+            [=](int column, int klass) {
+                const float top = column == 1 || column == 3 ? holidayTop : dayTop;
+                return top * static_cast<float>(klass + 100) / 200.0f;
+            },
+        .temperature = [](int, int klass) { return static_cast<float>(klass) / 2; },
+        .classMin = -46,
+        .classMax = 62,
+        .split = split,
     };
-    s.temperature = [](int, int klass) { return static_cast<float>(klass) / 2; };
-    return s;
 }
 
 TEST(AirFlowProfileWindow, ScaleFollowsTheColumnsShown) {

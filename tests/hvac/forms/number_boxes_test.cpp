@@ -60,10 +60,17 @@ protected:
     std::unique_ptr<HumidityTable> hours = std::make_unique<HumidityTable>();
 
     ReturnAirTargets returnAirTargets() {
-        ReturnAirTargets t;
-        t.setProject = [this](int, float) { ++returnAirWrites; };
-        t.projectChanged = [this] { ++returnAirWrites; };
-        return t;
+        // No editor or system dialog is open: OK writes the project.
+        return {
+            .editorOpen = [] { return false; },
+            .setEditorBox = [](const std::string &) {},
+            .systemDialogOpen = [] { return false; },
+            .systemDialogSplit = [] { return false; },
+            .systemDialogDayType = [] { return 1; },
+            .setSystemDialog = [](int, float) {},
+            .setProject = [this](int, float) { ++returnAirWrites; },
+            .projectChanged = [this] { ++returnAirWrites; },
+        };
     }
 };
 
@@ -80,7 +87,8 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
          [&] {
              return std::make_unique<SetLeakage>(
                  drawing, 1, popt().Language(), programServices(),
-                 [] { projectGlobals().ResultsRefresh = 1; }, [&] { ++leakageChanged; });
+                 [] { projectGlobals().ResultsRefresh = 1; }, [&] { ++leakageChanged; },
+                 [](const std::string &) { return true; });
          },
          "store",
          [&] {
@@ -128,8 +136,9 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 // Letters in the air change at normal pressure used to enter the description as 0, and switching to
 // another description kept that 0.
 TEST_F(SmallAirDialogNumberBoxes, LettersInALeakageRateKeepTheDescriptionInFront) {
-    SetLeakage w(drawing, 1, popt().Language(), programServices(),
-                 [] { projectGlobals().ResultsRefresh = 1; }, {});
+    SetLeakage w(
+        drawing, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; }, [] {},
+        [](const std::string &) { return true; });
     w.show();
     auto *leaking = w.ctl<plat::TextBox>("leaking");
     leaking->setText("abc");

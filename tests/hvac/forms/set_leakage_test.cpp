@@ -18,6 +18,11 @@ namespace {
 
 using namespace qel;
 
+// The user answers yes to the deletion's question.
+bool answerYes(const std::string &) {
+    return true;
+}
+
 std::unique_ptr<QELArchFile> drawingWithFive() {
     auto d = std::make_unique<QELArchFile>();
     d->LeakageNr = 5;
@@ -40,7 +45,7 @@ TEST(SetLeakageWindow, DeleteRenumbersOnlyWhenSaved) {
     int changed = 0;
     SetLeakage w(
         *d, 3, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
-        [&] { ++changed; });
+        [&] { ++changed; }, answerYes);
     EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L3");
     w.DelFasade_Click();
     EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L4"); // the new third
@@ -64,7 +69,7 @@ TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
     {
         SetLeakage w(
             *d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
-            [&] { ++changed; });
+            [&] { ++changed; }, answerYes);
         w.ctl<plat::ComboBox>("DataLista")->setListIndex(3);
         w.DataLista_Click();
         w.ctl<plat::TextBox>("leaking")->setText("5"); // above its 20 K value
@@ -83,8 +88,9 @@ TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
     EXPECT_EQ(d->LeakageNr, before.LeakageNr);
     EXPECT_EQ(d->Leakage[4], before.Leakage[4]);
 
-    SetLeakage w(*d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
-                 {});
+    SetLeakage w(
+        *d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; }, [] {},
+        answerYes);
     while (w.copy().count() < LeakageListCopy::kMaxEntries)
         w.AddFasade_Click();
     w.AddFasade_Click();
@@ -95,8 +101,9 @@ TEST(SetLeakageWindow, TheDiagramFollowsTheShownValues) {
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    SetLeakage w(*d, 2, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
-                 {});
+    SetLeakage w(
+        *d, 2, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; }, [] {},
+        answerYes);
     auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("leakv"));
     ASSERT_NE(picture, nullptr);
     // 0.2 and 0.4: the curve reaches about 0.5 at -30 °C, so the axis runs to 1 in steps of 0.1.
@@ -114,8 +121,9 @@ TEST(SetLeakageWindow, OkRefreshesTheResultsEvenWhenRefusedAndClosesWhenStored) 
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    SetLeakage w(*d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
-                 {});
+    SetLeakage w(
+        *d, 1, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; }, [] {},
+        answerYes);
     w.show();
     int closed = 0;
     QObject::connect(&w, &plat::Form::unloaded, [&] { ++closed; });
@@ -134,8 +142,9 @@ TEST(SetLeakageWindow, LooksLikeAWorkingWindow) {
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    SetLeakage w(*d, 3, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; },
-                 {});
+    SetLeakage w(
+        *d, 3, popt().Language(), programServices(), [] { projectGlobals().ResultsRefresh = 1; }, [] {},
+        answerYes);
     w.show();
     QApplication::processEvents();
     std::vector<QWidget *> shown;

@@ -210,7 +210,7 @@ TEST_F(CalcShowWindow, ARecalculationShowsItForEachCallOfTheStepAndClosesIt) {
     Watched watched(window);
     state->calculation.coolingProgress = &watched;
     bool shot = false, visible = true;
-    window.seen = [&](CalcShow &w) {
+    window.optionalSeen = [&](CalcShow &w) {
         visible = visible && w.isVisible();
         if (!shot && w.barTwips() >= CalcShow::kFullBarTwips / 2) {
             shot = true;

@@ -99,7 +99,8 @@ TEST_F(CmdCmdWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     std::int16_t debug = 0, dudu = 0, numeric = 0;
-    CmdCmd w({debug, dudu, numeric}, {}, popt().Language());
+    CmdCmd w(
+        {debug, dudu, numeric}, [] {}, popt().Language());
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "Kommandotolk");

@@ -41,8 +41,13 @@ TEST_F(DebuggWindow, OkStoresTheSwitchesAndValuesAndRenewsTheStampOnAChange) {
     p.Qe_ShadeFaktorDiff(1, 1) = 0;
     mainModule().DiagramDebugFlags[1] = 1;
     int stamps = 0;
-    DebuggContext c{
-        &mainModule().DiagramDebugFlags, &p, &popt().Language(), [&] { ++stamps; }, nullptr, root.path()};
+    const DebuggContext c{.flags = mainModule().DiagramDebugFlags,
+                          .project = p,
+                          .language = popt().Language(),
+                          .stamp = [&] { ++stamps; },
+                          .optionalTables = nullptr,
+                          .workFolder = root.path(),
+                          .prompt = prompt};
     {
         Debugg w(c);
         const char *shown[] = {" .5", "-3", " .25", " 1", " 12.5", " 0"};
@@ -124,13 +129,13 @@ TEST_F(DebuggWindow, BalansHoppWritesSeventyFlagsPerClassFromOneBelowToOneAboveT
     tables->CavClassFlags.at(41).at(70) = 255;
     tables->CavClassFlags.at(41).at(71) = 9; // beyond the 70 columns written
     tables->CavClassFlags.at(-32).at(1) = 3; // below the rows written
-    Debugg w({&mainModule().DiagramDebugFlags,
-              &project(),
-              &popt().Language(),
-              {},
-              tables.get(),
-              root.path(),
-              &prompt});
+    Debugg w({.flags = mainModule().DiagramDebugFlags,
+              .project = project(),
+              .language = popt().Language(),
+              .stamp = [] {},
+              .optionalTables = tables.get(),
+              .workFolder = root.path(),
+              .prompt = prompt});
     w.show();
     ASSERT_TRUE(w.Balfile()->isEnabled());
     w.Balfile()->click();
@@ -155,13 +160,13 @@ TEST_F(DebuggWindow, BalansHoppWritesSeventyFlagsPerClassFromOneBelowToOneAboveT
 
 TEST_F(DebuggWindow, BalansHoppIntoAMissingFolderSaysSoAndWritesNothing) {
     RunTableInputs tables;
-    Debugg w({&mainModule().DiagramDebugFlags,
-              &project(),
-              &popt().Language(),
-              {},
-              &tables,
-              root / "missing",
-              &prompt});
+    Debugg w({.flags = mainModule().DiagramDebugFlags,
+              .project = project(),
+              .language = popt().Language(),
+              .stamp = [] {},
+              .optionalTables = &tables,
+              .workFolder = root / "missing",
+              .prompt = prompt});
     w.Balfile()->click();
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_NE(prompt.asked().back().text.find("QEL_deb.TXT"), std::string::npos);
@@ -171,7 +176,13 @@ TEST_F(DebuggWindow, BalansHoppIntoAMissingFolderSaysSoAndWritesNothing) {
 TEST_F(DebuggWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
-    Debugg w({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), {}, nullptr, root.path()});
+    Debugg w({.flags = mainModule().DiagramDebugFlags,
+              .project = project(),
+              .language = popt().Language(),
+              .stamp = [] {},
+              .optionalTables = nullptr,
+              .workFolder = root.path(),
+              .prompt = prompt});
     w.show();
     check(w, "Svenska");
 }

@@ -54,8 +54,11 @@ protected:
         t.CavTableLong[39] = "Z";
     }
     ExportContext context(const std::filesystem::path &folder, const char *sign) {
-        return {calculationRun().engine().wiring.resultTables.get(), &popt().Language(), folder, sign,
-                &prompt};
+        return {.tables = *calculationRun().engine().wiring.resultTables,
+                .language = popt().Language(),
+                .workFolder = folder,
+                .decimalSign = sign,
+                .prompt = prompt};
     }
     static std::string text(QLabel *l) { return l->text().toStdString(); }
 };

@@ -452,11 +452,11 @@ TEST_F(FormattedNotes, PrintsOnePageWithTheFrameAndTheNotesInTheirRectangle) {
     int dialogs = 0;
     NotesContext c = context();
     const fs::path pdf = root / "notes.pdf";
-    c.printing.page = [&] {
+    c.printing.optionalPage = [&] {
         return std::make_unique<plat::PrinterCanvas>(QString::fromStdString(pdf.string()),
                                                      plat::PrinterCanvas::Output::Pdf);
     };
-    c.printing.printerDialog = [&](QPrinter &) {
+    c.printing.optionalPrinterDialog = [&](QPrinter &) {
         ++dialogs;
         return true;
     };

@@ -22,7 +22,13 @@ namespace {
 
 using namespace qel;
 
-class NotesWindow : public qeltest::CalculatedProgram {};
+class NotesWindow : public qeltest::CalculatedProgram {
+protected:
+    // These tests print nothing.
+    NotesPrinting printing() {
+        return {.settings = popt(), .frameInputs = [] { return PageFrameInputs{}; }};
+    }
+};
 
 TEST_F(NotesWindow, TheMenuShowsItOnceAndOkStoresThePlainLinesWithCrLf) {
     Project &p = project();
@@ -63,13 +69,14 @@ TEST_F(NotesWindow, CancelKeepsTheNotesAndOkWithoutEditsStillMarksTheProjectChan
     p.NotesFileKind = 0;
     p.NotesFileName = "";
     int stamps = 0;
-    NotesContext c{&p,
-                   &popt().Language(),
-                   [] { return std::string("/unused.rtf"); },
-                   [&] { ++stamps; },
-                   root.path().string(),
-                   nullptr,
-                   NotesPrinting{}};
+    NotesContext c{.project = p,
+                   .language = popt().Language(),
+                   .newWorkingFile = [] { return std::string("/unused.rtf"); },
+                   .stamp = [&] { ++stamps; },
+                   .projectFolder = root.path().string(),
+                   .prompt = prompt,
+                   .printing = printing(),
+                   .workingFiles = notesWorkingFiles()};
     {
         Notes &w = showNotes(c);
         EXPECT_EQ(w.TextBlock()->toPlainText().toStdString(), "");
@@ -91,7 +98,14 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
     // Ok writes the formatted notes to the working file, so it lies in a folder that can be written.
     p.NotesTempFile = (root / "QEL_Notes_Temp20260101120000.rtf").string();
     p.NotesFileName = "/p/hus.rtf";
-    NotesContext c{&p, &popt().Language(), {}, {}, {}, nullptr, NotesPrinting{}, &notesWorkingFiles()};
+    NotesContext c{.project = p,
+                   .language = popt().Language(),
+                   .newWorkingFile = [] { return std::string("/unused.rtf"); },
+                   .stamp = [] {},
+                   .projectFolder = {},
+                   .prompt = prompt,
+                   .printing = printing(),
+                   .workingFiles = notesWorkingFiles()};
     Notes &w = showNotes(c);
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
     EXPECT_FALSE(w.SimpleNotes()->isChecked());
@@ -105,7 +119,14 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
 TEST_F(NotesWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
-    Notes &w = showNotes({&project(), &popt().Language(), {}, {}, root.path().string(), nullptr, NotesPrinting{}});
+    Notes &w = showNotes({.project = project(),
+                          .language = popt().Language(),
+                          .newWorkingFile = [] { return std::string("/unused.rtf"); },
+                          .stamp = [] {},
+                          .projectFolder = root.path().string(),
+                          .prompt = prompt,
+                          .printing = printing(),
+                          .workingFiles = notesWorkingFiles()});
     check(w, "Svenska");
 }
 

@@ -240,15 +240,8 @@ protected:
         }
         {
             const qel::EasyInputContext c = qel::programEasyInputContext();
-            REQUIRED(s, EasyInputContext, c, language);
-            REQUIRED(s, EasyInputContext, c, prompt);
-            REQUIRED(s, EasyInputContext, c, start);
-            REQUIRED(s, EasyInputContext, c, climates);
-            REQUIRED(s, EasyInputContext, c, storeProject);
-            REQUIRED(s, EasyInputContext, c, project);
-            REQUIRED(s, EasyInputContext, c, figures);
-            if (c.project)
-                s.wrong("EasyInputContext", "project", &c.project() != &qel::project());
+            s.wrong("EasyInputContext", "project", &c.project() != &qel::project());
+            s.wrong("EasyInputContext", "language", &c.language != &qel::popt().Language());
         }
         {
             qel::Project &p = qel::project();
@@ -293,38 +286,23 @@ protected:
         {
             qel::Project &p = qel::project();
             const qel::ReturnAirTargets c = qel::programReturnAirContext();
-            REQUIRED(s, ReturnAirTargets, c, editorOpen);
-            REQUIRED(s, ReturnAirTargets, c, setEditorBox);
-            REQUIRED(s, ReturnAirTargets, c, systemDialogOpen);
-            REQUIRED(s, ReturnAirTargets, c, systemDialogSplit);
-            REQUIRED(s, ReturnAirTargets, c, systemDialogDayType);
-            REQUIRED(s, ReturnAirTargets, c, setSystemDialog);
-            REQUIRED(s, ReturnAirTargets, c, setProject);
-            REQUIRED(s, ReturnAirTargets, c, projectChanged);
             // With no system dialog open, the efficiency goes into the open project.
-            if (c.systemDialogOpen)
-                s.wrong("ReturnAirTargets", "systemDialogOpen", c.systemDialogOpen());
-            if (c.setProject) {
-                const float before = p.Qe_Verkningsgrad(1);
-                c.setProject(1, 0.625f);
-                s.wrong("ReturnAirTargets", "setProject", p.Qe_Verkningsgrad(1) != 0.625f);
-                p.Qe_Verkningsgrad(1) = before;
-            }
+            s.wrong("ReturnAirTargets", "systemDialogOpen", c.systemDialogOpen());
+            const float before = p.Qe_Verkningsgrad(1);
+            c.setProject(1, 0.625f);
+            s.wrong("ReturnAirTargets", "setProject", p.Qe_Verkningsgrad(1) != 0.625f);
+            p.Qe_Verkningsgrad(1) = before;
         }
         {
             const qel::EngineState &e = qel::calculationRun().engine();
             const qel::HVAC_ShowAirFlow::Source c = qel::programShowAirFlowContext();
-            REQUIRED(s, HVAC_ShowAirFlow::Source, c, flow);
-            REQUIRED(s, HVAC_ShowAirFlow::Source, c, temperature);
             s.wrong("HVAC_ShowAirFlow::Source", "classMin", c.classMin != e.climate.TempClassMin[0]);
             s.wrong("HVAC_ShowAirFlow::Source", "classMax", c.classMax != e.climate.TempClassMax[0]);
             // Column 3 is the holiday night: day type 2, day part 2.
             const int k = (e.climate.TempClassMin[0] + e.climate.TempClassMax[0]) / 2;
-            if (c.flow)
-                s.wrong("HVAC_ShowAirFlow::Source", "flow", c.flow(3, k) != e.tables.AirFlowByClass[2][2][k]);
-            if (c.temperature)
-                s.wrong("HVAC_ShowAirFlow::Source", "temperature",
-                        c.temperature(2, k) != e.climate.TempOfClass[2][k]);
+            s.wrong("HVAC_ShowAirFlow::Source", "flow", c.flow(3, k) != e.tables.AirFlowByClass[2][2][k]);
+            s.wrong("HVAC_ShowAirFlow::Source", "temperature",
+                    c.temperature(2, k) != e.climate.TempOfClass[2][k]);
         }
         {
             auto group = std::make_shared<qel::ShemaGrupp>();
@@ -341,23 +319,8 @@ protected:
         }
         {
             const qel::ComplianceWindowContext c = qel::programComplianceContext();
-            REQUIRED(s, ComplianceWindowContext, c, result);
-            REQUIRED(s, ComplianceWindowContext, c, envelope);
-            REQUIRED(s, ComplianceWindowContext, c, fuelUses);
-            REQUIRED(s, ComplianceWindowContext, c, electricUnits);
-            REQUIRED(s, ComplianceWindowContext, c, runFlows);
-            REQUIRED(s, ComplianceWindowContext, c, siteZone);
-            REQUIRED(s, ComplianceWindowContext, c, climateName);
-            REQUIRED(s, ComplianceWindowContext, c, coolFactor);
-            REQUIRED(s, ComplianceWindowContext, c, stampChange);
-            REQUIRED(s, ComplianceWindowContext, c, popt);
-            REQUIRED(s, ComplianceWindowContext, c, frameInputs);
-            REQUIRED(s, ComplianceWindowContext, c, openAddress);
-            REQUIRED(s, ComplianceWindowContext, c, debugMode);
-            REQUIRED(s, ComplianceWindowContext, c, followRuns);
-            REQUIRED(s, ComplianceWindowContext, c, stopFollowing);
-            if (c.result)
-                s.placeholder("ComplianceWindowContext", "result", c.result() == nullptr);
+            REQUIRED(s, ComplianceWindowContext, c, optionalPrintSettings);
+            s.placeholder("ComplianceWindowContext", "result", c.result() == nullptr);
         }
         {
             const qel::IndoorTempSources c = qel::programIndoorTempSources();
@@ -515,12 +478,9 @@ protected:
         }
         {
             const qel::NotesContext c = qel::programNotesContext();
-            REQUIRED(s, NotesContext, c, project);
-            REQUIRED(s, NotesContext, c, language);
-            REQUIRED(s, NotesContext, c, newWorkingFile);
-            REQUIRED(s, NotesContext, c, stamp);
-            REQUIRED(s, NotesContext, c, prompt);
-            REQUIRED(s, NotesContext, c, workingFiles);
+            s.wrong("NotesContext", "project", &c.project != &qel::project());
+            s.wrong("NotesContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("NotesContext", "printing.settings", &c.printing.settings != &qel::popt());
         }
         {
             const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
@@ -621,9 +581,8 @@ protected:
         }
         {
             const qel::AirFlowProfileRuns c = qel::programAirFlowProfileRuns();
-            REQUIRED(s, AirFlowProfileRuns, c, follow);
-            REQUIRED(s, AirFlowProfileRuns, c, stop);
-            REQUIRED(s, AirFlowProfileRuns, c, analysing);
+            s.wrong("AirFlowProfileRuns", "analysing",
+                    c.analysing() != (qel::mainModule().AutoAnalysRunning != 0));
         }
         {
             qel::ProgramPrintPages pages;

@@ -14,26 +14,46 @@
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "support/helper_fakes.h"
 #include "support/qt_air_system_session.h"
 #include "support/qt_calculated_program.h"
+#include "tools/forms/debugg.h"
+#include "tools/forms/export_window.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_tools_windows.h"
 
 #include <QAction>
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace qel;
 
 const NumberFormat kComma{",", " "};
+
+// A dump's lines, each ended by CR LF.
+std::vector<std::string> crLfLines(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
 
 class SmallWindowsSeams : public qeltest::AirSystemSession {
 protected:
@@ -120,6 +140,57 @@ TEST_F(SmallWindowsSeams, TheLeakageCalculatorOfTheBuildingDialogWordsItsResults
     const double typed = std::stod(std::string(equal).replace(equal.find(','), 1, "."));
     EXPECT_NE(project().Qe_Leaking, before);
     EXPECT_NEAR(project().Qe_Leaking, typed, 0.0005);
+}
+
+// The variable table opened as the program opens it shows the last run's class table, from its lowest
+// class, and its file button writes that table, headed by the run's column names, to the work folder.
+TEST_F(SmallWindowsSeams, TheVariableTableShowsTheLastRunsClassesAndWritesThemToTheWorkFolder) {
+    const RunTableInputs *run = calculationRun().engine().wiring.resultTables.get();
+    ASSERT_NE(run, nullptr) << "the start ran the default project";
+    const int lowest = run->TempClassMin.at(0);
+    ASSERT_NE(lowest, 0) << "the default climate's lowest class tells the run's table from an empty one";
+    settingsGlobals().TempDir = root.path().string() + "/";
+    ExportWindow &w = showExport(programExportContext());
+    EXPECT_EQ(w.VS()->value(), std::clamp(lowest, w.VS()->minimum(), w.VS()->maximum()));
+    w.File()->click();
+    const std::vector<std::string> lines = crLfLines(root.path() / "QEL_VAR.TXT");
+    ASSERT_FALSE(lines.empty()) << "the table went to the work folder";
+    std::string header = popt().Language().Strings(810) + "\t";
+    for (int i = 0; i < 40; ++i)
+        header += run->CavTableLong.at(static_cast<std::size_t>(i)) + "\t";
+    EXPECT_EQ(lines[0], header);
+    w.close();
+}
+
+// The debug-flag window opened as the program opens it shows the program's switches and the open
+// project's shading values; its OK stores an edited value into that project and dates the change, and
+// its dump writes the last run's class flags, one row per class, to the work folder.
+TEST_F(SmallWindowsSeams, TheDebugFlagsShowTheProgramsSwitchesAndStoreIntoTheOpenProject) {
+    const RunTableInputs *run = calculationRun().engine().wiring.resultTables.get();
+    ASSERT_NE(run, nullptr) << "the start ran the default project";
+    mainModule().DiagramDebugFlags[3] = 1;
+    project().Qe_ShadeOnTemp(1, 1) = -3;
+    project().Pv_ChangeTime = -1;
+    clock.advance(std::chrono::seconds(20));
+    settingsGlobals().TempDir = root.path().string() + "/";
+    {
+        Debugg w(programDebuggContext());
+        EXPECT_TRUE(w.flag(3)->isChecked());
+        EXPECT_FALSE(w.flag(0)->isChecked());
+        EXPECT_EQ(w.value(1)->text().toStdString(), "-3");
+        ASSERT_TRUE(w.Balfile()->isEnabled()) << "the run left its class flags";
+        w.Balfile()->click();
+        w.value(1)->setText("-4");
+        w.flag(0)->setChecked(true);
+        w.ok_Click();
+    }
+    EXPECT_EQ(project().Qe_ShadeOnTemp(1, 1), -4.0f) << "OK stored into the open project";
+    EXPECT_EQ(mainModule().DiagramDebugFlags[0], 1);
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+    // A row per class from one below the run's lowest to one above its highest, under two header rows.
+    const std::vector<std::string> lines = crLfLines(root.path() / "QEL_deb.TXT");
+    EXPECT_EQ(lines.size(),
+              2u + static_cast<std::size_t>(run->TempClassMax.at(0) - run->TempClassMin.at(0) + 3));
 }
 
 } // namespace
