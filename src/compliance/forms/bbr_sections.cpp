@@ -63,8 +63,7 @@ void BBR::SelText_Click() {
 
 void BBR::OpenPage_Click() {
     // A failed launch is not told.
-    if (ctx_.openAddress)
-        (void)ctx_.openAddress(QUrl(toQString(ctx_.authorityAddress)));
+    (void)ctx_.openAddress(QUrl(toQString(ctx_.authorityAddress)));
 }
 
 void showBBR(RegulationTextContext context) {
@@ -75,10 +74,8 @@ void showBBR(RegulationTextContext context) {
 }
 
 RegulationTextContext regulationTextContext(std::string authorityAddress) {
-    RegulationTextContext c;
-    c.authorityAddress = std::move(authorityAddress);
-    c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
-    return c;
+    return {.authorityAddress = std::move(authorityAddress),
+            .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); }};
 }
 
 } // namespace qel

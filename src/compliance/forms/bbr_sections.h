@@ -2,6 +2,7 @@
 // "BBR 2006:12": the five sections of the building regulations on energy use, chosen from a list. The
 // statute's own text does not ship with the program: each section is named with its place in the
 // regulations, and the authority's page, where the text is published, opens through the desktop.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -19,7 +20,7 @@ namespace qel {
 
 struct RegulationTextContext {
     std::string authorityAddress;
-    std::function<bool(const QUrl &)> openAddress;
+    RequiredFunction<bool(const QUrl &)> openAddress;
 };
 
 struct BBRState {};

@@ -53,12 +53,12 @@ struct ComplianceWindowContext {
     plat::PrintOutput print{};                     // where the printed page's PDF goes, and the user told so
     std::function<bool()> optionalChoosePrinter{}; // the printer dialog; false: cancelled; none: no dialog
     std::string authorityAddress;                  // the authority's page on the regulations
-    std::function<bool(const QUrl &)> openAddress;
+    RequiredFunction<bool(const QUrl &)> openAddress;
     std::string limitTableFile{};    // empty: the shipped table
-    std::function<bool()> debugMode; // the program's debug flag: the report printout only shows its page
+    RequiredFunction<bool()> debugMode; // the program's debug flag: the report printout only shows its page
     // The runs an open window follows: onRun after every run until stopFollowing with the same key.
-    std::function<void(const void *key, std::function<void()> onRun)> followRuns;
-    std::function<void(const void *key)> stopFollowing;
+    RequiredFunction<void(const void *key, std::function<void()> onRun)> followRuns;
+    RequiredFunction<void(const void *key)> stopFollowing;
 };
 
 // The window's own variables, kept while the window is closed.

@@ -50,24 +50,24 @@ QString sentenceText(const Language &language, int n) {
 } // namespace
 
 void WindCalculation_II::applyTexts() {
-    TranslateFormTexts(*this, *context_.language);
-    ui_->Label1->setText(text(*context_.language, 7507) + ' ' + lowerText(*context_.language, 7509));
-    ui_->Label2->setText(text(*context_.language, 7508) + ' ' + lowerText(*context_.language, 7509) +
+    TranslateFormTexts(*this, context_.language);
+    ui_->Label1->setText(text(context_.language, 7507) + ' ' + lowerText(context_.language, 7509));
+    ui_->Label2->setText(text(context_.language, 7508) + ' ' + lowerText(context_.language, 7509) +
                          QStringLiteral(" [Pa]"));
-    ui_->Label3->setText(text(*context_.language, 7516) + ' ' + lowerText(*context_.language, 7517));
-    ui_->Label4->setText(text(*context_.language, 7511) + QString::fromUtf8(" [m²]"));
-    ui_->Label5->setText(text(*context_.language, 7514) + QString::fromUtf8(" [m³]"));
-    ui_->Label10->setText(text(*context_.language, 7513) + QString::fromUtf8(" [m²]"));
-    ui_->Label11_4->setText(sentenceText(*context_.language, 442));
-    ui_->Label11_5->setText(sentenceText(*context_.language, 441));
-    ui_->Result_0->setText(text(*context_.language, 7525));
+    ui_->Label3->setText(text(context_.language, 7516) + ' ' + lowerText(context_.language, 7517));
+    ui_->Label4->setText(text(context_.language, 7511) + QString::fromUtf8(" [m²]"));
+    ui_->Label5->setText(text(context_.language, 7514) + QString::fromUtf8(" [m³]"));
+    ui_->Label10->setText(text(context_.language, 7513) + QString::fromUtf8(" [m²]"));
+    ui_->Label11_4->setText(sentenceText(context_.language, 442));
+    ui_->Label11_5->setText(sentenceText(context_.language, 441));
+    ui_->Result_0->setText(text(context_.language, 7525));
     for (int i = 1; i <= 3; ++i)
-        Result_.at(i)->setText(text(*context_.language, 7526));
+        Result_.at(i)->setText(text(context_.language, 7526));
     const QString location =
-        ' ' + lowerText(*context_.language, 7516) + ' ' + lowerText(*context_.language, 7520);
-    ui_->AverageWind_0->setText(text(*context_.language, 7518) + location + QStringLiteral(" 10 Pa"));
-    ui_->AverageWind_1->setText(text(*context_.language, 7519) + location + QStringLiteral(" 5 Pa"));
-    ui_->AverageWind_2->setText(text(*context_.language, 7521));
+        ' ' + lowerText(context_.language, 7516) + ' ' + lowerText(context_.language, 7520);
+    ui_->AverageWind_0->setText(text(context_.language, 7518) + location + QStringLiteral(" 10 Pa"));
+    ui_->AverageWind_1->setText(text(context_.language, 7519) + location + QStringLiteral(" 5 Pa"));
+    ui_->AverageWind_2->setText(text(context_.language, 7521));
 }
 
 WindCalculation_II::WindCalculation_II(Context context, Services services, QWidget *owner)
@@ -102,13 +102,13 @@ WindCalculation_II::WindCalculation_II(Context context, Services services, QWidg
     auto *start = ui_->Startvalue;
     start->AddItem(QStringLiteral("Egna data"));
     if (context_.swedish)
-        start->AddItem(text(*context_.language, 7510) + QStringLiteral(" 9:476"));
+        start->AddItem(text(context_.language, 7510) + QStringLiteral(" 9:476"));
     start->setListIndex(context_.swedish ? 1 : 0);
     auto *units = ui_->MyFlowSort;
     for (const char *u : {"l/s och m² ", "m³/h och m² "})
-        units->AddItem(QString::fromUtf8(u) + text(*context_.language, 7511));
+        units->AddItem(QString::fromUtf8(u) + text(context_.language, 7511));
     for (const char *u : {"l/s ", "m³/h "})
-        units->AddItem(QString::fromUtf8(u) + text(*context_.language, 4349));
+        units->AddItem(QString::fromUtf8(u) + text(context_.language, 4349));
     units->setListIndex(0);
     Startvalue_Click();
     if (context_.floorArea != 0)
@@ -207,10 +207,10 @@ void WindCalculation_II::Calc() {
     show(3, r.wind.total);
     show(4, r.windAndStack.total);
     const QString flow =
-        ' ' + text(*context_.language, 7526) + QString::fromUtf8(r.cubicMetres ? " [m³/h " : " [l/s ");
-    ui_->Result_1->setText(flow + QString::fromUtf8("och m² ") + text(*context_.language, 7511) + ']');
-    ui_->Result_2->setText(flow + QString::fromUtf8("och m² ") + text(*context_.language, 7513) + ']');
-    ui_->Result_3->setText(flow + text(*context_.language, 4349) + ']');
+        ' ' + text(context_.language, 7526) + QString::fromUtf8(r.cubicMetres ? " [m³/h " : " [l/s ");
+    ui_->Result_1->setText(flow + QString::fromUtf8("och m² ") + text(context_.language, 7511) + ']');
+    ui_->Result_2->setText(flow + QString::fromUtf8("och m² ") + text(context_.language, 7513) + ']');
+    ui_->Result_3->setText(flow + text(context_.language, 4349) + ']');
     ui_->Command2->setEnabled(true);
 }
 
@@ -258,8 +258,7 @@ void WindCalculation_II::Command2_Click() {
     Calc();
     if (!result_)
         return;
-    if (context_.transfer)
-        context_.transfer(leakageTransfer(*result_));
+    context_.transfer(leakageTransfer(*result_));
     ok_Click();
 }
 

@@ -2,6 +2,7 @@
 // "Vind": the building's uncontrolled air change from an envelope pressure test, by wind and by wind
 // and stack, as air changes per hour and flows per m². On request it hands the two air-change rates and
 // their temperature factor to the project. Modeless from the main window.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "hvac/leakage_test.h"
 #include "platform/qt/form.h"
@@ -31,9 +32,9 @@ public:
         float floorsAboveGround = 0;
         std::array<float, 6> partArea{};    // south, east, west, north facade, roof, slab, m²
         bool swedish = false;               // the regulation's start values are offered
-        const Language *language = nullptr; // the texts' language; required
+        const Language &language;           // the texts' language
         // Stores the three values in the project, renews its change stamp and calculates.
-        std::function<void(const LeakageTransfer &)> transfer;
+        RequiredFunction<void(const LeakageTransfer &)> transfer;
     };
 
     // The boxes are read and written in the services' number format; the wind-pressure window it opens

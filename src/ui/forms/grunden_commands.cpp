@@ -510,26 +510,22 @@ EasyInputContext programEasyInputContext() {
 
 WindCalculation_II::Context programWindCalculationContext() {
     const Project &p = project();
-    WindCalculation_II::Context c;
-    c.language = &popt().Language();
-    c.volume = p.Qe_VOLYM;
-    c.floorArea = p.Qe_Totalyta;
-    c.floorsAboveGround = p.Qe_Floor(3);
-    for (int i = 0; i <= 3; ++i)
-        c.partArea[static_cast<size_t>(i)] = p.Qe_Wall(i, 0);
-    c.partArea[4] = p.Qe_Roof(0);
-    c.partArea[5] = p.Qe_Base(0);
-    c.swedish = swedish();
-    c.transfer = [](const LeakageTransfer &t) {
-        Project &q = project();
-        q.Qe_Leaking = t.leaking;
-        q.Qe_Leaking2 = t.leaking2;
-        q.Qe_Leakfakt = t.factor;
-        StampDateTime();
-        if (const auto &run = mainWindowState().calculation.recalculate)
-            run();
-    };
-    return c;
+    return {.volume = p.Qe_VOLYM,
+            .floorArea = p.Qe_Totalyta,
+            .floorsAboveGround = p.Qe_Floor(3),
+            .partArea = {p.Qe_Wall(0, 0), p.Qe_Wall(1, 0), p.Qe_Wall(2, 0), p.Qe_Wall(3, 0), p.Qe_Roof(0),
+                         p.Qe_Base(0)},
+            .swedish = swedish(),
+            .language = popt().Language(),
+            .transfer = [](const LeakageTransfer &t) {
+                Project &q = project();
+                q.Qe_Leaking = t.leaking;
+                q.Qe_Leaking2 = t.leaking2;
+                q.Qe_Leakfakt = t.factor;
+                StampDateTime();
+                if (const auto &run = mainWindowState().calculation.recalculate)
+                    run();
+            }};
 }
 
 SolSkPar::Context programSolarShadeContext(Prompt &prompt) {

@@ -20,14 +20,14 @@ using namespace qel;
 
 TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
     ScopedProgramState state;
-    WindCalculation_II::Context c;
-    c.language = &popt().Language();
-    c.volume = 1000;
-    c.floorArea = 400;
-    c.floorsAboveGround = 4; // height 1000 · 4 / 400 = 10 m
-    c.partArea = {100, 100, 100, 100, 50, 50};
     std::vector<LeakageTransfer> transfers;
-    c.transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); };
+    const WindCalculation_II::Context c{
+        .volume = 1000,
+        .floorArea = 400,
+        .floorsAboveGround = 4, // height 1000 · 4 / 400 = 10 m
+        .partArea = {100, 100, 100, 100, 50, 50},
+        .language = popt().Language(),
+        .transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); }};
     WindCalculation_II w(c, programServices());
     auto result = [&](int i) { return w.ctl<plat::TextBox>("ResultatText", i)->text().toStdString(); };
     EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), "500.0");
@@ -85,13 +85,13 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
     for (const Case &c : cases) {
         ScopedProgramState state;
         ASSERT_TRUE(qeltest::useShippedLanguage(c.file));
-        WindCalculation_II::Context context;
-        context.language = &popt().Language();
-        context.volume = 1000;
-        context.floorArea = 400;
-        context.floorsAboveGround = 4;
-        context.partArea = {100, 100, 100, 100, 50, 50};
-        context.swedish = std::string(c.file) == "Svenska.cod";
+        const WindCalculation_II::Context context{.volume = 1000,
+                                                  .floorArea = 400,
+                                                  .floorsAboveGround = 4,
+                                                  .partArea = {100, 100, 100, 100, 50, 50},
+                                                  .swedish = std::string(c.file) == "Svenska.cod",
+                                                  .language = popt().Language(),
+                                                  .transfer = [](const LeakageTransfer &) {}};
         WindCalculation_II w(context, programServices());
         EXPECT_EQ(w.windowTitle().toStdString(), c.title) << c.file;
         EXPECT_EQ(w.ctl<plat::Label>("Label1")->text().toStdString(), c.flowLabel) << c.file;
@@ -131,14 +131,14 @@ TEST(WindCalculationWindow, EveryBoxIsCheckedAndNothingIsTakenWhileOneIsRed) {
     qeltest::ScriptedPrompt prompt;
     prompt.okBoxesAnswerThemselves();
     state->prompt = &prompt;
-    WindCalculation_II::Context c;
-    c.language = &popt().Language();
-    c.volume = 1000;
-    c.floorArea = 400;
-    c.floorsAboveGround = 4;
-    c.partArea = {100, 100, 100, 100, 50, 50};
     std::vector<LeakageTransfer> transfers;
-    c.transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); };
+    const WindCalculation_II::Context c{
+        .volume = 1000,
+        .floorArea = 400,
+        .floorsAboveGround = 4,
+        .partArea = {100, 100, 100, 100, 50, 50},
+        .language = popt().Language(),
+        .transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); }};
     WindCalculation_II w(c, programServices());
     w.show();
     for (const std::string &line : qeltest::undeclaredBoxes(w))

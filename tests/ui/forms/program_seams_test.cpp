@@ -246,17 +246,14 @@ protected:
         {
             qel::Project &p = qel::project();
             const qel::WindCalculation_II::Context c = qel::programWindCalculationContext();
-            REQUIRED(s, WindCalculation_II::Context, c, language);
-            REQUIRED(s, WindCalculation_II::Context, c, transfer);
+            s.wrong("WindCalculation_II::Context", "language", &c.language != &qel::popt().Language());
             s.wrong("WindCalculation_II::Context", "floorArea", c.floorArea != p.Qe_Totalyta);
             s.wrong("WindCalculation_II::Context", "volume", c.volume != p.Qe_VOLYM);
-            if (c.transfer) {
-                // The leakage goes into the open project.
-                const float before = p.Qe_Leaking;
-                c.transfer({before + 0.25f, p.Qe_Leaking2, p.Qe_Leakfakt});
-                s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
-                p.Qe_Leaking = before;
-            }
+            // The leakage goes into the open project.
+            const float before = p.Qe_Leaking;
+            c.transfer({before + 0.25f, p.Qe_Leaking2, p.Qe_Leakfakt});
+            s.wrong("WindCalculation_II::Context", "transfer", p.Qe_Leaking != before + 0.25f);
+            p.Qe_Leaking = before;
         }
         {
             // The building horizon's dialogs: the project climate's latitude, and typed factors into the
