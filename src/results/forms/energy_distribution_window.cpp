@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "engine/transmission_export.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/back_colour.h"
 #include "platform/qt/chart_control.h"
@@ -25,7 +26,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/user_messages.h"
-#include "startup/transmission_export.h"
 #include "ui_energy_distribution_window.h"
 
 #include <QBuffer>

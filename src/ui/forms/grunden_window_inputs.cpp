@@ -17,6 +17,7 @@
 #include "engine/engine_state.h"
 #include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
+#include "engine/transmission_export.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_globals.h"
@@ -24,6 +25,7 @@
 #include "loads/loads_globals.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "printing/header_preview.h"
 #include "printing/page_frame.h"
@@ -42,15 +44,16 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
+#include "startup/duration_diagram_engine.h"
 #include "startup/economy_refresh.h"
 #include "startup/global_objects.h"
+#include "startup/graph_copy_drawing.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/report_runs.h"
 #include "startup/result_diagrams.h"
-#include "startup/transmission_export.h"
 #include "startup/uval_calc_inputs.h"
 
 #include <algorithm>
@@ -180,9 +183,50 @@ EnergyDistributionContext programEnergyDistributionContext() {
     return c;
 }
 
+namespace {
+
+// The copy window's box as the diagram routines ask for it; the results window's boxes are not drawn on
+// while the copy window draws.
+class CopyBoxWindows : public ResultDiagramWindows {
+public:
+    explicit CopyBoxWindows(plat::PictureBox &box) : box_(box) {}
+    Canvas &resultsBox(int) override { return box_.canvas(); }
+    void setResultsBoxVisible(int, bool) override {}
+    Canvas &copyGraphBox() override { return box_.canvas(); }
+    void setCopyGraphBoxVisible(bool visible) override { box_.setVisible(visible); }
+    bool showResultsInFigures() const override { return false; }
+    void setMousePointer(int) override {}
+    void refreshRecentProjects() override {}
+
+private:
+    plat::PictureBox &box_;
+};
+
+// The program's duration curves of a layout drawn into the copy window's box, lent the diagrams for this
+// drawing only.
+void drawCopiedDurationCurves(int layout, const CopyGraphFont &font, plat::PictureBox &box) {
+    ResultDiagramGlobals &g = resultDiagrams();
+    struct Installed {
+        ResultDiagramGlobals &g;
+        std::shared_ptr<ResultDiagramWindows> windows;
+        std::shared_ptr<DurationDiagramEngine> engine;
+        ~Installed() {
+            g.windows = windows;
+            g.engine = engine;
+        }
+    } installed{g, g.windows, g.engine};
+    g.windows = std::make_shared<CopyBoxWindows>(box);
+    if (!g.engine)
+        g.engine = std::make_shared<ProgramDurationDiagrams>();
+    ScreenGraph(layout, mainModule().DiagramType, font, calculationRun().diagramValues());
+}
+
+} // namespace
+
 CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMainWindowEnabled) {
     return CopyGraphContext{.settings = popt(),
                             .DiagramType = mainModule().DiagramType,
+                            .services = programServices(),
                             .view =
                                 [] {
                                     ResultsWindow *results = resultsWindows().resultsWindow().form();
@@ -194,8 +238,7 @@ CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMa
                                         results->drawBarChart(energy, blackWhite, chart);
                                 },
                             .setMainWindowEnabled = std::move(setMainWindowEnabled),
-                            .diagrams = resultDiagrams(),
-                            .runValues = calculationRun().diagramValues()};
+                            .drawDurationCurves = drawCopiedDurationCurves};
 }
 
 PersolInputs programPersolInputs() {
@@ -338,9 +381,8 @@ MonthDataSource programMonthDataSource() {
 }
 
 BalanceViewContext programBalanceViewContext() {
-    BalanceViewContext c;
     auto tables = std::make_shared<ProgramBalanceTables>();
-    c.run = [tables]() -> std::optional<BalanceRunView> {
+    const auto run = [tables]() -> std::optional<BalanceRunView> {
         ResultStore *store = programResultStore();
         if (store == nullptr)
             return std::nullopt;
@@ -355,7 +397,7 @@ BalanceViewContext programBalanceViewContext() {
         v.highestClass = e.climate.TempClassMax[0];
         return v;
     };
-    c.dayTemperatures = [] {
+    const auto dayTemperatures = [] {
         std::vector<float> days(371, -999.0f);
         const ClimateClass *climate = qel::climate().ProjectClimate.get();
         if (climate == nullptr || !climate->DetaljedTemp)
@@ -370,6 +412,7 @@ BalanceViewContext programBalanceViewContext() {
         }
         return days;
     };
+    BalanceViewContext c{.services = programServices(), .run = run, .dayTemperatures = dayTemperatures};
     const ClimateClass *climate = qel::climate().ProjectClimate.get();
     c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
     c.climateFileFlag = qel::climate().ClimateFileFlag;

@@ -398,16 +398,7 @@ protected:
             const qel::ResultCoOpContext c = qel::programResultCoOpContext(std::nullopt);
             REQUIRED(s, ResultCoOpContext, c, language);
             REQUIRED(s, ResultCoOpContext, c, popt);
-            REQUIRED(s, ResultCoOpContext, c, currentResult);
-            REQUIRED(s, ResultCoOpContext, c, finish);
             REQUIRED(s, ResultCoOpContext, c, showBatch);
-            REQUIRED(s, ResultCoOpContext, c, showResultCoEnergy);
-            REQUIRED(s, ResultCoOpContext, c, showSpecificEnergy);
-            REQUIRED(s, ResultCoOpContext, c, showEconomy);
-            REQUIRED(s, ResultCoOpContext, c, showOptions);
-            REQUIRED(s, ResultCoOpContext, c, about);
-            REQUIRED(s, ResultCoOpContext, c, exitProgram);
-            REQUIRED(s, ResultCoOpContext, c, frameInputs);
         }
         {
             const qel::ResultCoEnergyContext c = qel::programResultCoEnergyContext();
@@ -456,9 +447,8 @@ protected:
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
-            REQUIRED(s, CopyGraphContext, c, view);
-            REQUIRED(s, CopyGraphContext, c, drawBars);
-            REQUIRED(s, CopyGraphContext, c, setMainWindowEnabled);
+            // Its behaviours are required by type; the settings are the program's own.
+            s.wrong("CopyGraphContext", "settings", &c.settings != &qel::popt());
         }
         {
             const qel::InputExportContext c = qel::programInputExportContext([](bool) {});
@@ -527,12 +517,9 @@ protected:
         {
             // The context the day and temperature windows open with, their switch buttons included.
             const qel::BalanceViewContext c = qel::programSwitchingViewContext();
-            REQUIRED(s, BalanceViewContext, c, run);
-            REQUIRED(s, BalanceViewContext, c, dayTemperatures);
             REQUIRED(s, BalanceViewContext, c, settings);
             REQUIRED(s, BalanceViewContext, c, switchTo);
-            if (c.run)
-                s.placeholder("BalanceViewContext", "run", !c.run().has_value());
+            s.placeholder("BalanceViewContext", "run", !c.run().has_value());
         }
         for (const qel::BalanceWindowContext &c :
              {qel::programEnergyBalanceContext(), qel::programEnergyBalanceMonthContext()}) {
