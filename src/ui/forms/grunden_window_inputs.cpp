@@ -161,25 +161,25 @@ std::shared_ptr<CoolingLimitHost> programCoolingLimitHost() {
 
 EnergyDistributionContext programEnergyDistributionContext() {
     EnergyDistributionContext c{.services = programServices(),
-                                .openDocument = [](const std::string &file) { openDocument(file); }};
-    c.result = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
+                                .openDocument = [](const std::string &file) { openDocument(file); },
+                                .result = []() -> ResultatClass * {
+                                    ResultStore *store = programResultStore();
+                                    return store ? &store->Resultat() : nullptr;
+                                },
+                                .runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
+                                    ProgramRunRequest request{"Energifördelning"};
+                                    request.classRows = &rows;
+                                    const RunOutcome &outcome = CalculateOpenProject(request);
+                                    if (outcome.status == RunStatus::Failed)
+                                        return std::nullopt;
+                                    return calculationRun().engine().climate.TempClassMin[0];
+                                },
+                                .projectFile = [] { return project().Ps_AktuelProjectFile; },
+                                .changeStamp = [] { return project().Pv_ChangeTime; },
+                                .frameInputs = [] { return programPageFrameInputs(1); }};
     c.language = &popt().Language();
     c.format = machineNumberFormat();
-    c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
-        ProgramRunRequest request{"Energifördelning"};
-        request.classRows = &rows;
-        const RunOutcome &outcome = CalculateOpenProject(request);
-        if (outcome.status == RunStatus::Failed)
-            return std::nullopt;
-        return calculationRun().engine().climate.TempClassMin[0];
-    };
-    c.projectFile = [] { return project().Ps_AktuelProjectFile; };
-    c.changeStamp = [] { return project().Pv_ChangeTime; };
     c.popt = &popt();
-    c.frameInputs = [] { return programPageFrameInputs(1); };
     return c;
 }
 
@@ -327,16 +327,14 @@ std::function<SolarGraphInputs()> programSolarGraphInputs() {
 }
 
 MonthDataSource programMonthDataSource() {
-    MonthDataSource s{.services = programServices(),
-                      .openDocument = [](const std::string &file) { openDocument(file); }};
-    s.freshValues = []() -> std::unique_ptr<MonthTableValues> {
+    const auto freshValues = []() -> std::unique_ptr<MonthTableValues> {
         ResultStore *store = programResultStore();
         if (!store)
             throw std::logic_error("the program's result store is not made yet");
         const Project &p = project();
         return runMonthValuesOf(*store, heat::HeatSupply(), p.Qe_Totalyta, p.WeekdayHolidaySplit);
     };
-    s.settings = [] {
+    const auto settings = [] {
         const ProgramSettings &o = popt();
         MonthTableSettings m;
         m.ResDecimals = o.ResDecimals;
@@ -359,7 +357,7 @@ MonthDataSource programMonthDataSource() {
         m.StaplesPropPSortText = PowerUnitText(units);
         return m;
     };
-    s.units = [] {
+    const auto units = [] {
         const heat::Primärenergi &hs = heat::HeatSupply();
         MonthTableUnits u;
         u.NrOfUnits = hs.NrOfUnits;
@@ -367,16 +365,22 @@ MonthDataSource programMonthDataSource() {
             u.unit1Name = first->Name;
         return u;
     };
-    s.isEl2 = [] {
+    const auto isEl2 = [] {
         const Project &p = project();
         return IsEl2OnLoad(p.AirWeekdayHolidaySplit, p.Qe_CoolFactor[1], p.Qe_CoolFactor[2]);
     };
+    MonthDataSource s{.services = programServices(),
+                      .openDocument = [](const std::string &file) { openDocument(file); },
+                      .freshValues = freshValues,
+                      .settings = settings,
+                      .units = units,
+                      .isEl2 = isEl2,
+                      .frameInputs = [] { return programPageFrameInputs(shownDayType()); }};
     s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
     // The machine's number format as it stands at each figure.
     static const NumberFormatFormatter machineFormatter([] { return machineNumberFormat(); });
     s.formatter = &machineFormatter;
     s.printSettings = &popt();
-    s.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
     return s;
 }
 
@@ -442,17 +446,18 @@ BalanceViewContext programSwitchingViewContext() {
 }
 
 BalanceWindowContext programEnergyBalanceContext() {
-    BalanceWindowContext c{.services = programServices()};
-    c.store = [] { return programResultStore(); };
+    // The day type the results window shows; the run may have left the current one at its last pass.
+    const std::int16_t dayType = shownDayType();
+    BalanceWindowContext c{.services = programServices(),
+                           .store = [] { return programResultStore(); },
+                           .frameInputs = [dayType] { return programPageFrameInputs(dayType); }};
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;
     c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
-    // The day type the results window shows; the run may have left the current one at its last pass.
-    c.USERDAY_I = shownDayType();
+    c.USERDAY_I = dayType;
     c.format = machineNumberFormat();
     c.language = &popt().Language();
     c.popt = &popt();
-    c.frameInputs = [dayType = c.USERDAY_I] { return programPageFrameInputs(dayType); };
     c.openers = programBalanceOpeners();
     return c;
 }

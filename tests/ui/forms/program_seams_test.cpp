@@ -437,13 +437,8 @@ protected:
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
-            REQUIRED(s, EnergyDistributionContext, c, result);
             REQUIRED(s, EnergyDistributionContext, c, language);
-            REQUIRED(s, EnergyDistributionContext, c, runExport);
-            REQUIRED(s, EnergyDistributionContext, c, projectFile);
-            REQUIRED(s, EnergyDistributionContext, c, changeStamp);
             REQUIRED(s, EnergyDistributionContext, c, popt);
-            REQUIRED(s, EnergyDistributionContext, c, frameInputs);
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
@@ -506,13 +501,8 @@ protected:
         }
         {
             const qel::MonthDataSource c = qel::programMonthDataSource();
-            REQUIRED(s, MonthDataSource, c, freshValues);
-            REQUIRED(s, MonthDataSource, c, settings);
-            REQUIRED(s, MonthDataSource, c, units);
-            REQUIRED(s, MonthDataSource, c, isEl2);
             REQUIRED(s, MonthDataSource, c, formatter);
             REQUIRED(s, MonthDataSource, c, printSettings);
-            REQUIRED(s, MonthDataSource, c, frameInputs);
         }
         {
             // The context the day and temperature windows open with, their switch buttons included.
@@ -523,12 +513,9 @@ protected:
         }
         for (const qel::BalanceWindowContext &c :
              {qel::programEnergyBalanceContext(), qel::programEnergyBalanceMonthContext()}) {
-            REQUIRED(s, BalanceWindowContext, c, store);
             REQUIRED(s, BalanceWindowContext, c, language);
             REQUIRED(s, BalanceWindowContext, c, popt);
-            REQUIRED(s, BalanceWindowContext, c, frameInputs);
-            if (c.store)
-                s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
+            s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
         }
         {
             // Its behaviours are required by type; what is checked is that its objects are the program's.
