@@ -4,6 +4,7 @@
 // the result store and the run's per-class tables.
 #include "common/chart_model.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/offset_array.h"
 #include "results/balance_views.h"
@@ -130,20 +131,21 @@ struct BalanceRunView {
 
 // What the program gives the day and temperature balance windows.
 struct BalanceViewContext {
+    Services services; // the font-size box's number and the day table's messages
     // Read at every drawing; none before a run has left its tables.
-    std::function<std::optional<BalanceRunView>()> run;
+    RequiredFunction<std::optional<BalanceRunView>()> run;
     // The day-time mean outdoor temperature of days 0 to 370 in the column the run chose (-999 without
     // detailed day temperatures).
-    std::function<std::vector<float>()> dayTemperatures;
+    RequiredFunction<std::vector<float>()> dayTemperatures;
     bool detailedTemp = false; // the project climate holds detailed day temperatures
     int climateFileFlag = 0;   // 1: the climate file has its statistics companion
     // The balance views' settings for the program run: 0 day part, 1 and 2 the temperature range (°C), 3
     // the fictive temperature (°C), 4 not used, 5 the unit list index. Never nullptr.
     vb::OffsetArray<float, 0, 5> *settings = nullptr;
-    NumberFormat format;
+    NumberFormat format{};
     // Opens another balance window after this one has closed (modal false: without waiting); empty: the
     // switch buttons only close the window.
-    std::function<void(BalanceWindow target, bool modal)> switchTo;
+    std::function<void(BalanceWindow target, bool modal)> switchTo{};
 };
 
 } // namespace qel

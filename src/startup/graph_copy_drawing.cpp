@@ -1,6 +1,5 @@
 #include "startup/graph_copy_drawing.h"
 
-#include "common/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
@@ -84,20 +83,6 @@ void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font
         if (pass.curve)
             drawCurve(*g.engine, DiagramType);
     }
-}
-
-int ChartFontStyle(bool bold, bool italic) {
-    return (bold ? 1 : 0) + (italic ? 2 : 0);
-}
-
-std::optional<int> ChartFontSize(std::string_view text) {
-    const std::optional<double> v = WholeNumber(text);
-    if (!v || *v < 0 || *v > 32767)
-        return std::nullopt;
-    const int size = vb::CInt(*v);
-    if (size < 1)
-        return std::nullopt;
-    return size;
 }
 
 } // namespace qel

@@ -1,11 +1,10 @@
 #pragma once
 // The duration curves of the graph copy window: one or two diagram areas by the chosen day-part layout,
 // each drawn with the print engine's frame and the curve of the chosen diagram kind into the copy
-// window's box (ResultDiagramWindows::copyGraphBox), and the chart fonts the window gives its bar chart.
+// window's box (ResultDiagramWindows::copyGraphBox).
+#include "results/graph_copy_fonts.h"
+
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace qel {
@@ -26,25 +25,11 @@ struct CopyGraphPass {
 // other, day and night on one graph, the whole day undivided); another number has no passes.
 std::vector<CopyGraphPass> CopyGraphPasses(int layout);
 
-// The font the window's choice gives the duration diagrams.
-struct CopyGraphFont {
-    std::string name = "Arial";
-    float size = 12;
-    bool bold = false;
-    bool italic = false;
-};
-
 // Draws the duration curves of the diagram kind (-2 indoor temperatures, -1 building temperature,
 // 0 climate-control system, 1 building power; another kind: frame only) in the layout. The copy box is
 // cleared first; the box's redirection is on only while the curves are drawn. The power scale follows
 // run unless the user fixed it. Needs the windows and the engine of resultDiagrams() installed.
 void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font,
                  const DiagramRunValues &run);
-
-// The chart's font style flags: bold 1, italic 2.
-int ChartFontStyle(bool bold, bool italic);
-// The chart's whole font size for the text typed: the number rounded to the nearest, either decimal
-// sign; nothing for a text that holds no number or rounds below 1.
-std::optional<int> ChartFontSize(std::string_view text);
 
 } // namespace qel

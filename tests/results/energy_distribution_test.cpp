@@ -1,9 +1,9 @@
 // The energy distribution's values, chart and copy texts on small result sets and on a calculated default
 // project, and the transmission export's rows against the run's year set.
 #include "engine/run_fixture.h"
+#include "engine/transmission_export.h"
 #include "results/energy_distribution.h"
 #include "results/resultat_class.h"
-#include "startup/transmission_export.h"
 
 #include <gtest/gtest.h>
 

@@ -119,7 +119,7 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
         if (picture.isNull())
             throw std::runtime_error("no chart picture");
         holder.setImage(picture);
-        const PageFrameInputs frame = ctx.frameInputs ? ctx.frameInputs() : PageFrameInputs{};
+        const PageFrameInputs frame = ctx.frameInputs();
         const BalanceLabelTable labels = captions();
         return PrintBalancePage(job, BalancePageInput{kind_, labels, plat::toCanvasPicture(picture), frame});
     });
@@ -185,7 +185,7 @@ void BalanceWindowForm::Form_Load(const QString &caption) {
 }
 
 void BalanceWindowForm::DrawBalance() {
-    ResultStore *store = ctx_.store ? ctx_.store() : nullptr;
+    ResultStore *store = ctx_.store();
     if (!store)
         return;
     figures_ = drawFigures(*store);

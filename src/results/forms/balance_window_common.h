@@ -4,6 +4,7 @@
 // when it loads.
 #include "common/forms/window_slot.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -32,15 +33,15 @@ class ResultStore;
 
 // What the yearly and monthly balance windows are given by the program.
 struct BalanceWindowContext {
-    Services services;                      // the message of a failed print
-    std::function<ResultStore *()> store{}; // the last run's results; nullptr: none yet
-    std::int16_t ClimateFileFlag = 0;       // 1: the climate's monthly statistics are loaded
-    bool DetaljedTemp = false;              // the project climate has detailed day temperatures
-    std::int16_t USERDAY_I = 1;             // the shown day type, the month window's: 1 weekday, 2 holiday
+    Services services;                       // the message of a failed print
+    RequiredFunction<ResultStore *()> store; // the last run's results; nullptr: none yet
+    RequiredFunction<PageFrameInputs()> frameInputs;
+    std::int16_t ClimateFileFlag = 0; // 1: the climate's monthly statistics are loaded
+    bool DetaljedTemp = false;        // the project climate has detailed day temperatures
+    std::int16_t USERDAY_I = 1;       // the shown day type, the month window's: 1 weekday, 2 holiday
     NumberFormat format{};
     Language *language = nullptr; // the message of a failed print
     ProgramSettings *popt = nullptr;
-    std::function<PageFrameInputs()> frameInputs{};
     plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
     BalanceOpeners openers{};  // the targets of the switching buttons
 };

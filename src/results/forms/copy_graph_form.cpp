@@ -4,7 +4,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
@@ -13,10 +12,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/user_messages.h"
-#include "startup/duration_diagram_engine.h"
-#include "startup/graph_copy_drawing.h"
-#include "startup/program_prompt.h"
-#include "startup/result_diagrams.h"
 #include "ui_copy_graph_form.h"
 
 #include <QBuffer>
@@ -49,23 +44,6 @@ constexpr std::int16_t kFileExistsText = 2359;
 // The options panel's controls lie within this many pixels.
 constexpr int kPanelWidth = 664;
 constexpr int kPanelHeight = 296;
-
-// The copy window's box as the diagram routines ask for it; the results window's boxes are not drawn on
-// while the copy window draws.
-class CopyBoxWindows : public ResultDiagramWindows {
-public:
-    explicit CopyBoxWindows(plat::PictureBox &box) : box_(box) {}
-    Canvas &resultsBox(int) override { return box_.canvas(); }
-    void setResultsBoxVisible(int, bool) override {}
-    Canvas &copyGraphBox() override { return box_.canvas(); }
-    void setCopyGraphBoxVisible(bool visible) override { box_.setVisible(visible); }
-    bool showResultsInFigures() const override { return false; }
-    void setMousePointer(int) override {}
-    void refreshRecentProjects() override {}
-
-private:
-    plat::PictureBox &box_;
-};
 
 bool checked(const plat::CheckBox *box) {
     return box->Value() != 0;
@@ -306,7 +284,7 @@ void CopyGraphForm::Form_Unload() {
     s.StapleSizeDataNew(0);
     CopySizeClass &set = *s.StapleSizeData(0);
     set.Name = toStdString(u.SavePicName->BoxText());
-    set.Fontsize = static_cast<float>(NumValue(toStdString(u.FontSizeData->BoxText())));
+    set.Fontsize = static_cast<float>(NumValue(toStdString(u.FontSizeData->BoxText()), ctx_.services));
     set.FontName = toStdString(u.FontNameData->BoxText());
     set.FontBold = checked(u.FontBoldData);
     set.FontItalic = checked(u.FontItalicData);
@@ -377,28 +355,14 @@ void CopyGraphForm::ScreenGraph(int n) {
     auto &u = *ui_;
     CopyGraphFont font;
     font.name = toStdString(u.FontNameData->BoxText());
-    const double size = NumValue(toStdString(u.FontSizeData->BoxText()));
+    const double size = NumValue(toStdString(u.FontSizeData->BoxText()), ctx_.services);
     font.size = size > 0 ? static_cast<float>(size) : ctx_.settings.VarakPropFontsize;
     font.bold = checked(u.FontBoldData);
     font.italic = checked(u.FontItalicData);
-    ResultDiagramGlobals &g = ctx_.diagrams;
-    // The copy window's box takes the diagrams for this drawing only.
-    struct Installed {
-        ResultDiagramGlobals &g;
-        std::shared_ptr<ResultDiagramWindows> windows;
-        std::shared_ptr<DurationDiagramEngine> engine;
-        ~Installed() {
-            g.windows = windows;
-            g.engine = engine;
-        }
-    } installed{g, g.windows, g.engine};
-    g.windows = std::make_shared<CopyBoxWindows>(*u.Varak);
-    if (!g.engine)
-        g.engine = std::make_shared<ProgramDurationDiagrams>();
     try {
-        qel::ScreenGraph(n, ctx_.DiagramType, font, ctx_.runValues);
+        ctx_.drawDurationCurves(n, font, *u.Varak);
     } catch (const std::exception &e) {
-        tellUser(e.what(), toStdString(say("Kopiera graf", "Copy graph")));
+        ctx_.services.tell(e.what(), toStdString(say("Kopiera graf", "Copy graph")));
     }
     u.Varak->refresh();
 }
@@ -480,7 +444,7 @@ void CopyGraphForm::MNUSaveAs_Click() {
     request.defaultExtension = "BMP";
     std::string file = besideBox([&] { return askFile(this, request); });
     if (file.empty()) {
-        tellUser(toStdString(say("Åtgär avbruten!", "Action cancelled!")), title);
+        ctx_.services.tell(toStdString(say("Åtgär avbruten!", "Action cancelled!")), title);
         return;
     }
     std::filesystem::path path(file);
@@ -488,8 +452,8 @@ void CopyGraphForm::MNUSaveAs_Click() {
         path += ".bmp";
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
-        askUser(ctx_.settings.Language().Strings(kFileExistsText), MsgButtons::YesNo, MsgIcon::Question,
-                title) != MsgResult::Yes)
+        ctx_.services.ask(ctx_.settings.Language().Strings(kFileExistsText), MsgButtons::YesNo,
+                          MsgIcon::Question, title) != MsgResult::Yes)
         return;
     std::string ext = path.extension().string();
     for (char &c : ext)
@@ -502,10 +466,10 @@ void CopyGraphForm::MNUSaveAs_Click() {
         encoded ? plat::replaceFileAtomically(path, std::string_view(bytes.constData(), bytes.size()))
                 : plat::WriteResult{false, "the picture could not be encoded", {}};
     if (!written) {
-        tellUser(written.error, title);
+        ctx_.services.tell(written.error, title);
         return;
     }
-    tellUser(toStdString(say("Bilden är i filen ", "The picture is in the file ")) + file, title);
+    ctx_.services.tell(toStdString(say("Bilden är i filen ", "The picture is in the file ")) + file, title);
 }
 
 // ---- Options panel --------------------------------------------------------------------------------------
@@ -538,9 +502,9 @@ void CopyGraphForm::OptionHolderOk_Click() {
     const std::optional<double> h = WholeNumber(toStdString(u.HeightData->BoxText()));
     const std::optional<double> w = WholeNumber(toStdString(u.WidthData->BoxText()));
     if (!h || !w || *h < 1 || *w < 1 || *h > 1e6 || *w > 1e6) {
-        tellUser(toStdString(say("Höjd och bredd anges i twips, som tal över 0.",
-                                 "Give height and width in twips, as numbers above 0.")),
-                 toStdString(say("Kopiera graf", "Copy graph")));
+        ctx_.services.tell(toStdString(say("Höjd och bredd anges i twips, som tal över 0.",
+                                           "Give height and width in twips, as numbers above 0.")),
+                           toStdString(say("Kopiera graf", "Copy graph")));
         return;
     }
     SuppressSizeStore = true;
@@ -565,7 +529,7 @@ void CopyGraphForm::OptionHolderCancel_Click() {
 void CopyGraphForm::FontBrows_Click() {
     auto &u = *ui_;
     QFont current(u.FontNameData->BoxText());
-    current.setPointSizeF(std::max(1.0, NumValue(toStdString(u.FontSizeData->BoxText()))));
+    current.setPointSizeF(std::max(1.0, NumValue(toStdString(u.FontSizeData->BoxText()), ctx_.services)));
     current.setBold(checked(u.FontBoldData));
     current.setItalic(checked(u.FontItalicData));
     std::optional<QFont> chosen;
@@ -629,21 +593,21 @@ void CopyGraphForm::SavePicOk_Click() {
     const SizeSetQuestion q = AskSizeSet(s, SizeSetPanelMode, position, sizeSetTexts());
     if (q.refused) {
         if (!q.text.empty())
-            tellUser(q.text, q.title);
+            ctx_.services.tell(q.text, q.title);
         return;
     }
-    if (askUser(q.text, MsgButtons::YesNo, MsgIcon::Question, q.title) != MsgResult::Yes)
+    if (ctx_.services.ask(q.text, MsgButtons::YesNo, MsgIcon::Question, q.title) != MsgResult::Yes)
         return;
     switch (SizeSetPanelMode) {
     case SizeSetMode::Save: {
         CopySizeClass values;
         values.Name = toStdString(u.SavePicName->BoxText());
-        values.Fontsize = static_cast<float>(NumValue(toStdString(u.FontSizeData->BoxText())));
+        values.Fontsize = static_cast<float>(NumValue(toStdString(u.FontSizeData->BoxText()), ctx_.services));
         values.FontName = toStdString(u.FontNameData->BoxText());
         values.FontBold = checked(u.FontBoldData);
         values.FontItalic = checked(u.FontItalicData);
-        values.Height = static_cast<float>(NumValue(toStdString(u.HeightData->BoxText())));
-        values.Width = static_cast<float>(NumValue(toStdString(u.WidthData->BoxText())));
+        values.Height = static_cast<float>(NumValue(toStdString(u.HeightData->BoxText()), ctx_.services));
+        values.Width = static_cast<float>(NumValue(toStdString(u.WidthData->BoxText()), ctx_.services));
         values.Legend = checked(u.LegendData);
         SaveSizeSet(s, position, values);
         break;

@@ -4,8 +4,11 @@
 // bitmap) or saved as a picture file. The named size sets of the program settings are saved, loaded
 // and deleted from its options panel. While it is open the main window is disabled.
 #include "common/boolean.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "results/graph_copy_fonts.h"
 #include "settings/graph_size_sets.h"
 
 #include <QByteArray>
@@ -26,31 +29,30 @@ class CopyGraphForm;
 
 namespace plat {
 class ChartControl;
-}
+class PictureBox;
+} // namespace plat
 
 class QMenuBar;
 
 namespace qel {
 
 class ProgramSettings;
-class DiagramRunValues;
-struct ResultDiagramGlobals;
 
 // What the window reads and changes of the program.
 struct CopyGraphContext {
     ProgramSettings &settings; // size sets, black and white, the diagrams' font
     std::int16_t &DiagramType; // the duration diagram's kind, given back on close
+    Services services;         // the window's messages and questions, and the numbers typed
     // The results window's view: 1 energy bars, 2 power bars, 3 duration curves; another: no graph.
-    std::function<int()> view;
+    RequiredFunction<int()> view;
     // The results window's energy (or power) bar chart drawn into the chart; blackWhite: fill patterns.
-    std::function<void(bool energy, bool blackWhite, plat::ChartControl &chart)> drawBars;
-    std::function<void(bool enabled)> setMainWindowEnabled;
+    RequiredFunction<void(bool energy, bool blackWhite, plat::ChartControl &chart)> drawBars;
+    RequiredFunction<void(bool enabled)> setMainWindowEnabled;
+    // The duration curves of layout 1 to 6 in the font chosen, drawn into the window's box: the program's
+    // duration diagrams are lent the box for this drawing and scaled by the last run.
+    RequiredFunction<void(int layout, const CopyGraphFont &font, plat::PictureBox &box)> drawDurationCurves;
     // The font dialog: the font chosen, or nothing when cancelled; none asks with the Qt dialog.
     std::function<std::optional<QFont>(const QFont &current)> optionalChooseFont{};
-    // The program's duration diagrams, lent the window's box while a graph is drawn into it.
-    ResultDiagramGlobals &diagrams;
-    // The last run's per-class values that set the duration curves' power scale.
-    const DiagramRunValues &runValues;
 };
 
 class CopyGraphForm : public plat::Form {

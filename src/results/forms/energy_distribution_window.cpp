@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "engine/transmission_export.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/back_colour.h"
 #include "platform/qt/chart_control.h"
@@ -25,7 +26,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/user_messages.h"
-#include "startup/transmission_export.h"
 #include "ui_energy_distribution_window.h"
 
 #include <QBuffer>
@@ -253,7 +253,7 @@ void EnergyDistributionForm::DrawAll() {
     o.ABS_CH = u.ABS_CH->Value() == 1;
     o.Vent = u.Vent->Value() == 1;
     o.TypeData = TypeData_;
-    ResultatClass *R = ctx_.result ? ctx_.result() : nullptr;
+    ResultatClass *R = ctx_.result();
     if (R) {
         model_ = DrawEnergyDistribution(ResultatEnergySource(*R), o, textsOfLabels(), ctx_.format);
     } else {
@@ -416,7 +416,7 @@ EnergyDistributionForm::printToPdf(const char *file,
     }
     const plat::PagePdf out =
         plat::printPageToPdf(ctx_.print.pdfPath(file), *ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
-            return print(job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{});
+            return print(job, ctx_.frameInputs());
         });
     // Where the page lies, with or without a viewer.
     besideBox([&] { ctx_.print.told(out, text(2730)); });
@@ -446,19 +446,16 @@ QString EnergyDistributionForm::Printme_Click() {
 }
 
 std::string EnergyDistributionForm::EXCEL_Click() {
-    if (!ctx_.runExport)
-        return {};
     // Filled in place by the run; big, so it lives on the heap.
     auto rows = std::make_unique<TransmissionExportRows>();
     const std::optional<int> lowest = ctx_.runExport(*rows);
     if (!lowest)
         return {}; // the run has told its reason
     // The classes as computed, and apart the balance that makes them add up to the figures this window shows.
-    if (ResultatClass *year = ctx_.result ? ctx_.result() : nullptr)
+    if (ResultatClass *year = ctx_.result())
         rows->BalanceOnYear(*year);
     const SheetCells sheet = TransmissionExportSheet(*rows, *lowest, text(2913), text(2893),
-                                                     ctx_.projectFile ? ctx_.projectFile() : "", text(2914),
-                                                     ctx_.changeStamp ? ctx_.changeStamp() : 0);
+                                                     ctx_.projectFile(), text(2914), ctx_.changeStamp());
     const std::string target =
         plat::toStdString(plat::exportFilePath("qel-transmission.xlsx", ctx_.exportFolder));
     const plat::XlsxResult written = plat::writeXlsx(target, sheet);

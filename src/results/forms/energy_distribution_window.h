@@ -37,18 +37,18 @@ struct EnergyDistributionContext {
     // The window's messages, and what shows the workbook it wrote.
     Services services;
     RequiredFunction<void(const std::string &path)> openDocument;
-    std::function<ResultatClass *()> result{}; // the run's result set; nullptr: none yet
+    RequiredFunction<ResultatClass *()> result; // the run's result set; nullptr: none yet
+    // One calculation with the rows observer; the run's lowest class, or nothing when the run failed.
+    RequiredFunction<std::optional<int>(TransmissionExportRows &)> runExport;
+    RequiredFunction<std::string()> projectFile; // the export's title line
+    RequiredFunction<double()> changeStamp;      // and its stamp
+    RequiredFunction<PageFrameInputs()> frameInputs;
     Language *language = nullptr;
     NumberFormat format{};
     // The transmission calculator, modeless; none: its button is off.
     std::function<void()> optionalShowTransForm{};
-    // One calculation with the rows observer; the run's lowest class, or nothing when the run failed.
-    std::function<std::optional<int>(TransmissionExportRows &)> runExport{};
-    std::function<std::string()> projectFile{};
-    std::function<double()> changeStamp{};
     std::string exportFolder{}; // where the workbook is written; empty: the documents folder
     ProgramSettings *popt = nullptr;
-    std::function<PageFrameInputs()> frameInputs{};
     plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
 };
 

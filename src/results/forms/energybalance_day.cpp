@@ -4,7 +4,6 @@
 #include "common/number_input.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_state.h"
 #include "ui_energybalance_day.h"
 
 #include <QMouseEvent>
@@ -103,8 +102,8 @@ void EnergybalanceDay::Form_Load() {
 }
 
 void EnergybalanceDay::DrawEnergyBalance() {
-    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
-    if (!run || run->tables == nullptr || !ctx_.dayTemperatures)
+    const std::optional<BalanceRunView> run = ctx_.run();
+    if (!run || run->tables == nullptr)
         return;
     const std::vector<float> days = ctx_.dayTemperatures();
     std::optional<TempBalanceChart> drawn =
@@ -120,8 +119,8 @@ void EnergybalanceDay::DrawEnergyBalance() {
     for (int series = 1; series <= chart.model().columnCount(); ++series)
         chart.model().series(series).edgeStyle = PenStyle::Null;
     chart.Refresh();
-    setBalanceChartFontSize(chart,
-                            vb::CInt(static_cast<float>(NumValue(toStdString(ui_->FontSizes->BoxText())))));
+    setBalanceChartFontSize(
+        chart, vb::CInt(static_cast<float>(NumValue(toStdString(ui_->FontSizes->BoxText()), ctx_.services))));
     const bool shown = ViewTable()->Value() == 1;
     if (shown)
         Text1_Change();
@@ -130,13 +129,13 @@ void EnergybalanceDay::DrawEnergyBalance() {
 }
 
 void EnergybalanceDay::Text1_Change() {
-    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
-    if (!run || run->tables == nullptr || !ctx_.dayTemperatures)
+    const std::optional<BalanceRunView> run = ctx_.run();
+    if (!run || run->tables == nullptr)
         return;
     const std::vector<float> days = ctx_.dayTemperatures();
     const DayBalanceTable t =
         DayBalanceFigures(toStdString(Text1()->BoxText()), SortOptionIndex_, run->area, BalanceResidual_,
-                          *run->tables, days, ctx_.format, programServices());
+                          *run->tables, days, ctx_.format, ctx_.services);
     HeadLine()->setCaption(toQString(t.headline));
     showBalanceCells(columns_, t.cells);
 }

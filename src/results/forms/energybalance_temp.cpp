@@ -27,8 +27,8 @@ namespace {
 const char *const kDayParts[3] = {"Hela dygnet", "Dag", "Natt"};
 const char *const kUnits[4] = {"Effekt [W/m²]", "Energi [Wh/m²]", "Effekt [kW]", "Energi [kWh]"};
 
-float numValue(const plat::TextBox *box) {
-    return static_cast<float>(NumValue(toStdString(box->BoxText())));
+float numValue(const plat::TextBox *box, const Services &services) {
+    return static_cast<float>(NumValue(toStdString(box->BoxText()), services));
 }
 
 } // namespace
@@ -87,13 +87,13 @@ EnergybalanceTemp::EnergybalanceTemp(BalanceViewContext context, BalanceSwitchRe
     connect(u.Frtemp, &QLineEdit::textChanged, this, [this] {
         if (loading_)
             return;
-        setting(1) = numValue(Frtemp());
+        setting(1) = numValue(Frtemp(), ctx_.services);
         DrawEnergyBalance();
     });
     connect(u.Tltemp, &QLineEdit::textChanged, this, [this] {
         if (loading_)
             return;
-        setting(2) = numValue(Tltemp());
+        setting(2) = numValue(Tltemp(), ctx_.services);
         DrawEnergyBalance();
     });
     connect(u.Text1, &QLineEdit::textChanged, this, [this] {
@@ -101,7 +101,7 @@ EnergybalanceTemp::EnergybalanceTemp(BalanceViewContext context, BalanceSwitchRe
             Text1_Change();
     });
     connect(u.All, &QPushButton::clicked, this, [this] {
-        const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+        const std::optional<BalanceRunView> run = ctx_.run();
         if (!run)
             return;
         const auto texts = TempRangeAutoTexts(run->lowestClass, run->highestClass, ctx_.format);
@@ -185,8 +185,8 @@ void EnergybalanceTemp::Form_Load() {
     Frtemp()->setBoxText(toQString(Format(setting(1), "0.0", ctx_.format)));
     Tltemp()->setBoxText(toQString(Format(setting(2), "0.0", ctx_.format)));
     Text1()->setBoxText(toQString(Format(setting(3), "0.0", ctx_.format)));
-    setting(1) = numValue(Frtemp());
-    setting(2) = numValue(Tltemp());
+    setting(1) = numValue(Frtemp(), ctx_.services);
+    setting(2) = numValue(Tltemp(), ctx_.services);
 
     SwitchButtonLayout designed;
     designed.first = {true, static_cast<int>(u.Year->Left()), static_cast<int>(u.Year->Width())};
@@ -218,13 +218,13 @@ TempTableMode EnergybalanceTemp::mode() const {
 }
 
 void EnergybalanceTemp::DrawEnergyBalance() {
-    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+    const std::optional<BalanceRunView> run = ctx_.run();
     if (!run || run->tables == nullptr)
         return;
     const int dayPart = std::max(0, Combo1()->ListIndex());
     std::optional<TempBalanceChart> drawn =
-        DrawEnergyBalanceTemp(numValue(Frtemp()), numValue(Tltemp()), dayPart, Combo2()->ListIndex(),
-                              run->area, *run->tables, ctx_.format);
+        DrawEnergyBalanceTemp(numValue(Frtemp(), ctx_.services), numValue(Tltemp(), ctx_.services), dayPart,
+                              Combo2()->ListIndex(), run->area, *run->tables, ctx_.format);
     if (!drawn) {
         // The chart and the table keep what they show.
         RangeMessage()->setCaption(
@@ -239,19 +239,19 @@ void EnergybalanceTemp::DrawEnergyBalance() {
     chart.model() = TempBalanceChartModel(*chart_);
     chart.model().legendLocation = 4; // nineteen names in a column beside the bars
     chart.Refresh();
-    setBalanceChartFontSize(chart, vb::CInt(numValue(ui_->FontSizes)));
+    setBalanceChartFontSize(chart, vb::CInt(numValue(ui_->FontSizes, ctx_.services)));
     chart.keepLabelsWhole();
     chart.fitBarLabels();
     Text1_Change();
 }
 
 void EnergybalanceTemp::Text1_Change() {
-    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+    const std::optional<BalanceRunView> run = ctx_.run();
     if (!run || run->tables == nullptr || run->store == nullptr)
         return;
     const TempBalanceTable t = TempBalanceFigures(
-        numValue(Text1()), std::max(0, Combo1()->ListIndex()), Combo2()->ListIndex(), mode(), run->area,
-        run->dayType, BalanceResidual_, *run->tables, run->store->Resultat(), ctx_.format);
+        numValue(Text1(), ctx_.services), std::max(0, Combo1()->ListIndex()), Combo2()->ListIndex(), mode(),
+        run->area, run->dayType, BalanceResidual_, *run->tables, run->store->Resultat(), ctx_.format);
     setting(3) = t.fictiveTemp;
     for (int i = 0; i < 4; ++i)
         TempX(i)->setCaption(toQString(t.readouts[static_cast<std::size_t>(i)]));

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <stdexcept>
+
 namespace qel {
 
 using plat::toQString;
@@ -173,8 +175,10 @@ bool Indoortempcalc::queryUnload() {
     return true;
 }
 
-void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language, Services services) {
-    plat::showModal(new Indoortempcalc(std::move(host), language, services));
+void showIndoortempcalc(const IndoortempcalcContext &context) {
+    if (!context.host)
+        throw std::invalid_argument("the cooling-limit dialog was given no host");
+    plat::showModal(new Indoortempcalc(context.host, context.language, context.services));
 }
 
 } // namespace qel

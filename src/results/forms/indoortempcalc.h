@@ -82,7 +82,15 @@ private:
     bool closing_ = false;
 };
 
+// What the program gives the dialog: the host of the day type shown (never null), the texts in the user's
+// language, and the services for the figures' number format and the end of a search.
+struct IndoortempcalcContext {
+    std::shared_ptr<CoolingLimitHost> host;
+    const Language &language;
+    Services services;
+};
+
 // Opens the dialog modally over the host's project and returns when it is closed.
-void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language, Services services);
+void showIndoortempcalc(const IndoortempcalcContext &context);
 
 } // namespace qel

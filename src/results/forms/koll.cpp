@@ -71,8 +71,8 @@ void koll::Text2_Change(int index) {
         QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
 }
 
-void showKoll(const ClimateStepState &climate, const Language &language, Services services) {
-    plat::showModal(new koll(climate, language, services));
+void showKoll(const KollContext &context) {
+    plat::showModal(new koll(context.climate, context.language, context.services));
 }
 
 } // namespace qel

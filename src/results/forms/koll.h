@@ -45,7 +45,15 @@ private:
     std::array<plat::TextBox *, 2> text3_{};
 };
 
+// What the program gives the view: the climate of the run shown, the texts in the user's language and the
+// services for the number format.
+struct KollContext {
+    const ClimateStepState &climate;
+    const Language &language;
+    Services services;
+};
+
 // Opens the view of the run's climate modally and returns when it is closed.
-void showKoll(const ClimateStepState &climate, const Language &language, Services services);
+void showKoll(const KollContext &context);
 
 } // namespace qel

@@ -31,15 +31,18 @@ struct MonthDataSource {
     // workbook.
     Services services;
     RequiredFunction<void(const std::string &path)> openDocument;
-    std::function<std::unique_ptr<MonthTableValues>()> freshValues{};
-    std::function<MonthTableSettings()> settings{};
-    std::function<MonthTableUnits()> units{};
-    std::function<CheckBoxLook()> isEl2{};
+    // The tables' figures of the last run, read afresh at each drawing, with the settings and units as
+    // they are then.
+    RequiredFunction<std::unique_ptr<MonthTableValues>()> freshValues;
+    RequiredFunction<MonthTableSettings()> settings;
+    RequiredFunction<MonthTableUnits()> units;
+    RequiredFunction<CheckBoxLook()> isEl2;
+    // The printout's page frame.
+    RequiredFunction<PageFrameInputs()> frameInputs;
     TextOf text{};
     const SignificantFormatter *formatter = nullptr;
-    // The printout's settings and page frame.
+    // The printout's settings.
     ProgramSettings *printSettings = nullptr;
-    std::function<PageFrameInputs()> frameInputs{};
     plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so
 };
 

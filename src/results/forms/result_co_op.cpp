@@ -1,13 +1,11 @@
 #include "results/forms/result_co_op.h"
 
-#include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -19,7 +17,6 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/co_run_print.h"
 #include "ui_result_co_op.h"
 
 #include <QClipboard>
@@ -62,8 +59,8 @@ struct MenuRow {
 };
 // A count of decimals or digits as typed (a text that is no number counts 0). No Integer holds a count
 // beyond its range, and no figure shows more than 19 places.
-std::int16_t typedCount(const plat::TextBox &box) {
-    const double v = NumValue(plat::toStdString(box.BoxText()));
+std::int16_t typedCount(const plat::TextBox &box, const Services &services) {
+    const double v = NumValue(plat::toStdString(box.BoxText()), services);
     return vb::CInt(std::isfinite(v) ? std::clamp(v, -19.0, 19.0) : 0.0);
 }
 
@@ -240,14 +237,12 @@ void ResultCoOp::buildMenu() {
     command("MNUPrintResHole", coRun && ctx_.popt, [this] { MNUPrintResHole_Click(); });
     command("MNUCopy", true, [this] { MNUCopy_Click(); });
     command("MNUExport", true, [this] { MNUExport_Click(); });
-    command("MNUEkonomiF", bool(ctx_.showEconomy), [this] { ctx_.showEconomy(ctx_.coRun); });
-    command("MNUAbout", bool(ctx_.about), [this] { ctx_.about(); });
-    command("MNUOptions", bool(ctx_.showOptions), [this] { ctx_.showOptions(); });
-    command("MNUEnd", bool(ctx_.exitProgram), [this] { ctx_.exitProgram(); });
-    command("MNUResultCoEnergy", coRun && ctx_.showResultCoEnergy,
-            [this] { ctx_.showResultCoEnergy(*ctx_.coRun); });
-    command("MNUSpecEnergy", coRun && ctx_.showSpecificEnergy,
-            [this] { ctx_.showSpecificEnergy(*ctx_.coRun); });
+    command("MNUEkonomiF", true, [this] { ctx_.showEconomy(ctx_.coRun); });
+    command("MNUAbout", true, [this] { ctx_.about(); });
+    command("MNUOptions", true, [this] { ctx_.showOptions(); });
+    command("MNUEnd", true, [this] { ctx_.exitProgram(); });
+    command("MNUResultCoEnergy", coRun, [this] { ctx_.showResultCoEnergy(*ctx_.coRun); });
+    command("MNUSpecEnergy", coRun, [this] { ctx_.showSpecificEnergy(*ctx_.coRun); });
     command("MNUNewRun", coRun, [this] { MNUNewRun_Click(); });
 }
 
@@ -262,7 +257,7 @@ std::string ResultCoOp::text(int n) const {
 }
 
 void ResultCoOp::tell(const std::string &message, const std::string &title) {
-    besideBox([&] { currentPrompt().messageBox(message, MsgButtons::OK, MsgIcon::Information, title); });
+    besideBox([&] { ctx_.services.ask(message, MsgButtons::OK, MsgIcon::Information, title); });
 }
 
 bool ResultCoOp::eventFilter(QObject *watched, QEvent *event) {
@@ -367,8 +362,7 @@ void ResultCoOp::dataval_Click() {
             l->setCaption(toQString(power));
         for (plat::Label *l : {u.sort_10, u.sort_11, u.sort_12})
             l->setCaption(toQString(energy));
-        ResultatClass *r = ctx_.coRun ? ctx_.coRun->result->combined.get()
-                                      : (ctx_.currentResult ? ctx_.currentResult() : nullptr);
+        ResultatClass *r = ctx_.coRun ? ctx_.coRun->result->combined.get() : ctx_.currentResult();
         if (!r)
             return;
         CoRunTableOptions o;
@@ -412,9 +406,9 @@ void ResultCoOp::DigOption_Click(int index) {
     if (index == 0) {
         NrOfDecimals = 0;
     } else if (index == 1) {
-        NrOfDecimals = typedCount(*u.NrOfDecimal);
+        NrOfDecimals = typedCount(*u.NrOfDecimal, ctx_.services);
     } else {
-        NrOfDecimals = static_cast<std::int16_t>(-typedCount(*u.NrOfDigit));
+        NrOfDecimals = static_cast<std::int16_t>(-typedCount(*u.NrOfDigit, ctx_.services));
     }
     look(u.NrOfDecimal, index == 1);
     look(u.NrOfDigit, index == 2);
@@ -445,7 +439,7 @@ void ResultCoOp::ask_Click(std::int16_t row) {
 void ResultCoOp::Finish(const std::string &mode) {
     if (!finished_) {
         finished_ = true;
-        if (ctx_.coRun && ctx_.finish)
+        if (ctx_.coRun)
             ctx_.finish();
     }
     const std::function<void()> showBatch = ctx_.coRun ? ctx_.showBatch : nullptr;
@@ -458,7 +452,7 @@ bool ResultCoOp::queryUnload() {
     // Closed by its frame during a co-run, the display ends as by its buttons.
     if (!finished_) {
         finished_ = true;
-        if (ctx_.coRun && ctx_.finish)
+        if (ctx_.coRun)
             ctx_.finish();
     }
     return true;
@@ -488,7 +482,7 @@ std::string ResultCoOp::MNUExport_Click() {
         tell(text(1307) + result.error);
         return {};
     }
-    openDocument(file);
+    ctx_.openDocument(file);
     return file;
 }
 
@@ -502,14 +496,8 @@ QString ResultCoOp::print(bool wholeBuilding) {
         plat::QtPrinterControl control(printer, ctx_.optionalPrinterDialog);
         PrintJob job(
             *ctx_.popt,
-            PrintDevices{.printer = &printer, .printerControl = &control, .prompt = &currentPrompt()});
-        const CoRunPrintInputs in{ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{},
-                                  *ctx_.coRun->batch,
-                                  *ctx_.coRun->result,
-                                  floorArea_,
-                                  ctx_.YearText,
-                                  wholeBuilding};
-        error = besideBox([&] { return PrintCoRun(job, in); });
+            PrintDevices{.printer = &printer, .printerControl = &control, .prompt = &ctx_.services.prompt()});
+        error = besideBox([&] { return ctx_.printCoRun(job, *ctx_.coRun, floorArea_, wholeBuilding); });
         if (!error && printer.errorString().size() > 0)
             error = plat::toStdString(printer.errorString());
     } catch (const std::exception &e) {

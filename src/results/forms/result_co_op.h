@@ -3,6 +3,8 @@
 // part, per square metre or for the whole building, with the number format and the total area; its menu
 // copies, exports and prints them. Opened outside a co-run it shows the current result and only closes.
 #include "common/number_locale.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -25,6 +27,7 @@ class ResultCoOp;
 namespace qel {
 
 class Language;
+class PrintJob;
 class ProgramSettings;
 class ResultatClass;
 
@@ -38,29 +41,36 @@ struct CoRunShown {
 };
 
 struct ResultCoOpContext {
+    Services services; // the window's messages, the counts typed and the printout's questions
+    // What shows the workbook the export wrote.
+    RequiredFunction<void(const std::string &path)> openDocument;
+    // The result shown outside a co-run; nullptr: none yet.
+    RequiredFunction<ResultatClass *()> currentResult;
+    // Ending a co-run's display: the main window and its menus back, the batch's first file open and
+    // calculated. Runs once, whether the window ends by its buttons or its frame.
+    RequiredFunction<void()> finish;
+    // The menu's commands that other windows serve.
+    RequiredFunction<void(const CoRunShown &)> showResultCoEnergy; // heat production of the co-run
+    RequiredFunction<void(const CoRunShown &)> showSpecificEnergy; // the compliance view
+    // The economy dialog over the figures shown: the co-run's, or the open project's outside a co-run.
+    RequiredFunction<void(const std::optional<CoRunShown> &)> showEconomy;
+    RequiredFunction<void()> showOptions, about, exitProgram;
+    // Both pages of the co-run's printout in the job, framed as the open project's pages, at the floor
+    // area and unit mode shown; the reason when it failed.
+    RequiredFunction<std::optional<std::string>(PrintJob &job, const CoRunShown &shown, float floorArea,
+                                                bool wholeBuilding)>
+        printCoRun;
     const Language *language = nullptr;
     NumberFormat format{};
     ProgramSettings *popt = nullptr; // ResDecimals, ResPer_m2Co, ResPrefixCo, and the print settings
-    std::string YearText;
+    std::string YearText{};
     // Empty: opened outside a co-run, showing the current result below.
-    std::optional<CoRunShown> coRun;
-    std::function<ResultatClass *()> currentResult{};
+    std::optional<CoRunShown> coRun{};
     float floorArea = 0; // m², outside a co-run
     double changeTime = 0;
     std::int16_t designPowerManual = 0;
-
-    // Ending a co-run's display: the main window and its menus back, the batch's first file open and
-    // calculated. Runs once, whether the window ends by its buttons or its frame.
-    std::function<void()> finish{};
-    // The menu's commands that other windows serve; a command without one is disabled.
-    std::function<void()> showBatch{};                            // a new co-run
-    std::function<void(const CoRunShown &)> showResultCoEnergy{}; // heat production of the co-run
-    std::function<void(const CoRunShown &)> showSpecificEnergy{}; // the compliance view
-    // The economy dialog over the figures shown: the co-run's, or the open project's outside a co-run.
-    std::function<void(const std::optional<CoRunShown> &)> showEconomy{};
-    std::function<void()> showOptions{}, about{}, exitProgram{};
-    // The page frame of the open project for the printout.
-    std::function<PageFrameInputs()> frameInputs{};
+    // A new co-run; a command without one is disabled.
+    std::function<void()> showBatch{};
     // The printer dialog over the printer; empty: the system's, which a PDF printer does not show.
     std::function<bool(QPrinter &)> optionalPrinterDialog{};
     plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so

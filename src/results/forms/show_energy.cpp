@@ -4,13 +4,11 @@
 #include "common/forms/window_slot.h"
 #include "common/prompt.h"
 #include "results/forms/results_window.h"
-#include "startup/main_window_state.h"
-#include "startup/result_diagrams.h"
 #include "ui_show_energy.h"
 
 namespace qel {
 
-ShowEnergy::ShowEnergy(const Language &language, std::function<void(int, bool)> redraw, QWidget *parent)
+ShowEnergy::ShowEnergy(const Language &language, RequiredFunction<void(int, bool)> redraw, QWidget *parent)
     : plat::Form(QStringLiteral("ShowEnergy"), parent), ui_(std::make_unique<Ui::ShowEnergy>()),
       redraw_(std::move(redraw)) {
     ui_->setupUi(this);
@@ -32,41 +30,37 @@ plat::CommandButton *ShowEnergy::OK_knapp() const {
 
 void ShowEnergy::Selection_Click(int index) {
     // The dialog stays open: each click shows another area.
-    if (redraw_)
-        redraw_(index, true);
+    redraw_(index, true);
 }
 
 void ShowEnergy::OK_knapp_Click() {
-    if (redraw_)
-        redraw_(-1, false);
+    redraw_(-1, false);
     Unload();
 }
 
-void showShowEnergy(const Language &language, std::function<void(int, bool)> redraw) {
+void showShowEnergy(const Language &language, RequiredFunction<void(int, bool)> redraw) {
     plat::showModal(new ShowEnergy(language, std::move(redraw)));
 }
 
 void showShowEnergy(const ShowEnergyInputs &in) {
-    ResultDiagramGlobals &g = in.diagrams;
-    if (!g.windows && in.resultsWindow) {
+    if (!in.diagramWindowsInstalled() && in.resultsWindow) {
         // The results window keeps its own diagrams, with the chosen area's lines on them.
         ResultsWindow &w = *in.resultsWindow;
-        MainWindowControls *controls = in.controls;
-        showShowEnergy(in.language, [&in, &w, controls](int area, bool hourglass) {
-            if (hourglass && controls)
-                controls->setMousePointer(11);
+        showShowEnergy(in.language, [&in, &w](int area, bool hourglass) {
+            if (hourglass)
+                in.setMousePointer(11);
             try {
                 w.showPartArea(in.partAreaMarks(area));
             } catch (const std::exception &error) {
                 in.prompt.messageBox(error.what());
             }
-            if (hourglass && controls)
-                controls->setMousePointer(0);
+            if (hourglass)
+                in.setMousePointer(0);
         });
         return;
     }
-    showShowEnergy(in.language, [&g, &in](int area, bool hourglass) {
-        if (!g.windows || !in.draw)
+    showShowEnergy(in.language, [&in](int area, bool hourglass) {
+        if (!in.diagramWindowsInstalled())
             return;
         try {
             in.draw(area, hourglass);

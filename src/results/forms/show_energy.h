@@ -2,6 +2,7 @@
 // "DELYTOR": the user picks one of five part areas of the climate and air-flow diagram, and both
 // diagrams of the results window are redrawn with that area marked. Modal; closing by the button redraws
 // them unmarked.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/duration_curves.h"
@@ -18,16 +19,14 @@ class ShowEnergy;
 namespace qel {
 
 class Language;
-class MainWindowControls;
 class Prompt;
 class ResultsWindow;
-struct ResultDiagramGlobals;
 
 class ShowEnergy : public plat::Form {
     Q_OBJECT
 public:
     // redraw(partArea, hourglass) draws both diagrams with that area marked (-1 none).
-    ShowEnergy(const Language &language, std::function<void(int, bool)> redraw, QWidget *parent = nullptr);
+    ShowEnergy(const Language &language, RequiredFunction<void(int, bool)> redraw, QWidget *parent = nullptr);
     ~ShowEnergy() override;
 
     plat::OptionButton *Selection(int i) const { return selection_.at(static_cast<size_t>(i)); }
@@ -37,24 +36,25 @@ public:
 
 private:
     std::unique_ptr<Ui::ShowEnergy> ui_;
-    std::function<void(int, bool)> redraw_;
+    RequiredFunction<void(int, bool)> redraw_;
     std::array<plat::OptionButton *, 5> selection_{};
 };
 
 // Opens the dialog modally over the results window's diagrams and returns when it is closed.
-void showShowEnergy(const Language &language, std::function<void(int, bool)> redraw);
+void showShowEnergy(const Language &language, RequiredFunction<void(int, bool)> redraw);
 
-// What the dialog draws on, given by its opener: the diagrams' windows, the results window that shows the
-// marks on its own diagrams where no diagram windows are installed, the main window's controls, the
-// drawing of the part areas on installed windows, and the lines of a part area by day part 1 and 2 (-1:
-// none) for the results window.
+// What the dialog draws on, given by its opener: whether the diagrams are drawn on installed diagram
+// windows, the results window that shows the marks on its own diagrams where none are installed (nullptr:
+// no results window to mark), the main window's mouse pointer (0 default, 11 hourglass), the drawing of the
+// part areas on installed windows, and the lines of a part area by day part 1 and 2 (-1: none) for the
+// results window.
 struct ShowEnergyInputs {
     const Language &language;
-    ResultDiagramGlobals &diagrams;
+    RequiredFunction<bool()> diagramWindowsInstalled;
     ResultsWindow *resultsWindow = nullptr;
-    MainWindowControls *controls = nullptr;
-    std::function<void(int partArea, bool hourglass)> draw;
-    std::function<std::array<std::vector<DiagramMark>, 2>(int partArea)> partAreaMarks;
+    RequiredFunction<void(int pointer)> setMousePointer;
+    RequiredFunction<void(int partArea, bool hourglass)> draw;
+    RequiredFunction<std::array<std::vector<DiagramMark>, 2>(int partArea)> partAreaMarks;
     Prompt &prompt;
 };
 // The same over the diagrams of the inputs; errors of the drawing are told through the prompt.

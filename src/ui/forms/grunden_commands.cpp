@@ -716,10 +716,9 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language(), programServices()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
-        {"Indoortempcalc",
-         [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language(), programServices()); }},
+        {"Indoortempcalc", [] { showIndoortempcalc(programIndoortempcalcContext()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(programIndoorMeansContext()); }},
-        {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language(), programServices()); }},
+        {"koll", [] { showKoll(programKollContext()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(programIndoorTempSources()); }},
@@ -791,12 +790,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                      c->Fuktkompensering, [] { StampDateTime(); }, programServices(), this);
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
-        {"ShowEnergy",
-         [] {
-             showShowEnergy({popt().Language(), resultDiagrams(), resultsWindows().resultsWindow().form(),
-                             mainWindowState().controls.get(), DrawPartAreaDiagrams, programPartAreaMarks,
-                             currentPrompt()});
-         }},
+        {"ShowEnergy", [] { showShowEnergy(programShowEnergyInputs()); }},
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
         {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), programServices(), this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},

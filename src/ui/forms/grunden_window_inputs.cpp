@@ -17,6 +17,7 @@
 #include "engine/engine_state.h"
 #include "engine/indoor_temp_duration.h"
 #include "engine/run_driver.h"
+#include "engine/transmission_export.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_globals.h"
@@ -24,6 +25,7 @@
 #include "loads/loads_globals.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "printing/header_preview.h"
 #include "printing/page_frame.h"
@@ -42,15 +44,16 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
+#include "startup/duration_diagram_engine.h"
 #include "startup/economy_refresh.h"
 #include "startup/global_objects.h"
+#include "startup/graph_copy_drawing.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/report_runs.h"
 #include "startup/result_diagrams.h"
-#include "startup/transmission_export.h"
 #include "startup/uval_calc_inputs.h"
 
 #include <algorithm>
@@ -158,31 +161,72 @@ std::shared_ptr<CoolingLimitHost> programCoolingLimitHost() {
 
 EnergyDistributionContext programEnergyDistributionContext() {
     EnergyDistributionContext c{.services = programServices(),
-                                .openDocument = [](const std::string &file) { openDocument(file); }};
-    c.result = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
+                                .openDocument = [](const std::string &file) { openDocument(file); },
+                                .result = []() -> ResultatClass * {
+                                    ResultStore *store = programResultStore();
+                                    return store ? &store->Resultat() : nullptr;
+                                },
+                                .runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
+                                    ProgramRunRequest request{"Energifördelning"};
+                                    request.classRows = &rows;
+                                    const RunOutcome &outcome = CalculateOpenProject(request);
+                                    if (outcome.status == RunStatus::Failed)
+                                        return std::nullopt;
+                                    return calculationRun().engine().climate.TempClassMin[0];
+                                },
+                                .projectFile = [] { return project().Ps_AktuelProjectFile; },
+                                .changeStamp = [] { return project().Pv_ChangeTime; },
+                                .frameInputs = [] { return programPageFrameInputs(1); }};
     c.language = &popt().Language();
     c.format = machineNumberFormat();
-    c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
-        ProgramRunRequest request{"Energifördelning"};
-        request.classRows = &rows;
-        const RunOutcome &outcome = CalculateOpenProject(request);
-        if (outcome.status == RunStatus::Failed)
-            return std::nullopt;
-        return calculationRun().engine().climate.TempClassMin[0];
-    };
-    c.projectFile = [] { return project().Ps_AktuelProjectFile; };
-    c.changeStamp = [] { return project().Pv_ChangeTime; };
     c.popt = &popt();
-    c.frameInputs = [] { return programPageFrameInputs(1); };
     return c;
 }
+
+namespace {
+
+// The copy window's box as the diagram routines ask for it; the results window's boxes are not drawn on
+// while the copy window draws.
+class CopyBoxWindows : public ResultDiagramWindows {
+public:
+    explicit CopyBoxWindows(plat::PictureBox &box) : box_(box) {}
+    Canvas &resultsBox(int) override { return box_.canvas(); }
+    void setResultsBoxVisible(int, bool) override {}
+    Canvas &copyGraphBox() override { return box_.canvas(); }
+    void setCopyGraphBoxVisible(bool visible) override { box_.setVisible(visible); }
+    bool showResultsInFigures() const override { return false; }
+    void setMousePointer(int) override {}
+    void refreshRecentProjects() override {}
+
+private:
+    plat::PictureBox &box_;
+};
+
+// The program's duration curves of a layout drawn into the copy window's box, lent the diagrams for this
+// drawing only.
+void drawCopiedDurationCurves(int layout, const CopyGraphFont &font, plat::PictureBox &box) {
+    ResultDiagramGlobals &g = resultDiagrams();
+    struct Installed {
+        ResultDiagramGlobals &g;
+        std::shared_ptr<ResultDiagramWindows> windows;
+        std::shared_ptr<DurationDiagramEngine> engine;
+        ~Installed() {
+            g.windows = windows;
+            g.engine = engine;
+        }
+    } installed{g, g.windows, g.engine};
+    g.windows = std::make_shared<CopyBoxWindows>(box);
+    if (!g.engine)
+        g.engine = std::make_shared<ProgramDurationDiagrams>();
+    ScreenGraph(layout, mainModule().DiagramType, font, calculationRun().diagramValues());
+}
+
+} // namespace
 
 CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMainWindowEnabled) {
     return CopyGraphContext{.settings = popt(),
                             .DiagramType = mainModule().DiagramType,
+                            .services = programServices(),
                             .view =
                                 [] {
                                     ResultsWindow *results = resultsWindows().resultsWindow().form();
@@ -194,8 +238,7 @@ CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMa
                                         results->drawBarChart(energy, blackWhite, chart);
                                 },
                             .setMainWindowEnabled = std::move(setMainWindowEnabled),
-                            .diagrams = resultDiagrams(),
-                            .runValues = calculationRun().diagramValues()};
+                            .drawDurationCurves = drawCopiedDurationCurves};
 }
 
 PersolInputs programPersolInputs() {
@@ -281,16 +324,14 @@ std::function<SolarGraphInputs()> programSolarGraphInputs() {
 }
 
 MonthDataSource programMonthDataSource() {
-    MonthDataSource s{.services = programServices(),
-                      .openDocument = [](const std::string &file) { openDocument(file); }};
-    s.freshValues = []() -> std::unique_ptr<MonthTableValues> {
+    const auto freshValues = []() -> std::unique_ptr<MonthTableValues> {
         ResultStore *store = programResultStore();
         if (!store)
             throw std::logic_error("the program's result store is not made yet");
         const Project &p = project();
         return runMonthValuesOf(*store, heat::HeatSupply(), p.Qe_Totalyta, p.WeekdayHolidaySplit);
     };
-    s.settings = [] {
+    const auto settings = [] {
         const ProgramSettings &o = popt();
         MonthTableSettings m;
         m.ResDecimals = o.ResDecimals;
@@ -313,7 +354,7 @@ MonthDataSource programMonthDataSource() {
         m.StaplesPropPSortText = PowerUnitText(units);
         return m;
     };
-    s.units = [] {
+    const auto units = [] {
         const heat::Primärenergi &hs = heat::HeatSupply();
         MonthTableUnits u;
         u.NrOfUnits = hs.NrOfUnits;
@@ -321,23 +362,28 @@ MonthDataSource programMonthDataSource() {
             u.unit1Name = first->Name;
         return u;
     };
-    s.isEl2 = [] {
+    const auto isEl2 = [] {
         const Project &p = project();
         return IsEl2OnLoad(p.AirWeekdayHolidaySplit, p.Qe_CoolFactor[1], p.Qe_CoolFactor[2]);
     };
+    MonthDataSource s{.services = programServices(),
+                      .openDocument = [](const std::string &file) { openDocument(file); },
+                      .freshValues = freshValues,
+                      .settings = settings,
+                      .units = units,
+                      .isEl2 = isEl2,
+                      .frameInputs = [] { return programPageFrameInputs(shownDayType()); }};
     s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
     // The machine's number format as it stands at each figure.
     static const NumberFormatFormatter machineFormatter([] { return machineNumberFormat(); });
     s.formatter = &machineFormatter;
     s.printSettings = &popt();
-    s.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
     return s;
 }
 
 BalanceViewContext programBalanceViewContext() {
-    BalanceViewContext c;
     auto tables = std::make_shared<ProgramBalanceTables>();
-    c.run = [tables]() -> std::optional<BalanceRunView> {
+    const auto run = [tables]() -> std::optional<BalanceRunView> {
         ResultStore *store = programResultStore();
         if (store == nullptr)
             return std::nullopt;
@@ -352,7 +398,7 @@ BalanceViewContext programBalanceViewContext() {
         v.highestClass = e.climate.TempClassMax[0];
         return v;
     };
-    c.dayTemperatures = [] {
+    const auto dayTemperatures = [] {
         std::vector<float> days(371, -999.0f);
         const ClimateClass *climate = qel::climate().ProjectClimate.get();
         if (climate == nullptr || !climate->DetaljedTemp)
@@ -367,6 +413,7 @@ BalanceViewContext programBalanceViewContext() {
         }
         return days;
     };
+    BalanceViewContext c{.services = programServices(), .run = run, .dayTemperatures = dayTemperatures};
     const ClimateClass *climate = qel::climate().ProjectClimate.get();
     c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
     c.climateFileFlag = qel::climate().ClimateFileFlag;
@@ -396,17 +443,18 @@ BalanceViewContext programSwitchingViewContext() {
 }
 
 BalanceWindowContext programEnergyBalanceContext() {
-    BalanceWindowContext c{.services = programServices()};
-    c.store = [] { return programResultStore(); };
+    // The day type the results window shows; the run may have left the current one at its last pass.
+    const std::int16_t dayType = shownDayType();
+    BalanceWindowContext c{.services = programServices(),
+                           .store = [] { return programResultStore(); },
+                           .frameInputs = [dayType] { return programPageFrameInputs(dayType); }};
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;
     c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
-    // The day type the results window shows; the run may have left the current one at its last pass.
-    c.USERDAY_I = shownDayType();
+    c.USERDAY_I = dayType;
     c.format = machineNumberFormat();
     c.language = &popt().Language();
     c.popt = &popt();
-    c.frameInputs = [dayType = c.USERDAY_I] { return programPageFrameInputs(dayType); };
     c.openers = programBalanceOpeners();
     return c;
 }

@@ -3,6 +3,7 @@
 
 #include "batch/forms/batch_windows_state.h"
 #include "climate/climate_globals.h"
+#include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
@@ -23,6 +24,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/co_run.h"
+#include "startup/co_run_print.h"
 #include "startup/co_run_program.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
@@ -218,23 +220,10 @@ ResultCoEnergyContext programResultCoEnergyContext() {
 }
 
 ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
-    ResultCoOpContext c;
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.popt = &popt();
-    c.YearText = languageGlobals().YearText;
-    c.coRun = std::move(coRun);
-    c.currentResult = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
-    c.floorArea = project().Qe_Totalyta;
-    c.changeTime = project().Pv_ChangeTime;
-    c.designPowerManual = project().DimEffektManual;
     // The display's end: the main window and its menus come back with the batch's first file open and
     // calculated, so that the current result is a single project's again.
-    const std::string first = c.coRun ? c.coRun->batch->files(1, 1).Filname : std::string();
-    c.finish = [first] {
+    const std::string first = coRun ? coRun->batch->files(1, 1).Filname : std::string();
+    const auto finish = [first] {
         MainWindowControls *m = mainWindowState().controls.get();
         if (m) {
             m->setMainWindowVisible(true);
@@ -261,41 +250,66 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         if (m)
             m->setMousePointer(0);
     };
-    c.frameInputs = [] { return programPageFrameInputs(1); };
-    // The economy prices the co-run's combined result over its floor area, as its compliance entry does.
-    c.showEconomy = [](const std::optional<CoRunShown> &shown) {
-        EkonomiContext economy = programEkonomiContext();
-        if (shown)
-            economy.run = EnergiesOfRun(*shown->result->combined, shown->result->floorArea);
-        showEkonomi(std::move(economy));
-    };
+    ResultCoOpContext c{
+        .services = programServices(),
+        .openDocument = [](const std::string &file) { openDocument(file); },
+        .currentResult = []() -> ResultatClass * {
+            ResultStore *store = programResultStore();
+            return store ? &store->Resultat() : nullptr;
+        },
+        .finish = finish,
+        // The heat production of the co-run: its combined heat supply over its area total.
+        .showResultCoEnergy =
+            [](const CoRunShown &shown) {
+                ResultCoEnergyContext energy = programResultCoEnergyContext();
+                energy.heatSupply = shown.result->heatSupply.get();
+                energy.area = shown.result->floorArea;
+                showResultCoEnergy(energy);
+            },
+        // The compliance window over the co-run's combined result and the fuel its units bought, never the
+        // open project's heat supply.
+        .showSpecificEnergy =
+            [](const CoRunShown &shown) {
+                ComplianceWindowContext compliance = programComplianceContext();
+                compliance.result = [result = shown.result] { return result->combined.get(); };
+                compliance.fuelUses = [result = shown.result] { return unitFuelUsesOf(*result->heatSupply); };
+                compliance.electricUnits = [result = shown.result] {
+                    return compliance::heatingUnitPowers(*result->heatSupply);
+                };
+                showBBRText12Afresh(std::move(compliance));
+            },
+        // The economy prices the co-run's combined result over its floor area, as its compliance entry does.
+        .showEconomy =
+            [](const std::optional<CoRunShown> &shown) {
+                EkonomiContext economy = programEkonomiContext();
+                if (shown)
+                    economy.run = EnergiesOfRun(*shown->result->combined, shown->result->floorArea);
+                showEkonomi(std::move(economy));
+            },
+        .showOptions = [] { showProgramOptions(); },
+        .about = [] { showProgramAbout(formGlobals().Grunden); },
+        // The main window's exit: it asks to save the user's own project.
+        .exitProgram =
+            [] {
+                if (QWidget *main = formGlobals().Grunden)
+                    main->close();
+            },
+        .printCoRun =
+            [yearText = languageGlobals().YearText](PrintJob &job, const CoRunShown &shown, float floorArea,
+                                                    bool wholeBuilding) {
+                return PrintCoRun(job, CoRunPrintInputs{programPageFrameInputs(1), *shown.batch,
+                                                        *shown.result, floorArea, yearText, wholeBuilding});
+            }};
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.popt = &popt();
+    c.YearText = languageGlobals().YearText;
+    c.coRun = std::move(coRun);
+    c.floorArea = project().Qe_Totalyta;
+    c.changeTime = project().Pv_ChangeTime;
+    c.designPowerManual = project().DimEffektManual;
     // A new co-run: the older batch window over the open project's batch table.
     c.showBatch = [] { showBatch(programBatchContext()); };
-    // The heat production of the co-run: its combined heat supply over its area total.
-    c.showResultCoEnergy = [](const CoRunShown &shown) {
-        ResultCoEnergyContext energy = programResultCoEnergyContext();
-        energy.heatSupply = shown.result->heatSupply.get();
-        energy.area = shown.result->floorArea;
-        showResultCoEnergy(energy);
-    };
-    // The compliance window over the co-run's combined result and the fuel its units bought, never the
-    // open project's heat supply.
-    c.showSpecificEnergy = [](const CoRunShown &shown) {
-        ComplianceWindowContext compliance = programComplianceContext();
-        compliance.result = [result = shown.result] { return result->combined.get(); };
-        compliance.fuelUses = [result = shown.result] { return unitFuelUsesOf(*result->heatSupply); };
-        compliance.electricUnits = [result = shown.result] {
-            return compliance::heatingUnitPowers(*result->heatSupply);
-        };
-        showBBRText12Afresh(std::move(compliance));
-    };
-    c.showOptions = [] { showProgramOptions(); };
-    c.about = [] { showProgramAbout(formGlobals().Grunden); };
-    // The main window's exit: it asks to save the user's own project.
-    c.exitProgram = [] {
-        if (QWidget *main = formGlobals().Grunden)
-            main->close();
-    };
     return c;
 }
 

@@ -30,7 +30,9 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "startup/startup_sequence.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/welcome_panel.h"
@@ -272,6 +274,30 @@ std::array<std::vector<DiagramMark>, 2> programPartAreaMarks(int partArea) {
     // The day type the window's diagrams are drawn for.
     const int u = mainModule().ShownDayType == 2 ? 2 : 1;
     return {PartAreaMarks(tables, u, 1, partArea), PartAreaMarks(tables, u, 2, partArea)};
+}
+
+IndoortempcalcContext programIndoortempcalcContext() {
+    return {.host = programCoolingLimitHost(), .language = popt().Language(), .services = programServices()};
+}
+
+KollContext programKollContext() {
+    return {.climate = calculationRun().engine().climate,
+            .language = popt().Language(),
+            .services = programServices()};
+}
+
+ShowEnergyInputs programShowEnergyInputs() {
+    return ShowEnergyInputs{.language = popt().Language(),
+                            .diagramWindowsInstalled = [] { return resultDiagrams().windows != nullptr; },
+                            .resultsWindow = resultsWindows().resultsWindow().form(),
+                            .setMousePointer =
+                                [](int pointer) {
+                                    if (MainWindowControls *c = mainWindowState().controls.get())
+                                        c->setMousePointer(pointer);
+                                },
+                            .draw = DrawPartAreaDiagrams,
+                            .partAreaMarks = programPartAreaMarks,
+                            .prompt = currentPrompt()};
 }
 
 namespace {

@@ -3,7 +3,10 @@
 // program holds now (the result store, the settings, the climate, the engine's class hours).
 #include "results/forms/indoor_run_tables.h"
 #include "results/forms/indoor_temp_average_show.h"
+#include "results/forms/indoortempcalc.h"
+#include "results/forms/koll.h"
 #include "results/forms/results_window.h"
+#include "results/forms/show_energy.h"
 
 #include <QString>
 
@@ -46,6 +49,17 @@ IndoorMeansContext programIndoorMeansContext();
 // The lines of a part area of the climate diagram (-1 none) on the results window's diagrams of day part 1
 // and 2, from the last run's tables, for the day type the window draws.
 std::array<std::vector<DiagramMark>, 2> programPartAreaMarks(int partArea);
+
+// The cooling-limit dialog's: the host over the open project and its run for the day type the results
+// window shows, the program's texts and services.
+IndoortempcalcContext programIndoortempcalcContext();
+
+// The frequency view's: the climate of the program's last run, its texts and services.
+KollContext programKollContext();
+
+// The part-area dialog's: the program's duration diagrams, its results window, the main window's pointer
+// and the windows' prompt.
+ShowEnergyInputs programShowEnergyInputs();
 
 // Shows a run's outcome in the program's results window, showing the window.
 void showProgramRun(const RunOutcome &outcome);

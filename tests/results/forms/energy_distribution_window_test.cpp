@@ -4,6 +4,7 @@
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "engine/run_fixture.h"
+#include "engine/transmission_export.h"
 #include "platform/qt/chart_control.h"
 #include "results/forms/distribution_pie.h"
 #include "results/forms/energy_distribution_window.h"
@@ -14,7 +15,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
-#include "startup/transmission_export.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -243,21 +243,25 @@ TEST_F(EnergyDistributionWindow, CopiesTextAndPictureAndPrintsItsPage) {
 }
 
 TEST_F(EnergyDistributionWindow, TheExportRunsOnceAndWritesItsWorkbook) {
-    EnergyDistributionContext c{.services = programServices(),
-                                .openDocument = [](const std::string &file) { openDocument(file); }};
-    c.result = [] { return &state().run.results->Resultat(); };
-    c.language = &popt().Language();
     int runs = 0;
-    c.runExport = [&](TransmissionExportRows &rows) -> std::optional<int> {
-        ++runs;
-        RunInputs in = run.inputs();
-        in.Results = state().run.results.get();
-        in.Resultat = &state().run.results->Resultat();
-        in.ClassRows = &rows;
-        if (RunCalculation(in, *run.state, run.options).status == RunStatus::Failed)
-            return std::nullopt;
-        return run.state->climate.TempClassMin[0];
-    };
+    EnergyDistributionContext c{.services = programServices(),
+                                .openDocument = [](const std::string &file) { openDocument(file); },
+                                .result = [] { return &state().run.results->Resultat(); },
+                                .runExport = [&](TransmissionExportRows &rows) -> std::optional<int> {
+                                    ++runs;
+                                    RunInputs in = run.inputs();
+                                    in.Results = state().run.results.get();
+                                    in.Resultat = &state().run.results->Resultat();
+                                    in.ClassRows = &rows;
+                                    if (RunCalculation(in, *run.state, run.options).status ==
+                                        RunStatus::Failed)
+                                        return std::nullopt;
+                                    return run.state->climate.TempClassMin[0];
+                                },
+                                .projectFile = [] { return std::string(); },
+                                .changeStamp = [] { return 0.0; },
+                                .frameInputs = [] { return PageFrameInputs{}; }};
+    c.language = &popt().Language();
     c.exportFolder = dir.path().string();
     std::string openedPath;
     openDocumentHook() = [&](const std::string &p) { openedPath = p; };

@@ -108,7 +108,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
             check(w, language);
             w.cancel()->click();
         });
-        showIndoortempcalc(host, popt().Language(), programServices());
+        showIndoortempcalc({host, popt().Language(), programServices()});
         EXPECT_EQ(host->model, opened) << language;
         EXPECT_EQ(host->runs.back(), opened);
         EXPECT_EQ(host->accepted, 0);
@@ -124,7 +124,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
         EXPECT_TRUE(w.searching());
         w.close(); // the close box: Cancel, once the run in progress is done
     });
-    showIndoortempcalc(host, popt().Language(), programServices());
+    showIndoortempcalc({host, popt().Language(), programServices()});
     EXPECT_EQ(host->model, opened);
     EXPECT_LT(host->runs.size(), 9u);
     EXPECT_EQ(host->runs.back(), opened);
@@ -137,7 +137,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
         untilSearchEnds(w);
         w.ok()->click();
     });
-    showIndoortempcalc(kept, popt().Language(), programServices());
+    showIndoortempcalc({kept, popt().Language(), programServices()});
     EXPECT_EQ(kept->accepted, 1);
     EXPECT_NEAR(kept->model.MaxTemp, 22.5, 1e-4);
     EXPECT_EQ(kept->model.UserFlowSel, -1); // the flow selection stays as the determination set it
@@ -164,7 +164,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
                       "49" + machineNumberFormat().decimalSign + "5");
             w.close();
         });
-        showIndoortempcalc(host, popt().Language(), programServices());
+        showIndoortempcalc({host, popt().Language(), programServices()});
         ASSERT_EQ(prompt.asked().size(), asked + 1) << language;
         EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(1798) + " (MaxTemp > 50)");
         // 49 and 50 °C, the recalculation at 51 °C, then the close box's run with the opening values.
@@ -217,7 +217,7 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
             check(w, language);
             w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
         });
-        showKoll(calculationRun().engine().climate, popt().Language(), programServices());
+        showKoll({calculationRun().engine().climate, popt().Language(), programServices()});
     }
 }
 
@@ -383,7 +383,7 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
             EXPECT_FALSE(w.ok()->isEnabled());
             w.cancel()->click();
         });
-        showIndoortempcalc(host, popt().Language(), programServices());
+        showIndoortempcalc({host, popt().Language(), programServices()});
         ASSERT_EQ(prompt.asked().size(), asked + 1) << bad;
         EXPECT_NE(prompt.asked().back().text.find(std::string("(") + bad + ")"), std::string::npos)
             << prompt.asked().back().text;
@@ -402,7 +402,7 @@ TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
         EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";
         w.Unload();
     });
-    showKoll(calculationRun().engine().climate, popt().Language(), programServices());
+    showKoll({calculationRun().engine().climate, popt().Language(), programServices()});
 }
 
 } // namespace

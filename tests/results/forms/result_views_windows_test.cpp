@@ -120,9 +120,7 @@ public:
 
 // The part-area dialog over the program's diagrams, as the main window's entry opens it.
 void showProgramShowEnergy() {
-    showShowEnergy({popt().Language(), resultDiagrams(), resultsWindows().resultsWindow().form(),
-                    mainWindowState().controls.get(), DrawPartAreaDiagrams, programPartAreaMarks,
-                    currentPrompt()});
+    showShowEnergy(programShowEnergyInputs());
 }
 
 std::vector<std::string> bothDayParts(int area, bool climate) {

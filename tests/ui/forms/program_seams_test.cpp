@@ -384,16 +384,7 @@ protected:
             const qel::ResultCoOpContext c = qel::programResultCoOpContext(std::nullopt);
             REQUIRED(s, ResultCoOpContext, c, language);
             REQUIRED(s, ResultCoOpContext, c, popt);
-            REQUIRED(s, ResultCoOpContext, c, currentResult);
-            REQUIRED(s, ResultCoOpContext, c, finish);
             REQUIRED(s, ResultCoOpContext, c, showBatch);
-            REQUIRED(s, ResultCoOpContext, c, showResultCoEnergy);
-            REQUIRED(s, ResultCoOpContext, c, showSpecificEnergy);
-            REQUIRED(s, ResultCoOpContext, c, showEconomy);
-            REQUIRED(s, ResultCoOpContext, c, showOptions);
-            REQUIRED(s, ResultCoOpContext, c, about);
-            REQUIRED(s, ResultCoOpContext, c, exitProgram);
-            REQUIRED(s, ResultCoOpContext, c, frameInputs);
         }
         {
             const qel::ResultCoEnergyContext c = qel::programResultCoEnergyContext();
@@ -432,19 +423,13 @@ protected:
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
-            REQUIRED(s, EnergyDistributionContext, c, result);
             REQUIRED(s, EnergyDistributionContext, c, language);
-            REQUIRED(s, EnergyDistributionContext, c, runExport);
-            REQUIRED(s, EnergyDistributionContext, c, projectFile);
-            REQUIRED(s, EnergyDistributionContext, c, changeStamp);
             REQUIRED(s, EnergyDistributionContext, c, popt);
-            REQUIRED(s, EnergyDistributionContext, c, frameInputs);
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
-            REQUIRED(s, CopyGraphContext, c, view);
-            REQUIRED(s, CopyGraphContext, c, drawBars);
-            REQUIRED(s, CopyGraphContext, c, setMainWindowEnabled);
+            // Its behaviours are required by type; the settings are the program's own.
+            s.wrong("CopyGraphContext", "settings", &c.settings != &qel::popt());
         }
         {
             const qel::InputExportContext c = qel::programInputExportContext([](bool) {});
@@ -499,32 +484,21 @@ protected:
         }
         {
             const qel::MonthDataSource c = qel::programMonthDataSource();
-            REQUIRED(s, MonthDataSource, c, freshValues);
-            REQUIRED(s, MonthDataSource, c, settings);
-            REQUIRED(s, MonthDataSource, c, units);
-            REQUIRED(s, MonthDataSource, c, isEl2);
             REQUIRED(s, MonthDataSource, c, formatter);
             REQUIRED(s, MonthDataSource, c, printSettings);
-            REQUIRED(s, MonthDataSource, c, frameInputs);
         }
         {
             // The context the day and temperature windows open with, their switch buttons included.
             const qel::BalanceViewContext c = qel::programSwitchingViewContext();
-            REQUIRED(s, BalanceViewContext, c, run);
-            REQUIRED(s, BalanceViewContext, c, dayTemperatures);
             REQUIRED(s, BalanceViewContext, c, settings);
             REQUIRED(s, BalanceViewContext, c, switchTo);
-            if (c.run)
-                s.placeholder("BalanceViewContext", "run", !c.run().has_value());
+            s.placeholder("BalanceViewContext", "run", !c.run().has_value());
         }
         for (const qel::BalanceWindowContext &c :
              {qel::programEnergyBalanceContext(), qel::programEnergyBalanceMonthContext()}) {
-            REQUIRED(s, BalanceWindowContext, c, store);
             REQUIRED(s, BalanceWindowContext, c, language);
             REQUIRED(s, BalanceWindowContext, c, popt);
-            REQUIRED(s, BalanceWindowContext, c, frameInputs);
-            if (c.store)
-                s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
+            s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
         }
         {
             // Its behaviours are required by type; what is checked is that its objects are the program's.

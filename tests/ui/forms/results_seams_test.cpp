@@ -9,16 +9,20 @@
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_distribution_window.h"
 #include "results/forms/indoor_temp_average_show.h"
+#include "results/forms/indoortempcalc.h"
+#include "results/forms/koll.h"
 #include "results/forms/month_data.h"
 #include "results/forms/month_table_grid.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "results/forms/show_energy.h"
 #include "results/result_rows.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
@@ -27,9 +31,12 @@
 #include "ui/forms/program_results.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -188,6 +195,82 @@ TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExp
     const std::string written = w->EXCEL_Click();
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(opened, std::vector<std::string>{written}) << "the written workbook is shown";
+}
+
+// The cooling-limit dialog opens on the open project's run: the chillers' power it shows is the larger of
+// the run's day and night chiller power over the floor area, and its Cancel gives the project back the
+// highest allowed temperature it opened with.
+TEST_F(ResultsSeams, TheCoolingLimitDialogShowsTheRunsChillerPowerAndCancelKeepsTheProjectsLimit) {
+    ResultatClass &r = programResultStore()->Resultat();
+    const double day = r.CoolMachEl().Eff(1) + r.CoolMachWaterEl().Eff(1);
+    const double night = r.CoolMachEl().Eff(2) + r.CoolMachWaterEl().Eff(2);
+    const double kW = std::max(day, night) * project().Qe_Totalyta / 1000.0;
+    ASSERT_GT(kW, 0.01) << "the default project's chillers run";
+    const std::int16_t U = mainModule().ShownDayType == 2 ? 2 : 1;
+    const float limit = project().Lv_MaxTillatenTemp(U, 1);
+    double shown = -1;
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        shown = number(w.aktuell_coolm()->Caption());
+        project().Lv_MaxTillatenTemp(U, 1) = limit + 3; // as a search would have left it
+        w.cancel()->click();
+    });
+    showIndoortempcalc(programIndoortempcalcContext());
+    EXPECT_NEAR(shown, kW, 0.005 + 1e-6);
+    EXPECT_FLOAT_EQ(project().Lv_MaxTillatenTemp(U, 1), limit) << "Cancel put the opening limit back";
+}
+
+// The frequency view shows the hours of the open project's run climate in the class chosen.
+TEST_F(ResultsSeams, TheFrequencyViewShowsTheRunsClimateHours) {
+    const TempLevelTable &hours = calculationRun().engine().climate.ClimateHours;
+    int total = 0;
+    qeltest::whenShown<koll>("koll", [&](koll &w) {
+        w.HScroll1()->setValue(10); // 5 °C
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(w.Text2(r)->BoxText().toInt(), hours[1][r + 1][10]) << r;
+            EXPECT_EQ(w.Text2(r + 5)->BoxText().toInt(), hours[2][r + 1][10]) << r;
+            total += hours[1][r + 1][10] + hours[2][r + 1][10];
+        }
+        w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
+    });
+    showKoll(programKollContext());
+    EXPECT_GT(total, 0) << "the class holds hours of the climate";
+    const koll *left = qeltest::topLevel<koll>("koll");
+    EXPECT_TRUE(left == nullptr || !left->isVisible()) << "its button closed the view";
+}
+
+// The part-area dialog marks the open project's run on the results window's climate diagrams: the area of
+// the supply air's cooling has a line at every class with flow, and OK gives the unmarked diagrams back.
+TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThem) {
+    const EngineState &run = calculationRun().engine();
+    int withFlow = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int k = run.climate.TempClassMin[p]; k <= run.climate.TempClassMax[p]; ++k)
+            withFlow += run.tables.AirFlowByClass[1][p][k] > 0;
+    ASSERT_GT(withFlow, 0) << "the default project's air flows";
+    installProgramResults(); // as the program does at its start
+    ResultsWindow &results = programResultsWindow();
+    results.ViewDurationSelect_Click();
+    auto *climateKind = results.findChild<QPushButton *>("TypeOfDurSelV_2");
+    ASSERT_NE(climateKind, nullptr);
+    climateKind->click();
+    QApplication::processEvents();
+    ASSERT_EQ(mainModule().DiagramType, 0);
+    const QImage unmarked = results.Varak(1)->image();
+    ASSERT_FALSE(unmarked.isNull());
+    int changed = -1;
+    qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+        w.Selection(4)->click();
+        QApplication::processEvents();
+        const QImage now = results.Varak(1)->image();
+        changed = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                changed += now.pixel(x, y) != unmarked.pixel(x, y);
+        w.OK_knapp()->click();
+    });
+    showShowEnergy(programShowEnergyInputs());
+    EXPECT_GT(changed, 0) << "the run's lines are drawn";
+    EXPECT_EQ(results.Varak(1)->image(), unmarked) << "OK took the marks away";
 }
 
 } // namespace

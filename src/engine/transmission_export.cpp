@@ -1,4 +1,4 @@
-#include "startup/transmission_export.h"
+#include "engine/transmission_export.h"
 
 #include "results/resultat_class.h"
 
