@@ -1,5 +1,6 @@
 #include "batch/forms/batch_window.h"
 
+#include "batch/co_run_batch.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
@@ -7,7 +8,6 @@
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/user_messages.h"
-#include "startup/co_run.h"
 #include "ui_batch_window.h"
 
 #include <QApplication>
@@ -299,7 +299,7 @@ void BatchWindow::DrawZoneMatrix() {
     const int T = p.Qe_ZonAntalTime;
     const float Afl = p.Qe_ZonAntalArea;
     const int A = layout().areaZones();
-    double L = NumValue(u.SumArea->text().toStdString());
+    double L = NumValue(u.SumArea->text().toStdString(), ctx_.services);
     if (L < 0.001) {
         L = 1;
         u.SumArea->setText("1");
@@ -781,7 +781,7 @@ void BatchWindow::OK_EditArea_Click() {
 void BatchWindow::Simplef_Click() {
     float value = 0;
     std::string message;
-    const double box = NumValue(ui_->Ytas->text().toStdString());
+    const double box = NumValue(ui_->Ytas->text().toStdString(), ctx_.services);
     if (fillTo100(layout(), static_cast<float>(box), value, message))
         ui_->Ytas->setText(q(vb::CStr(value)));
     else
@@ -1008,7 +1008,7 @@ void BatchWindow::OK_Click() {
                      text(310));
                 return;
             }
-    cell(0, 0).TotArea = static_cast<float>(NumValue(ui_->SumArea->text().toStdString()));
+    cell(0, 0).TotArea = static_cast<float>(NumValue(ui_->SumArea->text().toStdString(), ctx_.services));
     const std::string areaFault = checkAreaZones(layout());
     if (!areaFault.empty()) {
         tell(areaFault);

@@ -6,6 +6,7 @@
 // hands the batch to the co-run (OK). Neither makes a zone file the current project.
 #include "batch/combined_run.h"
 #include "batch/forms/job_progress.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/resultat_class.h"
@@ -49,6 +50,7 @@ struct BatchWindowContext {
     Project &project; // holds the batch table
     Language &language;
     const UserTexts &texts;
+    Services services; // reads the typed areas and shares
     // The open dialog for a project file, starting at the path given; nothing when cancelled.
     std::function<std::optional<std::string>(const std::string &start)> chooseFile;
     // The newer window: a file calculated in its own document and context (never the open project);

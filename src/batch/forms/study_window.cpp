@@ -256,9 +256,9 @@ std::vector<std::string> StudyWindow::headings() const {
 
 void StudyWindow::RitaRutor() {
     auto &u = *ui_;
-    const float mn = static_cast<float>(NumValue(u.ParamMin->text().toStdString()));
-    const float mx = static_cast<float>(NumValue(u.ParamMax->text().toStdString()));
-    const float st = static_cast<float>(NumValue(u.ParamStep->text().toStdString()));
+    const float mn = static_cast<float>(NumValue(u.ParamMin->text().toStdString(), ctx_.services));
+    const float mx = static_cast<float>(NumValue(u.ParamMax->text().toStdString(), ctx_.services));
+    const float st = static_cast<float>(NumValue(u.ParamStep->text().toStdString(), ctx_.services));
     min_ = mn;
     max_ = mx;
     step_ = st;

@@ -7,6 +7,7 @@
 #include "batch/case_runner.h"
 #include "batch/forms/job_progress.h"
 #include "batch/study_steps.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -46,6 +47,7 @@ using StudyJob =
 
 struct StudyWindowContext {
     Language &language;
+    Services services;                  // reads the typed range and step
     std::vector<std::string> unitNames; // the heat supply's units, in unit order
     std::function<std::vector<StudyUnitParameter>(int unit)> parametersOf;
     // Prepares the steps on the window's thread (the start image taken there); the job it gives runs on a

@@ -38,6 +38,7 @@ struct HotWaterClimateTables;
 
 // What the window is given by the program.
 struct TotalAnalysContext {
+    Services services;                                   // reads typed numbers, tells and asks the user
     std::function<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
     std::function<WorkingCopy()> startBuilding;          // the open project as the runs start from it
     // The climate's classes the start building's hot-water model is calculated with when the building is

@@ -16,7 +16,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QClipboard>
@@ -105,7 +104,7 @@ std::int32_t bgrOf(const QColor &c) {
 
 TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, QWidget *parent)
     : plat::Form(QStringLiteral("TotalAnalysÅtgärd"), parent), ui_(std::make_unique<Ui::TotalAnalysAtgard>()),
-      owner_(&owner) {
+      owner_(&owner), services_(owner.context().services) {
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
@@ -710,8 +709,8 @@ void TotalAnalysAtgard::showPreview() {
 void TotalAnalysAtgard::doit_Click() {
     if (Åtgärd.typ == 12 && layout_.known) {
         if (shadeGroup_ < 0) {
-            tellUser("Byggnadens solskydd kan inte läsas in: solskyddsparametrarna visade senast en "
-                     "konstruktionstyp, inte en fönstergrupp i byggnaden.");
+            services_.tell("Byggnadens solskydd kan inte läsas in: solskyddsparametrarna visade senast en "
+                           "konstruktionstyp, inte en fönstergrupp i byggnaden.");
             return;
         }
         for (int k = 1; k <= 6; ++k) {
@@ -1081,7 +1080,7 @@ bool TotalAnalysAtgard::layoutShown() const {
 
 void TotalAnalysAtgard::ok_Click() {
     if (!layout_.known) {
-        tellUser(layout_.message);
+        services_.tell(layout_.message);
         return;
     }
     // The values the rule reads as numbers must be numbers; the measure is kept as typed until then.
@@ -1089,16 +1088,16 @@ void TotalAnalysAtgard::ok_Click() {
         const std::string t = Åtgärd.DataOr0(in.data);
         if (!(Åtgärd.typ == 6 && Åtgärd.UnderTyp == 2 && in.data == 2 && t == "*") &&
             !StrictMeasureNumber(t)) {
-            tellUser("\"" + t + "\" är inget tal: " + in.caption + " " + in.unit);
+            services_.tell("\"" + t + "\" är inget tal: " + in.caption + " " + in.unit);
             return;
         }
     }
     for (const MeasureUnitList &ul : layout_.unitLists)
         if (DataList_[static_cast<std::size_t>(ul.row - 1)]->ListIndex() < 0) {
-            tellUser(ul.caption.empty()
-                         ? "Välj enhet för " +
-                               DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString()
-                         : "Välj " + ul.caption);
+            services_.tell(ul.caption.empty()
+                               ? "Välj enhet för " +
+                                     DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString()
+                               : "Välj " + ul.caption);
             return;
         }
     if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{

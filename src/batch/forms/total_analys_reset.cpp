@@ -7,7 +7,6 @@
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys_reset.h"
 
 namespace qel {
@@ -70,7 +69,7 @@ void TotalAnalys_Reset::setTick(int row, bool on) {
 void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
     const TotalAnalysClass &a = ctx_.analysis();
     if ((index == 1 || index == 2) && ctx_.composed) {
-        tellUser(kComposedRefused);
+        ctx_.services.tell(kComposedRefused);
         return;
     }
     if (index == 0) {
@@ -99,7 +98,7 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
 
 void TotalAnalys_Reset::ok_Click() {
     if (ctx_.composed) {
-        tellUser(kComposedRefused);
+        ctx_.services.tell(kComposedRefused);
         return;
     }
     std::vector<int> measures;
@@ -121,7 +120,7 @@ void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
     std::unique_ptr<ProjectDocument> doc = documentOf(ctx_.start, "TotalAnalys_-1.qel", error, climate);
     if (!doc) {
         // The loaded building stays; the user is told why.
-        tellUser(error);
+        ctx_.services.tell(error);
     } else {
         const TotalAnalysClass &a = ctx_.analysis();
         // The roof as the analysis found it, taken measure by measure as the analysis took it: the

@@ -5,6 +5,7 @@
 // calculated; closing the window without a choice keeps the building that is loaded.
 #include "analysis/total_analys_class.h"
 #include "batch/case_runner.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "project/project_document.h"
 
@@ -23,6 +24,7 @@ namespace qel {
 struct HotWaterClimateTables;
 
 struct TotalAnalysResetContext {
+    Services services; // tells a refused choice or a measure that cannot be applied
     std::function<const TotalAnalysClass &()> analysis; // the project's analysis
     WorkingCopy start;                                  // the building before the analysis
     // The climate's classes the building's hot-water model is calculated with when it is read; unset: as

@@ -108,6 +108,7 @@ BatchWindowContext programBatchContext() {
         .project = project(),
         .language = popt().Language(),
         .texts = globalObjects().resultTexts,
+        .services = programServices(),
         .chooseFile = [](const std::string &start) -> std::optional<std::string> {
             FileDialogRequest r;
             r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
@@ -173,6 +174,7 @@ ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int 
                            .area = area,
                            .project = project(),
                            .language = popt().Language(),
+                           .services = programServices(),
                            .tell = [](const std::string &s) { tellUser(s); },
                            .saveAs =
                                [] {
