@@ -157,8 +157,7 @@ ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWid
 ChangeResultsForm::~ChangeResultsForm() = default;
 
 void ChangeResultsForm::tell(const std::string &s) {
-    if (ctx_.tell)
-        besideBox([&] { ctx_.tell(s); });
+    besideBox([&] { ctx_.tell(s); });
 }
 
 void ChangeResultsForm::handOver(ChangeResultsContext context) {
@@ -270,8 +269,7 @@ void ChangeResultsForm::ok_Click() {
 void ChangeResultsForm::SaveAs_Click() {
     if (!readBack())
         return;
-    if (ctx_.saveAs)
-        besideBox([&] { ctx_.saveAs(); });
+    besideBox([&] { ctx_.saveAs(); });
 }
 
 ChangeResultsForm &showChangeResults(ChangeResultsContext context) {

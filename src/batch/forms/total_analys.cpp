@@ -57,7 +57,7 @@ struct AnalysisFileTexts {
     const Services *get() const { return services ? &*services : nullptr; }
 };
 AnalysisFileTexts analysisFileTexts(const TotalAnalysContext &ctx) {
-    return {ctx.terms ? ctx.terms().services : std::nullopt};
+    return {ctx.terms().services};
 }
 
 struct Package {
@@ -268,16 +268,11 @@ void TotalAnalys::Form_Load() {
     EditValues = false;
     ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
     resultsComposed_ = My_TotalAnalysVärde.CombinedBuilding != 0 && ImplementationCount > 0;
-    if (ctx_.settings)
-        favourites_ = FavouritesOf(*ctx_.settings);
-    else
-        ResetFavourites(favourites_);
+    favourites_ = FavouritesOf(ctx_.settings);
     buildFavouriteMenu();
     // The building before any analysis of this opening: the reset window's first choice.
-    if (ctx_.startBuilding)
-        startImage_ = ctx_.startBuilding();
-    if (ctx_.showMainWindow)
-        ctx_.showMainWindow(false);
+    startImage_ = ctx_.startBuilding();
+    ctx_.showMainWindow(false);
     SetData();
     if (!My_TotalAnalysVärde.SparaMall_filnamn.empty())
         setWindowTitle(toQString("Totalanalys : " + My_TotalAnalysVärde.SparaMall_filnamn));
@@ -360,7 +355,7 @@ int TotalAnalys::selectedRow() const {
 MeasureTerms TotalAnalys::termsNow() const {
     if (resultsComposed_ && composedTerms_.investment)
         return composedTerms_;
-    return ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    return ctx_.terms();
 }
 
 void TotalAnalys::Form_Activate() {
@@ -776,8 +771,7 @@ void TotalAnalys::UsePrice1_Click(int kind) {
     const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
     const auto k = static_cast<std::size_t>(kind);
     if (uses[k]->isChecked()) {
-        const std::array<float, 3> economy =
-            ctx_.economyPrices ? ctx_.economyPrices() : std::array<float, 3>{};
+        const std::array<float, 3> economy = ctx_.economyPrices();
         boxes[k]->setText(toQString(Format(economy[k], "", ctx_.format)));
         boxes[k]->setEnabled(false);
     } else {
@@ -890,8 +884,7 @@ void TotalAnalys::SolfangarAreaRoof_Click() {
     ui_->SolfångarArea->setEnabled(!roof);
     // The roof area goes into the box, whose change stores it.
     if (roof)
-        ui_->SolfångarArea->setText(
-            toQString(Format(ctx_.roofArea ? ctx_.roofArea() : 0.0f, "", ctx_.format)));
+        ui_->SolfångarArea->setText(toQString(Format(ctx_.roofArea(), "", ctx_.format)));
 }
 
 void TotalAnalys::setSolarArea(const QString &text, bool roofOnly) {
@@ -924,7 +917,7 @@ QString TotalAnalys::limitText(int index) const {
 
 void TotalAnalys::GoTox_Click() {
     const int n = chosenMeasure();
-    if (n == 0 || running() || !ctx_.applyToProject)
+    if (n == 0 || running())
         return;
     std::string why;
     if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
@@ -936,7 +929,7 @@ void TotalAnalys::GoTox_Click() {
 
 void TotalAnalys::PotIn_Click() {
     const int n = chosenMeasure();
-    if (n == 0 || running() || SortMode || !ctx_.applyWithoutRun)
+    if (n == 0 || running() || SortMode)
         return;
     std::string why;
     if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
@@ -964,7 +957,7 @@ QStringList TotalAnalys::packageNames() const {
 std::string TotalAnalys::startFolder() const {
     if (!chosenFile_.empty())
         return chosenFile_;
-    return ctx_.settings ? ctx_.settings->GetAdress().Project().Dir : std::string();
+    return ctx_.settings.GetAdress().Project().Dir;
 }
 
 QStringList TotalAnalys::fileMenuItems() const {
@@ -1015,7 +1008,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
                                ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
-        (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+        (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea());
         roofLeftByRun_ = false;
         break;
     }
@@ -1249,8 +1242,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
             return;
         }
         My_TotalAnalysVärde.BatchRunDescriptionFile = file;
-        if (!ctx_.readZoneFile ||
-            !compositeStart(layout->layout(), ctx_.readZoneFile, composedStart, error)) {
+        if (!compositeStart(layout->layout(), ctx_.readZoneFile, composedStart, error)) {
             ctx_.services.tell(error.empty() ? std::string("Den sammansatta byggnaden kan inte läsas här.")
                                              : error);
             return;
@@ -1258,12 +1250,8 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     }
     // Costs per m² are those of the building analysed.
     std::vector<MeasureAreas> zoneAreas;
-    MeasureTerms terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    MeasureTerms terms = ctx_.terms();
     if (composed) {
-        if (!ctx_.areasOf) {
-            ctx_.services.tell("Den sammansatta byggnadens ytor kan inte läsas här.");
-            return;
-        }
         for (const WorkingCopy &z : zonesOf(composedStart))
             zoneAreas.push_back(ctx_.areasOf(z));
         const std::optional<Services> services = terms.services;
@@ -1288,10 +1276,6 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
             "... och " + std::to_string(faults - kNamedFaults) + " åtgärder till som inte kan köras.\n";
     if (faults > 0) {
         ctx_.services.tell(problems + "Analysen startas inte.");
-        return;
-    }
-    if (!ctx_.makeEngine || !ctx_.startBuilding) {
-        ctx_.services.tell("Analysen kan inte köras här.");
         return;
     }
     CaseEngineMaker maker = ctx_.makeEngine;
@@ -1503,7 +1487,7 @@ constexpr int kDiagramType[kReportDiagrams] = {3, 1, 2};
 } // namespace
 
 QString TotalAnalys::MNU_Print_Report_Click() {
-    if (running() || !ctx_.settings) {
+    if (running()) {
         ctx_.services.tell("Rapporten kan inte skrivas ut här.");
         return {};
     }
@@ -1511,21 +1495,21 @@ QString TotalAnalys::MNU_Print_Report_Click() {
                             .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
                             .terms = termsNow(),
                             .format = ctx_.format};
-    MeasureTextContext texts = ctx_.measureTexts ? ctx_.measureTexts() : MeasureTextContext{};
+    MeasureTextContext texts = ctx_.measureTexts();
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
     // The descriptions are printed from a copy: printing fills the measures' text tables.
     TotalAnalysClass printed(My_TotalAnalysVärde);
     PrintDevices devices;
     devices.prompt = &ctx_.services.prompt();
     const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
-        PrinterProp &prints = ctx_.settings->prints();
+        PrinterProp &prints = ctx_.settings.prints();
         const auto preview = prints.preview;
         prints.preview = false;
         BeginPrintPage(job);
         struct Frame {
             PrintJob &job;
             PageFrameInputs in;
-        } frame{job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}};
+        } frame{job, ctx_.frameInputs()};
         AnalysisReportPages pages;
         pages.frame = [](Canvas &, const std::string &title, void *user) {
             auto *f = static_cast<Frame *>(user);
@@ -1543,7 +1527,7 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         return printer.finish();
     };
     return ctx_.print
-        .printPage("qel-totalkoncept.pdf", *ctx_.settings, page, "Utskriften misslyckades", devices)
+        .printPage("qel-totalkoncept.pdf", ctx_.settings, page, "Utskriften misslyckades", devices)
         .file;
 }
 
@@ -1696,10 +1680,8 @@ void TotalAnalys::ok_Click() {
     if (running())
         return;
     ctx_.projectAnalysis() = My_TotalAnalysVärde;
-    if (ctx_.settings)
-        StoreFavourites(favourites_, *ctx_.settings);
-    if (ctx_.stamp)
-        ctx_.stamp();
+    StoreFavourites(favourites_, ctx_.settings);
+    ctx_.stamp();
     EditValues = false;
     kept_ = true;
     close();
@@ -1726,18 +1708,15 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
         if (EditValues && ctx_.services.ask("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
                                             "Spara värden") == MsgResult::Yes) {
             ctx_.projectAnalysis() = My_TotalAnalysVärde;
-            if (ctx_.settings)
-                StoreFavourites(favourites_, *ctx_.settings);
-            if (ctx_.stamp)
-                ctx_.stamp();
+            StoreFavourites(favourites_, ctx_.settings);
+            ctx_.stamp();
             kept_ = true;
         }
         EditValues = false;
         if (result_)
             result_->close();
-        if (ctx_.showMainWindow)
-            ctx_.showMainWindow(true);
-        if (kept_ && AskResetOnOk == 1 && ctx_.openReset)
+        ctx_.showMainWindow(true);
+        if (kept_ && AskResetOnOk == 1)
             ctx_.openReset(ImplementationCount, startImage_, resultsComposed_);
     }
     plat::Form::closeEvent(event);

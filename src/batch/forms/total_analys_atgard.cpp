@@ -112,8 +112,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
     // The file dialogs start in the project folder of the analysis window's settings.
-    if (ProgramSettings *settings = owner.context().settings)
-        projectFolder_ = settings->GetAdress().Project().Dir;
+    projectFolder_ = owner.context().settings.GetAdress().Project().Dir;
     TotalAnalysClass &a = owner.My_TotalAnalysVärde;
     batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
     readBuilding(owner);
@@ -201,35 +200,33 @@ void TotalAnalysAtgard::declareBoxes() {
 void TotalAnalysAtgard::readBuilding(TotalAnalys &owner) {
     // The building the effect texts, areas and room types are read from, in a document of its own.
     const TotalAnalysContext &context = owner.context();
-    if (context.startBuilding) {
-        std::string error;
-        const HotWaterClimateTables *climate = context.hotWaterClimate ? &context.hotWaterClimate() : nullptr;
-        if (std::unique_ptr<ProjectDocument> doc =
-                documentOf(context.startBuilding(), "Åtgärd", error, climate)) {
-            const Project &p = *doc->model;
-            building_.wallU = p.Qe_Wall(0, 2);
-            building_.windowU = p.Qe_Window(0, 2);
-            window_ = {p.Qe_Window(0, 1), p.Qe_Window(0, 2), p.Qe_Window(0, 3)};
-            building_.roofU = p.Qe_Roof(2);
-            building_.slabU = p.Qe_Base(2);
-            building_.leaking = p.Qe_Leaking;
-            building_.leaking2 = p.Qe_Leaking2;
-            for (int k = 0; k < 4; ++k)
-                building_.doorU[static_cast<std::size_t>(k)] = p.Qe_PortUVal(k);
-            // Group -1 is a construction type's, which the building does not keep.
-            if (p.ShadeEditLast >= 0 && p.ShadeEditLast <= 4) {
-                const int g = p.ShadeEditLast;
-                shadeGroup_ = g;
-                shade_ = {p.Qe_ShadeFaktorDir(g, 0),  p.Qe_ShadeFaktorDiff(g, 0), p.Qe_ShadeFaktorDir(g, 1),
-                          p.Qe_ShadeFaktorDiff(g, 1), p.Qe_ShadeOnTemp(g, 0),     p.Qe_ShadeOnTemp(g, 1)};
-            }
-            building_.areas = AreasOf(p, context.lastResult);
-            building_.areas.freeRoof = owner.My_TotalAnalysVärde.SolarArea;
-            roomTypes_ = std::clamp<int>(vb::CInt(p.Ll_Max_rumstyper), 0, 100);
-            roomNames_.assign(static_cast<std::size_t>(roomTypes_) + 1, std::string());
-            for (int r = 1; r <= roomTypes_; ++r)
-                roomNames_[static_cast<std::size_t>(r)] = p.Ps_Typename(r);
+    std::string error;
+    const HotWaterClimateTables *climate = &context.hotWaterClimate();
+    if (std::unique_ptr<ProjectDocument> doc =
+            documentOf(context.startBuilding(), "Åtgärd", error, climate)) {
+        const Project &p = *doc->model;
+        building_.wallU = p.Qe_Wall(0, 2);
+        building_.windowU = p.Qe_Window(0, 2);
+        window_ = {p.Qe_Window(0, 1), p.Qe_Window(0, 2), p.Qe_Window(0, 3)};
+        building_.roofU = p.Qe_Roof(2);
+        building_.slabU = p.Qe_Base(2);
+        building_.leaking = p.Qe_Leaking;
+        building_.leaking2 = p.Qe_Leaking2;
+        for (int k = 0; k < 4; ++k)
+            building_.doorU[static_cast<std::size_t>(k)] = p.Qe_PortUVal(k);
+        // Group -1 is a construction type's, which the building does not keep.
+        if (p.ShadeEditLast >= 0 && p.ShadeEditLast <= 4) {
+            const int g = p.ShadeEditLast;
+            shadeGroup_ = g;
+            shade_ = {p.Qe_ShadeFaktorDir(g, 0),  p.Qe_ShadeFaktorDiff(g, 0), p.Qe_ShadeFaktorDir(g, 1),
+                      p.Qe_ShadeFaktorDiff(g, 1), p.Qe_ShadeOnTemp(g, 0),     p.Qe_ShadeOnTemp(g, 1)};
         }
+        building_.areas = AreasOf(p, context.lastResult);
+        building_.areas.freeRoof = owner.My_TotalAnalysVärde.SolarArea;
+        roomTypes_ = std::clamp<int>(vb::CInt(p.Ll_Max_rumstyper), 0, 100);
+        roomNames_.assign(static_cast<std::size_t>(roomTypes_) + 1, std::string());
+        for (int r = 1; r <= roomTypes_; ++r)
+            roomNames_[static_cast<std::size_t>(r)] = p.Ps_Typename(r);
     }
 }
 
@@ -1015,9 +1012,7 @@ void TotalAnalysAtgard::InfoText_Click() {
 void TotalAnalysAtgard::showSummary(bool shown) {
     Ui::TotalAnalysAtgard &u = *ui_;
     if (shown && owner_) {
-        MeasureTextContext c;
-        if (owner_->context().measureTexts)
-            c = owner_->context().measureTexts();
+        MeasureTextContext c = owner_->context().measureTexts();
         c.areas = building_.areas;
         c.roomTypes = roomTypes_;
         c.roomNames = roomNames_;

@@ -116,7 +116,7 @@ void TotalAnalys_Reset::Cancel_Click() {
 
 void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
     std::string error;
-    const HotWaterClimateTables *climate = ctx_.hotWaterClimate ? &ctx_.hotWaterClimate() : nullptr;
+    const HotWaterClimateTables *climate = &ctx_.hotWaterClimate();
     std::unique_ptr<ProjectDocument> doc = documentOf(ctx_.start, "TotalAnalys_-1.qel", error, climate);
     if (!doc) {
         // The loaded building stays; the user is told why.
@@ -127,13 +127,11 @@ void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
         // implemented building's units get the areas its positions had.
         float freeRoof = roofBeforeAnalysis(a);
         for (int n : measures)
-            if (n >= 1 && n <= a.AntalÅtgärder && ctx_.apply)
+            if (n >= 1 && n <= a.AntalÅtgärder)
                 ctx_.apply(a, n, doc->parts(), freeRoof);
-        if (ctx_.takeOver)
-            ctx_.takeOver(std::move(*doc));
+        ctx_.takeOver(std::move(*doc));
     }
-    if (ctx_.showMainWindow)
-        ctx_.showMainWindow();
+    ctx_.showMainWindow();
     close();
 }
 

@@ -245,7 +245,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
                 const LastResult last = zoneLastResult(*doc);
                 return AreasOf(*doc->model, last);
             },
-        .settings = &popt(),
+        .settings = popt(),
         .frameInputs = [] { return programPageFrameInputs(shownDayType()); },
         .measureTexts =
             [] {
