@@ -2,10 +2,16 @@
 // their builders after the open project's run: each shows the open project's figures, and what it stores
 // goes to the program's project, results or clipboard.
 #include "analysis/total_analys_class.h"
+#include "batch/forms/batch_window.h"
 #include "batch/forms/change_results.h"
+#include "batch/forms/study_window.h"
 #include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_reset.h"
 #include "export/forms/exportf.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
@@ -13,10 +19,12 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_export.h"
+#include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
 
 #include <QApplication>
@@ -119,6 +127,84 @@ TEST_F(BatchSeams, TheInputExportCopiesTheOpenProjectsIdentityAndHoldsTheMainWin
     const std::string copied = QGuiApplication::clipboard()->text().toStdString();
     const std::string first = copied.substr(0, copied.find("\r\n"));
     EXPECT_EQ(first, popt().Language().Strings(832) + "Seams export office");
+}
+
+TEST_F(BatchSeams, TheSupplyStudyListsTheProjectsUnitsAndEndsByCalculatingTheOpenProjectAgain) {
+    heat::Primärenergi *supply = openDocument().HeatSupply.get();
+    ASSERT_NE(supply, nullptr);
+    ASSERT_GE(supply->UnitNr, 1);
+    heat::PrimärEnergiUnits *unit = supply->Unit(1);
+    ASSERT_NE(unit, nullptr);
+    unit->Name = "Seams boiler";
+    ResultStore *store = programResultStore();
+    ASSERT_NE(store, nullptr);
+    const double heat = store->Resultat().HeatRad().Ene(0);
+    ASSERT_GT(heat, 0.0);
+    HeatSupplyStudyForm &w = showHeatSupplyStudy(programStudyContext(StudyWindow::Kind::HeatSupply));
+    EXPECT_EQ(w.ctl("Selectedsys")->Caption().toStdString(), "Seams boiler")
+        << "the study lists the open project's units";
+    // A range without a step: nothing to study, only the closing run, which calculates the open project as
+    // it stands: the figure spoilt here comes back.
+    store->Resultat().HeatRad().setEne(0, -1);
+    w.ctl<plat::TextBox>("ParamMin")->setText("2");
+    w.ctl<plat::TextBox>("ParamMax")->setText("1");
+    w.ctl<plat::TextBox>("ParamStep")->setText("1");
+    w.Draw_Click();
+    w.waitForStudy();
+    EXPECT_TRUE(w.rows().empty());
+    EXPECT_NEAR(programResultStore()->Resultat().HeatRad().Ene(0), heat, 1e-6 * heat)
+        << "the closing run calculated the open project";
+    w.close();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(BatchSeams, TheBuildingChoiceAfterTheAnalysisPutsTheStartingBuildingBackIntoTheOpenProject) {
+    Project &p = project();
+    const float floor = p.Qe_Totalyta;
+    const WorkingCopy start = imageOf(openDocument().parts());
+    // The open project changed after the start was taken, as an applied measure changes it.
+    p.Qe_Totalyta = floor + 111;
+    p.Pv_ChangeTime = -1;
+    const double heat = programResultStore()->Resultat().HeatRad().Ene(0);
+    ASSERT_GT(heat, 0.0);
+    programResultStore()->Resultat().HeatRad().setEne(0, -1);
+    TotalAnalys_Reset &w = showTotalAnalys_Reset(programResetContext(start), 0);
+    w.ValAvByggnadDo_Click(0);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(project().Qe_Totalyta, floor) << "the starting building is the open project again";
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+    EXPECT_NEAR(programResultStore()->Resultat().HeatRad().Ene(0), heat, 1e-6 * heat)
+        << "the building taken over is calculated";
+}
+
+TEST_F(BatchSeams, TheBatchRunsAZoneFileBesideTheOpenProjectAndEditsItsResultThroughChangeResults) {
+    // The open project saved as the zone file: its run is the open project's own.
+    Project &open = project();
+    const std::string path = (root.path() / "seams zone.qel").string();
+    const std::string own = open.Ps_AktuelProjectFile;
+    open.Ps_AktuelProjectFile = path;
+    ASSERT_TRUE(SaveProjectFile());
+    open.Ps_AktuelProjectFile = own;
+    const double heat = programResultStore()->Resultat().HeatRad().Ene(0) / 1000.0;
+    ASSERT_GT(heat, 0.0);
+
+    BatchNewForm &w = showBatchNew(programBatchContext());
+    w.cellPressed(1, 1, true);
+    w.ctl<plat::TextBox>("Filename")->setText(QString::fromStdString(path));
+    w.OK_SFN_Click();
+    w.waitForFiles();
+    EXPECT_EQ(project().Qe_BatchFiler(1, 1).Filname, path) << "the cell is the open project's batch table's";
+    EXPECT_EQ(project().Ps_AktuelProjectFile, own) << "the open project stays";
+    // The other button on a calculated cell edits its result.
+    w.cellPressed(1, 1, false);
+    QCoreApplication::processEvents();
+    ChangeResultsForm *edit = qeltest::topLevel<ChangeResultsForm>("ChangeResults");
+    ASSERT_NE(edit, nullptr) << "the cell's result opens in the change-results window";
+    EXPECT_NEAR(readBack(edit->ctl<plat::TextBox>("EnergyTotal", 0)->text()), heat, 0.0005)
+        << "the zone file ran as the open project runs";
+    edit->close();
+    w.close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
