@@ -11,6 +11,7 @@
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/form_controls.h"
+#include "printing/forms/printview.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -24,6 +25,8 @@
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_export.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
 
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -205,6 +209,30 @@ TEST_F(BatchSeams, TheBatchRunsAZoneFileBesideTheOpenProjectAndEditsItsResultThr
     edit->close();
     w.close();
     QCoreApplication::processEvents();
+}
+
+TEST_F(BatchSeams, ThePrintSelectionNamesTheProjectsStoredRunsAndHandsOnTheFilesItPrinted) {
+    popt().StaplesPropNrOfCol = std::max<std::int16_t>(popt().StaplesPropNrOfCol, 1);
+    projectObjects().res.SetStaplename(1, "Seams run");
+    ProgramPrintPages pages;
+    QStringList delivered;
+    PrintviewContext c = programPrintviewContext(pages, [&](const QStringList &files) { delivered = files; });
+    const std::filesystem::path folder = root.path() / "pdf";
+    std::filesystem::create_directories(folder);
+    c.pdfFolder = folder.string();
+    c.pdfOnly = true;
+    printview w(std::move(c));
+    ASSERT_GE(w.SelectUnit(0)->count(), 2);
+    EXPECT_EQ(w.SelectUnit(0)->itemText(1).toStdString(), "Seams run") << "the runs are the open project's";
+    // One section of its own, the heat results, printed to a file.
+    w.Qption(kBoxHeatResults)->setValue(1);
+    if (plat::CheckBox *autoBox = w.AutoPrint(kBoxHeatResults))
+        autoBox->setValue(0);
+    ASSERT_GT(std::stoi(w.Totalpage()), 0);
+    EXPECT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed);
+    ASSERT_FALSE(delivered.isEmpty()) << "the printout's files go to the one who asked";
+    for (const QString &file : delivered)
+        EXPECT_TRUE(std::filesystem::is_regular_file(file.toStdString())) << file.toStdString();
 }
 
 } // namespace
