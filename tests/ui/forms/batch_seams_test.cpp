@@ -7,6 +7,8 @@
 #include "batch/forms/study_window.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
+#include "engine/engine_state.h"
+#include "export/forms/export_fk12.h"
 #include "export/forms/exportf.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -19,7 +21,9 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
@@ -37,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -233,6 +238,35 @@ TEST_F(BatchSeams, ThePrintSelectionNamesTheProjectsStoredRunsAndHandsOnTheFiles
     ASSERT_FALSE(delivered.isEmpty()) << "the printout's files go to the one who asked";
     for (const QString &file : delivered)
         EXPECT_TRUE(std::filesystem::is_regular_file(file.toStdString())) << file.toStdString();
+}
+
+TEST_F(BatchSeams, TheCurveExportOffersTheProjectsUnitsAndCopiesTheRunsTemperatureClasses) {
+    const int units = heat::HeatSupply().NrOfUnits;
+    const EngineState &run = calculationRun().engine();
+    const int classes = run.climate.TempClassMax[0] - run.climate.TempClassMin[0] + 1;
+    ASSERT_GT(classes, 1);
+    QGuiApplication::clipboard()->setText("before");
+    int disabled = 0, enabled = 0;
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        EXPECT_EQ(disabled, 1) << "the main window waits while the export is open";
+        // The building's curves, six for each of the open project's units, and the hot-water ones.
+        EXPECT_EQ(w.Kolumnval(0)->ListCount(), 21 + 6 * units + 5);
+        for (int i = 0; i < 8; ++i)
+            w.Kolumnval(i)->setListIndex(0);
+        w.Kolumnval(0)->setListIndex(3);
+        for (int i = 0; i < 4; ++i)
+            w.DagPeriodVal(i)->setChecked(i == 1);
+        for (int i = 0; i < 14; ++i)
+            w.Omfang(i)->setChecked(i == 0);
+        w.Energi()->setChecked(false);
+        w.Export(0)->click();
+    });
+    showExportFK12(programCurveExportContext([&](bool on) { ++(on ? enabled : disabled); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabled, 1) << "closing gives the main window back";
+    // A row for each temperature class of the run's climate, under the heads.
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + classes) << text.substr(0, 300);
 }
 
 } // namespace
