@@ -8,6 +8,7 @@
 //
 // Also the two tables of the co-run window (energies and powers by day part), their copy text and their
 // spreadsheet cells.
+#include "batch/co_run_batch.h"
 #include "common/clock.h"
 #include "common/number_locale.h"
 #include "common/sheet_cells.h"
@@ -24,13 +25,6 @@
 #include <vector>
 
 namespace qel {
-
-// The co-run's input as the batch windows fill it.
-struct CoRunBatch {
-    std::int16_t timeZones = 1; // 1 to 7
-    float areaZones = 1;        // 1 to 10, a whole number
-    BatchFileGrid files{};      // (t, a): the file of a pair; row 0 the area zones, column 0 the time zones
-};
 
 // How the co-run reaches project files and climates.
 class CoRunFiles {

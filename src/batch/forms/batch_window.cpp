@@ -1,5 +1,6 @@
 #include "batch/forms/batch_window.h"
 
+#include "batch/co_run_batch.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
@@ -7,7 +8,6 @@
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/user_messages.h"
-#include "startup/co_run.h"
 #include "ui_batch_window.h"
 
 #include <QApplication>
@@ -206,8 +206,7 @@ std::string BatchWindow::text(int n) const {
 }
 
 void BatchWindow::tell(const std::string &message) {
-    if (ctx_.tell)
-        besideBox([&] { ctx_.tell(message); });
+    besideBox([&] { ctx_.tell(message); });
 }
 
 BatchLayout BatchWindow::layout() const {
@@ -299,7 +298,7 @@ void BatchWindow::DrawZoneMatrix() {
     const int T = p.Qe_ZonAntalTime;
     const float Afl = p.Qe_ZonAntalArea;
     const int A = layout().areaZones();
-    double L = NumValue(u.SumArea->text().toStdString());
+    double L = NumValue(u.SumArea->text().toStdString(), ctx_.services);
     if (L < 0.001) {
         L = 1;
         u.SumArea->setText("1");
@@ -577,8 +576,7 @@ void BatchWindow::cellPressed(int t, int a, bool leftButton) {
     curA_ = a;
     const ResultatRef &stored = store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
     if (kind_ == Kind::Newer && !leftButton && stored) {
-        if (ctx_.editResult)
-            ctx_.editResult(stored, t, a, cell(t, a).TotArea);
+        ctx_.editResult(stored, t, a, cell(t, a).TotArea);
         return;
     }
     auto &u = *ui_;
@@ -600,8 +598,6 @@ void BatchWindow::cellPressed(int t, int a, bool leftButton) {
 }
 
 void BatchWindow::SelectFilename_Click() {
-    if (!ctx_.chooseFile)
-        return;
     const std::optional<std::string> chosen =
         besideBox([&] { return ctx_.chooseFile(ui_->Filename->text().toStdString()); });
     if (chosen)
@@ -614,7 +610,7 @@ void BatchWindow::OK_SFN_Click() {
     const int t = curT_, a = curA_;
     const std::string path = ui_->Filename->text().toStdString();
     std::optional<float> area;
-    if (!path.empty() && kind_ == Kind::Older && ctx_.fileArea) {
+    if (!path.empty() && kind_ == Kind::Older) {
         // The older window only reads the file's floor area; the co-run calculates it. A path that names
         // no file is no file chosen: the panel stays open and the cell keeps what it had.
         area = ctx_.fileArea(path);
@@ -626,7 +622,7 @@ void BatchWindow::OK_SFN_Click() {
     failure.clear();
     if (kind_ == Kind::Newer)
         store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].reset();
-    if (!path.empty() && kind_ == Kind::Newer && ctx_.runFile) {
+    if (!path.empty() && kind_ == Kind::Newer) {
         ui_->Select_File_Box->hide();
         runFiles({{t, a}}, false);
         return;
@@ -781,7 +777,7 @@ void BatchWindow::OK_EditArea_Click() {
 void BatchWindow::Simplef_Click() {
     float value = 0;
     std::string message;
-    const double box = NumValue(ui_->Ytas->text().toStdString());
+    const double box = NumValue(ui_->Ytas->text().toStdString(), ctx_.services);
     if (fillTo100(layout(), static_cast<float>(box), value, message))
         ui_->Ytas->setText(q(vb::CStr(value)));
     else
@@ -818,9 +814,9 @@ void BatchWindow::oks_Click() {
 void BatchWindow::Menuk_Click(int index) {
     if (index == 1) {
         // A layout read while the window is open refreshes the matrix at once.
-        if (ctx_.loadLayout && besideBox([&] { return ctx_.loadLayout(); }))
+        if (besideBox([&] { return ctx_.loadLayout(); }))
             UpdateData();
-    } else if (index == 0 && ctx_.saveLayout) {
+    } else if (index == 0) {
         besideBox([&] { ctx_.saveLayout(); });
     }
 }
@@ -846,7 +842,7 @@ void BatchWindow::RUN_Click() {
                 (failure.empty() || failure == notRunText()))
                 pending.emplace_back(t, a);
         }
-    if (!pending.empty() && ctx_.runFile) {
+    if (!pending.empty()) {
         runFiles(std::move(pending), true);
         return;
     }
@@ -986,8 +982,7 @@ void BatchWindow::combine() {
         return;
     }
     combined_ = out;
-    if (ctx_.editResult)
-        ctx_.editResult(out.combined, 0, 0, out.Qe_Totalyta);
+    ctx_.editResult(out.combined, 0, 0, out.Qe_Totalyta);
 }
 
 CoRunBatch BatchWindow::batchOfProject() const {
@@ -1008,7 +1003,7 @@ void BatchWindow::OK_Click() {
                      text(310));
                 return;
             }
-    cell(0, 0).TotArea = static_cast<float>(NumValue(ui_->SumArea->text().toStdString()));
+    cell(0, 0).TotArea = static_cast<float>(NumValue(ui_->SumArea->text().toStdString(), ctx_.services));
     const std::string areaFault = checkAreaZones(layout());
     if (!areaFault.empty()) {
         tell(areaFault);
@@ -1019,8 +1014,7 @@ void BatchWindow::OK_Click() {
     // The co-run lets the window system in, which deletes the unloaded window and its context.
     const auto coRun = ctx_.coRun;
     Unload();
-    if (coRun)
-        coRun(batch);
+    coRun(batch);
 }
 
 void BatchWindow::Cancel_Click() {

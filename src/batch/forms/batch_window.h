@@ -6,6 +6,8 @@
 // hands the batch to the co-run (OK). Neither makes a zone file the current project.
 #include "batch/combined_run.h"
 #include "batch/forms/job_progress.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/resultat_class.h"
@@ -49,24 +51,25 @@ struct BatchWindowContext {
     Project &project; // holds the batch table
     Language &language;
     const UserTexts &texts;
+    Services services; // reads the typed areas and shares
     // The open dialog for a project file, starting at the path given; nothing when cancelled.
-    std::function<std::optional<std::string>(const std::string &start)> chooseFile;
+    RequiredFunction<std::optional<std::string>(const std::string &start)> chooseFile;
     // The newer window: a file calculated in its own document and context (never the open project);
     // called on a thread of the window's job, up to threads at a time.
-    std::function<BatchCellRun(const std::string &path)> runFile;
+    RequiredFunction<BatchCellRun(const std::string &path)> runFile;
     unsigned threads = 1;
     // The newer window: a stored result for editing; t and a are 0 for the combined result.
-    std::function<void(const ResultatRef &result, int t, int a, float area)> editResult;
+    RequiredFunction<void(const ResultatRef &result, int t, int a, float area)> editResult;
     // The older window: the floor area a file stores, read without calculating it; nothing when the path
     // names no file (the user has been told).
-    std::function<std::optional<float>(const std::string &path)> fileArea;
+    RequiredFunction<std::optional<float>(const std::string &path)> fileArea;
     // The older window's menu: a batch layout read into the project's batch table (false when cancelled
     // or unread), and the table written as a layout.
-    std::function<bool()> loadLayout;
-    std::function<void()> saveLayout;
+    RequiredFunction<bool()> loadLayout;
+    RequiredFunction<void()> saveLayout;
     // The older window: the batch handed to the co-run.
-    std::function<void(const CoRunBatch &batch)> coRun;
-    std::function<void(const std::string &)> tell;
+    RequiredFunction<void(const CoRunBatch &batch)> coRun;
+    RequiredFunction<void(const std::string &)> tell;
 };
 
 class BatchWindow : public plat::Form {

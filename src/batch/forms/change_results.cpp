@@ -157,8 +157,7 @@ ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWid
 ChangeResultsForm::~ChangeResultsForm() = default;
 
 void ChangeResultsForm::tell(const std::string &s) {
-    if (ctx_.tell)
-        besideBox([&] { ctx_.tell(s); });
+    besideBox([&] { ctx_.tell(s); });
 }
 
 void ChangeResultsForm::handOver(ChangeResultsContext context) {
@@ -182,7 +181,7 @@ void ChangeResultsForm::SetRow(const ChangeResultsRow &r) {
     plat::Label *name = typeOfResult_[static_cast<std::size_t>(r.row)];
     name->setCaption(QString::fromUtf8(r.name));
     name->show();
-    const double a = NumValue(ui_->totyta->text().toStdString());
+    const double a = NumValue(ui_->totyta->text().toStdString(), ctx_.services);
     const bool perM2 = view_ == 1;
     for (int k = 0; k < 6; ++k) {
         plat::TextBox *box = box_[static_cast<std::size_t>(r.row)][static_cast<std::size_t>(k)];
@@ -242,7 +241,7 @@ bool ChangeResultsForm::readBack() {
             QString &before = shown_[static_cast<std::size_t>(r.row)][static_cast<std::size_t>(k)];
             if (now == before)
                 continue; // untouched: the stored figure keeps its full precision
-            const double v = NumValue(now.toStdString());
+            const double v = NumValue(now.toStdString(), ctx_.services);
             const int i = kIndex[static_cast<std::size_t>(k % 3)];
             if (k < 3)
                 f.setEne(i, v * 1000);
@@ -252,7 +251,7 @@ bool ChangeResultsForm::readBack() {
         }
     }
     if (ui_->totyta->text() != shownArea_) {
-        const float area = static_cast<float>(NumValue(ui_->totyta->text().toStdString()));
+        const float area = static_cast<float>(NumValue(ui_->totyta->text().toStdString(), ctx_.services));
         ctx_.project.Qe_Totalyta = area;
         if (ctx_.ForceT != 0 || ctx_.ForceA != 0)
             ctx_.project.Qe_BatchFiler(ctx_.ForceT, ctx_.ForceA).TotArea = area;
@@ -270,8 +269,7 @@ void ChangeResultsForm::ok_Click() {
 void ChangeResultsForm::SaveAs_Click() {
     if (!readBack())
         return;
-    if (ctx_.saveAs)
-        besideBox([&] { ctx_.saveAs(); });
+    besideBox([&] { ctx_.saveAs(); });
 }
 
 ChangeResultsForm &showChangeResults(ChangeResultsContext context) {

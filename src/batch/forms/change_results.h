@@ -2,6 +2,8 @@
 // "Change results": the key figures of a result set (the energies of day, night and the whole, and the
 // largest powers) of 18 components, per m² or for the whole building, typed over by hand. The window
 // edits the caller's result set itself; OK writes back only the figures the user changed.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/resultat_class.h"
@@ -28,9 +30,10 @@ struct ChangeResultsContext {
     bool okShown = true; // the main menu's command edits through "Save as" only
     Project &project;
     Language &language;
-    std::function<void(const std::string &)> tell;
+    Services services; // reads the typed figures
+    RequiredFunction<void(const std::string &)> tell;
     // "Save as": the project written under a name the user chooses, keeping its own name.
-    std::function<void()> saveAs;
+    RequiredFunction<void()> saveAs;
 };
 
 // The rows of the window and the component behind each; row numbers 0..20, separators left out.

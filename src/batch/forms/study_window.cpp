@@ -134,8 +134,7 @@ std::string StudyWindow::say(const char *sv, const char *en) const {
 }
 
 void StudyWindow::tell(const std::string &s) {
-    if (ctx_.tell)
-        besideBox([&] { ctx_.tell(s); });
+    besideBox([&] { ctx_.tell(s); });
 }
 
 void StudyWindow::Form_Load() {
@@ -200,9 +199,8 @@ void StudyWindow::Form_Load() {
             SystemNr_Click();
         }
         u.Variablelista->Clear();
-        if (ctx_.parametersOf)
-            for (const StudyUnitParameter &p : ctx_.parametersOf(SelectedUnit_))
-                u.Variablelista->AddItem(q(p.name));
+        for (const StudyUnitParameter &p : ctx_.parametersOf(SelectedUnit_))
+            u.Variablelista->AddItem(q(p.name));
         if (u.Variablelista->ListCount() > 0) {
             u.Variablelista->setListIndex(0);
             Variablelista_Click();
@@ -233,8 +231,6 @@ void StudyWindow::Variablelista_Click() {
         }
         return;
     }
-    if (!ctx_.parametersOf)
-        return;
     const std::vector<StudyUnitParameter> ps = ctx_.parametersOf(SelectedUnit_);
     const auto i = static_cast<std::size_t>(SelectedParameter_ - 1);
     if (i >= ps.size())
@@ -256,9 +252,9 @@ std::vector<std::string> StudyWindow::headings() const {
 
 void StudyWindow::RitaRutor() {
     auto &u = *ui_;
-    const float mn = static_cast<float>(NumValue(u.ParamMin->text().toStdString()));
-    const float mx = static_cast<float>(NumValue(u.ParamMax->text().toStdString()));
-    const float st = static_cast<float>(NumValue(u.ParamStep->text().toStdString()));
+    const float mn = static_cast<float>(NumValue(u.ParamMin->text().toStdString(), ctx_.services));
+    const float mx = static_cast<float>(NumValue(u.ParamMax->text().toStdString(), ctx_.services));
+    const float st = static_cast<float>(NumValue(u.ParamStep->text().toStdString(), ctx_.services));
     min_ = mn;
     max_ = mx;
     step_ = st;
@@ -347,8 +343,7 @@ void StudyWindow::Draw_Click() {
     studyParameter_ = kind_ == Kind::Building ? u.Variablelista->ListIndex() : SelectedParameter_;
     if (values_.empty()) {
         // No step in the range: only the closing run.
-        if (ctx_.closingRun)
-            ctx_.closingRun();
+        ctx_.closingRun();
         return;
     }
     StudyRequest request;
@@ -362,7 +357,7 @@ void StudyWindow::Draw_Click() {
     u.Stop->setEnabled(true);
     progress_.start(static_cast<int>(values_.size()));
     poll();
-    StudyJob job = ctx_.prepare ? ctx_.prepare(request) : StudyJob{};
+    StudyJob job = ctx_.prepare(request);
     const std::size_t n = values_.size();
     worker_ = std::async(std::launch::async, [this, job, n] {
         std::vector<StudyRow> rows = job ? job(progress_.cancel(), [this] { progress_.runDone(); })
@@ -409,8 +404,7 @@ void StudyWindow::finished() {
                        say(" steg beräknade", " steps calculated");
     u.ProgressText->setCaption(QString::fromStdString(text));
     u.Progress->setValue(calculated);
-    if (ctx_.closingRun)
-        ctx_.closingRun();
+    ctx_.closingRun();
     emit studyEnded();
 }
 
@@ -434,7 +428,7 @@ bool StudyWindow::queryUnload() {
 }
 
 std::string StudyWindow::EXCEL_Click() {
-    if (running() || !ctx_.exportFile)
+    if (running())
         return {};
     const std::string path = besideBox([&] { return ctx_.exportFile(objectName().toStdString() + ".xlsx"); });
     if (path.empty())

@@ -7,6 +7,8 @@
 #include "batch/case_runner.h"
 #include "batch/forms/job_progress.h"
 #include "batch/study_steps.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -46,17 +48,18 @@ using StudyJob =
 
 struct StudyWindowContext {
     Language &language;
+    Services services;                  // reads the typed range and step
     std::vector<std::string> unitNames; // the heat supply's units, in unit order
-    std::function<std::vector<StudyUnitParameter>(int unit)> parametersOf;
+    RequiredFunction<std::vector<StudyUnitParameter>(int unit)> parametersOf;
     // Prepares the steps on the window's thread (the start image taken there); the job it gives runs on a
     // thread of its own, stepDone called from any thread once a step; rows in step order, a step not
     // started after cancel left not calculated.
-    std::function<StudyJob(const StudyRequest &)> prepare;
+    RequiredFunction<StudyJob(const StudyRequest &)> prepare;
     // The open project calculated once more as it stands, so what is on screen is its own.
-    std::function<void()> closingRun;
+    RequiredFunction<void()> closingRun;
     // Where the workbook goes; nothing: cancelled.
-    std::function<std::string(const std::string &proposed)> exportFile;
-    std::function<void(const std::string &)> tell;
+    RequiredFunction<std::string(const std::string &proposed)> exportFile;
+    RequiredFunction<void(const std::string &)> tell;
 };
 
 // The text of the step count: "Analysen behöver " N "st simuleringar", or no simulation for a step not

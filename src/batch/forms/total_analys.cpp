@@ -31,7 +31,6 @@
 #include "platform/vb.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys.h"
 
 #include <QClipboard>
@@ -58,7 +57,7 @@ struct AnalysisFileTexts {
     const Services *get() const { return services ? &*services : nullptr; }
 };
 AnalysisFileTexts analysisFileTexts(const TotalAnalysContext &ctx) {
-    return {ctx.terms ? ctx.terms().services : std::nullopt};
+    return {ctx.terms().services};
 }
 
 struct Package {
@@ -269,16 +268,11 @@ void TotalAnalys::Form_Load() {
     EditValues = false;
     ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
     resultsComposed_ = My_TotalAnalysVärde.CombinedBuilding != 0 && ImplementationCount > 0;
-    if (ctx_.settings)
-        favourites_ = FavouritesOf(*ctx_.settings);
-    else
-        ResetFavourites(favourites_);
+    favourites_ = FavouritesOf(ctx_.settings);
     buildFavouriteMenu();
     // The building before any analysis of this opening: the reset window's first choice.
-    if (ctx_.startBuilding)
-        startImage_ = ctx_.startBuilding();
-    if (ctx_.showMainWindow)
-        ctx_.showMainWindow(false);
+    startImage_ = ctx_.startBuilding();
+    ctx_.showMainWindow(false);
     SetData();
     if (!My_TotalAnalysVärde.SparaMall_filnamn.empty())
         setWindowTitle(toQString("Totalanalys : " + My_TotalAnalysVärde.SparaMall_filnamn));
@@ -361,7 +355,7 @@ int TotalAnalys::selectedRow() const {
 MeasureTerms TotalAnalys::termsNow() const {
     if (resultsComposed_ && composedTerms_.investment)
         return composedTerms_;
-    return ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    return ctx_.terms();
 }
 
 void TotalAnalys::Form_Activate() {
@@ -421,8 +415,9 @@ int TotalAnalys::chosenMeasure() const {
 }
 
 bool TotalAnalys::confirmMeasure(const std::string &question, int n, const std::string &title) {
-    return askUser(question + " nr " + std::to_string(n) + " (" + My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
-                   MsgButtons::YesNo, MsgIcon::None, title) == MsgResult::Yes;
+    return ctx_.services.ask(question + " nr " + std::to_string(n) + " (" +
+                                 My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
+                             MsgButtons::YesNo, MsgIcon::None, title) == MsgResult::Yes;
 }
 
 void TotalAnalys::Delete_Click() {
@@ -439,7 +434,7 @@ void TotalAnalys::Clone_Command_Click() {
         return;
     // The list holds what a record keeps: a copy beyond that would be dropped by the next save.
     if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
-        tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
+        ctx_.services.tell("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
         return;
     }
     if (!confirmMeasure("Vill du skapa kopia av åtgärd", n, "Klona!"))
@@ -453,7 +448,7 @@ void TotalAnalys::Add_Click() {
     if (running() || SortMode || !openEditor)
         return;
     if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
-        tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
+        ctx_.services.tell("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
         return;
     }
     openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
@@ -609,7 +604,7 @@ bool TotalAnalys::MNULoad_Click() {
     TotalAnalysClass loaded;
     std::string error;
     if (!loadAnalysisFile(path, loaded, error, analysisFileTexts(ctx_).get())) {
-        tellUser(error);
+        ctx_.services.tell(error);
         return false;
     }
     // The file keeps the path it was saved under; Save writes the file chosen here.
@@ -636,7 +631,7 @@ bool TotalAnalys::MNUSaveAs_Click() {
 
 bool TotalAnalys::saveUnder(const std::string &chosen) {
     const std::optional<std::string> writable =
-        nameToSave(this, currentPrompt(), chosen, packageFile(true, startFolder()));
+        nameToSave(this, ctx_.services.prompt(), chosen, packageFile(true, startFolder()));
     if (!writable)
         return false;
     const std::string &path = *writable;
@@ -644,7 +639,7 @@ bool TotalAnalys::saveUnder(const std::string &chosen) {
     saved.SparaMall_filnamn = path;
     std::string error;
     if (!saveAnalysisFile(path, saved, error, analysisFileTexts(ctx_).get())) {
-        tellUser(error);
+        ctx_.services.tell(error);
         return false;
     }
     My_TotalAnalysVärde.SparaMall_filnamn = path;
@@ -662,7 +657,7 @@ bool TotalAnalys::MNUSave_Click() {
         return saveUnder(chosenFile_);
     std::string error;
     if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error, analysisFileTexts(ctx_).get())) {
-        tellUser(error);
+        ctx_.services.tell(error);
         return false;
     }
     return true;
@@ -680,8 +675,8 @@ bool TotalAnalys::MNUImportText_Click() {
     const std::string path = askFile(this, r);
     if (path.empty())
         return false;
-    const auto refused = [&path](const std::string &why) {
-        tellUser(why + "\n" + path + "\nÅtgärdslistan är oförändrad.");
+    const auto refused = [this, &path](const std::string &why) {
+        ctx_.services.tell(why + "\n" + path + "\nÅtgärdslistan är oförändrad.");
         return false;
     };
     std::error_code ec;
@@ -707,7 +702,7 @@ bool TotalAnalys::MNUImportText_Click() {
             text += read.notes[i] + "\n";
         if (read.notes.size() > 10)
             text += "... och " + std::to_string(read.notes.size() - 10) + " till.\n";
-        tellUser(text);
+        ctx_.services.tell(text);
     }
     return true;
 }
@@ -776,8 +771,7 @@ void TotalAnalys::UsePrice1_Click(int kind) {
     const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
     const auto k = static_cast<std::size_t>(kind);
     if (uses[k]->isChecked()) {
-        const std::array<float, 3> economy =
-            ctx_.economyPrices ? ctx_.economyPrices() : std::array<float, 3>{};
+        const std::array<float, 3> economy = ctx_.economyPrices();
         boxes[k]->setText(toQString(Format(economy[k], "", ctx_.format)));
         boxes[k]->setEnabled(false);
     } else {
@@ -796,7 +790,7 @@ bool TotalAnalys::PriceOk_Click() {
         const std::string t = boxes[k]->text().trimmed().toStdString();
         const std::optional<double> v = t.empty() ? std::optional<double>(0.0) : StrictMeasureNumber(t);
         if (!v) {
-            tellUser(names[k]->text().toStdString() + ": \"" + t + "\" är inget pris i kr/kWh.");
+            ctx_.services.tell(names[k]->text().toStdString() + ": \"" + t + "\" är inget pris i kr/kWh.");
             return false;
         }
         prices[k] = static_cast<float>(*v);
@@ -890,8 +884,7 @@ void TotalAnalys::SolfangarAreaRoof_Click() {
     ui_->SolfångarArea->setEnabled(!roof);
     // The roof area goes into the box, whose change stores it.
     if (roof)
-        ui_->SolfångarArea->setText(
-            toQString(Format(ctx_.roofArea ? ctx_.roofArea() : 0.0f, "", ctx_.format)));
+        ui_->SolfångarArea->setText(toQString(Format(ctx_.roofArea(), "", ctx_.format)));
 }
 
 void TotalAnalys::setSolarArea(const QString &text, bool roofOnly) {
@@ -924,11 +917,11 @@ QString TotalAnalys::limitText(int index) const {
 
 void TotalAnalys::GoTox_Click() {
     const int n = chosenMeasure();
-    if (n == 0 || running() || !ctx_.applyToProject)
+    if (n == 0 || running())
         return;
     std::string why;
     if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
-        tellUser(measureErrorLine(n, why));
+        ctx_.services.tell(measureErrorLine(n, why));
         return;
     }
     close();
@@ -936,11 +929,11 @@ void TotalAnalys::GoTox_Click() {
 
 void TotalAnalys::PotIn_Click() {
     const int n = chosenMeasure();
-    if (n == 0 || running() || SortMode || !ctx_.applyWithoutRun)
+    if (n == 0 || running() || SortMode)
         return;
     std::string why;
     if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
-        tellUser(measureErrorLine(n, why));
+        ctx_.services.tell(measureErrorLine(n, why));
 }
 
 bool TotalAnalys::potInShown() const {
@@ -964,7 +957,7 @@ QStringList TotalAnalys::packageNames() const {
 std::string TotalAnalys::startFolder() const {
     if (!chosenFile_.empty())
         return chosenFile_;
-    return ctx_.settings ? ctx_.settings->GetAdress().Project().Dir : std::string();
+    return ctx_.settings.GetAdress().Project().Dir;
 }
 
 QStringList TotalAnalys::fileMenuItems() const {
@@ -999,7 +992,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         TotalAnalysClass loaded;
         std::string error;
         if (!loadAnalysisFile(file, loaded, error, analysisFileTexts(ctx_).get())) {
-            tellUser(error);
+            ctx_.services.tell(error);
             return;
         }
         My_TotalAnalysVärde = loaded;
@@ -1011,11 +1004,11 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
         const int j = StandardPackageOf(file);
         if (j < 0 || j >= kPackageCount) {
-            tellUser("Denna (" + favourites_.names[static_cast<std::size_t>(i)] +
-                     ") har inte lagts in ännu. Kommer inom kort!");
+            ctx_.services.tell("Denna (" + favourites_.names[static_cast<std::size_t>(i)] +
+                               ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
-        (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+        (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea());
         roofLeftByRun_ = false;
         break;
     }
@@ -1145,7 +1138,7 @@ void TotalAnalys::SelFile_Click() {
         return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        tellUser("Filen " + path + " finns inte.");
+        ctx_.services.tell("Filen " + path + " finns inte.");
         return;
     }
     ui_->FileName2->setText(toQString(path));
@@ -1154,7 +1147,7 @@ void TotalAnalys::SelFile_Click() {
 
 void TotalAnalys::AddFav_Click() {
     if (!AddFavourite(favourites_)) {
-        tellUser("Listan rymmer inte fler än " + std::to_string(kMostFavourites) + " favoriter.");
+        ctx_.services.tell("Listan rymmer inte fler än " + std::to_string(kMostFavourites) + " favoriter.");
         return;
     }
     MNUAdminFavorits_Click();
@@ -1164,16 +1157,16 @@ void TotalAnalys::DeleteFavorit_Click() {
     const int i = favouriteSelected_;
     if (i < 0 || i >= favourites_.count || favourites_.count <= 1)
         return;
-    if (askUser("Vill du ta bort favorit " + favourites_.names[static_cast<std::size_t>(i)],
-                MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
+    if (ctx_.services.ask("Vill du ta bort favorit " + favourites_.names[static_cast<std::size_t>(i)],
+                          MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
         return;
     RemoveFavourite(favourites_, i);
     MNUAdminFavorits_Click();
 }
 
 void TotalAnalys::Reset_Click() {
-    if (askUser("Vill återställa alla favoriter? ", MsgButtons::YesNo, MsgIcon::None, "Återställ!") !=
-        MsgResult::Yes)
+    if (ctx_.services.ask("Vill återställa alla favoriter? ", MsgButtons::YesNo, MsgIcon::None,
+                          "Återställ!") != MsgResult::Yes)
         return;
     ResetFavourites(favourites_);
     MNUAdminFavorits_Click();
@@ -1244,25 +1237,21 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     if (composed) {
         const std::string file = plat::toStdString(ui_->BatchRunDescriptionFile->text());
         std::string error;
-        if (!readCompositeLayout(file, *layout, error, currentPrompt())) {
-            tellUser(error);
+        if (!readCompositeLayout(file, *layout, error, ctx_.services.prompt())) {
+            ctx_.services.tell(error);
             return;
         }
         My_TotalAnalysVärde.BatchRunDescriptionFile = file;
-        if (!ctx_.readZoneFile ||
-            !compositeStart(layout->layout(), ctx_.readZoneFile, composedStart, error)) {
-            tellUser(error.empty() ? std::string("Den sammansatta byggnaden kan inte läsas här.") : error);
+        if (!compositeStart(layout->layout(), ctx_.readZoneFile, composedStart, error)) {
+            ctx_.services.tell(error.empty() ? std::string("Den sammansatta byggnaden kan inte läsas här.")
+                                             : error);
             return;
         }
     }
     // Costs per m² are those of the building analysed.
     std::vector<MeasureAreas> zoneAreas;
-    MeasureTerms terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    MeasureTerms terms = ctx_.terms();
     if (composed) {
-        if (!ctx_.areasOf) {
-            tellUser("Den sammansatta byggnadens ytor kan inte läsas här.");
-            return;
-        }
         for (const WorkingCopy &z : zonesOf(composedStart))
             zoneAreas.push_back(ctx_.areasOf(z));
         const std::optional<Services> services = terms.services;
@@ -1286,11 +1275,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         problems +=
             "... och " + std::to_string(faults - kNamedFaults) + " åtgärder till som inte kan köras.\n";
     if (faults > 0) {
-        tellUser(problems + "Analysen startas inte.");
-        return;
-    }
-    if (!ctx_.makeEngine || !ctx_.startBuilding) {
-        tellUser("Analysen kan inte köras här.");
+        ctx_.services.tell(problems + "Analysen startas inte.");
         return;
     }
     CaseEngineMaker maker = ctx_.makeEngine;
@@ -1481,18 +1466,18 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     run_.reset();
     SetData();
     for (const std::string &m : result->messages)
-        tellUser(m);
+        ctx_.services.tell(m);
     if (!result->cancelled)
         showresult_Click();
     emit analysisEnded(result->cancelled);
 }
 
 void TotalAnalys::showresult_Click() {
-    AnalysisResultContext c;
-    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
-    c.terms = termsNow();
-    c.format = ctx_.format;
-    c.print = ctx_.print;
+    AnalysisResultContext c{.services = ctx_.services,
+                            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
+                            .terms = termsNow(),
+                            .format = ctx_.format,
+                            .print = ctx_.print};
     result_ = &showTotalAnalysResultat(std::move(c));
 }
 
@@ -1502,29 +1487,29 @@ constexpr int kDiagramType[kReportDiagrams] = {3, 1, 2};
 } // namespace
 
 QString TotalAnalys::MNU_Print_Report_Click() {
-    if (running() || !ctx_.settings) {
-        tellUser("Rapporten kan inte skrivas ut här.");
+    if (running()) {
+        ctx_.services.tell("Rapporten kan inte skrivas ut här.");
         return {};
     }
-    AnalysisResultContext c;
-    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
-    c.terms = termsNow();
-    c.format = ctx_.format;
-    MeasureTextContext texts = ctx_.measureTexts ? ctx_.measureTexts() : MeasureTextContext{};
+    AnalysisResultContext c{.services = ctx_.services,
+                            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
+                            .terms = termsNow(),
+                            .format = ctx_.format};
+    MeasureTextContext texts = ctx_.measureTexts();
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
     // The descriptions are printed from a copy: printing fills the measures' text tables.
     TotalAnalysClass printed(My_TotalAnalysVärde);
     PrintDevices devices;
-    devices.prompt = &currentPrompt();
+    devices.prompt = &ctx_.services.prompt();
     const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
-        PrinterProp &prints = ctx_.settings->prints();
+        PrinterProp &prints = ctx_.settings.prints();
         const auto preview = prints.preview;
         prints.preview = false;
         BeginPrintPage(job);
         struct Frame {
             PrintJob &job;
             PageFrameInputs in;
-        } frame{job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}};
+        } frame{job, ctx_.frameInputs()};
         AnalysisReportPages pages;
         pages.frame = [](Canvas &, const std::string &title, void *user) {
             auto *f = static_cast<Frame *>(user);
@@ -1542,17 +1527,17 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         return printer.finish();
     };
     return ctx_.print
-        .printPage("qel-totalkoncept.pdf", *ctx_.settings, page, "Utskriften misslyckades", devices)
+        .printPage("qel-totalkoncept.pdf", ctx_.settings, page, "Utskriften misslyckades", devices)
         .file;
 }
 
 void TotalAnalys::copyDiagram(int diagram) {
     if (diagram < 0 || diagram >= kReportDiagrams)
         return;
-    AnalysisResultContext c;
-    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
-    c.terms = termsNow();
-    c.format = ctx_.format;
+    AnalysisResultContext c{.services = ctx_.services,
+                            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
+                            .terms = termsNow(),
+                            .format = ctx_.format};
     plat::PictureBox &box = *ui_->PictureX;
     box.canvas().cls();
     drawAnalysisDiagram(box, kDiagramType[diagram], c, 1.0f);
@@ -1602,7 +1587,7 @@ void TotalAnalys::AntalBrukstiderLabelText_Change() {
     const QString text = u.AntalBrukstiderLabelText->text();
     if (text.isEmpty())
         return;
-    const double v = vb::roundHalfEven(NumValue(text.toStdString()));
+    const double v = vb::roundHalfEven(NumValue(text.toStdString(), ctx_.services));
     if (v < 1 || v > kPanelLifetimes) {
         // Setting the text lays the rows out again.
         u.AntalBrukstiderLabelText->setText(v < 1 ? QStringLiteral("1") : QString::number(kPanelLifetimes));
@@ -1628,7 +1613,7 @@ void TotalAnalys::AntalBrukstiderLabelText_Change() {
 }
 
 void TotalAnalys::AntalBrukstider_Step(int by) {
-    const double v = NumValue(ui_->AntalBrukstiderLabelText->text().toStdString());
+    const double v = NumValue(ui_->AntalBrukstiderLabelText->text().toStdString(), ctx_.services);
     ui_->AntalBrukstiderLabelText->setText(QString::number(v + by));
 }
 
@@ -1642,7 +1627,8 @@ void TotalAnalys::setLifetimeYears(int row, const QString &text) {
     auto *box = bruksYears_[static_cast<std::size_t>(row)];
     if (box->text() != text)
         box->setText(text);
-    lifetimes_.years[static_cast<std::size_t>(row) + 1] = static_cast<float>(NumValue(text.toStdString()));
+    lifetimes_.years[static_cast<std::size_t>(row) + 1] =
+        static_cast<float>(NumValue(text.toStdString(), ctx_.services));
 }
 
 void TotalAnalys::BrukstiderFärgText_Click(int row) {
@@ -1694,10 +1680,8 @@ void TotalAnalys::ok_Click() {
     if (running())
         return;
     ctx_.projectAnalysis() = My_TotalAnalysVärde;
-    if (ctx_.settings)
-        StoreFavourites(favourites_, *ctx_.settings);
-    if (ctx_.stamp)
-        ctx_.stamp();
+    StoreFavourites(favourites_, ctx_.settings);
+    ctx_.stamp();
     EditValues = false;
     kept_ = true;
     close();
@@ -1721,21 +1705,18 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
     }
     if (!closing_) {
         closing_ = true;
-        if (EditValues && askUser("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
-                                  "Spara värden") == MsgResult::Yes) {
+        if (EditValues && ctx_.services.ask("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
+                                            "Spara värden") == MsgResult::Yes) {
             ctx_.projectAnalysis() = My_TotalAnalysVärde;
-            if (ctx_.settings)
-                StoreFavourites(favourites_, *ctx_.settings);
-            if (ctx_.stamp)
-                ctx_.stamp();
+            StoreFavourites(favourites_, ctx_.settings);
+            ctx_.stamp();
             kept_ = true;
         }
         EditValues = false;
         if (result_)
             result_->close();
-        if (ctx_.showMainWindow)
-            ctx_.showMainWindow(true);
-        if (kept_ && AskResetOnOk == 1 && ctx_.openReset)
+        ctx_.showMainWindow(true);
+        if (kept_ && AskResetOnOk == 1)
             ctx_.openReset(ImplementationCount, startImage_, resultsComposed_);
     }
     plat::Form::closeEvent(event);

@@ -11,6 +11,7 @@
 #include "batch/forms/analysis_run.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -38,39 +39,41 @@ struct HotWaterClimateTables;
 
 // What the window is given by the program.
 struct TotalAnalysContext {
-    std::function<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
-    std::function<WorkingCopy()> startBuilding;          // the open project as the runs start from it
+    Services services;                                      // reads typed numbers, tells and asks the user
+    RequiredFunction<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
+    RequiredFunction<WorkingCopy()> startBuilding;          // the open project as the runs start from it
     // The climate's classes the start building's hot-water model is calculated with when the building is
-    // read; unset: as before any run.
-    std::function<const HotWaterClimateTables &()> hotWaterClimate;
-    std::function<MeasureTerms()> terms; // names and costs for the building's areas
-    CaseEngineMaker makeEngine;
+    // read.
+    RequiredFunction<const HotWaterClimateTables &()> hotWaterClimate;
+    RequiredFunction<MeasureTerms()> terms; // names and costs for the building's areas
+    RequiredFunction<std::unique_ptr<CaseEngine>(std::shared_ptr<const TotalAnalysClass>)> makeEngine;
     unsigned threads = 0;  // 0: as many as the machine has cores
     LastResult lastResult; // the open project's last result, which the solar measures are sized on
     NumberFormat format;
-    std::function<void()> stamp;              // the project has changed
-    std::function<void(bool)> showMainWindow; // hidden while the window is open
+    RequiredFunction<void()> stamp;              // the project has changed
+    RequiredFunction<void(bool)> showMainWindow; // hidden while the window is open
     // After OK following an analysis: the building choice over the building the window started from;
     // composed when the results are those of a composed building.
-    std::function<void(int implementations, WorkingCopy start, bool composed)> openReset;
-    plat::PrintOutput print{};       // where the report goes, and the user told so
-    std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
+    RequiredFunction<void(int implementations, WorkingCopy start, bool composed)> openReset;
+    plat::PrintOutput print{};          // where the report goes, and the user told so
+    RequiredFunction<float()> roofArea; // the building's roof area, m², for the packages' solar measures
     // Measure n of the analysis applied to the open project itself, which is then calculated; false with
     // the reason when it could not be applied.
-    std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
+    RequiredFunction<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
     // The same without the calculation: the open project changes as the measure prescribes.
-    std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyWithoutRun;
+    RequiredFunction<bool(const TotalAnalysClass &, int n, std::string &why)> applyWithoutRun;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
-    std::function<std::array<float, 3>()> economyPrices;
+    RequiredFunction<std::array<float, 3>()> economyPrices;
     // A zone file of a composed building read in a document of its own, as its image; nullptr when it
     // cannot be read.
-    std::function<WorkingCopy(const std::string &path)> readZoneFile;
+    RequiredFunction<WorkingCopy(const std::string &path)> readZoneFile;
     // The areas of a building image, which a composed building's costs per m² are taken from.
-    std::function<MeasureAreas(const WorkingCopy &)> areasOf;
-    // The report: the print settings, the page frame's texts and what the measures' descriptions read.
-    ProgramSettings *settings = nullptr;
-    std::function<PageFrameInputs()> frameInputs;
-    std::function<MeasureTextContext()> measureTexts;
+    RequiredFunction<MeasureAreas(const WorkingCopy &)> areasOf;
+    // The report: the print settings (the favourites and the project folder too), the page frame's texts
+    // and what the measures' descriptions read.
+    ProgramSettings &settings;
+    RequiredFunction<PageFrameInputs()> frameInputs;
+    RequiredFunction<MeasureTextContext()> measureTexts;
 };
 
 // The measures a list holds: what an analysis record keeps.

@@ -9,7 +9,6 @@
 #include "measures/measure_apply.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys_add_brukstid.h"
 
 #include <QColorDialog>
@@ -18,7 +17,7 @@ namespace qel {
 
 TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysAtgard &editor, QWidget *parent)
     : plat::Form(QStringLiteral("TotalAnalysAddBrukstid"), parent),
-      ui_(std::make_unique<Ui::TotalAnalysAddBrukstid>()), editor_(&editor) {
+      ui_(std::make_unique<Ui::TotalAnalysAddBrukstid>()), editor_(&editor), services_(editor.services()) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -53,19 +52,19 @@ bool TotalAnalysAddBrukstid::ok_Click() {
     const std::string text = ui_->Years->text().toStdString();
     const std::optional<double> years = StrictMeasureNumber(text);
     if (!years || *years <= 0) {
-        tellUser("\"" + text + "\" är inget antal år.");
+        services_.tell("\"" + text + "\" är inget antal år.");
         return false;
     }
     TotalAnalysClass &a = editor_->analysis();
     const float y = static_cast<float>(*years);
     for (int i = 1; i <= a.AntalBrukstider; ++i)
         if (a.BrukstidsTid[static_cast<std::size_t>(i)] == y) {
-            tellUser("Brukstiden " + text + " finns redan!");
+            services_.tell("Brukstiden " + text + " finns redan!");
             return false;
         }
     if (a.AntalBrukstider >= static_cast<int>(a.BrukstidsTid.size()) - 1) {
-        tellUser("Fler brukstider än " + std::to_string(a.BrukstidsTid.size() - 1) +
-                 " går inte att lägga in.");
+        services_.tell("Fler brukstider än " + std::to_string(a.BrukstidsTid.size() - 1) +
+                       " går inte att lägga in.");
         return false;
     }
     ++a.AntalBrukstider;

@@ -1,6 +1,7 @@
 #pragma once
 // "Addera en brukstid": a lifetime class (years and colour) added to the analysis window's working copy
 // from the measure editor, which then lists it and gives it to the measure.
+#include "common/services.h"
 #include "platform/qt/form.h"
 
 #include <QColor>
@@ -31,6 +32,7 @@ public:
 private:
     std::unique_ptr<Ui::TotalAnalysAddBrukstid> ui_;
     QPointer<TotalAnalysAtgard> editor_;
+    Services services_; // the editor's, kept should the editor close first
     QColor colour_{Qt::red};
 };
 

@@ -16,7 +16,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QClipboard>
@@ -105,7 +104,7 @@ std::int32_t bgrOf(const QColor &c) {
 
 TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, QWidget *parent)
     : plat::Form(QStringLiteral("TotalAnalysÅtgärd"), parent), ui_(std::make_unique<Ui::TotalAnalysAtgard>()),
-      owner_(&owner) {
+      owner_(&owner), services_(owner.context().services) {
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
@@ -113,8 +112,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
     // The file dialogs start in the project folder of the analysis window's settings.
-    if (ProgramSettings *settings = owner.context().settings)
-        projectFolder_ = settings->GetAdress().Project().Dir;
+    projectFolder_ = owner.context().settings.GetAdress().Project().Dir;
     TotalAnalysClass &a = owner.My_TotalAnalysVärde;
     batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
     readBuilding(owner);
@@ -202,35 +200,33 @@ void TotalAnalysAtgard::declareBoxes() {
 void TotalAnalysAtgard::readBuilding(TotalAnalys &owner) {
     // The building the effect texts, areas and room types are read from, in a document of its own.
     const TotalAnalysContext &context = owner.context();
-    if (context.startBuilding) {
-        std::string error;
-        const HotWaterClimateTables *climate = context.hotWaterClimate ? &context.hotWaterClimate() : nullptr;
-        if (std::unique_ptr<ProjectDocument> doc =
-                documentOf(context.startBuilding(), "Åtgärd", error, climate)) {
-            const Project &p = *doc->model;
-            building_.wallU = p.Qe_Wall(0, 2);
-            building_.windowU = p.Qe_Window(0, 2);
-            window_ = {p.Qe_Window(0, 1), p.Qe_Window(0, 2), p.Qe_Window(0, 3)};
-            building_.roofU = p.Qe_Roof(2);
-            building_.slabU = p.Qe_Base(2);
-            building_.leaking = p.Qe_Leaking;
-            building_.leaking2 = p.Qe_Leaking2;
-            for (int k = 0; k < 4; ++k)
-                building_.doorU[static_cast<std::size_t>(k)] = p.Qe_PortUVal(k);
-            // Group -1 is a construction type's, which the building does not keep.
-            if (p.ShadeEditLast >= 0 && p.ShadeEditLast <= 4) {
-                const int g = p.ShadeEditLast;
-                shadeGroup_ = g;
-                shade_ = {p.Qe_ShadeFaktorDir(g, 0),  p.Qe_ShadeFaktorDiff(g, 0), p.Qe_ShadeFaktorDir(g, 1),
-                          p.Qe_ShadeFaktorDiff(g, 1), p.Qe_ShadeOnTemp(g, 0),     p.Qe_ShadeOnTemp(g, 1)};
-            }
-            building_.areas = AreasOf(p, context.lastResult);
-            building_.areas.freeRoof = owner.My_TotalAnalysVärde.SolarArea;
-            roomTypes_ = std::clamp<int>(vb::CInt(p.Ll_Max_rumstyper), 0, 100);
-            roomNames_.assign(static_cast<std::size_t>(roomTypes_) + 1, std::string());
-            for (int r = 1; r <= roomTypes_; ++r)
-                roomNames_[static_cast<std::size_t>(r)] = p.Ps_Typename(r);
+    std::string error;
+    const HotWaterClimateTables *climate = &context.hotWaterClimate();
+    if (std::unique_ptr<ProjectDocument> doc =
+            documentOf(context.startBuilding(), "Åtgärd", error, climate)) {
+        const Project &p = *doc->model;
+        building_.wallU = p.Qe_Wall(0, 2);
+        building_.windowU = p.Qe_Window(0, 2);
+        window_ = {p.Qe_Window(0, 1), p.Qe_Window(0, 2), p.Qe_Window(0, 3)};
+        building_.roofU = p.Qe_Roof(2);
+        building_.slabU = p.Qe_Base(2);
+        building_.leaking = p.Qe_Leaking;
+        building_.leaking2 = p.Qe_Leaking2;
+        for (int k = 0; k < 4; ++k)
+            building_.doorU[static_cast<std::size_t>(k)] = p.Qe_PortUVal(k);
+        // Group -1 is a construction type's, which the building does not keep.
+        if (p.ShadeEditLast >= 0 && p.ShadeEditLast <= 4) {
+            const int g = p.ShadeEditLast;
+            shadeGroup_ = g;
+            shade_ = {p.Qe_ShadeFaktorDir(g, 0),  p.Qe_ShadeFaktorDiff(g, 0), p.Qe_ShadeFaktorDir(g, 1),
+                      p.Qe_ShadeFaktorDiff(g, 1), p.Qe_ShadeOnTemp(g, 0),     p.Qe_ShadeOnTemp(g, 1)};
         }
+        building_.areas = AreasOf(p, context.lastResult);
+        building_.areas.freeRoof = owner.My_TotalAnalysVärde.SolarArea;
+        roomTypes_ = std::clamp<int>(vb::CInt(p.Ll_Max_rumstyper), 0, 100);
+        roomNames_.assign(static_cast<std::size_t>(roomTypes_) + 1, std::string());
+        for (int r = 1; r <= roomTypes_; ++r)
+            roomNames_[static_cast<std::size_t>(r)] = p.Ps_Typename(r);
     }
 }
 
@@ -710,8 +706,8 @@ void TotalAnalysAtgard::showPreview() {
 void TotalAnalysAtgard::doit_Click() {
     if (Åtgärd.typ == 12 && layout_.known) {
         if (shadeGroup_ < 0) {
-            tellUser("Byggnadens solskydd kan inte läsas in: solskyddsparametrarna visade senast en "
-                     "konstruktionstyp, inte en fönstergrupp i byggnaden.");
+            services_.tell("Byggnadens solskydd kan inte läsas in: solskyddsparametrarna visade senast en "
+                           "konstruktionstyp, inte en fönstergrupp i byggnaden.");
             return;
         }
         for (int k = 1; k <= 6; ++k) {
@@ -1016,9 +1012,7 @@ void TotalAnalysAtgard::InfoText_Click() {
 void TotalAnalysAtgard::showSummary(bool shown) {
     Ui::TotalAnalysAtgard &u = *ui_;
     if (shown && owner_) {
-        MeasureTextContext c;
-        if (owner_->context().measureTexts)
-            c = owner_->context().measureTexts();
+        MeasureTextContext c = owner_->context().measureTexts();
         c.areas = building_.areas;
         c.roomTypes = roomTypes_;
         c.roomNames = roomNames_;
@@ -1081,7 +1075,7 @@ bool TotalAnalysAtgard::layoutShown() const {
 
 void TotalAnalysAtgard::ok_Click() {
     if (!layout_.known) {
-        tellUser(layout_.message);
+        services_.tell(layout_.message);
         return;
     }
     // The values the rule reads as numbers must be numbers; the measure is kept as typed until then.
@@ -1089,16 +1083,16 @@ void TotalAnalysAtgard::ok_Click() {
         const std::string t = Åtgärd.DataOr0(in.data);
         if (!(Åtgärd.typ == 6 && Åtgärd.UnderTyp == 2 && in.data == 2 && t == "*") &&
             !StrictMeasureNumber(t)) {
-            tellUser("\"" + t + "\" är inget tal: " + in.caption + " " + in.unit);
+            services_.tell("\"" + t + "\" är inget tal: " + in.caption + " " + in.unit);
             return;
         }
     }
     for (const MeasureUnitList &ul : layout_.unitLists)
         if (DataList_[static_cast<std::size_t>(ul.row - 1)]->ListIndex() < 0) {
-            tellUser(ul.caption.empty()
-                         ? "Välj enhet för " +
-                               DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString()
-                         : "Välj " + ul.caption);
+            services_.tell(ul.caption.empty()
+                               ? "Välj enhet för " +
+                                     DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString()
+                               : "Välj " + ul.caption);
             return;
         }
     if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{

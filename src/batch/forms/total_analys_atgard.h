@@ -7,6 +7,7 @@
 #include "analysis/measure_layout.h"
 #include "analysis/measure_preview.h"
 #include "analysis/total_analys_class.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 
 #include <QColor>
@@ -37,6 +38,8 @@ class TotalAnalysAtgard : public plat::Form {
 public:
     TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, QWidget *parent = nullptr);
     ~TotalAnalysAtgard() override;
+
+    const Services &services() const { return services_; }
 
     std::int16_t ÅtgärdsNr = 0;
     std::int16_t NewItem = 0;
@@ -110,6 +113,7 @@ private:
 
     std::unique_ptr<Ui::TotalAnalysAtgard> ui_;
     QPointer<TotalAnalys> owner_;
+    Services services_; // the owner's, kept should the owner close first
     MeasureLayout layout_;
     std::array<plat::Label *, 4> DataLabel_{};
     std::array<plat::Label *, 4> DataLabelSort_{};

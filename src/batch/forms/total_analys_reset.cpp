@@ -7,7 +7,6 @@
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys_reset.h"
 
 namespace qel {
@@ -70,7 +69,7 @@ void TotalAnalys_Reset::setTick(int row, bool on) {
 void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
     const TotalAnalysClass &a = ctx_.analysis();
     if ((index == 1 || index == 2) && ctx_.composed) {
-        tellUser(kComposedRefused);
+        ctx_.services.tell(kComposedRefused);
         return;
     }
     if (index == 0) {
@@ -99,7 +98,7 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
 
 void TotalAnalys_Reset::ok_Click() {
     if (ctx_.composed) {
-        tellUser(kComposedRefused);
+        ctx_.services.tell(kComposedRefused);
         return;
     }
     std::vector<int> measures;
@@ -117,24 +116,22 @@ void TotalAnalys_Reset::Cancel_Click() {
 
 void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
     std::string error;
-    const HotWaterClimateTables *climate = ctx_.hotWaterClimate ? &ctx_.hotWaterClimate() : nullptr;
+    const HotWaterClimateTables *climate = &ctx_.hotWaterClimate();
     std::unique_ptr<ProjectDocument> doc = documentOf(ctx_.start, "TotalAnalys_-1.qel", error, climate);
     if (!doc) {
         // The loaded building stays; the user is told why.
-        tellUser(error);
+        ctx_.services.tell(error);
     } else {
         const TotalAnalysClass &a = ctx_.analysis();
         // The roof as the analysis found it, taken measure by measure as the analysis took it: the
         // implemented building's units get the areas its positions had.
         float freeRoof = roofBeforeAnalysis(a);
         for (int n : measures)
-            if (n >= 1 && n <= a.AntalÅtgärder && ctx_.apply)
+            if (n >= 1 && n <= a.AntalÅtgärder)
                 ctx_.apply(a, n, doc->parts(), freeRoof);
-        if (ctx_.takeOver)
-            ctx_.takeOver(std::move(*doc));
+        ctx_.takeOver(std::move(*doc));
     }
-    if (ctx_.showMainWindow)
-        ctx_.showMainWindow();
+    ctx_.showMainWindow();
     close();
 }
 

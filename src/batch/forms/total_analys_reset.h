@@ -5,6 +5,8 @@
 // calculated; closing the window without a choice keeps the building that is loaded.
 #include "analysis/total_analys_class.h"
 #include "batch/case_runner.h"
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "project/project_document.h"
 
@@ -23,17 +25,17 @@ namespace qel {
 struct HotWaterClimateTables;
 
 struct TotalAnalysResetContext {
-    std::function<const TotalAnalysClass &()> analysis; // the project's analysis
-    WorkingCopy start;                                  // the building before the analysis
-    // The climate's classes the building's hot-water model is calculated with when it is read; unset: as
-    // before any run.
-    std::function<const HotWaterClimateTables &()> hotWaterClimate;
+    Services services; // tells a refused choice or a measure that cannot be applied
+    RequiredFunction<const TotalAnalysClass &()> analysis; // the project's analysis
+    WorkingCopy start;                                     // the building before the analysis
+    // The climate's classes the building's hot-water model is calculated with when it is read.
+    RequiredFunction<const HotWaterClimateTables &()> hotWaterClimate;
     // Measure n of the analysis applied to a building with freeRoof m² still free for solar units, which
     // the measure's units then take from; false with a message when it could not be applied.
-    std::function<bool(const TotalAnalysClass &, int n, ProjectParts, float &freeRoof)> apply;
+    RequiredFunction<bool(const TotalAnalysClass &, int n, ProjectParts, float &freeRoof)> apply;
     // The building becomes the open project (its analysis kept), which is calculated and stamped.
-    std::function<void(ProjectDocument &&)> takeOver;
-    std::function<void()> showMainWindow;
+    RequiredFunction<void(ProjectDocument &&)> takeOver;
+    RequiredFunction<void()> showMainWindow;
     // The analysis was of a composed building: its measures are not put into the open project.
     bool composed = false;
 };

@@ -10,7 +10,6 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/program_prompt.h"
 #include "ui_total_analys_resultat.h"
 #include "ui_total_analys_resultat_print.h"
 
@@ -127,7 +126,7 @@ void TotalAnalysResultat::setTab(int tab) {
 
 void TotalAnalysResultat::Form_Load() {
     if (!ctx_.analysis) {
-        tellUser("Resultat saknas: ingen analys.");
+        ctx_.services.tell("Resultat saknas: ingen analys.");
         return;
     }
     tables_ = BuildResultTables(*ctx_.analysis, casesOf(*ctx_.analysis), ctx_.terms, ctx_.format, false);

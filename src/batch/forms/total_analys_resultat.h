@@ -4,6 +4,7 @@
 #include "batch/analysis_figures.h"
 #include "batch/analysis_result_tables.h"
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -27,6 +28,7 @@ class TotalAnalysClass;
 // What the result windows are given: their own copy of the analysis, the measures' names and investments,
 // the number format and where a printout's PDF goes.
 struct AnalysisResultContext {
+    Services services; // tells a missing analysis
     std::shared_ptr<const TotalAnalysClass> analysis;
     MeasureTerms terms;
     NumberFormat format;

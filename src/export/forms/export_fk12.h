@@ -3,6 +3,7 @@
 // of the year, to the clipboard, a text file or a workbook, or one scope shown in the day view. Its
 // choices are remembered, while the program runs, by each completed export.
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "export/curve_table.h"
 #include "export/forms/main_window_waiting_form.h"
 #include "platform/qt/form_controls.h"
@@ -36,14 +37,14 @@ struct CurveExportContext {
     NumberFormat format;
     bool weekdayHolidaySplit = false;
     CurveExportMemory &memory;
-    std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
-    std::function<void(const std::string &)> toClipboard;
-    std::function<void(const std::string &)> tell;
+    RequiredFunction<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
+    RequiredFunction<void(const std::string &)> toClipboard;
+    RequiredFunction<void(const std::string &)> tell;
     // Where the workbook is written before it is opened; the documents folder when empty.
     std::string workbookFolder;
-    std::function<void(const std::string &)> openWorkbook;
-    std::function<void(const CurvePreview &)> preview;
-    std::function<void(bool)> setMainWindowEnabled;
+    RequiredFunction<void(const std::string &)> openWorkbook;
+    RequiredFunction<void(const CurvePreview &)> preview;
+    RequiredFunction<void(bool)> setMainWindowEnabled;
 };
 
 class ExportFK12 : public MainWindowWaitingForm {

@@ -2,6 +2,7 @@
 // "Exportera indata": the project's input as a readable text, section by section, to a text file or the
 // clipboard. It reads the project and changes nothing of it.
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "export/forms/main_window_waiting_form.h"
 #include "export/input_data_export.h"
 #include "platform/qt/form_controls.h"
@@ -30,10 +31,10 @@ struct InputExportContext {
     const Language &language; // the captions' texts
     TextByNumber text;
     NumberFormat format;
-    std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
-    std::function<void(const std::string &)> toClipboard;
-    std::function<void(const std::string &)> tell;
-    std::function<void(bool)> setMainWindowEnabled;
+    RequiredFunction<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
+    RequiredFunction<void(const std::string &)> toClipboard;
+    RequiredFunction<void(const std::string &)> tell;
+    RequiredFunction<void(bool)> setMainWindowEnabled;
 };
 
 class Exportf : public MainWindowWaitingForm {

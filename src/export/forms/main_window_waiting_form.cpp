@@ -5,15 +5,15 @@
 namespace qel {
 
 MainWindowWaitingForm::MainWindowWaitingForm(const QString &tag,
-                                             std::function<void(bool)> setMainWindowEnabled, QWidget *parent)
+                                             RequiredFunction<void(bool)> setMainWindowEnabled,
+                                             QWidget *parent)
     : plat::Form(tag, parent), setMainWindowEnabled_(std::move(setMainWindowEnabled)) {
-    if (setMainWindowEnabled_)
-        setMainWindowEnabled_(false);
+    setMainWindowEnabled_(false);
 }
 
 void MainWindowWaitingForm::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
-    if (event->isAccepted() && setMainWindowEnabled_)
+    if (event->isAccepted())
         setMainWindowEnabled_(true);
 }
 

@@ -134,8 +134,7 @@ printview::printview(PrintviewContext context, PrintviewState *state, QWidget *p
     connect(u.Ok_button, &QPushButton::clicked, this, [this] { Ok_button_Click(); });
     connect(u.ScreenPrint, &QPushButton::clicked, this, &printview::ScreenPrint_Click);
     connect(u.Chancel_button, &QPushButton::clicked, this, [this] {
-        if (ctx_.busy)
-            ctx_.busy(false);
+        ctx_.busy(false);
         Unload();
     });
     connect(u.nowpage, &QLineEdit::textChanged, this, [this] {
@@ -233,8 +232,7 @@ void printview::Form_Activate() {
     units.YearText = s.context().language.YearText;
     ui_->EneVal0->setCaption(plat::toQString(EnergyUnitText(units, s.StaplesPropESort)));
     ui_->EffVal0->setCaption(plat::toQString(PowerUnitText(units, s.StaplesPropPSort)));
-    if (ctx_.busy)
-        ctx_.busy(false);
+    ctx_.busy(false);
     for (int box = 0; box <= 10; ++box)
         bock_[static_cast<size_t>(box)]->setVisible(false);
     Qption(kBoxAirSystemWeekday)->setEnabled(figures.WeekdaySystem != 0);
@@ -253,7 +251,7 @@ void printview::fillRunLists() {
         list->Clear();
         list->AddItem(plat::toQString(text(3622)));
         for (int i = 1; i <= s.StaplesPropNrOfCol; ++i) {
-            std::string name = ctx_.runName ? ctx_.runName(i) : std::string();
+            std::string name = ctx_.runName(i);
             const bool blank = name.find_first_not_of(' ') == std::string::npos;
             list->AddItem(plat::toQString(blank ? text(3623) + std::to_string(i) : name));
         }
@@ -403,8 +401,7 @@ void printview::diagramDone(int diagramBox) {
 }
 
 void printview::busy(bool on) {
-    if (ctx_.busy)
-        ctx_.busy(on);
+    ctx_.busy(on);
 }
 
 PrintRunResult printview::Ok_button_Click() {
@@ -441,7 +438,7 @@ PrintRunResult printview::Ok_button_Click() {
             return ctx_.prompt->messageBox(text(1307) + printer.errorString().toStdString(), MsgButtons::OK,
                                            MsgIcon::Exclamation);
         });
-    if (!printed_.isEmpty() && ctx_.delivered)
+    if (!printed_.isEmpty())
         ctx_.delivered(printed_);
     if (result.outcome != PrintRunOutcome::Ignored)
         Unload();
@@ -465,13 +462,9 @@ void printview::ScreenPrint_Click() {
 // ---- Openers ----------------------------------------------------------------------------------------
 
 void showPrintview(PrintviewContext context, PrintviewState *state) {
-    if (context.busy)
-        context.busy(true);
+    context.busy(true);
     const auto busy = context.busy;
-    plat::showModal(new printview(std::move(context), state), [busy] {
-        if (busy)
-            busy(false);
-    });
+    plat::showModal(new printview(std::move(context), state), [busy] { busy(false); });
 }
 
 PrintRunResult StandardPrint(PrintviewContext context, PrintviewState *state) {

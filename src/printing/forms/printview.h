@@ -3,6 +3,7 @@
 // and the bar charts to print, sees how many pages that gives, keeps the choice as the standard print or
 // calls it back, looks at the pages on the screen first, and prints them. The window shows and edits a
 // print selection; the page count and the print run are the print engine's.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "printing/forms/print_preview.h"
@@ -26,7 +27,7 @@ namespace qel {
 // texts), the program around the window.
 struct PrintviewContext : PrintWindowServices {
     // The name of stored run i (1 .. StaplesPropNrOfCol) as the results window shows it.
-    std::function<std::string(int)> runName;
+    RequiredFunction<std::string(int)> runName;
     // Device name of the chosen printer; empty when printing goes to a PDF.
     std::string printerName;
     // Whether a printer (or the PDF printer in its place) is there to print on.
@@ -35,9 +36,9 @@ struct PrintviewContext : PrintWindowServices {
     std::string pdfFolder;
     bool pdfOnly = false;
     // The main window's pointer: the hourglass while true.
-    std::function<void(bool)> busy;
+    RequiredFunction<void(bool)> busy;
     // The PDF files of a finished printout, in order.
-    std::function<void(const QStringList &)> delivered;
+    RequiredFunction<void(const QStringList &)> delivered;
 };
 
 // What lives as long as the program: the choice to keep all pages in one document.

@@ -614,8 +614,6 @@ void GraphOption::Legent_Click() {
 }
 
 void GraphOption::SerieColorEdit_Click() {
-    if (!host_.chooseColour)
-        return;
     // The dialog starts on the chosen series' own colour.
     const int serie = chosenSerie();
     if (serie < 1)
@@ -797,8 +795,7 @@ bool GraphOption::open(const fs::path &file) {
         return false;
     graph_ = std::move(graph);
     legend_ = std::move(legends);
-    if (host_.fill)
-        host_.fill(graph_);
+    host_.fill(graph_);
     currentFile_ = path;
     dragX_ = -9;
     showSettings();
@@ -816,16 +813,13 @@ void GraphOption::openNone() {
 void GraphOption::New() {
     graph_ = reports::Graph{};
     legend_ = reports::Legends{};
-    if (host_.fill)
-        host_.fill(graph_);
+    host_.fill(graph_);
     currentFile_.clear();
     showSettings();
     draw();
 }
 
 bool GraphOption::Load() {
-    if (!host_.chooseLoadFile)
-        return false;
     const std::string file = host_.chooseLoadFile();
     if (file.empty())
         return false;
@@ -848,8 +842,6 @@ bool GraphOption::Save() {
 }
 
 bool GraphOption::SaveAs() {
-    if (!host_.chooseSaveFile)
-        return false;
     // The first diagram of a fresh installation is saved where the generator lists them.
     if (const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
         !made.ok()) {
@@ -903,11 +895,10 @@ void GraphOption::CopyGraph() {
 }
 
 GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder,
-                             std::function<void(reports::Graph &)> fill, Services services) {
+                             RequiredFunction<void(reports::Graph &)> fill, Services services) {
     QPointer<GraphOption> &shown = reportsWindows().graphOption();
     if (!shown) {
-        GraphOptionHost host{.services = services, .reportsFolder = reportsFolder};
-        auto request = [folder = host.reportsFolder.string()](bool save) {
+        auto request = [folder = reportsFolder.string()](bool save) {
             FileDialogRequest r;
             r.save = save;
             r.title = "Diagramfiles for reports";
@@ -916,15 +907,18 @@ GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder
             r.defaultExtension = "QELReportDiagram";
             return r;
         };
-        host.chooseSaveFile = [request] { return askFile(nullptr, request(true)); };
-        host.chooseLoadFile = [request] { return askFile(nullptr, request(false)); };
-        host.chooseColour = [](std::int32_t from) -> std::optional<std::int32_t> {
-            const QColor start(from & 255, (from >> 8) & 255, (from >> 16) & 255);
-            const QColor c = QColorDialog::getColor(start);
-            if (!c.isValid())
-                return std::nullopt;
-            return c.red() + 256 * c.green() + 65536 * c.blue();
-        };
+        GraphOptionHost host{.services = services,
+                             .reportsFolder = reportsFolder,
+                             .fill = fill,
+                             .chooseSaveFile = [request] { return askFile(nullptr, request(true)); },
+                             .chooseLoadFile = [request] { return askFile(nullptr, request(false)); },
+                             .chooseColour = [](std::int32_t from) -> std::optional<std::int32_t> {
+                                 const QColor start(from & 255, (from >> 8) & 255, (from >> 16) & 255);
+                                 const QColor c = QColorDialog::getColor(start);
+                                 if (!c.isValid())
+                                     return std::nullopt;
+                                 return c.red() + 256 * c.green() + 65536 * c.blue();
+                             }};
         shown = new GraphOption(std::move(host));
         shown->setAttribute(Qt::WA_DeleteOnClose);
     }

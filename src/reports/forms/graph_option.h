@@ -3,6 +3,7 @@
 // the diagram file, New empties it and Exit closes; Edit copies the chart and previews its data table. Its
 // tabbed panel sets the series and files, axes and their titles, options, legend and font; on the chart
 // the texts are dragged, an axis is selected and the plot is moved or resized.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "reports/chart_file_reader.h"
@@ -42,12 +43,12 @@ struct GraphOptionHost {
     Services services;
     std::filesystem::path reportsFolder;
     // The report variables and runs fed into a loaded diagram, as the generator draws it.
-    std::function<void(reports::Graph &)> fill{};
+    RequiredFunction<void(reports::Graph &)> fill;
     // A diagram file to write or to read; empty when the choice is cancelled.
-    std::function<std::string()> chooseSaveFile{};
-    std::function<std::string()> chooseLoadFile{};
+    RequiredFunction<std::string()> chooseSaveFile;
+    RequiredFunction<std::string()> chooseLoadFile;
     // A series colour chosen starting from the one given; nothing when the choice is cancelled.
-    std::function<std::optional<std::int32_t>(std::int32_t)> chooseColour{};
+    RequiredFunction<std::optional<std::int32_t>(std::int32_t)> chooseColour;
 };
 
 class GraphOption : public plat::Form {
@@ -83,8 +84,8 @@ public:
     QLabel *lt(int r) const;
     QLabel *MT(int i) const;
     const std::filesystem::path &currentFile() const { return currentFile_; }
-    void setFill(std::function<void(reports::Graph &)> fill) { host_.fill = std::move(fill); }
-    void setFileChoosers(std::function<std::string()> save, std::function<std::string()> load) {
+    void setFill(RequiredFunction<void(reports::Graph &)> fill) { host_.fill = std::move(fill); }
+    void setFileChoosers(RequiredFunction<std::string()> save, RequiredFunction<std::string()> load) {
         host_.chooseSaveFile = std::move(save);
         host_.chooseLoadFile = std::move(load);
     }
@@ -114,7 +115,7 @@ public:
         QAction *MNUNEW, *MNULoad, *MNUSAve, *MNUSaveAs, *MNUEXIT;
     };
     const Controls &controls() const { return controls_; }
-    void setColourChooser(std::function<std::optional<std::int32_t>(std::int32_t)> choose) {
+    void setColourChooser(RequiredFunction<std::optional<std::int32_t>(std::int32_t)> choose) {
         host_.chooseColour = std::move(choose);
     }
 
@@ -187,6 +188,6 @@ private:
 
 // Opens the program's editor on file, filled with the generator's report variables and runs.
 GraphOption &showGraphOption(const std::filesystem::path &file, const std::filesystem::path &reportsFolder,
-                             std::function<void(reports::Graph &)> fill, Services services);
+                             RequiredFunction<void(reports::Graph &)> fill, Services services);
 
 } // namespace qel

@@ -178,8 +178,9 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     });
     connect(u.ChangeDir, &QPushButton::clicked, this, [this] {
         const std::function<std::string()> &choose =
-            state_.chooseFolder ? state_.chooseFolder
-                                : static_cast<const std::function<std::string()> &>(host_.chooseFolder);
+            state_.optionalChooseFolder
+                ? state_.optionalChooseFolder
+                : static_cast<const std::function<std::string()> &>(host_.chooseFolder);
         if (const std::string f = choose(); !f.empty())
             ui_->SaveArea->setText(q(f));
     });
@@ -851,8 +852,8 @@ void ReportGenerate::editTemplate() {
         return;
     }
     // The template is edited in the word processor, reached through the desktop.
-    if (state_.openDocument)
-        state_.openDocument(file);
+    if (state_.optionalOpenDocument)
+        state_.optionalOpenDocument(file);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(q(file)));
 }

@@ -49,9 +49,9 @@ struct ReportGenerateState {
     std::vector<std::string> definitionFiles;
     std::vector<std::string> diagramFiles;
     // Shows a written document; empty: through the desktop.
-    std::function<void(const std::string &path)> openDocument;
-    // The folder of the finished document; empty: the desktop's folder chooser asks.
-    std::function<std::string()> chooseFolder;
+    std::function<void(const std::string &path)> optionalOpenDocument;
+    // The folder of the finished document; empty: the host's folder chooser asks.
+    std::function<std::string()> optionalChooseFolder;
 };
 
 // What the window needs of the program.

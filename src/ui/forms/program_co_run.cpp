@@ -110,6 +110,7 @@ BatchWindowContext programBatchContext() {
         .project = project(),
         .language = popt().Language(),
         .texts = globalObjects().resultTexts,
+        .services = programServices(),
         .chooseFile = [](const std::string &start) -> std::optional<std::string> {
             FileDialogRequest r;
             r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
@@ -175,6 +176,7 @@ ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int 
                            .area = area,
                            .project = project(),
                            .language = popt().Language(),
+                           .services = programServices(),
                            .tell = [](const std::string &s) { tellUser(s); },
                            .saveAs =
                                [] {

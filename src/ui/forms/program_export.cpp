@@ -26,10 +26,9 @@ namespace qel {
 
 namespace {
 
-std::function<void(bool)> withMenus(std::function<void(bool)> setMainWindowEnabled) {
+RequiredFunction<void(bool)> withMenus(RequiredFunction<void(bool)> setMainWindowEnabled) {
     return [set = std::move(setMainWindowEnabled)](bool on) {
-        if (set)
-            set(on);
+        set(on);
         if (on)
             SetMenusEnabled();
     };
@@ -54,7 +53,7 @@ void tell(const std::string &text) {
 
 } // namespace
 
-InputExportContext programInputExportContext(std::function<void(bool)> setMainWindowEnabled) {
+InputExportContext programInputExportContext(RequiredFunction<void(bool)> setMainWindowEnabled) {
     const ClimateClass *climate = qel::climate().ProjectClimate.get();
     return InputExportContext{.project = project(),
                               .climateName = climate ? climate->Name : std::string(),
@@ -70,7 +69,7 @@ InputExportContext programInputExportContext(std::function<void(bool)> setMainWi
                               .setMainWindowEnabled = withMenus(std::move(setMainWindowEnabled))};
 }
 
-CurveExportContext programCurveExportContext(std::function<void(bool)> setMainWindowEnabled) {
+CurveExportContext programCurveExportContext(RequiredFunction<void(bool)> setMainWindowEnabled) {
     const EngineState &run = calculationRun().engine();
     return CurveExportContext{
         .tables = runCurveTables(run, qel::climate().ProjectClimate.get(), project().Qe_Totalyta),

@@ -4,14 +4,12 @@
 #include "export/forms/export_fk12.h"
 #include "export/forms/exportf.h"
 
-#include <functional>
-
 namespace qel {
 
 // setMainWindowEnabled: the main window's state while the window is open; the menus follow it.
-InputExportContext programInputExportContext(std::function<void(bool)> setMainWindowEnabled);
+InputExportContext programInputExportContext(RequiredFunction<void(bool)> setMainWindowEnabled);
 // The window remembers its choices in the program's memory; the scope ticks the opener takes from the
 // project.
-CurveExportContext programCurveExportContext(std::function<void(bool)> setMainWindowEnabled);
+CurveExportContext programCurveExportContext(RequiredFunction<void(bool)> setMainWindowEnabled);
 
 } // namespace qel

@@ -29,23 +29,23 @@
 namespace qel {
 
 PrintviewContext programPrintviewContext(PrintPages &pages, PrintDelivered delivered) {
-    PrintviewContext c;
-    c.popt = &popt();
-    c.pages = &pages;
-    c.prompt = &currentPrompt();
-    c.runName = [](int i) { return projectObjects().res.GetStaplename(i); };
     ListPrintersWhenNeeded();
     const MainModuleGlobals &m = mainModule();
-    if (m.DefaultPrinterIndex >= 0 && m.DefaultPrinterIndex < static_cast<int>(m.PrinterList.size()))
-        c.printerName = m.PrinterList[static_cast<size_t>(m.DefaultPrinterIndex)];
-    else
-        c.printerName = "PDF"; // no printer: the pages go to a PDF file
-    c.busy = [](bool on) {
-        if (MainWindowControls *controls = mainWindowState().controls.get())
-            controls->setMousePointer(on ? 11 : 0);
-    };
-    c.delivered = std::move(delivered);
-    return c;
+    // No printer: the pages go to a PDF file.
+    const bool listed =
+        m.DefaultPrinterIndex >= 0 && m.DefaultPrinterIndex < static_cast<int>(m.PrinterList.size());
+    return PrintviewContext{{.popt = &popt(), .pages = &pages, .prompt = &currentPrompt()},
+                            [](int i) { return projectObjects().res.GetStaplename(i); },
+                            listed ? m.PrinterList[static_cast<size_t>(m.DefaultPrinterIndex)]
+                                   : std::string("PDF"),
+                            true,
+                            {},
+                            false,
+                            [](bool on) {
+                                if (MainWindowControls *controls = mainWindowState().controls.get())
+                                    controls->setMousePointer(on ? 11 : 0);
+                            },
+                            std::move(delivered)};
 }
 
 void ProgramPrintCommand(PrintDelivered delivered) {
@@ -67,7 +67,8 @@ bool languageFileIsSwedish() {
 
 QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
-    PrintviewContext c = programPrintviewContext(pages, {});
+    // The files go back to the caller, not to a receiver of the window's.
+    PrintviewContext c = programPrintviewContext(pages, [](const QStringList &) {});
     const PrintSelection chosen = printview(c).selection();
     // A name of its own, so that it overwrites none of the other printouts. The files go back to the
     // main window, which tells where they lie.

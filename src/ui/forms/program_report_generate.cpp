@@ -96,7 +96,7 @@ ReportGenerateHost programReportGenerateHost() {
             const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
             plat::DocxSource source;
             Prompt &prompt = currentPrompt();
-            WordFixture::Opener opener = reportsWindows().reportGenerate().state.openDocument;
+            WordFixture::Opener opener = reportsWindows().reportGenerate().state.optionalOpenDocument;
             if (!opener)
                 opener = [](const std::string &path) {
                     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

@@ -54,6 +54,7 @@ StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
                 unitNames.push_back(unit->Name);
     StudyWindowContext c{
         .language = popt().Language(),
+        .services = programServices(),
         .unitNames = std::move(unitNames),
         .parametersOf =
             [](int u) {

@@ -136,114 +136,124 @@ const HotWaterClimateTables &programHotWaterClimate() {
 } // namespace
 
 TotalAnalysResetContext programResetContext(WorkingCopy start) {
-    TotalAnalysResetContext c;
-    c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
-    c.start = std::move(start);
-    c.hotWaterClimate = programHotWaterClimate;
-    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts, float &freeRoof) {
-        DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
-        MeasureApplyInputs in;
-        in.library = &heat::PrimEnergy();
-        in.airHost = &airHost;
-        in.SolarArea = freeRoof;
-        in.ElBehov = a.ElBehov;
-        const LastResult last = programLastResult();
-        in.lastHotWater = last.hotWater;
-        in.lastElectricity = last.electricity;
-        const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
-        if (r.ApplyOk == 0) {
-            tellUser(measureErrorLine(n, r.ApplyErrorText));
-            return false;
-        }
-        if (r.solar)
-            freeRoof = r.solarAreaLeft;
-        return true;
-    };
-    c.showMainWindow = [] { showMainWindow(true); };
-    c.takeOver = [](ProjectDocument &&chosen) {
-        ProjectDocument &open = openDocument();
-        // The analysis the window's OK has just stored stays; the building is the chosen one.
-        TotalAnalysClass analysis = open.objects->CurrentTotalAnalys;
-        *open.model = std::move(*chosen.model);
-        *open.objects = std::move(*chosen.objects);
-        open.objects->CurrentTotalAnalys = std::move(analysis);
-        *open.GS = *chosen.GS;
-        open.HeatSupply->CopyOf(*chosen.HeatSupply);
-        open.outside = chosen.outside;
-        StampDateTime();
-        // The second run refines the first.
-        CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
-        CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
-    };
-    return c;
+    return TotalAnalysResetContext{
+        .services = programServices(),
+        .analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; },
+        .start = std::move(start),
+        .hotWaterClimate = programHotWaterClimate,
+        .apply =
+            [](const TotalAnalysClass &a, int n, ProjectParts parts, float &freeRoof) {
+                DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
+                MeasureApplyInputs in;
+                in.library = &heat::PrimEnergy();
+                in.airHost = &airHost;
+                in.SolarArea = freeRoof;
+                in.ElBehov = a.ElBehov;
+                const LastResult last = programLastResult();
+                in.lastHotWater = last.hotWater;
+                in.lastElectricity = last.electricity;
+                const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
+                if (r.ApplyOk == 0) {
+                    tellUser(measureErrorLine(n, r.ApplyErrorText));
+                    return false;
+                }
+                if (r.solar)
+                    freeRoof = r.solarAreaLeft;
+                return true;
+            },
+        .takeOver =
+            [](ProjectDocument &&chosen) {
+                ProjectDocument &open = openDocument();
+                // The analysis the window's OK has just stored stays; the building is the chosen one.
+                TotalAnalysClass analysis = open.objects->CurrentTotalAnalys;
+                *open.model = std::move(*chosen.model);
+                *open.objects = std::move(*chosen.objects);
+                open.objects->CurrentTotalAnalys = std::move(analysis);
+                *open.GS = *chosen.GS;
+                open.HeatSupply->CopyOf(*chosen.HeatSupply);
+                open.outside = chosen.outside;
+                StampDateTime();
+                // The second run refines the first.
+                CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
+                CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
+            },
+        .showMainWindow = [] { showMainWindow(true); },
+        .composed = false};
 }
 
 TotalAnalysContext programTotalAnalysContext(unsigned threads) {
-    TotalAnalysContext c;
-    c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
-    c.startBuilding = [] { return imageOf(openDocument().parts()); };
-    c.hotWaterClimate = programHotWaterClimate;
-    c.terms = [] {
-        MeasureTerms t = measureTermsOf(AreasOf(project(), programLastResult()));
-        t.services = programServices();
-        return t;
-    };
-    c.makeEngine = [](std::shared_ptr<const TotalAnalysClass> a) -> std::unique_ptr<CaseEngine> {
-        return std::make_unique<ProgramCaseEngine>(std::move(a));
-    };
-    c.threads = threads;
-    c.showMainWindow = showMainWindow;
-    c.lastResult = programLastResult();
-    c.roofArea = [] { return project().Qe_Roof(0); };
-    c.applyToProject = [](const TotalAnalysClass &a, int n, std::string &why) {
-        if (!applyMeasureToOpenProject(a, n, why))
-            return false;
-        // The second run refines the first.
-        CalculateOpenProject({.startedFrom = "TotalAnalys"});
-        CalculateOpenProject({.startedFrom = "TotalAnalys"});
-        return true;
-    };
-    c.applyWithoutRun = applyMeasureToOpenProject;
-    c.economyPrices = [] {
-        const ProgramSettings &o = popt();
-        return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};
-    };
-    c.readZoneFile = [](const std::string &path) -> WorkingCopy {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec))
-            return nullptr;
-        try {
-            std::unique_ptr<ProjectDocument> doc = readProgramProjectFile(path);
-            return doc ? imageOf(doc->parts()) : nullptr;
-        } catch (const std::exception &) {
-            return nullptr;
-        }
-    };
-    c.areasOf = [](const WorkingCopy &image) {
-        std::string error;
-        std::unique_ptr<ProjectDocument> doc =
-            documentOf(image, "TotalAnalys_zon.qel", error, &hotWaterClimate(hotWaterGlobals()));
-        if (!doc)
-            return MeasureAreas{};
-        const LastResult last = zoneLastResult(*doc);
-        return AreasOf(*doc->model, last);
-    };
-    c.format = machineNumberFormat();
-    c.stamp = [] { StampDateTime(); };
-    c.settings = &popt();
-    c.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
-    c.measureTexts = [] {
-        MeasureTextContext t;
-        t.areas = AreasOf(project(), programLastResult());
-        t.format = machineNumberFormat();
-        return t;
-    };
-    c.openReset = [](int implementations, WorkingCopy start, bool composed) {
-        TotalAnalysResetContext r = programResetContext(std::move(start));
-        r.composed = composed;
-        showTotalAnalys_Reset(std::move(r), implementations);
-    };
-    return c;
+    return TotalAnalysContext{
+        .services = programServices(),
+        .projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; },
+        .startBuilding = [] { return imageOf(openDocument().parts()); },
+        .hotWaterClimate = programHotWaterClimate,
+        .terms =
+            [] {
+                MeasureTerms t = measureTermsOf(AreasOf(project(), programLastResult()));
+                t.services = programServices();
+                return t;
+            },
+        .makeEngine = [](std::shared_ptr<const TotalAnalysClass> a) -> std::unique_ptr<CaseEngine> {
+            return std::make_unique<ProgramCaseEngine>(std::move(a));
+        },
+        .threads = threads,
+        .lastResult = programLastResult(),
+        .format = machineNumberFormat(),
+        .stamp = [] { StampDateTime(); },
+        .showMainWindow = showMainWindow,
+        .openReset =
+            [](int implementations, WorkingCopy start, bool composed) {
+                TotalAnalysResetContext r = programResetContext(std::move(start));
+                r.composed = composed;
+                showTotalAnalys_Reset(std::move(r), implementations);
+            },
+        .print = {},
+        .roofArea = [] { return project().Qe_Roof(0); },
+        .applyToProject =
+            [](const TotalAnalysClass &a, int n, std::string &why) {
+                if (!applyMeasureToOpenProject(a, n, why))
+                    return false;
+                // The second run refines the first.
+                CalculateOpenProject({.startedFrom = "TotalAnalys"});
+                CalculateOpenProject({.startedFrom = "TotalAnalys"});
+                return true;
+            },
+        .applyWithoutRun = applyMeasureToOpenProject,
+        .economyPrices =
+            [] {
+                const ProgramSettings &o = popt();
+                return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};
+            },
+        .readZoneFile = [](const std::string &path) -> WorkingCopy {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec))
+                return nullptr;
+            try {
+                std::unique_ptr<ProjectDocument> doc = readProgramProjectFile(path);
+                return doc ? imageOf(doc->parts()) : nullptr;
+            } catch (const std::exception &) {
+                return nullptr;
+            }
+        },
+        .areasOf =
+            [](const WorkingCopy &image) {
+                std::string error;
+                std::unique_ptr<ProjectDocument> doc =
+                    documentOf(image, "TotalAnalys_zon.qel", error, &hotWaterClimate(hotWaterGlobals()));
+                if (!doc)
+                    return MeasureAreas{};
+                const LastResult last = zoneLastResult(*doc);
+                return AreasOf(*doc->model, last);
+            },
+        .settings = popt(),
+        .frameInputs = [] { return programPageFrameInputs(shownDayType()); },
+        .measureTexts =
+            [] {
+                MeasureTextContext t;
+                t.areas = AreasOf(project(), programLastResult());
+                t.format = machineNumberFormat();
+                return t;
+            }};
 }
 
 } // namespace qel

@@ -55,10 +55,11 @@ std::shared_ptr<TotalAnalysClass> twoPositions() {
 
 struct ResultWindow : qeltest::CalculatedProgram {
     AnalysisResultContext context() {
-        AnalysisResultContext c;
-        c.analysis = twoPositions();
-        c.print = plat::PrintOutput(dir.path().string());
-        return c;
+        return AnalysisResultContext{.services = qel::programServices(),
+                                     .analysis = twoPositions(),
+                                     .terms = {},
+                                     .format = {},
+                                     .print = plat::PrintOutput(dir.path().string())};
     }
     qeltest::TempDir dir;
 };

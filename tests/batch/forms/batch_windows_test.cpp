@@ -87,6 +87,7 @@ protected:
             .project = batch,
             .language = popt().Language(),
             .texts = globalObjects().resultTexts,
+            .services = programServices(),
             .chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); },
             .runFile = [this](const std::string &p) { return files.run(p); },
             .editResult =
@@ -638,6 +639,7 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
                                .area = 1000,
                                .project = batch,
                                .language = popt().Language(),
+                               .services = programServices(),
                                .tell = [this](const std::string &s) { told.push_back(s); },
                                .saveAs = [] { ADD_FAILURE() << "this window is not saved"; }};
         told.clear();

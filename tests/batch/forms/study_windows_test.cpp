@@ -89,6 +89,7 @@ protected:
     StudyWindowContext context(int holdAfter = 0) {
         StudyWindowContext c{
             .language = popt().Language(),
+            .services = programServices(),
             .unitNames = {"Panna", "Värmepump", "Solfångare"},
             .parametersOf =
                 [](int unit) {

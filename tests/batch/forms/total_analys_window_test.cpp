@@ -1378,7 +1378,7 @@ TEST_F(TotalAnalysWindow, TheMeasuresTakenAreShownByProfitabilityWhenAsked) {
                 << c.sorted << " " << up.item(r + 1, 0)->text().toStdString();
         // The print layout shows the same order.
         const AnalysisResultContext printed{
-            std::make_shared<const TotalAnalysClass>(w.My_TotalAnalysVärde), {}, {}, {}};
+            programServices(), std::make_shared<const TotalAnalysClass>(w.My_TotalAnalysVärde), {}, {}, {}};
         TotalAnalysResultatPrint print(printed);
         EXPECT_EQ(print.tables().upper[1][0].rfind(c.rows[0], 0), 0u);
         // OK keeps the order with the analysis.

@@ -248,7 +248,7 @@ TEST_F(ExportWindows, CurveExportWritesEveryQuantityFromTheRunsOwnTable) {
             w.Energi()->setChecked(false);
             w.Export(0)->click();
         });
-        openCurveExport({});
+        openCurveExport([](bool) {});
         const auto rows = curveRows(QGuiApplication::clipboard()->text().toStdString());
         ASSERT_EQ(rows.size(), static_cast<size_t>(hi - lo + 1));
         cum = {0, 0, 0};
@@ -294,7 +294,7 @@ TEST_F(ExportWindows, CurveExportsSolarEnergyIsTheSolarGainTheGainsWindowShows) 
         w.Energi()->setChecked(true);
         w.Export(0)->click();
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
     const auto rows = curveRows(QGuiApplication::clipboard()->text().toStdString());
     double exported[3] = {0, 0, 0};
     for (const auto &row : rows) {
@@ -313,7 +313,7 @@ TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {
         EXPECT_FALSE(w.Omfang(2)->isChecked());
         w.Cancel()->click();
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
     const fs::path file = root.path() / "kurvor.txt";
     chosenFile = file.string();
     qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
@@ -323,7 +323,7 @@ TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {
         w.ValAvTEck(3)->setChecked(true);
         w.Export(1)->click();
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].fileName, "*.txt");
     EXPECT_EQ(requests[0].defaultExt, "txt");
@@ -342,7 +342,7 @@ TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {
         EXPECT_TRUE(w.DagPeriodVal(1)->isChecked() == false) << "the day periods are not remembered";
         w.Cancel()->click();
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
 }
 
 // The export's own words head the columns of the area powers and of the production units, in the file as
@@ -375,7 +375,7 @@ TEST_F(ExportWindows, CurveExportHeadsTheAreaPowerAndUnitColumnsWithItsOwnWords)
             w.Omfang(0)->setChecked(true);
             w.Export(1)->click();
         });
-        openCurveExport({});
+        openCurveExport([](bool) {});
         EXPECT_NE(entry.find(c.unitEntry), std::string::npos) << entry;
         std::istringstream lines(plat::cp1252ToUtf8(fileBytes(file)));
         std::string line, headers;
@@ -401,7 +401,7 @@ TEST_F(ExportWindows, CurveExportFileErrorsAreReportedAndTheWindowStays) {
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(told().size(), before);
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
     EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
 }
 
@@ -410,7 +410,7 @@ TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
         chooseOneColumn(w);
         w.Export(2)->click();
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
     ASSERT_EQ(opened.size(), 1u);
     const qeltest::Workbook book = qeltest::readWorkbook(opened[0]);
     EXPECT_EQ(book.cells.at("A1"), "Årsdata");
@@ -441,7 +441,7 @@ TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
         EXPECT_TRUE(w.isVisible()) << "the preview leaves the window open";
         w.Cancel()->click();
     });
-    openCurveExport({});
+    openCurveExport([](bool) {});
     EXPECT_EQ(shown, 1);
 }
 
@@ -491,7 +491,7 @@ TEST_F(ExportWindows, CurvePreviewWritesItsLabelsWholeAndSetsItsTableBesideTheCh
             w.PreShow(0)->click();
             w.Cancel()->click();
         });
-        openCurveExport({});
+        openCurveExport([](bool) {});
         EXPECT_EQ(shown, 1) << language;
     }
 }
@@ -528,7 +528,7 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
     const fs::path file = root.path() / "indata.txt";
     chosenFile = file.string();
     qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) { w.ok()->click(); });
-    openInputDataExport({});
+    openInputDataExport([](bool) {});
     const std::string bytes = fileBytes(file);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n") << "the text and one line end after it";
 }
@@ -543,7 +543,7 @@ TEST_F(ExportWindows, InputDataExportReportsAZeroFloorArea) {
         ASSERT_FALSE(told().empty());
         EXPECT_NE(told().back().find("floor area is 0"), std::string::npos);
     });
-    openInputDataExport({});
+    openInputDataExport([](bool) {});
     EXPECT_FALSE(fs::exists(file)) << "nothing is written";
 }
 

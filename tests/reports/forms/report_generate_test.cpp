@@ -177,7 +177,7 @@ protected:
         reports = root / "reports";
         fs::create_directories(reports);
         popt().GetAdress().Reports().Dir = reports.string();
-        reportsWindows().reportGenerate().state.openDocument = [this](const std::string &p) {
+        reportsWindows().reportGenerate().state.optionalOpenDocument = [this](const std::string &p) {
             opened.push_back(p);
         };
     }
@@ -1516,7 +1516,7 @@ TEST_F(ReportGenerateWindow, TheDocumentsFolderIsChosenThroughAFolderChooser) {
     const std::string before = (root / "out").string();
     std::string answer;
     int asked = 0;
-    w.state().chooseFolder = [&] {
+    w.state().optionalChooseFolder = [&] {
         ++asked;
         return answer;
     };
@@ -1533,7 +1533,7 @@ TEST_F(ReportGenerateWindow, TheDocumentsFolderIsChosenThroughAFolderChooser) {
               "The report will be as the word file " + templ +
                   " The result file will be saved in the library " + answer +
                   " The reportfile will be Energy report.doc");
-    w.state().chooseFolder = nullptr;
+    w.state().optionalChooseFolder = nullptr;
 }
 
 TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOneLocksThem) {
@@ -1624,7 +1624,7 @@ protected:
         qeltest::CalculatedProgram::SetUp();
         if (HasFatalFailure())
             return;
-        reportsWindows().reportGenerate().state.openDocument = [this](const std::string &p) {
+        reportsWindows().reportGenerate().state.optionalOpenDocument = [this](const std::string &p) {
             opened.push_back(p);
         };
     }

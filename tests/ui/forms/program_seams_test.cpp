@@ -27,6 +27,7 @@
 #include "printing/forms/optional_blankett.h"
 #include "printing/forms/printview.h"
 #include "printing/report_print_pages.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "reports/forms/report_generate.h"
 #include "results/balance_charts.h"
@@ -42,6 +43,7 @@
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
 #include "results/result_store.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
@@ -329,56 +331,25 @@ protected:
         }
         {
             const qel::StudyWindowContext c = qel::programStudyContext(qel::StudyWindow::Kind::Building);
-            REQUIRED(s, StudyWindowContext, c, parametersOf);
-            REQUIRED(s, StudyWindowContext, c, prepare);
-            REQUIRED(s, StudyWindowContext, c, closingRun);
-            REQUIRED(s, StudyWindowContext, c, exportFile);
-            REQUIRED(s, StudyWindowContext, c, tell);
+            s.wrong("StudyWindowContext", "language", &c.language != &qel::popt().Language());
         }
         {
             const qel::TotalAnalysContext c = qel::programTotalAnalysContext(1);
-            REQUIRED(s, TotalAnalysContext, c, projectAnalysis);
-            REQUIRED(s, TotalAnalysContext, c, startBuilding);
-            REQUIRED(s, TotalAnalysContext, c, hotWaterClimate);
-            REQUIRED(s, TotalAnalysContext, c, terms);
-            REQUIRED(s, TotalAnalysContext, c, makeEngine);
-            REQUIRED(s, TotalAnalysContext, c, stamp);
-            REQUIRED(s, TotalAnalysContext, c, showMainWindow);
-            REQUIRED(s, TotalAnalysContext, c, openReset);
-            REQUIRED(s, TotalAnalysContext, c, roofArea);
-            REQUIRED(s, TotalAnalysContext, c, applyToProject);
-            REQUIRED(s, TotalAnalysContext, c, applyWithoutRun);
-            REQUIRED(s, TotalAnalysContext, c, economyPrices);
-            REQUIRED(s, TotalAnalysContext, c, readZoneFile);
-            REQUIRED(s, TotalAnalysContext, c, areasOf);
-            REQUIRED(s, TotalAnalysContext, c, settings);
-            REQUIRED(s, TotalAnalysContext, c, frameInputs);
-            REQUIRED(s, TotalAnalysContext, c, measureTexts);
+            s.wrong("TotalAnalysContext", "settings", &c.settings != &qel::popt());
             s.placeholder("TotalAnalysContext", "threads", c.threads != 1);
         }
         {
             const qel::TotalAnalysResetContext c = qel::programResetContext(nullptr);
-            REQUIRED(s, TotalAnalysResetContext, c, analysis);
-            REQUIRED(s, TotalAnalysResetContext, c, hotWaterClimate);
-            REQUIRED(s, TotalAnalysResetContext, c, apply);
-            REQUIRED(s, TotalAnalysResetContext, c, takeOver);
-            REQUIRED(s, TotalAnalysResetContext, c, showMainWindow);
+            s.wrong("TotalAnalysResetContext", "analysis",
+                    &c.analysis() != &qel::projectObjects().CurrentTotalAnalys);
         }
         {
             const qel::BatchWindowContext c = qel::programBatchContext();
-            REQUIRED(s, BatchWindowContext, c, chooseFile);
-            REQUIRED(s, BatchWindowContext, c, runFile);
-            REQUIRED(s, BatchWindowContext, c, editResult);
-            REQUIRED(s, BatchWindowContext, c, fileArea);
-            REQUIRED(s, BatchWindowContext, c, loadLayout);
-            REQUIRED(s, BatchWindowContext, c, saveLayout);
-            REQUIRED(s, BatchWindowContext, c, coRun);
-            REQUIRED(s, BatchWindowContext, c, tell);
+            s.wrong("BatchWindowContext", "project", &c.project != &qel::project());
         }
         {
             const qel::ChangeResultsContext c = qel::programChangeResultsContextOfCurrentRun();
-            REQUIRED(s, ChangeResultsContext, c, tell);
-            REQUIRED(s, ChangeResultsContext, c, saveAs);
+            s.wrong("ChangeResultsContext", "project", &c.project != &qel::project());
         }
         {
             const qel::ResultCoOpContext c = qel::programResultCoOpContext(std::nullopt);
@@ -434,10 +405,6 @@ protected:
         {
             const qel::InputExportContext c = qel::programInputExportContext([](bool) {});
             REQUIRED(s, InputExportContext, c, text);
-            REQUIRED(s, InputExportContext, c, saveDialog);
-            REQUIRED(s, InputExportContext, c, toClipboard);
-            REQUIRED(s, InputExportContext, c, tell);
-            REQUIRED(s, InputExportContext, c, setMainWindowEnabled);
             s.placeholder("InputExportContext", "climateName", c.climateName.empty());
             s.placeholder("InputExportContext", "yearText", c.yearText.empty());
         }
@@ -445,12 +412,6 @@ protected:
             const qel::CurveExportContext c = qel::programCurveExportContext([](bool) {});
             REQUIRED(s, CurveExportContext, c, tables);
             REQUIRED(s, CurveExportContext, c, text);
-            REQUIRED(s, CurveExportContext, c, saveDialog);
-            REQUIRED(s, CurveExportContext, c, toClipboard);
-            REQUIRED(s, CurveExportContext, c, tell);
-            REQUIRED(s, CurveExportContext, c, openWorkbook);
-            REQUIRED(s, CurveExportContext, c, preview);
-            REQUIRED(s, CurveExportContext, c, setMainWindowEnabled);
             if (c.tables)
                 s.placeholder("CurveExportContext", "tables",
                               c.tables->FloorArea() != qel::project().Qe_Totalyta ||
@@ -565,9 +526,7 @@ protected:
             qel::ProgramWindowPrintPages w;
             s.placeholder("WindowPrintPages", "lastRun", w.lastRun() == nullptr);
             const qel::PrintviewContext v = qel::programPrintviewContext(pages, [](const QStringList &) {});
-            REQUIRED(s, PrintviewContext, v, runName);
-            REQUIRED(s, PrintviewContext, v, busy);
-            REQUIRED(s, PrintviewContext, v, delivered);
+            s.wrong("PrintviewContext", "pages", v.pages != &pages);
         }
         {
             // Opened as the menu opens it, the building dialog shows the open project's floor area, holds

@@ -1,0 +1,272 @@
+// The measures analysis, the change-results window and the input export as the program opens them, through
+// their builders after the open project's run: each shows the open project's figures, and what it stores
+// goes to the program's project, results or clipboard.
+#include "analysis/total_analys_class.h"
+#include "batch/forms/batch_window.h"
+#include "batch/forms/change_results.h"
+#include "batch/forms/study_window.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_reset.h"
+#include "engine/engine_state.h"
+#include "export/forms/export_fk12.h"
+#include "export/forms/exportf.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
+#include "platform/qt/form_controls.h"
+#include "printing/forms/printview.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
+#include "startup/open_project_files.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/program_co_run.h"
+#include "ui/forms/program_export.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_study.h"
+#include "ui/forms/program_total_analys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace qel;
+
+// A number as a box shows it, read with either decimal sign.
+double readBack(const QString &text) {
+    std::string t = text.trimmed().toStdString();
+    for (char &c : t)
+        if (c == ',')
+            c = '.';
+    return std::stod(t);
+}
+
+class BatchSeams : public qeltest::CalculatedProgram {};
+
+TEST_F(BatchSeams, TheAnalysisShowsTheProjectsRoofAndItsOkStoresTheListInTheOpenProject) {
+    Project &p = project();
+    // A roof of its own, so that a window on another building shows.
+    p.Qe_Roof(0) = 321.0f;
+    projectObjects().CurrentTotalAnalys.SolarAreaRoof = 0;
+    p.Pv_ChangeTime = -1;
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(1));
+    auto *roof = w.findChild<plat::CheckBox *>(QString::fromUtf8("SolfångarAreaRoof"));
+    auto *area = w.findChild<plat::TextBox *>(QString::fromUtf8("SolfångarArea"));
+    ASSERT_NE(roof, nullptr);
+    ASSERT_NE(area, nullptr);
+    ASSERT_FALSE(roof->isChecked());
+    roof->click();
+    EXPECT_DOUBLE_EQ(readBack(area->text()), 321.0) << "the solar area is the open project's roof";
+
+    const int before = projectObjects().CurrentTotalAnalys.AntalÅtgärder;
+    TotalAnalysÅtgärdClass m = w.My_TotalAnalysVärde.ÅtgärdAt(1);
+    m.Namn = "Seams measure";
+    w.storeMeasure(1, m);
+    w.ok_Click();
+    QCoreApplication::processEvents();
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    ASSERT_GE(stored.AntalÅtgärder, 1);
+    EXPECT_GE(stored.AntalÅtgärder, before);
+    EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "Seams measure") << "OK stored the list in the open project";
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+}
+
+TEST_F(BatchSeams, ChangeResultsShowsTheRunsFiguresAndItsOkWritesTheTypedOneIntoTheResultItWasGiven) {
+    ResultStore *store = programResultStore();
+    ASSERT_NE(store, nullptr);
+    // Heat per m² of the run, in kWh/m² as the boxes show it.
+    const double heat = store->Resultat().HeatRad().Ene(0) / 1000.0;
+    ASSERT_GT(heat, 0.0) << "the default project's run needs heat";
+    {
+        const ChangeResultsContext c = programChangeResultsContextOfCurrentRun();
+        EXPECT_EQ(&c.project, &project());
+        ChangeResultsForm &w = showChangeResults(c);
+        EXPECT_NEAR(readBack(w.ctl<plat::TextBox>("EnergyTotal", 0)->text()), heat, 0.0005)
+            << "the window shows the open project's run";
+        EXPECT_FALSE(w.ctl<plat::CommandButton>("ok")->isVisibleTo(&w))
+            << "the run is edited through Save as";
+        w.close();
+        QCoreApplication::processEvents();
+    }
+    // A batch cell's result: what OK writes goes into that result.
+    ResultatRef cell = ResultatClass::create(globalObjects().resultTexts);
+    cell->SetResultat(store->Resultat());
+    ChangeResultsForm &w = showChangeResults(programChangeResultsContext(cell, 1, 1, project().Qe_Totalyta));
+    EXPECT_NEAR(readBack(w.ctl<plat::TextBox>("EnergyTotal", 0)->text()), heat, 0.0005);
+    w.ctl<plat::TextBox>("EnergyTotal", 0)->setText("12");
+    w.ok_Click();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(cell->HeatRad().Ene(0), 12000.0, 0.5) << "OK wrote the typed figure into the cell's result";
+    EXPECT_NEAR(store->Resultat().HeatRad().Ene(0) / 1000.0, heat, 0.0005)
+        << "the open run is left as it was";
+}
+
+TEST_F(BatchSeams, TheInputExportCopiesTheOpenProjectsIdentityAndHoldsTheMainWindowWhileOpen) {
+    // An identity of its own, so that an export of another project shows.
+    project().Bs_beskriv(0) = "Seams export office";
+    QGuiApplication::clipboard()->clear();
+    int disabled = 0, enabled = 0;
+    qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
+        EXPECT_EQ(disabled, 1) << "the main window waits while the export is open";
+        EXPECT_EQ(enabled, 0);
+        w.Minne()->click();
+        w.cancel()->click();
+    });
+    showExportf(programInputExportContext([&](bool on) { ++(on ? enabled : disabled); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabled, 1) << "closing gives the main window back";
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    const std::string first = copied.substr(0, copied.find("\r\n"));
+    EXPECT_EQ(first, popt().Language().Strings(832) + "Seams export office");
+}
+
+TEST_F(BatchSeams, TheSupplyStudyListsTheProjectsUnitsAndEndsByCalculatingTheOpenProjectAgain) {
+    heat::Primärenergi *supply = openDocument().HeatSupply.get();
+    ASSERT_NE(supply, nullptr);
+    ASSERT_GE(supply->UnitNr, 1);
+    heat::PrimärEnergiUnits *unit = supply->Unit(1);
+    ASSERT_NE(unit, nullptr);
+    unit->Name = "Seams boiler";
+    ResultStore *store = programResultStore();
+    ASSERT_NE(store, nullptr);
+    const double heat = store->Resultat().HeatRad().Ene(0);
+    ASSERT_GT(heat, 0.0);
+    HeatSupplyStudyForm &w = showHeatSupplyStudy(programStudyContext(StudyWindow::Kind::HeatSupply));
+    EXPECT_EQ(w.ctl("Selectedsys")->Caption().toStdString(), "Seams boiler")
+        << "the study lists the open project's units";
+    // A range without a step: nothing to study, only the closing run, which calculates the open project as
+    // it stands: the figure spoilt here comes back.
+    store->Resultat().HeatRad().setEne(0, -1);
+    w.ctl<plat::TextBox>("ParamMin")->setText("2");
+    w.ctl<plat::TextBox>("ParamMax")->setText("1");
+    w.ctl<plat::TextBox>("ParamStep")->setText("1");
+    w.Draw_Click();
+    w.waitForStudy();
+    EXPECT_TRUE(w.rows().empty());
+    EXPECT_NEAR(programResultStore()->Resultat().HeatRad().Ene(0), heat, 1e-6 * heat)
+        << "the closing run calculated the open project";
+    w.close();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(BatchSeams, TheBuildingChoiceAfterTheAnalysisPutsTheStartingBuildingBackIntoTheOpenProject) {
+    Project &p = project();
+    const float floor = p.Qe_Totalyta;
+    const WorkingCopy start = imageOf(openDocument().parts());
+    // The open project changed after the start was taken, as an applied measure changes it.
+    p.Qe_Totalyta = floor + 111;
+    p.Pv_ChangeTime = -1;
+    const double heat = programResultStore()->Resultat().HeatRad().Ene(0);
+    ASSERT_GT(heat, 0.0);
+    programResultStore()->Resultat().HeatRad().setEne(0, -1);
+    TotalAnalys_Reset &w = showTotalAnalys_Reset(programResetContext(start), 0);
+    w.ValAvByggnadDo_Click(0);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(project().Qe_Totalyta, floor) << "the starting building is the open project again";
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+    EXPECT_NEAR(programResultStore()->Resultat().HeatRad().Ene(0), heat, 1e-6 * heat)
+        << "the building taken over is calculated";
+}
+
+TEST_F(BatchSeams, TheBatchRunsAZoneFileBesideTheOpenProjectAndEditsItsResultThroughChangeResults) {
+    // The open project saved as the zone file: its run is the open project's own.
+    Project &open = project();
+    const std::string path = (root.path() / "seams zone.qel").string();
+    const std::string own = open.Ps_AktuelProjectFile;
+    open.Ps_AktuelProjectFile = path;
+    ASSERT_TRUE(SaveProjectFile());
+    open.Ps_AktuelProjectFile = own;
+    const double heat = programResultStore()->Resultat().HeatRad().Ene(0) / 1000.0;
+    ASSERT_GT(heat, 0.0);
+
+    BatchNewForm &w = showBatchNew(programBatchContext());
+    w.cellPressed(1, 1, true);
+    w.ctl<plat::TextBox>("Filename")->setText(QString::fromStdString(path));
+    w.OK_SFN_Click();
+    w.waitForFiles();
+    EXPECT_EQ(project().Qe_BatchFiler(1, 1).Filname, path) << "the cell is the open project's batch table's";
+    EXPECT_EQ(project().Ps_AktuelProjectFile, own) << "the open project stays";
+    // The other button on a calculated cell edits its result.
+    w.cellPressed(1, 1, false);
+    QCoreApplication::processEvents();
+    ChangeResultsForm *edit = qeltest::topLevel<ChangeResultsForm>("ChangeResults");
+    ASSERT_NE(edit, nullptr) << "the cell's result opens in the change-results window";
+    EXPECT_NEAR(readBack(edit->ctl<plat::TextBox>("EnergyTotal", 0)->text()), heat, 0.0005)
+        << "the zone file ran as the open project runs";
+    edit->close();
+    w.close();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(BatchSeams, ThePrintSelectionNamesTheProjectsStoredRunsAndHandsOnTheFilesItPrinted) {
+    popt().StaplesPropNrOfCol = std::max<std::int16_t>(popt().StaplesPropNrOfCol, 1);
+    projectObjects().res.SetStaplename(1, "Seams run");
+    ProgramPrintPages pages;
+    QStringList delivered;
+    PrintviewContext c = programPrintviewContext(pages, [&](const QStringList &files) { delivered = files; });
+    const std::filesystem::path folder = root.path() / "pdf";
+    std::filesystem::create_directories(folder);
+    c.pdfFolder = folder.string();
+    c.pdfOnly = true;
+    printview w(std::move(c));
+    ASSERT_GE(w.SelectUnit(0)->count(), 2);
+    EXPECT_EQ(w.SelectUnit(0)->itemText(1).toStdString(), "Seams run") << "the runs are the open project's";
+    // One section of its own, the heat results, printed to a file.
+    w.Qption(kBoxHeatResults)->setValue(1);
+    if (plat::CheckBox *autoBox = w.AutoPrint(kBoxHeatResults))
+        autoBox->setValue(0);
+    ASSERT_GT(std::stoi(w.Totalpage()), 0);
+    EXPECT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed);
+    ASSERT_FALSE(delivered.isEmpty()) << "the printout's files go to the one who asked";
+    for (const QString &file : delivered)
+        EXPECT_TRUE(std::filesystem::is_regular_file(file.toStdString())) << file.toStdString();
+}
+
+TEST_F(BatchSeams, TheCurveExportOffersTheProjectsUnitsAndCopiesTheRunsTemperatureClasses) {
+    const int units = heat::HeatSupply().NrOfUnits;
+    const EngineState &run = calculationRun().engine();
+    const int classes = run.climate.TempClassMax[0] - run.climate.TempClassMin[0] + 1;
+    ASSERT_GT(classes, 1);
+    QGuiApplication::clipboard()->setText("before");
+    int disabled = 0, enabled = 0;
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        EXPECT_EQ(disabled, 1) << "the main window waits while the export is open";
+        // The building's curves, six for each of the open project's units, and the hot-water ones.
+        EXPECT_EQ(w.Kolumnval(0)->ListCount(), 21 + 6 * units + 5);
+        for (int i = 0; i < 8; ++i)
+            w.Kolumnval(i)->setListIndex(0);
+        w.Kolumnval(0)->setListIndex(3);
+        for (int i = 0; i < 4; ++i)
+            w.DagPeriodVal(i)->setChecked(i == 1);
+        for (int i = 0; i < 14; ++i)
+            w.Omfang(i)->setChecked(i == 0);
+        w.Energi()->setChecked(false);
+        w.Export(0)->click();
+    });
+    showExportFK12(programCurveExportContext([&](bool on) { ++(on ? enabled : disabled); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabled, 1) << "closing gives the main window back";
+    // A row for each temperature class of the run's climate, under the heads.
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + classes) << text.substr(0, 300);
+}
+
+} // namespace
