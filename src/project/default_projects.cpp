@@ -310,7 +310,11 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     for (int i = 0; i <= 5; ++i)
         p.Qe_ExtraEl(i) = ExtraElEntry{"", 1, 8760, 0, 0, 0, 0, 0};
     // 14. set points
-    const float setPoint = kind == Kind::Office ? 23.0f : kind == Kind::School ? 21.0f : 20.0f;
+    // Never below the lowest allowed temperature: the system dialog's order check would ask about values
+    // nobody typed. The dwelling's lowest is 21 °C.
+    const float setPoint = kind == Kind::Office                             ? 23.0f
+                           : kind == Kind::School || kind == Kind::Dwelling ? 21.0f
+                                                                            : 20.0f;
     for (int j = 1; j <= 2; ++j) {
         p.Lv_BörTemp(D, j) = setPoint;
         p.SetpointOn(D, j) = p.Lv_BörTemp(D, j);
@@ -464,6 +468,13 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
         p.Qe_SupplyAirFlow_Max(D) = std::max(p.Qe_HygienFlow(D, 1), p.Qe_HygienFlow(D, 2));
         p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) = p.Qe_FlowExcData(D, 5) = p.Qe_FlowExcData(D, 6) =
             FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2, services);
+    }
+    // A constant-flow system, as the air-handling editor's OK leaves it: no daytime hygienic flow of its
+    // own, and the hidden second pair of hygiene boxes holding the highest flow's text.
+    if (p.Qe_Systemval(D) == 1) {
+        p.Qe_HygienFlow(D, 1) = 0;
+        p.Qe_FlowExcData(D, 3) = "0";
+        p.Qe_FlowExcData(D, 5) = p.Qe_FlowExcData(D, 6) = p.Qe_FlowExcData(D, 1);
     }
     for (int i = 7; i <= 12; ++i)
         p.Qe_FlowExcData(D, i) = "0";

@@ -71,7 +71,7 @@ TEST_F(DefaultProjects, TemplatesDifferWhereTheirTablesSay) {
         float maxTemp;
         float setPoint;
         float load;
-    } cases[] = {{1, 3, 25, 23, 5}, {2, 4, 99, 20, 1}, {3, 1, 999, 21, 2}};
+    } cases[] = {{1, 3, 25, 23, 5}, {2, 4, 99, 21, 1}, {3, 1, 999, 21, 2}};
     for (const Case &c : cases) {
         NewProject(c.kind);
         const Project &p = project();
@@ -107,11 +107,31 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
         std::int16_t system;
         float loads[3][4]; // load periods 1, 3, 2; pairs (1, 1), (2, 1), (1, 2), (2, 2)
         std::int16_t differentInYear;
-        float minTemp, maxTemp, setPoint, coolingDim, hygiene2;
+        float minTemp, maxTemp, setPoint, coolingDim, hygiene1, hygiene2;
         bool lastBatchZoneKept;
     } cases[] = {
-        {BuildDefaultProject1, 3, {{5, 1, 5, 1}, {3, 1, 3, 1}, {4, 0, 4, 0}}, 0, 21, 25, 23, 23, 0.25f, true},
-        {BuildDefaultProject2, 4, {{1, 2, 1, 2}, {1, 2, 1, 2}, {1, 4, 1, 4}}, 0, 21, 99, 20, 99, 0.5f, false},
+        {BuildDefaultProject1,
+         3,
+         {{5, 1, 5, 1}, {3, 1, 3, 1}, {4, 0, 4, 0}},
+         0,
+         21,
+         25,
+         23,
+         23,
+         0.5f,
+         0.25f,
+         true},
+        {BuildDefaultProject2,
+         4,
+         {{1, 2, 1, 2}, {1, 2, 1, 2}, {1, 4, 1, 4}},
+         0,
+         21,
+         99,
+         21,
+         99,
+         0.5f,
+         0.5f,
+         false},
         {BuildDefaultProject3,
          1,
          {{2, 0, 4, 1}, {2, 1, 2, 1}, {3, 0, 5, 1}},
@@ -120,6 +140,7 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
          999,
          21,
          kSchoolCoolingDimTemp,
+         0, // a constant-flow system has no daytime hygienic flow of its own
          0.5f,
          true},
     };
@@ -159,7 +180,7 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
             EXPECT_EQ(p.SetpointOn(2, j), c.setPoint);
         }
         EXPECT_EQ(p.Qe_CoolingDimTemp(2), c.coolingDim);
-        EXPECT_EQ(p.Qe_HygienFlow(2, 1), 0.5f);
+        EXPECT_EQ(p.Qe_HygienFlow(2, 1), c.hygiene1);
         EXPECT_EQ(p.Qe_HygienFlow(2, 2), c.hygiene2);
         EXPECT_EQ(p.CavCoilData(0), 4);
         EXPECT_EQ(p.CavCoilData(1), 25);

@@ -19,6 +19,32 @@ std::int16_t unitOf(const EditorControl &selector) {
     return std::clamp<std::int16_t>(selector.value, 0, 11);
 }
 
+// The full flow box shows the highest flow the working set holds, in the box's unit: where the
+// climate-control dialog set that flow (1 l/s m² once the cooling requirement is gone) the text stored
+// before it no longer says it, and an OK with nothing typed keeps the flow the dialog set.
+void showHeldFullFlow(AirEditor &e, const SystemFileCopies &ws, const FlowFieldContext &fc,
+                      const Services &services) {
+    if (e.c(A::Auto_flow).value == 1)
+        return;
+    const int d = e.dayType();
+    const float held = ws.SupplyAirFlowMaxForm[d];
+    const std::int16_t unit = unitOf(e.c(A::SelSortMaxFlow));
+    const std::string &text = e.c(A::MaxFlowExc).text;
+    if (ParseAirFlowValue(text, unit, fc.floorArea, fc.volume, fc.percentBase, services) == held)
+        return;
+    EditorFlowField field{text, unit, e.c(A::invalueMaxFlow).text, true, std::nullopt};
+    if (unit == 0) {
+        field.text = field.base;
+    } else {
+        // Shown rounded in its unit; OK keeps the flow in full.
+        field.text = FormatAirFlowValue(
+            ConvertAirFlowFromBase(held, unit, fc.floorArea, fc.volume, fc.percentBase), 2, services);
+        field.exact = held;
+    }
+    e.setFullFlow(field);
+    e.copies().FlowExcTextCav[d][1] = field.text;
+}
+
 } // namespace
 
 // Every action the user takes may change the lower supply-air temperature or a unit; the line and the
@@ -48,6 +74,10 @@ void V_CAV::wrapFlowActions(Binding::Actions &actions) {
 
 void V_CAV::openFlowLine() {
     CalcSort_Click();
+    showHeldFullFlow(
+        *editor_, context_.ws,
+        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, editor_->PercentBaseFlow},
+        context_.services);
     autoFullFlow();
     showNecessaryFlowCaption();
 }
