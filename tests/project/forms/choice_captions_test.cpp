@@ -19,11 +19,14 @@
 #include "support/test_env.h"
 
 #include "ui_bygg_kon.h"
+#include "ui_byggnad.h"
+#include "ui_hot_water_form.h"
 #include "ui_v_cav.h"
 #include "ui_v_val.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +76,9 @@ std::string shownCaption(const char *formName, const char *widget) {
     if (w == nullptr)
         return "no widget " + std::string(widget);
     QString text;
-    if (const auto *frame = qobject_cast<const QGroupBox *>(w))
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        text = label->text();
+    else if (const auto *frame = qobject_cast<const QGroupBox *>(w))
         text = frame->title();
     else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         text = button->text();
@@ -100,6 +105,12 @@ const ChoiceCase kCases[] = {
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "TwoFS"); }},
     {"MassModel", [](qel::Project &p) -> std::int16_t & { return p.MassModel; }, 4,
      [] { return shownCaption<Ui::Bygg_kon>("Bygg_kon", "Frame3D3"); }},
+    // The hot-water window's options of the building type, in a translated frame.
+    {"QVV.HotWaterBuildingType", [](qel::Project &p) -> std::int16_t & { return p.QVV.HotWaterBuildingType; },
+     3, [] { return shownCaption<Ui::HotWater>("HotWater", "typ"); }},
+    // A list is captioned by the label before it.
+    {"BuildingInfo(0)", [](qel::Project &p) -> std::int16_t & { return p.BuildingInfo(0); }, 12,
+     [] { return shownCaption<Ui::Byggnad>("Byggnad", "Label1"); }},
 };
 
 // The line before the field's own in what the opening said; "" when the field is not named.
@@ -137,8 +148,8 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
             EXPECT_EQ(captionLine(host->said, c.label), shown + ":") << what;
             captions.insert(shown);
         }
-        // The air-handling window's check box is translated: the two languages name it apart.
-        if (std::string(c.label) == "Bl_AC(1)") {
+        // These are translated: the two languages name them apart.
+        if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType") {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
     }
