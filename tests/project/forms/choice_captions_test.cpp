@@ -18,6 +18,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 
+#include "ui_aktivnattkyla_form.h"
 #include "ui_bygg_kon.h"
 #include "ui_byggnad.h"
 #include "ui_hot_water_form.h"
@@ -103,6 +104,9 @@ const ChoiceCase kCases[] = {
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "AC"); }},
     {"Bl_TwoFlow(2)", [](qel::Project &p) -> std::int16_t & { return p.Bl_TwoFlow(2); }, -2,
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "TwoFS"); }},
+    // The night cooling's start choices, in a translated frame of a window of its own.
+    {"NightCoolStartMode", [](qel::Project &p) -> std::int16_t & { return p.NightCoolStartMode; }, 6,
+     [] { return shownCaption<Ui::AktivnattkylaForm>("AktivnattkylaForm", "StartFrame"); }},
     {"MassModel", [](qel::Project &p) -> std::int16_t & { return p.MassModel; }, 4,
      [] { return shownCaption<Ui::Bygg_kon>("Bygg_kon", "Frame3D3"); }},
     // The hot-water window's options of the building type, in a translated frame.
@@ -149,7 +153,8 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
             captions.insert(shown);
         }
         // These are translated: the two languages name them apart.
-        if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType") {
+        if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType" ||
+            std::string(c.label) == "NightCoolStartMode") {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
     }
