@@ -1,11 +1,15 @@
 // Makes the table of the fields the windows show (project/field_captions.h) when the program is built:
 // each window's source declares its number boxes as a field of the range table beside the label that
 // names the box, and its Designer form gives that label's text, its text number and the window's title.
+// The whole numbers a window sets through option buttons, check boxes and lists have no such box: CHOICES
+// names each by the form and the widget that captions it (the frame of the options, the check box itself,
+// the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark.
 //
-//     qel-field-captions SOURCE_DIR OUTPUT.cpp
+//     qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp
 //
 // SOURCE_DIR is the program's src folder; every <area>/forms/*.cpp is read with the forms it builds
-// (#include "ui_<name>.h"). The output is written only when it changes.
+// (#include "ui_<name>.h"). A choice whose form or widget is not there stops the build. The output is
+// written only when it changes.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -144,20 +148,64 @@ std::optional<Caption> captionIn(const std::string &ui, const std::string &label
     return c;
 }
 
-std::vector<Caption> captionsOf(const fs::path &src) {
+// The forms of every area by name: src/<area>/forms/<name>.ui.
+std::vector<fs::path> formsFolders(const fs::path &src) {
+    std::vector<fs::path> folders;
+    for (const auto &area : fs::directory_iterator(src))
+        if (fs::is_directory(area.path() / "forms"))
+            folders.push_back(area.path() / "forms");
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+// The choices CHOICES names, each captioned by its widget; a line that names no widget of a form is an error.
+bool choicesOf(const fs::path &src, const fs::path &list, std::set<Caption> &found) {
+    std::ifstream in(list);
+    if (!in) {
+        std::cerr << "qel-field-captions: cannot read " << list << "\n";
+        return false;
+    }
+    const std::vector<fs::path> folders = formsFolders(src);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (const std::size_t remark = line.find('#'); remark != std::string::npos)
+            line.erase(remark);
+        std::istringstream words(line);
+        std::string field, form, widget, more;
+        if (!(words >> field))
+            continue;
+        if (!(words >> form >> widget) || (words >> more)) {
+            std::cerr << list.string() << ":" << number << ": expected FIELD FORM WIDGET\n";
+            return false;
+        }
+        const auto folder = std::find_if(folders.begin(), folders.end(),
+                                         [&](const fs::path &f) { return fs::exists(f / (form + ".ui")); });
+        if (folder == folders.end()) {
+            std::cerr << list.string() << ":" << number << ": no form " << form << "\n";
+            return false;
+        }
+        std::optional<Caption> c = captionIn(readAll(*folder / (form + ".ui")), widget);
+        if (!c) {
+            std::cerr << list.string() << ":" << number << ": " << form << " has no captioned widget " << widget
+                      << "\n";
+            return false;
+        }
+        c->field = field;
+        c->form = form;
+        found.insert(*c);
+    }
+    return true;
+}
+
+void captionsOf(const fs::path &src, std::set<Caption> &found) {
     // boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext) and the clock boxes alike.
     const std::regex declared(R"re(\.(?:number|clock)\(\s*(?:ui_->|ui\.|u\.)\w+\s*,\s*"([^"]+)"\s*,\s*(?:ui_->|ui\.|u\.)(\w+)\s*\))re");
     const std::regex builds(R"re(#include\s+"ui_(\w+)\.h")re");
-    std::set<Caption> found;
     std::vector<fs::path> sources;
-    for (const auto &area : fs::directory_iterator(src)) {
-        const fs::path forms = area.path() / "forms";
-        if (!fs::is_directory(forms))
-            continue;
+    for (const fs::path &forms : formsFolders(src))
         for (const auto &entry : fs::directory_iterator(forms))
             if (entry.path().extension() == ".cpp")
                 sources.push_back(entry.path());
-    }
     std::sort(sources.begin(), sources.end());
     for (const fs::path &file : sources) {
         const std::string code = readAll(file);
@@ -177,23 +225,26 @@ std::vector<Caption> captionsOf(const fs::path &src) {
                     break;
                 }
     }
-    return {found.begin(), found.end()};
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::cerr << "usage: qel-field-captions SOURCE_DIR OUTPUT.cpp\n";
+    if (argc != 4) {
+        std::cerr << "usage: qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp\n";
         return 2;
     }
-    const std::vector<Caption> captions = captionsOf(argv[1]);
+    std::set<Caption> found;
+    captionsOf(argv[1], found);
+    if (!choicesOf(argv[1], argv[2], found))
+        return 1;
+    const std::vector<Caption> captions(found.begin(), found.end());
     if (captions.empty()) {
         std::cerr << "qel-field-captions: no window of " << argv[1] << " shows a field\n";
         return 1;
     }
     std::ostringstream out;
-    out << "// Made by qel-field-captions from the windows' sources and forms: do not edit.\n"
+    out << "// Made by qel-field-captions from the windows' sources, forms and choices: do not edit.\n"
         << "#include \"project/field_captions.h\"\n\nnamespace qel {\n\nnamespace {\n\n"
         << "constexpr FieldCaption kCaptions[] = {\n";
     for (const Caption &c : captions)
@@ -202,7 +253,7 @@ int main(int argc, char **argv) {
     out << "};\n\n} // namespace\n\nstd::span<const FieldCaption> FieldCaptions() {\n"
         << "    return kCaptions;\n}\n\n} // namespace qel\n";
     const std::string text = out.str();
-    const fs::path target = argv[2];
+    const fs::path target = argv[3];
     if (fs::exists(target) && readAll(target) == text)
         return 0;
     fs::create_directories(target.parent_path());
