@@ -528,55 +528,6 @@ WindCalculation_II::Context programWindCalculationContext() {
     return c;
 }
 
-SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
-    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
-    SolSkPar::Context c{.services = programServices(prompt), .text = [](int n) { return languageText(n); }};
-    const Project &p = project();
-    c.climateLow = p.SolSkParA(1);
-    c.climateHigh = p.SolSkParB(1);
-    return c;
-}
-
-HorizontalShading::Context programHorizonContext(QWidget *parent) {
-    Project &p = project();
-    ShadingFactor &horizon = projectObjects().ShadingWindow;
-    const HorizonProgram program = openProjectHorizonProgram();
-    HorizontalShading::Context c{.services = programServices()};
-    if (program.latitude)
-        c.latitude = *program.latitude;
-    c.findModule = program.sunPath;
-    c.accepted = [&horizon, program] {
-        // The main window's entry that removes the detailed horizon is there while the horizon was edited.
-        if (horizon.EditData == 1)
-            program.showRemoveEntry(true);
-        program.stamp();
-        program.recalculate();
-    };
-    c.putToProgram = [&p, stamp = program.stamp](int g, float dirCold, float dirWarm, float diffCold,
-                                                 float diffWarm) {
-        p.Qe_ShadeFaktorDir(g, 0) = dirCold;
-        p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
-        p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
-        p.Qe_ShadeFaktorDiff(g, 1) = diffWarm;
-        p.Qe_ShadeOnTemp(g, 0) = 0;
-        p.Qe_ShadeOnTemp(g, 1) = 20;
-        // Factors taken into the project change it like any other input.
-        stamp();
-    };
-    c.numbers = machineNumberFormat();
-    c.text = [](int n) { return languageText(n); };
-    c.switchToSimple = [parent] {
-        // Once the detailed editor has gone.
-        QTimer::singleShot(0, parent, [parent] { showProgramHorizonEditor(parent); });
-    };
-    return c;
-}
-
-void showProgramHorizonEditor(QWidget *parent) {
-    showHorizonEditor(projectObjects().ShadingWindow, programHorizonContext(parent),
-                      openProjectHorizonProgram(), parent);
-}
-
 ClimateData2::Actions programClimateData2Context() {
     return {.recalculate =
                 [](const std::string &startedFrom) {

@@ -245,17 +245,14 @@ protected:
             QWidget mainWindow;
             qel::Project &p = qel::project();
             const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
-            REQUIRED(s, HorizontalShading::Context, c, findModule);
-            REQUIRED(s, HorizontalShading::Context, c, accepted);
-            REQUIRED(s, HorizontalShading::Context, c, putToProgram);
-            REQUIRED(s, HorizontalShading::Context, c, switchToSimple);
-            REQUIRED(s, HorizontalShading::Context, c, text);
+            REQUIRED(s, HorizontalShading::Context, c, optionalPutToProgram);
+            REQUIRED(s, HorizontalShading::Context, c, optionalSwitchToSimple);
             s.wrong("HorizontalShading::Context", "collectors", c.collectors);
             if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
                 s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
-            if (c.putToProgram) {
+            if (c.optionalPutToProgram) {
                 const float before = p.Qe_ShadeFaktorDiff(2, 1);
-                c.putToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
+                c.optionalPutToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
                 s.wrong("HorizontalShading::Context", "putToProgram", p.Qe_ShadeFaktorDiff(2, 1) != 0.375f);
                 p.Qe_ShadeFaktorDiff(2, 1) = before;
             }
