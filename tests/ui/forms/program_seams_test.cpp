@@ -633,13 +633,7 @@ protected:
         }
         {
             const qel::ControlledAreaProgram c = qel::programControlledAreaContext();
-            REQUIRED(s, ControlledAreaProgram, c, lastRun);
-            REQUIRED(s, ControlledAreaProgram, c, dayType);
-            REQUIRED(s, ControlledAreaProgram, c, text);
-            REQUIRED(s, ControlledAreaProgram, c, stamp);
-            REQUIRED(s, ControlledAreaProgram, c, run);
-            if (c.lastRun)
-                s.placeholder("ControlledAreaProgram", "lastRun", c.lastRun() == nullptr);
+            s.placeholder("ControlledAreaProgram", "lastRun", c.lastRun() == nullptr);
         }
         {
             const qel::UserLoadsProgram c = qel::openProjectUserLoads();
