@@ -282,8 +282,16 @@ void openSunView() {
 } // namespace
 
 Schema_Viewer::Context programScheduleOverviewContext() {
-    Schema_Viewer::Context c;
     const Project &p = project();
+    Schema_Viewer::Context c{.programGroup = []() -> ShemaGrupp & { return popt().GS(); },
+                             .setProgramGroup = [](std::shared_ptr<ShemaGrupp> g) { popt().setGS(std::move(g)); },
+                             .askYesNo =
+                                 [](const std::string &text) {
+                                     return currentPrompt().messageBox(text, MsgButtons::YesNo) ==
+                                            MsgResult::Yes;
+                                 },
+                             .deleteQuestion = popt().Language().Strings(3136),
+                             .editorProgram = programScheduleEditor};
     c.inputs.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit;
     c.inputs.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
     c.inputs.LI_Different_in_Year = p.LI_Different_in_Year;
@@ -292,13 +300,6 @@ Schema_Viewer::Context programScheduleOverviewContext() {
          {std::pair{3172, &c.inputs.holidayNotSet}, std::pair{3173, &c.inputs.missing}})
         if (const std::string t = popt().Language().Strings(n); !t.empty())
             *word = t;
-    c.programGroup = []() -> ShemaGrupp & { return popt().GS(); };
-    c.setProgramGroup = [](std::shared_ptr<ShemaGrupp> g) { popt().setGS(std::move(g)); };
-    c.askYesNo = [](const std::string &text) {
-        return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
-    };
-    c.deleteQuestion = popt().Language().Strings(3136);
-    c.editorProgram = programScheduleEditor;
     return c;
 }
 

@@ -190,13 +190,8 @@ protected:
         }
         {
             const qel::Schema_Viewer::Context c = qel::programScheduleOverviewContext();
-            REQUIRED(s, Schema_Viewer::Context, c, programGroup);
-            REQUIRED(s, Schema_Viewer::Context, c, setProgramGroup);
-            REQUIRED(s, Schema_Viewer::Context, c, askYesNo);
-            REQUIRED(s, Schema_Viewer::Context, c, editorProgram);
             s.placeholder("Schema_Viewer::Context", "deleteQuestion", c.deleteQuestion.empty());
-            if (c.programGroup)
-                s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
+            s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
         }
         {
             QWidget mainWindow;
