@@ -632,14 +632,9 @@ protected:
         }
         {
             const qel::UserLoadsProgram c = qel::openProjectUserLoads();
-            REQUIRED(s, UserLoadsProgram, c, schedules);
-            REQUIRED(s, UserLoadsProgram, c, setSchedules);
-            REQUIRED(s, UserLoadsProgram, c, text);
-            REQUIRED(s, UserLoadsProgram, c, stamp);
-            REQUIRED(s, UserLoadsProgram, c, calculate);
-            REQUIRED(s, UserLoadsProgram, c, roofDialogValue);
-            REQUIRED(s, UserLoadsProgram, c, normalPointer);
-            REQUIRED(s, UserLoadsProgram, c, checkAnswer);
+            // Required by type; what is checked is that they are the program's.
+            s.wrong("UserLoadsProgram", "project", &c.project != &qel::project());
+            s.wrong("UserLoadsProgram", "checkAnswer", &c.checkAnswer != &qel::projectGlobals().OkFormAnswer);
         }
         {
             const qel::SolarLoadProgram c = qel::openProjectSolarLoadProgram();
