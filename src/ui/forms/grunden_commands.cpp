@@ -757,7 +757,11 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                              currentPrompt()});
          }},
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
-        {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), programServices(), this); }},
+        {"SolarGraph",
+         [this] {
+             const SolarGraphProgram graph = programSolarGraphContext();
+             showSolarGraph(graph.inputs, graph.services, this);
+         }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData",
          [this] { showShowData(showDataSource(calculationRun().engine()), programServices(), this); }},

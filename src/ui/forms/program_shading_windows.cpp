@@ -12,6 +12,7 @@
 #include "startup/calculation_run.h"
 #include "startup/horizon_program.h"
 #include "startup/program_state.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_heat_windows.h"
 
 #include <QMessageBox>
@@ -100,6 +101,10 @@ HorizontalShading::Context programCollectorHorizonContext(std::function<void()> 
         return collectorShareOfYear(run, climate().TempLevelHours, dayPart, tempClass);
     };
     return c;
+}
+
+SolarGraphProgram programSolarGraphContext() {
+    return {.inputs = programSolarGraphInputs(), .services = programServices()};
 }
 
 void showProgramHorizonEditor(QWidget *parent) {

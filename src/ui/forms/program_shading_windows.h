@@ -1,5 +1,8 @@
 #pragma once
 // What the program gives the shading windows, each context filled here and nowhere else.
+#include "common/required_function.h"
+#include "common/services.h"
+#include "results/forms/solar_graph.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/sol_sk_par.h"
 
@@ -24,6 +27,14 @@ HorizontalShading::Context programHorizonContext(QWidget *parent);
 // number format and prompt, the year's share of hours per outdoor class; its OK copies the horizon back,
 // spreads its factors over the classes and runs accepted.
 HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted);
+
+// What the solar radiation graph is opened with: the last run's radiation, the open project's floor area
+// and the program's print set-up, read anew at each drawing, and the program's services.
+struct SolarGraphProgram {
+    RequiredFunction<SolarGraphInputs()> inputs;
+    Services services;
+};
+SolarGraphProgram programSolarGraphContext();
 
 // The main window's horizon command on the open project's building horizon.
 void showProgramHorizonEditor(QWidget *parent);

@@ -7,7 +7,9 @@
 // marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
 // writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
 // factor through the program's prompt; the detailed building horizon puts a typed row into the open
-// project's window group and asks about uncalculated changes through the program's prompt; the slab calculator shows the settings' slab in the program's
+// project's window group and asks about uncalculated changes through the program's prompt; the solar
+// radiation graph draws the last run per square metre of the open project's floor and tells an empty
+// print choice through the program's prompt; the slab calculator shows the settings' slab in the program's
 // number format, and its OK hands the slab's U-value to the open project.
 #include "common/helper_services.h"
 #include "construction/envelope_moves.h"
@@ -34,6 +36,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_heat_windows.h"
+#include "ui/forms/program_shading_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
@@ -184,6 +187,31 @@ TEST_F(ConstructionSeams, TheDetailedBuildingHorizonPutsARowIntoTheOpenProjectAn
         << prompt.asked().back().text;
     EXPECT_EQ(horizon.Name, "Typed") << "OK handed the edit back to the open project's horizon";
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
+}
+
+TEST_F(ConstructionSeams, TheSolarGraphDrawsTheLastRunPerSquareMetreOfTheOpenProjectAndTellsThroughTheProgram) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const SolarGraphProgram c = programSolarGraphContext();
+    const SolarGraphInputs in = c.inputs();
+    ASSERT_NE(in.source, nullptr) << "the last run's radiation";
+    EXPECT_EQ(in.area, project().Qe_Totalyta) << "per square metre of the open project's floor";
+    EXPECT_EQ(in.settings, &popt());
+    SolarGraph w(c.inputs, c.services);
+    w.show();
+    w.Form_Load();
+    w.sort()->setListIndex(1); // per square metre of floor
+    w.rita();
+    EXPECT_TRUE(w.drawn()) << "a floor area to divide by";
+
+    // An empty print choice is told through the program's prompt.
+    for (int i = 0; i < 6; ++i)
+        w.PrintVal(i)->setValue(0);
+    const size_t before = prompt.asked().size();
+    w.PrintDo_Click();
+    ASSERT_EQ(prompt.asked().size(), before + 1) << "the program's prompt was told";
+    EXPECT_EQ(prompt.asked().back().text, "no data are selected");
+    EXPECT_TRUE(w.lastPdf().empty()) << "nothing printed";
 }
 
 TEST_F(ConstructionSeams, TheControlledAreaEditorDrawsFromTheLastRunAndItsOkStampsAndRunsTheOpenProject) {
