@@ -420,12 +420,13 @@ V_VAL::Context programSystemDialogContext() {
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
-    auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
-    host->usersDialog = []() -> UsersDialog * {
-        User *u = loadsWindows().user().form();
-        return u ? &u->dialog() : nullptr;
-    };
-    host->envelopeDialog = windowValueIntoOpenDialog;
+    auto host = std::make_shared<ProgramInputHelp>(
+        openProjectUserLoads(),
+        []() -> UsersDialog * {
+            User *u = loadsWindows().user().form();
+            return u ? &u->dialog() : nullptr;
+        },
+        windowValueIntoOpenDialog);
     const std::string end = popt().Language().Strings(1427);
     std::vector<SetIndata::LibraryRow> windows;
     for (const auto &w : dataLibraries().WindowLibrary) {
