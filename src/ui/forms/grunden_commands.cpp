@@ -110,10 +110,10 @@
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 #include "startup/edit_helpers.h"
 #include "startup/horizon_program.h"
 #include "startup/main_menu_table.h"
@@ -339,7 +339,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(openProjectBuildingDialogProgram(), programSolarShadeContext);
+    showBygg_kon(programBuildingDialogContext(), programSolarShadeContext);
 }
 
 // The results shown no longer match the project.
@@ -735,7 +735,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                               programProductionSystemHost(heat::heatGlobals().HeatSupply), this,
                               menuAction("MNU_HeatGeneration"));
          }},
-        {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
+        {"DimEffekt", [this] { heat::showDimEffekt(project(), programDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] { showCalc_ReturnAir(programReturnAirContext(), programServices(), this); }},

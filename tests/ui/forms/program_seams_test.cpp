@@ -42,7 +42,7 @@
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
 #include "settings/program_settings.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
@@ -609,7 +609,7 @@ protected:
             // Opened as the menu opens it, the building dialog shows the open project's floor area, holds
             // the envelope dialogs' mode while it is open, and its OK marks the results stale.
             qel::Project &p = qel::project();
-            const qel::BuildingDialogProgram c = qel::openProjectBuildingDialogProgram();
+            const qel::BuildingDialogProgram c = qel::programBuildingDialogContext();
             s.wrong("BuildingDialogProgram", "project", &c.project != &p);
             s.wrong("BuildingDialogProgram", "constructionHost",
                     &c.constructionHost != &qel::constructionHost());
