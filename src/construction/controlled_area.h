@@ -3,6 +3,7 @@
 // enable box is clear, the building-part grid's Copy, Set and Zero, and the heating and cooling energy
 // of a pass over the outdoor-temperature classes.
 #include "common/canvas.h"
+#include "common/required_function.h"
 #include "common/number_locale.h"
 
 #include <array>
@@ -39,10 +40,10 @@ std::string energyText(double MWh, const NumberFormat &format);
 // What the chart reads of the last calculation run. Day part 1 is the day, 2 the night.
 struct ControlledAreaRunTables {
     int first = 0, last = 0;                                  // the run's class range of both day parts
-    std::function<float(int dayPart, int c)> TempOfClass;     // outdoor temperature, °C
-    std::function<float(int dayPart, int c)> MonthClassHours; // h
-    std::function<float(int dayPart, int c)> IndoorTemp;      // the building's indoor temperature, °C
-    std::function<float(int dayPart, int c)> ReturnTemp;      // the building's return air, °C
+    RequiredFunction<float(int dayPart, int c)> TempOfClass;     // outdoor temperature, °C
+    RequiredFunction<float(int dayPart, int c)> MonthClassHours; // h
+    RequiredFunction<float(int dayPart, int c)> IndoorTemp;      // the building's indoor temperature, °C
+    RequiredFunction<float(int dayPart, int c)> ReturnTemp;      // the building's return air, °C
 };
 
 // The area in one class: its temperature, its heating and cooling power and its four set points as the

@@ -29,7 +29,7 @@ UserLoadsProgram openProjectUserLoads() {
                     constructionGlobals().BuildingDialogValues.Roof(element) = value;
                 },
             .normalPointer = NormalMainPointer,
-            .checkAnswer = &projectGlobals().OkFormAnswer};
+            .checkAnswer = projectGlobals().OkFormAnswer};
 }
 
 void switchOpenProjectSolarLoad(bool on) {

@@ -1,10 +1,10 @@
 #pragma once
 // What the zone-users dialogs (users, extra electricity, input help) work on in the open project: its
 // loads, the program's schedule group and solar-load switch, the change record and the calculation run.
+#include "common/required_function.h"
 #include "startup/calculation_run.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,17 +16,17 @@ class ShemaGrupp;
 struct UserLoadsProgram {
     Project &project;
     std::int16_t &solarLoadOn; // the climate's switch, not saved with the project
-    std::function<ShemaGrupp &()> schedules;
-    std::function<void(std::shared_ptr<ShemaGrupp>)> setSchedules;
-    std::function<std::string(int)> text;
-    std::function<void()> stamp;
-    std::function<void(const ProgramRunRequest &)> calculate;
+    RequiredFunction<ShemaGrupp &()> schedules;
+    RequiredFunction<void(std::shared_ptr<ShemaGrupp>)> setSchedules;
+    RequiredFunction<std::string(int)> text;
+    RequiredFunction<void()> stamp;
+    RequiredFunction<void(const ProgramRunRequest &)> calculate;
     // The building dialog's copy of a roof value, kept with the project's.
-    std::function<void(int element, float value)> roofDialogValue;
+    RequiredFunction<void(int element, float value)> roofDialogValue;
     // The main window's mouse pointer back to normal, which the check question and the help box do.
-    std::function<void()> normalPointer;
+    RequiredFunction<void()> normalPointer;
     // Where the answer of the last check question is kept.
-    std::int16_t *checkAnswer = nullptr;
+    std::int16_t &checkAnswer;
 };
 
 UserLoadsProgram openProjectUserLoads();

@@ -22,14 +22,12 @@ constexpr RgbColor kGreen = 0xFF00, kBlue = 0xFF0000;
 
 // Three classes, -1..1; each day part has values of its own so a mix-up shows.
 ControlledAreaRunTables smallTables() {
-    ControlledAreaRunTables t;
-    t.first = -1;
-    t.last = 1;
-    t.TempOfClass = [](int dp, int c) { return static_cast<float>(10 * c + dp); };
-    t.MonthClassHours = [](int dp, int c) { return static_cast<float>(100 * (c + 2) + dp); };
-    t.IndoorTemp = [](int dp, int c) { return static_cast<float>(20 + dp + c); };
-    t.ReturnTemp = [](int dp, int c) { return static_cast<float>(30 + dp + c); };
-    return t;
+    return {.first = -1,
+            .last = 1,
+            .TempOfClass = [](int dp, int c) { return static_cast<float>(10 * c + dp); },
+            .MonthClassHours = [](int dp, int c) { return static_cast<float>(100 * (c + 2) + dp); },
+            .IndoorTemp = [](int dp, int c) { return static_cast<float>(20 + dp + c); },
+            .ReturnTemp = [](int dp, int c) { return static_cast<float>(30 + dp + c); }};
 }
 
 struct Call {
@@ -200,13 +198,12 @@ TEST_F(ControlledAreaChart, TheCalculationsHeatingSumsByHand) {
     const SunCurve sun{sunTable, 2, 0, storage, 1, 0, vb::vbTrue};
     const ControlledPartInputs in{*tempOfClass, *share, *returnTemp2, 1, 4.0f, sun};
 
-    ControlledAreaRunTables t;
-    t.first = -20;
-    t.last = 0;
-    t.TempOfClass = [&](int dp, int c) { return (*tempOfClass)[dp][c]; };
-    t.MonthClassHours = [](int, int) { return 100.0f; };
-    t.IndoorTemp = [](int, int) { return 20.0f; };
-    t.ReturnTemp = [](int, int) { return 21.0f; };
+    const ControlledAreaRunTables t{.first = -20,
+                                   .last = 0,
+                                   .TempOfClass = [&](int dp, int c) { return (*tempOfClass)[dp][c]; },
+                                   .MonthClassHours = [](int, int) { return 100.0f; },
+                                   .IndoorTemp = [](int, int) { return 20.0f; },
+                                   .ReturnTemp = [](int, int) { return 21.0f; }};
     const ControlledAreaAt at = [&](float building, float start, int dp, int c) {
         ControlledAreaClass a;
         a.T = GetATemp(part, in, building, start, dp, c);

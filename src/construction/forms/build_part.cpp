@@ -22,11 +22,12 @@ QString numberText(float v) {
 } // namespace
 
 BuildPart::BuildPart(State &, QELArchFile &drawing, const Services &services, const Language &language, int body,
-                     std::function<void()> stamp, std::function<void()> applied,
+                     RequiredFunction<void()> stamp, RequiredFunction<void()> applied,
+                     RequiredFunction<void(int body, float x, float y)> selectAgain,
                      ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
       services_(services), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
-      edit_(drawing, services, stamp_), applied_(std::move(applied)) {
+      edit_(drawing, services, stamp_), applied_(std::move(applied)), selectAgain_(std::move(selectAgain)) {
     ui_ = std::make_unique<Ui::BuildPart>();
     ui_->setupUi(this);
     adoptControls();
@@ -89,8 +90,7 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, const Services &services, co
         if (!Apply_Click())
             return;
         timer_->stop();
-        if (selectAgain)
-            selectAgain(edit_.ValdFigur, edit_.working.Xo, edit_.working.Yo);
+        selectAgain_(edit_.ValdFigur, edit_.working.Xo, edit_.working.Yo);
         Unload();
     });
     timer_ = new QTimer(this);
@@ -204,8 +204,7 @@ bool BuildPart::Apply_Click() {
         return false;
     ClearChangeMarks();
     ShowPending();
-    if (applied_)
-        applied_();
+    applied_();
     timer_->start();
     return true;
 }

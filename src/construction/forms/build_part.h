@@ -1,6 +1,7 @@
 #pragma once
 // The building-part window (BuildPart): one body of the drawing in a working copy, its six surfaces'
 // facade types, Apply and OK. A refused Apply or OK names the fault and keeps the window and the edits.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "construction/build_part_edit.h"
 #include "construction/forms/spec_window.h"
@@ -25,10 +26,12 @@ class BuildPart : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    // applied runs after every accepted write (the editor rebuilds and redraws the plan).
+    // applied runs after every accepted write (the editor rebuilds and redraws the plan); selectAgain after
+    // an accepted OK, the editor picking body `body` again at (x, y) and redrawing.
     // calculators: handed on to the facade-type and construction windows.
     BuildPart(State &state, QELArchFile &drawing, const Services &services, const Language &language, int body,
-              std::function<void()> stamp, std::function<void()> applied, ConstructionCalculators calculators,
+              RequiredFunction<void()> stamp, RequiredFunction<void()> applied,
+              RequiredFunction<void(int body, float x, float y)> selectAgain, ConstructionCalculators calculators,
               QWidget *parent = nullptr);
     ~BuildPart() override;
 
@@ -40,9 +43,6 @@ public:
     void FacadeTypeStored(int surface, int number);
     // Whether an input carries the change mark (yellow) since the last load or accepted write.
     bool Marked(const QString &name, int index = -1) const;
-
-    // After an accepted OK: the editor picks body `body` again at (x, y) and redraws.
-    std::function<void(int body, float x, float y)> selectAgain;
 
 protected:
     void userActivated() override;
@@ -61,10 +61,11 @@ private:
     QELArchFile &drawing_;
     const Language &language_;
     Services services_; // numbers typed, questions and messages
-    std::function<void()> stamp_;
+    RequiredFunction<void()> stamp_;
     ConstructionCalculators calculators_;
     BuildPartEdit edit_;
-    std::function<void()> applied_;
+    RequiredFunction<void()> applied_;
+    RequiredFunction<void(int body, float x, float y)> selectAgain_;
     bool loading_ = false;
     // Brings this window back in front of the redrawn editor shortly after an Apply.
     QTimer *timer_ = nullptr;

@@ -193,13 +193,13 @@ public:
         const ControlledPartInputs in{e.climate.TempOfClass, e.climate.Kv_FikPartOfYear,
                                       e.tables.ReturnTemp_2, U,
                                       project.Qe_Base(3),    sun};
-        ControlledAreaRunTables t;
-        t.first = e.climate.TempClassMin[0];
-        t.last = e.climate.TempClassMax[0];
-        t.TempOfClass = [&e](int dp, int k) { return e.climate.TempOfClass[dp][k]; };
-        t.MonthClassHours = [&e](int dp, int k) { return e.climate.MonthClassHours[dp][k]; };
-        t.IndoorTemp = [&e, U](int dp, int k) { return e.roomTemps.ReturnTemp_Room[U][dp][k]; };
-        t.ReturnTemp = [&e, U](int dp, int k) { return e.tables.ReturnTemp_2[U][dp][k]; };
+        const ControlledAreaRunTables t{
+            .first = e.climate.TempClassMin[0],
+            .last = e.climate.TempClassMax[0],
+            .TempOfClass = [&e](int dp, int k) { return e.climate.TempOfClass[dp][k]; },
+            .MonthClassHours = [&e](int dp, int k) { return e.climate.MonthClassHours[dp][k]; },
+            .IndoorTemp = [&e, U](int dp, int k) { return e.roomTemps.ReturnTemp_Room[U][dp][k]; },
+            .ReturnTemp = [&e, U](int dp, int k) { return e.tables.ReturnTemp_2[U][dp][k]; }};
         const ControlledAreaAt at = [&](float building, float start, int dp, int k) {
             ControlledAreaClass a;
             a.T = GetATemp(part, in, building, start, dp, k);

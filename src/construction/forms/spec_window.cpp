@@ -6,7 +6,7 @@
 namespace qel {
 
 SpecWindow::SpecWindow(const QString &name, QELArchFile &drawing, const Services &services,
-                       const Language &language, std::function<void()> stamp, QWidget *parent)
+                       const Language &language, RequiredFunction<void()> stamp, QWidget *parent)
     : plat::Form(name, parent), drawing_(drawing), services_(services), prompt_(services_.prompt()),
       language_(language),
       stamp_(std::move(stamp)) {}

@@ -2,6 +2,7 @@
 // What the construction window and the facade-type window share: the drawing they edit, its question and
 // change stamp, the window's language, the yellow marks on edited fields, and their showing: one window
 // of its kind at a time, modal over the program.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/uval_calc_inputs.h"
@@ -42,7 +43,7 @@ public:
 
 protected:
     SpecWindow(const QString &name, QELArchFile &drawing, const Services &services, const Language &language,
-               std::function<void()> stamp, QWidget *parent);
+               RequiredFunction<void()> stamp, QWidget *parent);
     void userActivated() override;
 
     // The change mark: yellow until the next store or choice.
@@ -53,7 +54,7 @@ protected:
     Services services_; // numbers typed and worded, questions and messages
     Prompt &prompt_;
     const Language &language_;
-    std::function<void()> stamp_;
+    RequiredFunction<void()> stamp_;
     bool filling_ = false;
 };
 

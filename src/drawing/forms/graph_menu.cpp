@@ -200,13 +200,13 @@ void Graph_Menu::PropL_Click(int index) {
                 DrawAll();
                 raise();
             },
+            [this](int body, float x, float y) {
+                editor_.Set_all_point_and_lines();
+                editor_.ValdFigur = static_cast<std::int16_t>(body);
+                editor_.SelectCube(x, y);
+                DrawAll();
+            },
             calculators_);
-        buildPart_->selectAgain = [this](int body, float x, float y) {
-            editor_.Set_all_point_and_lines();
-            editor_.ValdFigur = static_cast<std::int16_t>(body);
-            editor_.SelectCube(x, y);
-            DrawAll();
-        };
         buildPart_->show();
     } else if (index == 1) {
         showConstructSpec(ws_.drawing(), ws_.services(), language_, stamp_, -1, nullptr, calculators_, this);

@@ -1,6 +1,7 @@
 #pragma once
 // The schedule overview's window (Schema_Viewer) and the second schedule editor it opens (PowerSche_2:
 // another instance of the schedule editor, given the chosen line's context and the overview's group).
+#include "common/required_function.h"
 #include "loads/forms/power_sche.h"
 #include "loads/schedule_overview.h"
 #include "platform/qt/form.h"
@@ -21,14 +22,14 @@ public:
         PowerSche::State editor; // the second editor's ScheNr
     };
     struct Context {
-        ScheduleOverviewInputs inputs;
+        ScheduleOverviewInputs inputs{};
         // The program's group, and where OK puts the overview's copy.
-        std::function<ShemaGrupp &()> programGroup;
-        std::function<void(std::shared_ptr<ShemaGrupp>)> setProgramGroup;
-        std::function<bool(const std::string &)> askYesNo;
-        std::string deleteQuestion; // language text 3136
+        RequiredFunction<ShemaGrupp &()> programGroup;
+        RequiredFunction<void(std::shared_ptr<ShemaGrupp>)> setProgramGroup;
+        RequiredFunction<bool(const std::string &)> askYesNo;
+        std::string deleteQuestion{}; // language text 3136
         // What the second editor reads of the program.
-        std::function<ScheduleEditorProgram()> editorProgram;
+        RequiredFunction<ScheduleEditorProgram()> editorProgram;
     };
     Schema_Viewer(State &state, Context context, QWidget *parent = nullptr);
     ~Schema_Viewer() override;

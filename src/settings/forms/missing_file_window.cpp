@@ -206,10 +206,9 @@ void StartSelectFile::build() {
 }
 
 void StartSelectFile::Form_Activate() {
-    if (context_.translateFormTexts)
-        context_.translateFormTexts(*this);
+    context_.translateFormTexts(*this);
 
-    const std::string language = context_.definedLanguage ? context_.definedLanguage() : std::string();
+    const std::string language = context_.definedLanguage();
     const int shown = languageFlagIndex(language);
     for (int i = 0; i < 3; ++i)
         flag(i)->setVisible(i == shown);
@@ -275,8 +274,8 @@ void StartSelectFile::File1_Click() {
 void StartSelectFile::Change_Click() {
     std::optional<std::string> chosen;
     ownDialogOpen_ = true;
-    if (context_.showOpenDialog) {
-        chosen = context_.showOpenDialog(CommonDialog1);
+    if (context_.optionalShowOpenDialog) {
+        chosen = context_.optionalShowOpenDialog(CommonDialog1);
     } else {
         FileDialogRequest request;
         request.title = CommonDialog1.DialogTitle;

@@ -73,7 +73,7 @@ public:
     struct Context {
         MissingFileAnswerFields answers;
         // The current language's name (the settings object's DefinedLanguage).
-        std::function<std::string()> definedLanguage;
+        RequiredFunction<std::string()> definedLanguage;
         // Where the reset buttons remove the program's traces.
         plat::RegistryStore &registry;
         // Asks before the reset removes the traces, and tells what the removal did.
@@ -84,10 +84,11 @@ public:
         std::filesystem::path tempFolder;
         // Where the reset buttons delete "qel.ini"; empty: the current folder and the program folder.
         std::vector<std::filesystem::path> settingsFolders;
-        // Puts the language texts of the controls' tags on them; may be empty.
-        std::function<void(plat::Form &)> translateFormTexts;
-        // Shows the file dialog and gives the chosen path, nothing when cancelled; empty: a Qt dialog.
-        std::function<std::optional<std::string>(const CommonDialogSettings &)> showOpenDialog;
+        // Puts the language texts of the controls' tags on them.
+        RequiredFunction<void(plat::Form &)> translateFormTexts;
+        // Shows the file dialog and gives the chosen path, nothing when cancelled; without it the window
+        // shows a Qt file dialog of its own.
+        std::function<std::optional<std::string>(const CommonDialogSettings &)> optionalShowOpenDialog;
         // Ends the program (through its normal close, so nothing already saved is cut off half-way).
         RequiredFunction<void()> endProgram;
     };

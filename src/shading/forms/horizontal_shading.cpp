@@ -105,7 +105,7 @@ private:
 HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWidget *parent)
     : plat::Form("HorizontalShading", parent), ui_(std::make_unique<Ui::HorizontalShading>()),
       window_(std::make_unique<Window>(*this)), target_(target), context_(std::move(context)) {
-    if (context_.collectors && !context_.partOfYear)
+    if (context_.collectors && !context_.optionalPartOfYear)
         throw std::invalid_argument("the collectors' horizon needs the year's share of hours per class");
     ui_->setupUi(this);
     adoptControls();
@@ -237,7 +237,7 @@ void HorizontalShading::connectRows() {
                                                   ui_->PutToTheProgram4};
     for (int r = 0; r <= 4; ++r) {
         QPushButton *put = putButtons[static_cast<size_t>(r)];
-        put->setVisible(static_cast<bool>(context_.putToProgram));
+        put->setVisible(static_cast<bool>(context_.optionalPutToProgram));
         connect(put, &QPushButton::clicked, this, [this, r] { PutToTheProgram(r); });
     }
     for (int i = 0; i <= 11; ++i)
@@ -259,7 +259,7 @@ bool HorizontalShading::eventFilter(QObject *watched, QEvent *event) {
 }
 
 QString HorizontalShading::text(int n, const char *swedish) const {
-    const std::string t = context_.text ? context_.text(n) : std::string();
+    const std::string t = context_.text(n);
     return t.empty() ? QString::fromUtf8(swedish) : QString::fromStdString(t);
 }
 
@@ -327,11 +327,7 @@ void HorizontalShading::WriteParts() {
 }
 
 SunPathModule &HorizontalShading::moduleOf(const Context &context) {
-    if (context.module != nullptr)
-        return *context.module;
-    if (!context.findModule)
-        throw std::logic_error("the horizon dialog was opened without its sun-path module");
-    return context.findModule();
+    return context.module();
 }
 
 SunPathModule &HorizontalShading::module() const {
@@ -473,23 +469,19 @@ QString HorizontalShading::PrintIt() {
 }
 
 void HorizontalShading::PutToTheProgram(int row) {
-    if (!context_.putToProgram || row < 0 || row > 4)
+    if (!context_.optionalPutToProgram || row < 0 || row > 4)
         return;
     // The boxes as the machine writes numbers; a text that is none gives 0.
     auto box = [this, row](int column) {
         return static_cast<float>(
             ShadingNumValue(factor(column, row)->text().toStdString(), context_.numbers));
     };
-    context_.putToProgram(row, box(1), box(3), box(0), box(2));
+    context_.optionalPutToProgram(row, box(1), box(3), box(0), box(2));
 }
 
 // Yes to the question that the advanced horizon's parts may go.
 bool HorizontalShading::mayDropParts(const QString &question) {
-    const QMessageBox::StandardButton answer =
-        context_.ask ? context_.ask(question)
-                     : QMessageBox::question(this, QStringLiteral("Förenklad"), question,
-                                             QMessageBox::Yes | QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    return context_.ask(question) == QMessageBox::Yes;
 }
 
 void HorizontalShading::switchToSimple() {
@@ -499,8 +491,8 @@ void HorizontalShading::switchToSimple() {
     target_.Reset();
     target_.WorkingMode = 1;
     close();
-    if (context_.switchToSimple)
-        context_.switchToSimple();
+    if (context_.optionalSwitchToSimple)
+        context_.optionalSwitchToSimple();
 }
 
 void HorizontalShading::okClicked() {
@@ -526,10 +518,7 @@ void HorizontalShading::okClicked() {
     }
     if (edit_.Actual == 0) {
         const QString question = QStringLiteral("Dina ändringar är inte beräknade. Vill du beräkna?");
-        const QMessageBox::StandardButton answer =
-            context_.ask ? context_.ask(question)
-                         : QMessageBox::question(this, QStringLiteral("Beräkning"), question,
-                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QMessageBox::StandardButton answer = context_.ask(question);
         if (answer == QMessageBox::Cancel)
             return;
         if (answer == QMessageBox::Yes)
@@ -545,13 +534,12 @@ void HorizontalShading::okClicked() {
                 texts[static_cast<size_t>(c)][static_cast<size_t>(r)] = factor(c, r)->text().toStdString();
         try {
             SetFactor(target_, texts, context_.numbers);
-            target_.TempDistrube_SFT(context_.partOfYear);
+            target_.TempDistrube_SFT(context_.optionalPartOfYear);
         } catch (const std::exception &e) {
             tell(QString::fromStdString(e.what()));
         }
     }
-    if (context_.accepted)
-        context_.accepted();
+    context_.accepted();
     close();
 }
 
@@ -622,10 +610,7 @@ bool HorizontalShading::saveFile(const std::filesystem::path &file) {
 }
 
 void HorizontalShading::tell(const QString &text) {
-    if (context_.tell)
-        context_.tell(text);
-    else
-        QMessageBox::warning(this, windowTitle(), text);
+    context_.tell(text);
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // previews, their calculation into shading factors and the sun-path diagram, factors typed by hand and
 // handed to the project's window groups, horizon files and the printout. It edits a copy; Ok copies it
 // into the horizon it was opened for.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
@@ -40,31 +41,31 @@ public:
         Services services;
         float latitude = 0;      // the project climate's, degrees
         bool collectors = false; // the solar collectors' horizon (else the building's)
-        // The opener's sun-path module, or where it is found when first needed; one of them is required.
-        SunPathModule *module = nullptr;
-        std::function<SunPathModule &()> findModule{};
+        // The opener's sun-path module, found when first needed.
+        RequiredFunction<SunPathModule &()> module;
         // After Ok copied the horizon back: the caller stamps the project as changed and recalculates.
-        std::function<void()> accepted{};
-        // The question before accepting uncalculated changes; QMessageBox::question when empty.
-        std::function<QMessageBox::StandardButton(const QString &)> ask{};
-        // A message to the user; a message box when empty.
-        std::function<void(const QString &)> tell{};
+        RequiredFunction<void()> accepted;
+        // The question before accepting uncalculated changes or dropping the parts.
+        RequiredFunction<QMessageBox::StandardButton(const QString &)> ask;
+        // A message to the user.
+        RequiredFunction<void(const QString &)> tell;
         // A row of the factor table into window group 0..4: direct and diffuse, cold and warm part. The
-        // rows' buttons are hidden when empty.
+        // rows' buttons are hidden without it (the collectors have no window groups).
         std::function<void(int group, float dirCold, float dirWarm, float diffCold, float diffWarm)>
-            putToProgram{};
-        // After the horizon was reset to a simple one: opens the simple dialog.
-        std::function<void()> switchToSimple{};
+            optionalPutToProgram{};
+        // After the horizon was reset to a simple one: opens the simple dialog. Without it the dialog only
+        // closes, and its opener shows the simple dialog the next time (the collectors' window).
+        std::function<void()> optionalSwitchToSimple{};
         // Where the printout's PDF goes, and the user told so.
         plat::PrintOutput print{};
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
         NumberFormat numbers{};
         // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
-        // that spreads the factors over the outdoor temperatures on Ok. Required for the collectors: a
-        // collectors' context without it is the opener's fault and the dialog refuses to open.
-        std::function<float(int dayPart, int tempClass)> partOfYear{};
-        // Language text n; the Swedish words where it is empty or the file lacks the text.
-        std::function<std::string(int)> text{};
+        // that spreads the factors over the outdoor temperatures on Ok. The building's horizon spreads
+        // nothing; a collectors' context without it is the opener's fault and the dialog refuses to open.
+        std::function<float(int dayPart, int tempClass)> optionalPartOfYear{};
+        // Language text n; the Swedish words where the file lacks the text (an empty answer).
+        RequiredFunction<std::string(int)> text;
     };
 
     HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);
@@ -98,7 +99,7 @@ public:
     // The elevation-angle help's three lines from its boxes.
     void showAngles();
 
-    // The context's sun-path module; a context without one is the opener's fault and throws.
+    // The context's sun-path module.
     static SunPathModule &moduleOf(const Context &context);
 
 protected:

@@ -93,14 +93,12 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         try {
             Draw(edit_, *window_, 0, context_.latitude, HorizontalShading::moduleOf(context_));
         } catch (const std::exception &e) {
-            if (context_.tell)
-                context_.tell(QString::fromStdString(e.what()));
+            context_.tell(QString::fromStdString(e.what()));
             return;
         }
         edit_.Actual = 1;
         target_.CopyOf(edit_);
-        if (context_.accepted)
-            context_.accepted();
+        context_.accepted();
         accepted_ = true;
         close();
     });
@@ -114,10 +112,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         } catch (const std::exception &e) {
             why += QStringLiteral(" ") + QString::fromStdString(e.what());
         }
-        if (context_.tell)
-            context_.tell(why);
-        else
-            QMessageBox::warning(this, windowTitle(), why);
+        context_.tell(why);
     });
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] {
         target_.CopyOf(edit_);

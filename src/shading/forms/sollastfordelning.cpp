@@ -36,7 +36,7 @@ QColor columnColour(int column) {
 } // namespace
 
 Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, const Services &services,
-                                     std::function<void()> accepted, QWidget *parent)
+                                     RequiredFunction<void()> accepted, QWidget *parent)
     : plat::Form("Sollastfordelning", parent), ui_(std::make_unique<Ui::Sollastfordelning>()), live_(live),
       inputs_(inputs), services_(services), accepted_(std::move(accepted)), editor_(live) {
     ui_->setupUi(this);
@@ -162,12 +162,13 @@ void Sollastfordelning::ShowTable() {
 // Sol ... kWh under the four columns: the warmest fifth of the month's hours under summer, the coldest
 // under winter.
 void Sollastfordelning::showSolarEnergy(int d) {
-    if (!inputs_.monthClassHours || !inputs_.tempOfClass || !inputs_.sunAngleFactor)
+    if (!inputs_.optionalLastRun)
         return;
+    const Inputs::LastRun &run = *inputs_.optionalLastRun;
     const int sunDirection = d == 5 ? 0 : d;
     const std::array<double, 4> sums =
-        SolarEnergySums(inputs_.monthClassHours, inputs_.tempOfClass,
-                        [&](int kind, float T) { return inputs_.sunAngleFactor(sunDirection, kind, T); });
+        SolarEnergySums(run.monthClassHours, run.tempOfClass,
+                        [&](int kind, float T) { return run.sunAngleFactor(sunDirection, kind, T); });
     const std::array<QLabel *, 4> energies{ui_->InSol1, ui_->InSol2, ui_->InSol3, ui_->InSol4};
     for (int i = 0; i < 4; ++i)
         energies[static_cast<size_t>(i)]->setText(
@@ -271,8 +272,7 @@ void Sollastfordelning::storeCell(int column, int row) {
 
 void Sollastfordelning::accept() {
     editor_.Accept(live_);
-    if (accepted_)
-        accepted_();
+    accepted_();
     close();
 }
 
@@ -295,14 +295,15 @@ void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadP
     // The solar energy of the last run's month; before the first run the labels stay empty.
     if (program.lastRun != nullptr) {
         const ClimateStepState &step = *program.lastRun;
-        in.monthClassHours = [&step](int part, int k) { return step.MonthClassHours[part][k]; };
-        in.tempOfClass = [&step](int part, int k) { return step.TempOfClass[part][k]; };
-        in.sunAngleFactor = [&step, &p, &live, &c = program.climate](int direction, int kind, float T) {
-            const SunCurve curve{c.SunTable,        p.SunTableChoice,       c.ClimateMonthAverage[0],
-                                 live.SolLastArray, step.SolarStorageClass, step.ClimateTempRange.Mid,
-                                 c.SolarLoadOn};
-            return CalcSunAngleFactor(curve, direction, kind, T);
-        };
+        in.optionalLastRun = Sollastfordelning::Inputs::LastRun{
+            .monthClassHours = [&step](int part, int k) { return step.MonthClassHours[part][k]; },
+            .tempOfClass = [&step](int part, int k) { return step.TempOfClass[part][k]; },
+            .sunAngleFactor = [&step, &p, &live, &c = program.climate](int direction, int kind, float T) {
+                const SunCurve curve{c.SunTable,        p.SunTableChoice,       c.ClimateMonthAverage[0],
+                                     live.SolLastArray, step.SolarStorageClass, step.ClimateTempRange.Mid,
+                                     c.SolarLoadOn};
+                return CalcSunAngleFactor(curve, direction, kind, T);
+            }};
     }
     showKept(shadingWindows().sollastfordelning(), [&] {
         return new Sollastfordelning(live, in, program.services, program.stampAndRecalculate, parent);

@@ -4,11 +4,12 @@
 // defaults. Edits stay in the dialog's copies until Ok writes them back and asks for a calculation.
 #include "shading/solar_load_editor.h"
 
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "shading/solar_load_program.h"
 
 #include <array>
-#include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -32,16 +33,20 @@ public:
         // (area, solar factor, glass share %) of south, east, west, north and the roof windows.
         std::array<std::array<float, 3>, 5> windows{};
         // The last run's month tables (day part 1..2, class -100..100) and the radiation on sun direction
-        // 0..4 for kind 1..2 at outdoor temperature T; the solar energy labels stay empty without them.
-        std::function<float(int dayPart, int tempClass)> monthClassHours;
-        std::function<float(int dayPart, int tempClass)> tempOfClass;
-        std::function<float(int direction, int kind, float T)> sunAngleFactor;
+        // 0..4 for kind 1..2 at outdoor temperature T.
+        struct LastRun {
+            RequiredFunction<float(int dayPart, int tempClass)> monthClassHours;
+            RequiredFunction<float(int dayPart, int tempClass)> tempOfClass;
+            RequiredFunction<float(int direction, int kind, float T)> sunAngleFactor;
+        };
+        // Before the first run there is none, and the solar energy labels stay empty.
+        std::optional<LastRun> optionalLastRun{};
     };
 
     // accepted runs after Ok wrote the tables back: the caller stamps the project and calculates.
     // services: how the boxes' numbers are read.
     Sollastfordelning(SolLastData &live, Inputs inputs, const Services &services,
-                      std::function<void()> accepted = {}, QWidget *parent = nullptr);
+                      RequiredFunction<void()> accepted, QWidget *parent = nullptr);
     ~Sollastfordelning() override;
 
     // column 0 summer direct, 1 summer diffuse, 2 winter direct, 3 winter diffuse; row 0..9.
@@ -65,7 +70,7 @@ private:
     SolLastData &live_;
     Inputs inputs_;
     Services services_;
-    std::function<void()> accepted_;
+    RequiredFunction<void()> accepted_;
     SolarLoadEditor editor_;
     std::array<std::array<QLineEdit *, 10>, 4> cells_{};
     std::array<QRadioButton *, 6> directions_{};

@@ -110,10 +110,10 @@
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 #include "startup/edit_helpers.h"
 #include "startup/horizon_program.h"
 #include "startup/main_menu_table.h"
@@ -282,8 +282,16 @@ void openSunView() {
 } // namespace
 
 Schema_Viewer::Context programScheduleOverviewContext() {
-    Schema_Viewer::Context c;
     const Project &p = project();
+    Schema_Viewer::Context c{.programGroup = []() -> ShemaGrupp & { return popt().GS(); },
+                             .setProgramGroup = [](std::shared_ptr<ShemaGrupp> g) { popt().setGS(std::move(g)); },
+                             .askYesNo =
+                                 [](const std::string &text) {
+                                     return currentPrompt().messageBox(text, MsgButtons::YesNo) ==
+                                            MsgResult::Yes;
+                                 },
+                             .deleteQuestion = popt().Language().Strings(3136),
+                             .editorProgram = programScheduleEditor};
     c.inputs.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit;
     c.inputs.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
     c.inputs.LI_Different_in_Year = p.LI_Different_in_Year;
@@ -292,13 +300,6 @@ Schema_Viewer::Context programScheduleOverviewContext() {
          {std::pair{3172, &c.inputs.holidayNotSet}, std::pair{3173, &c.inputs.missing}})
         if (const std::string t = popt().Language().Strings(n); !t.empty())
             *word = t;
-    c.programGroup = []() -> ShemaGrupp & { return popt().GS(); };
-    c.setProgramGroup = [](std::shared_ptr<ShemaGrupp> g) { popt().setGS(std::move(g)); };
-    c.askYesNo = [](const std::string &text) {
-        return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
-    };
-    c.deleteQuestion = popt().Language().Strings(3136);
-    c.editorProgram = programScheduleEditor;
     return c;
 }
 
@@ -338,7 +339,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(openProjectBuildingDialogProgram(), programSolarShadeContext);
+    showBygg_kon(programBuildingDialogContext(), programSolarShadeContext);
 }
 
 // The results shown no longer match the project.
@@ -419,12 +420,13 @@ V_VAL::Context programSystemDialogContext() {
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
-    auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
-    host->usersDialog = []() -> UsersDialog * {
-        User *u = loadsWindows().user().form();
-        return u ? &u->dialog() : nullptr;
-    };
-    host->envelopeDialog = windowValueIntoOpenDialog;
+    auto host = std::make_shared<ProgramInputHelp>(
+        openProjectUserLoads(),
+        []() -> UsersDialog * {
+            User *u = loadsWindows().user().form();
+            return u ? &u->dialog() : nullptr;
+        },
+        windowValueIntoOpenDialog);
     const std::string end = popt().Language().Strings(1427);
     std::vector<SetIndata::LibraryRow> windows;
     for (const auto &w : dataLibraries().WindowLibrary) {
@@ -526,55 +528,6 @@ WindCalculation_II::Context programWindCalculationContext() {
                 if (const auto &run = mainWindowState().calculation.recalculate)
                     run();
             }};
-}
-
-SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
-    // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
-    SolSkPar::Context c{.services = programServices(prompt), .text = [](int n) { return languageText(n); }};
-    const Project &p = project();
-    c.climateLow = p.SolSkParA(1);
-    c.climateHigh = p.SolSkParB(1);
-    return c;
-}
-
-HorizontalShading::Context programHorizonContext(QWidget *parent) {
-    Project &p = project();
-    ShadingFactor &horizon = projectObjects().ShadingWindow;
-    const HorizonProgram program = openProjectHorizonProgram();
-    HorizontalShading::Context c{.services = programServices()};
-    if (program.latitude)
-        c.latitude = *program.latitude;
-    c.findModule = program.sunPath;
-    c.accepted = [&horizon, program] {
-        // The main window's entry that removes the detailed horizon is there while the horizon was edited.
-        if (horizon.EditData == 1)
-            program.showRemoveEntry(true);
-        program.stamp();
-        program.recalculate();
-    };
-    c.putToProgram = [&p, stamp = program.stamp](int g, float dirCold, float dirWarm, float diffCold,
-                                                 float diffWarm) {
-        p.Qe_ShadeFaktorDir(g, 0) = dirCold;
-        p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
-        p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
-        p.Qe_ShadeFaktorDiff(g, 1) = diffWarm;
-        p.Qe_ShadeOnTemp(g, 0) = 0;
-        p.Qe_ShadeOnTemp(g, 1) = 20;
-        // Factors taken into the project change it like any other input.
-        stamp();
-    };
-    c.numbers = machineNumberFormat();
-    c.text = [](int n) { return languageText(n); };
-    c.switchToSimple = [parent] {
-        // Once the detailed editor has gone.
-        QTimer::singleShot(0, parent, [parent] { showProgramHorizonEditor(parent); });
-    };
-    return c;
-}
-
-void showProgramHorizonEditor(QWidget *parent) {
-    showHorizonEditor(projectObjects().ShadingWindow, programHorizonContext(parent),
-                      openProjectHorizonProgram(), parent);
 }
 
 ClimateData2::Actions programClimateData2Context() {
@@ -774,7 +727,7 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                               programProductionSystemHost(heat::heatGlobals().HeatSupply), this,
                               menuAction("MNU_HeatGeneration"));
          }},
-        {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
+        {"DimEffekt", [this] { heat::showDimEffekt(project(), programDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] { showCalc_ReturnAir(programReturnAirContext(), programServices(), this); }},
@@ -792,7 +745,11 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
         {"ShowEnergy", [] { showShowEnergy(programShowEnergyInputs()); }},
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
-        {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), programServices(), this); }},
+        {"SolarGraph",
+         [this] {
+             const SolarGraphProgram graph = programSolarGraphContext();
+             showSolarGraph(graph.inputs, graph.services, this);
+         }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData",
          [this] { showShowData(showDataSource(calculationRun().engine()), programServices(), this); }},

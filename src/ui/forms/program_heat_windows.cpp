@@ -77,36 +77,6 @@ heat::EnergiTillforselContext programHeatSupplyContext() {
             .collectorHorizon = programCollectorHorizonContext};
 }
 
-HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted) {
-    const Services services = programServices();
-    HorizontalShading::Context c{.services = services};
-    c.collectors = true;
-    if (climate().ProjectClimate)
-        c.latitude = climate().ProjectClimate->Latitude;
-    c.findModule = []() -> SunPathModule & { return sunPathModule(); };
-    c.numbers = services.numberFormat();
-    c.accepted = std::move(accepted);
-    c.text = [services](int n) { return services.text(n); };
-    c.ask = [services](const QString &question) {
-        switch (services.ask(plat::toStdString(question), MsgButtons::YesNoCancel, MsgIcon::Question)) {
-        case MsgResult::Yes:
-            return QMessageBox::Yes;
-        case MsgResult::No:
-            return QMessageBox::No;
-        default:
-            return QMessageBox::Cancel;
-        }
-    };
-    c.tell = [services](const QString &message) { services.tell(plat::toStdString(message)); };
-    // Read on OK, so a run made while the dialog was open counts.
-    c.partOfYear = [](int dayPart, int tempClass) {
-        const ClimateStepState *run =
-            calculationRun().lastOutcome() != nullptr ? &calculationRun().engine().climate : nullptr;
-        return collectorShareOfYear(run, climate().TempLevelHours, dayPart, tempClass);
-    };
-    return c;
-}
-
 float collectorShareOfYear(const ClimateStepState *lastRun, const TempLevelTable &climateHours, int dayPart,
                            int c) {
     if (lastRun != nullptr)

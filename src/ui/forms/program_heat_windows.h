@@ -4,7 +4,7 @@
 #include "engine/climate_step.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/production_system.h"
-#include "shading/forms/horizontal_shading.h"
+#include "ui/forms/program_shading_windows.h"
 
 #include <functional>
 #include <memory>
@@ -14,11 +14,6 @@ namespace qel {
 // The heat-production window's: the project's heat supply and the library it picks from, the last run its
 // tests read, what its OK does, and the collectors' horizon dialog it opens.
 heat::EnergiTillforselContext programHeatSupplyContext();
-
-// The collectors' horizon dialog's: the project climate's latitude, the sun path, the program's language,
-// number format and prompt, the year's share of hours per outdoor class; its OK copies the horizon back,
-// spreads its factors over the classes and runs accepted.
-HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted);
 
 // The year's cumulative share of the hours of day part 1..2 in outdoor class c or colder, in per cent: the
 // last run's climate step's, or before any run the climate's own outdoor-air hours; a climate without

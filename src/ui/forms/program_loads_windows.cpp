@@ -161,7 +161,7 @@ void ProgramUserLoads::runCalculation() {
 
 std::int16_t ProgramUserLoads::askCheck(const std::string &info, const std::string &question,
                                         bool offerSkip) {
-    return AskCheckQuestion(info, question, offerSkip, {program_.normalPointer, program_.checkAnswer},
+    return AskCheckQuestion(info, question, offerSkip, {program_.normalPointer, &program_.checkAnswer},
                             parent_);
 }
 

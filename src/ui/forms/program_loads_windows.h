@@ -80,20 +80,25 @@ private:
 
 class ProgramInputHelp : public ProgramLoadsDialogHost<InputHelpHost> {
 public:
-    using ProgramLoadsDialogHost::ProgramLoadsDialogHost;
-    UsersDialog *openUsersDialog() override { return usersDialog ? usersDialog() : nullptr; }
+    // usersDialog: the open users dialog, nullptr when none is open; envelopeDialog: a value into the
+    // envelope dialogs' boxes while one of them is open, false when none is.
+    ProgramInputHelp(UserLoadsProgram program, RequiredFunction<UsersDialog *()> usersDialog,
+                     RequiredFunction<bool(int target, int element, float value)> envelopeDialog)
+        : ProgramLoadsDialogHost(std::move(program)), usersDialog_(std::move(usersDialog)),
+          envelopeDialog_(std::move(envelopeDialog)) {}
+    UsersDialog *openUsersDialog() override { return usersDialog_(); }
     void setLowestIndoorTemp(float celsius) override;
     float hotWaterEnergy() override;
     void setHotWaterEnergy(float kWhPerM2) override;
     bool intoOpenEnvelopeDialog(int target, int element, float value) override {
-        return envelopeDialog && envelopeDialog(target, element, value);
+        return envelopeDialog_(target, element, value);
     }
     void setWindowValue(int target, int element, float value) override;
     void runCalculation() override;
 
-    // The open users dialog; the envelope dialogs' boxes while one of them is open.
-    std::function<UsersDialog *()> usersDialog;
-    std::function<bool(int target, int element, float value)> envelopeDialog;
+private:
+    RequiredFunction<UsersDialog *()> usersDialog_;
+    RequiredFunction<bool(int target, int element, float value)> envelopeDialog_;
 };
 
 // The users dialog's: the open project's loads and the program's schedule group, the schedule editor's

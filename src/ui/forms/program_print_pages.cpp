@@ -224,7 +224,7 @@ vb::OffsetArray<float, 0, 12> ProgramWindowPrintPages::UAByDirection() {
 std::optional<DesignPowerData> ProgramWindowPrintPages::designPowerShown() {
     if (!lastRun_.get())
         return std::nullopt;
-    return heat::designPowerShown(project(), openProjectDesignPowerServices());
+    return heat::designPowerShown(project(), programDesignPowerServices());
 }
 
 ProgramPrintPages::ProgramPrintPages()

@@ -6,7 +6,7 @@
 // storeSheetState.
 #include "printing/report_print_pages.h"
 #include "project/project_files.h"
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 
 namespace qel {
 

@@ -10,9 +10,8 @@
 #include "loads/forms/per_list.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
-#include "shading/forms/horizontal_shading.h"
-#include "shading/forms/sol_sk_par.h"
 #include "tools/forms/easy_input.h"
+#include "ui/forms/program_shading_windows.h"
 
 class QWidget;
 
@@ -56,17 +55,5 @@ ReturnAirTargets programReturnAirContext();
 // The air-flow profile's: the last run's flows and class temperatures, and the open project's day split.
 // Asked anew at each drawing.
 HVAC_ShowAirFlow::Source programShowAirFlowContext();
-
-// The solar-shading device dialog's program part: the open project's climate limits and the language,
-// asking through the opener's prompt. Every opener adds the values it edits.
-SolSkPar::Context programSolarShadeContext(Prompt &prompt);
-
-// The building horizon's dialogs': the climate's latitude, the sun-path module, the open project's window
-// groups that take typed factors, its change stamp and the run after Ok, the language and number format,
-// and the way back to the simple dialog over `parent`.
-HorizontalShading::Context programHorizonContext(QWidget *parent);
-
-// The main window's horizon command on the open project's building horizon.
-void showProgramHorizonEditor(QWidget *parent);
 
 } // namespace qel

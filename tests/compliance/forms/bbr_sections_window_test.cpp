@@ -7,7 +7,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -66,7 +66,7 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     prompt.okBoxesAnswerThemselves();
     qel::createProgramSettings();
     qel::Bygg_kon &dialog =
-        qel::showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        qel::showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();

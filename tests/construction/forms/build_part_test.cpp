@@ -39,6 +39,7 @@ protected:
         drawing.FasadeDataList.assign(3, FasadeData{});
         w = std::make_unique<BuildPart>(
             windowState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [this] { ++applied; },
+            [this](int body, float x, float y) { picked.emplace_back(body, x, y); },
             qel::programConstructionCalculators());
         w->show();
     }
@@ -51,6 +52,7 @@ protected:
     QELArchFile drawing;
     BuildPart::State windowState;
     int stamps = 0, applied = 0;
+    std::vector<std::tuple<int, float, float>> picked; // the bodies an accepted OK picked again
     std::unique_ptr<BuildPart> w;
 };
 
@@ -119,8 +121,6 @@ TEST_F(BuildPartWindow, OneHeightForTheChosenBodiesOnly) {
 }
 
 TEST_F(BuildPartWindow, AnAcceptedOkPicksTheBodyAgainAndApplyComesBackInFrontAfterTheRedraw) {
-    std::vector<std::tuple<int, float, float>> picked;
-    w->selectAgain = [&](int body, float x, float y) { picked.emplace_back(body, x, y); };
     auto *timer = w->findChild<QTimer *>("Timer");
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive()) << "idle until an Apply";
@@ -177,6 +177,7 @@ TEST_F(BuildPartWindow, ShowsItsWholeCaptionsInBothLanguages) {
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
         w = std::make_unique<BuildPart>(
             windowState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [this] { ++applied; },
+            [this](int body, float x, float y) { picked.emplace_back(body, x, y); },
             qel::programConstructionCalculators());
         w->show();
         QCoreApplication::processEvents();

@@ -10,7 +10,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
@@ -110,7 +110,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
         SCOPED_TRACE(language);
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &w = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        Bygg_kon &w = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         w.Form_Activate();
         QApplication::processEvents();
         clickWithMouse("FLOOR");
@@ -151,7 +151,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
 // showed, so the dialog's OK then changes nothing; its OK keeps them for the dialog's OK.
 TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     const Project before = project();
-    Bygg_kon &w = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &w = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     w.activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
@@ -180,7 +180,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(runs, 0);
 
     // Cancelled again, then another edit makes the OK take the dialog over: the area as it was.
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext).activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -197,7 +197,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(project().AreaPerPlaneChoice, 0);
 
     runs = 0;
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext).activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -218,7 +218,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
 TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
     const Project before = project();
     for (bool panel : {false, true}) {
-        Bygg_kon &w = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        Bygg_kon &w = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         w.activateWindow();
         QApplication::processEvents();
         if (panel)
@@ -259,7 +259,7 @@ TEST_F(BuildingDialogKeys, TheAngleBoxShowsATurnFromTheSouthEitherWay) {
                                                     {45, "45"},   {0, "0"},     {-20, "-20"}};
     for (auto [stored, shown] : cases) {
         project().Omgivning.ByggnadsVinkel = stored;
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         EXPECT_EQ(control<plat::TextBox>("vink")->text(), shown) << stored;
         clickWithMouse("Cancel");
         ASSERT_FALSE(openBygg_kon());
@@ -280,7 +280,7 @@ TEST_F(BuildingDialogKeys, AFacadeValueCountsAsChangedBeyondAThousandth) {
         runs = 0;
         project().Qe_Wall(0, 0) = 50;
         project().Pl_stdkomp(0) = 1;
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         clickWithMouse("FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades);
@@ -310,7 +310,7 @@ TEST_F(BuildingDialogKeys, OnlyAnAcceptedDialogRenewsTheResults) {
     for (const Step s : {Step{"Cancel", 0}, Step{"", 0}, Step{"ok", 1}, Step{"", 1}, Step{"Cancel", 0}}) {
         SCOPED_TRACE(*s.close ? s.close : "close box");
         projectGlobals().ResultsRefresh = 0;
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         if (*s.close)
             clickWithMouse(s.close);
         else

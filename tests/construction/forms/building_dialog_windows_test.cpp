@@ -15,7 +15,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/data_libraries.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -164,7 +164,7 @@ protected:
 };
 
 TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     ASSERT_TRUE(openForm("Kon_wall"));
     EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
@@ -193,7 +193,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
 // without an edit of its own keeps their values.
 TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Lv_InternalShade = 0.7f;
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     project().Kv_MarkReflektion = 0.35f;
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
@@ -208,7 +208,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
 
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -216,7 +216,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     EXPECT_EQ(project(), before);
 
     // A zero floor area stops the OK with the dialog open.
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -241,7 +241,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
                           {"WINDOWS", "Kon_win", "ok"},
                           {"DOORS", "Kon_Port", ""},
                           {"DOORS", "Kon_Port", "ok"}};
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     for (const Path &p : paths) {
         click("Bygg_kon", p.button);
         ASSERT_TRUE(openForm(p.form)) << p.form;
@@ -258,7 +258,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
 
 TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
     popt().CheckChange = -1;
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "WINDOWS");
     EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
     type("Kon_win", "vs0", 2, "1.4");
@@ -276,7 +276,7 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
 }
 
 TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
-    Bygg_kon &b = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &b = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     screenshot(b, "building_dialog");
     EXPECT_EQ(overlaps(b), std::vector<std::string>{});
     EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
@@ -296,7 +296,7 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
 }
 
 TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
         click("Bygg_kon", button);
         plat::Form *f = nullptr;
@@ -324,7 +324,7 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", "FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades) << language;
@@ -360,7 +360,7 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     struct Case {
         const char *button, *form;
         QSize size; // twips / 15
@@ -390,7 +390,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &b = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        Bygg_kon &b = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
@@ -434,7 +434,7 @@ TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     QApplication::processEvents();
     plat::Form *f = openForm("Bygg_kon");
     ASSERT_TRUE(f);
@@ -456,7 +456,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
         popt().GetAdress().Language().Filename = language;
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", "DOORS");
         plat::Form *doors = openForm("Kon_Port");
         ASSERT_TRUE(doors) << language;
@@ -508,7 +508,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
         started.push_back(program.toStdString());
         return true;
     };
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "Calc", 0);
     click("Bygg_kon", "Calc", 1);
     const std::pair<const char *, const char *> parts[] = {
@@ -535,7 +535,7 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     ConstructionDialogHooks &hooks = constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
-    Bygg_kon &b = showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    Bygg_kon &b = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
@@ -602,7 +602,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
 
     // The building dialog open: its working copies only.
     runs.clear();
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);

@@ -16,7 +16,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -134,7 +134,7 @@ protected:
     void acceptLeakage(const char *typed) {
         clock.spent += std::chrono::minutes(1); // the user reads the results first
         Bygg_kon &dialog =
-            showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+            showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         QApplication::processEvents();
         dialog.Form_Activate();
         auto *box = dialog.find<plat::TextBox>("leaking");

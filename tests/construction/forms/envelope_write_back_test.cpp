@@ -15,7 +15,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
@@ -123,7 +123,7 @@ protected:
         ASSERT_TRUE(atRun.empty());
         for (const Entry &e : table)
             ASSERT_NE(e.field(before), e.want) << e.box << "(" << e.index << ") holds the value already";
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         if (*button) {
             click("Bygg_kon", button);
             ASSERT_TRUE(openForm(QString::fromUtf8(form))) << form;
@@ -303,7 +303,7 @@ TEST_F(EnvelopeWriteBack, AUValueBeyondTheSingleRangeIsRefusedNotMadeZero) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.form);
         const float before = c.u(project());
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", c.button);
         ASSERT_NO_FATAL_FAILURE(type(c.form, "vs0", 2, "1e40"));
         auto *box = control<plat::TextBox>(c.form, "vs0", 2);
@@ -338,7 +338,7 @@ TEST_F(EnvelopeWriteBack, GlassReflectionTableAlone) {
     ASSERT_EQ(project().SunTableChoice, 2);
     for (const char *close : {"ok", "Cancel"}) {
         SCOPED_TRACE(close);
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", "WINDOWS");
         click("Kon_win", "RefFak", close[0] == 'o' ? 2 : 0);
         click("Kon_win", "ok");

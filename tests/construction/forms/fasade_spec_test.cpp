@@ -54,7 +54,7 @@ protected:
         drawing.Cube[1].FasadDataRef = {1, 8, 1, 1, 1, 3};
         part = std::make_unique<BuildPart>(
             partState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [] {},
-            qel::programConstructionCalculators());
+            [](int, float, float) {}, qel::programConstructionCalculators());
         part->show();
     }
     FasadeSpec &openFromPart(int surface) {

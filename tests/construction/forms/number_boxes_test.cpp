@@ -17,7 +17,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/data_libraries.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
     walk("Bygg_kon", "ok");
     ASSERT_TRUE(openForm("Bygg_kon"));
@@ -142,7 +142,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
                           {"DOORS", "Kon_Port", "ok"}};
     for (const Part &part : parts) {
         SCOPED_TRACE(part.form);
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", part.button);
         walk(part.form, part.ok);
         ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
@@ -187,7 +187,7 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
     leaking->setText("abc");
     emit leaking->textEdited(leaking->text());
@@ -209,7 +209,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
 
 // An orientation of 1e30 was named and then taken by OK.
 TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
-    showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
     auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
     vink->setText("1e30");
     emit vink->textEdited(vink->text());

@@ -14,7 +14,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/sol_sk_par.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
@@ -153,7 +153,7 @@ TEST_F(ShadeDeviceOpeners, OkWritesTheWorkingCopiesByRoutingAndCancelNothing) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const Project before = project();
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", c.part);
         ASSERT_TRUE(openForm(c.form));
         openDevices(c.form, c.button, [&](SolSkPar &d) {
@@ -196,7 +196,7 @@ TEST_F(ShadeDeviceOpeners, StandardChoicesReachTheTypesOnlyThroughTheWindowDialo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         constructionGlobals().BuildingDialogValues.ShadeDevice(2) = 0;
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
@@ -220,7 +220,7 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
     } cases[] = {{"table OK", true, 0.3f}, {"title bar", false, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", "ROOF");
         openDevices("Kon_roof", "SetParasol", [&](SolSkPar &d) {
             press(d, "Lookatall");
@@ -245,7 +245,7 @@ TEST_F(ShadeDeviceOpeners, TheProjectKeepsTheDeviceChoicesThroughTheBuildingDial
         project().ShadeGroupMode = 0;
         project().ShadeStdType(2) = 4;
         project().ShadeEditLast = -1;
-        showBygg_kon(qel::openProjectBuildingDialogProgram(), qel::programSolarShadeContext);
+        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
             EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Same"))->isChecked());

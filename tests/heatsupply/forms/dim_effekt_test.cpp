@@ -5,7 +5,7 @@
 #include "heatsupply/forms/dim_effekt.h"
 #include "platform/folders.h"
 #include "project/project_model.h"
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
@@ -36,7 +36,7 @@ TEST(DimEffektWindow, OpensCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    auto *w = new DimEffekt(project(), openProjectDesignPowerServices(), &main);
+    auto *w = new DimEffekt(project(), programDesignPowerServices(), &main);
     w->show();
     QApplication::processEvents();
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
@@ -51,7 +51,7 @@ TEST(DimEffektWindow, ShowsItsWholeCaptionsInBothLanguages) {
         ScopedProgramState scoped;
         ASSERT_TRUE(qeltest::useShippedLanguage(file));
         project().Qe_Totalyta = 1000.0f;
-        auto *w = new DimEffekt(project(), openProjectDesignPowerServices());
+        auto *w = new DimEffekt(project(), programDesignPowerServices());
         w->show();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
@@ -77,7 +77,7 @@ TEST(DimEffektWindow, OpensOnTheStoredChoicesAndLockFixesThePower) {
     p.DimWholeBuilding = 1;
     p.DimFreeEffChoice = 256 + 1; // the own gain alone
     p.DimEffValues(designPowerSlot(1, 1)) = 4.0f;
-    auto *w = new DimEffekt(project(), openProjectDesignPowerServices());
+    auto *w = new DimEffekt(project(), programDesignPowerServices());
     EXPECT_TRUE(w->findChild<QCheckBox *>("sort")->isChecked());
     EXPECT_TRUE(w->findChild<QCheckBox *>("FreeEff")->isChecked());
     EXPECT_FALSE(w->findChild<QCheckBox *>("FreeEff_EGS_2")->isChecked());

@@ -278,12 +278,12 @@ TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
     auto program = std::make_shared<qel::ShemaGrupp>();
     program->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 2}, {480, 12}}, "Kontor"));
     program->setLShema(2, 3, 1, 1, qeltest::scheduleOf({{0, 1}}, "Helg"));
-    qel::Schema_Viewer::Context c;
+    qel::Schema_Viewer::Context c{
+        .programGroup = [&]() -> qel::ShemaGrupp & { return *program; },
+        .setProgramGroup = [&](std::shared_ptr<qel::ShemaGrupp> g) { program = std::move(g); },
+        .askYesNo = [](const std::string &) { return true; },
+        .editorProgram = programEditor};
     c.inputs.UserWeekdayHolidaySplit = 1;
-    c.programGroup = [&]() -> qel::ShemaGrupp & { return *program; };
-    c.setProgramGroup = [&](std::shared_ptr<qel::ShemaGrupp> g) { program = std::move(g); };
-    c.askYesNo = [](const std::string &) { return true; };
-    c.editorProgram = programEditor;
     plat::FormSlot<qel::Schema_Viewer> slot;
     qel::Schema_Viewer &w = slot.load(c);
     w.show();

@@ -29,7 +29,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
@@ -150,7 +150,7 @@ protected:
 TEST_F(ProgramPrint, TheDesignPowerSectionPrintsTheFiguresOfTheDesignPowerWindow) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        heat::DimEffekt window(project(), openProjectDesignPowerServices());
+        heat::DimEffekt window(project(), programDesignPowerServices());
         // "Lås till ovanstående värden": the window's choices go into the project the page prints from.
         window.ok_Click();
         const auto shown = [&](const char *name, int index = -1) {

@@ -36,10 +36,6 @@ protected:
         target.Reset();
         target.WorkingMode = 5;
         context.latitude = 59;
-        context.module = &noModule;
-        context.accepted = [this] { ++accepted; };
-        context.tell = [this](const QString &t) { told.push_back(t.toStdString()); };
-        context.ask = [this](const QString &) { return answer; };
     }
     template <class W> W *child(QWidget &w, const char *name) {
         W *found = w.findChild<W *>(QString::fromLatin1(name));
@@ -51,7 +47,13 @@ protected:
     qel::SunPathModule noModule{dir.path() / "none"};
     ShadingFactor target;
     qel::UnattendedServices unattended;
-    HorizontalShading::Context context{.services = unattended.services};
+    // Without a language file: every text empty, so the dialog's own words.
+    HorizontalShading::Context context{.services = unattended.services,
+                                       .module = [this]() -> qel::SunPathModule & { return noModule; },
+                                       .accepted = [this] { ++accepted; },
+                                       .ask = [this](const QString &) { return answer; },
+                                       .tell = [this](const QString &t) { told.push_back(t.toStdString()); },
+                                       .text = [](int) { return std::string(); }};
     int accepted = 0;
     std::vector<std::string> told;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
@@ -166,7 +168,7 @@ TEST_F(HorizonEditor, AddStartsFromTheLanguageTextsAndKeepsTheLowerBoxes) {
     EXPECT_EQ(d.value(6)->text().toStdString(), "0.5");
 
     // Without a language file the dialog's own words.
-    context.text = nullptr;
+    context.text = [](int) { return std::string(); };
     HorizontalShading plain(target, context);
     plain.Add();
     EXPECT_EQ(child<QLineEdit>(plain, "names")->text().toStdString(), "Ny del");
@@ -363,7 +365,7 @@ TEST_F(HorizonEditor, DrawsTheDiagramsAndThePartPreviews) {
 
 TEST_F(HorizonEditor, FactorRowsGoToTheProjectsWindowGroups) {
     std::vector<std::vector<float>> put;
-    context.putToProgram = [&](int g, float dirCold, float dirWarm, float diffCold, float diffWarm) {
+    context.optionalPutToProgram = [&](int g, float dirCold, float dirWarm, float diffCold, float diffWarm) {
         put.push_back({static_cast<float>(g), dirCold, dirWarm, diffCold, diffWarm});
     };
     HorizontalShading d(target, context);
@@ -381,7 +383,7 @@ TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
     told.okBoxesAnswerThemselves();
     context.print = plat::PrintOutput(dir.path().string(), told);
     int switched = 0;
-    context.switchToSimple = [&] { ++switched; };
+    context.optionalSwitchToSimple = [&] { ++switched; };
     target.AddPart(qel::ShadingFactorData{});
     HorizontalShading d(target, context);
     child<QPushButton>(d, "Print")->click();
@@ -402,7 +404,7 @@ TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
 TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
     context.collectors = true;
     int spreads = 0;
-    context.partOfYear = [&](int, int k) {
+    context.optionalPartOfYear = [&](int, int k) {
         ++spreads;
         return static_cast<float>(k + 101) / 201;
     };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@ protected:
     SimpleHorizon() {
         target.Reset();
         context.latitude = 59;
-        context.module = &noModule;
-        context.accepted = [this] { ++accepted; };
     }
     template <class W> W *child(QWidget &w, const char *name) {
         W *found = w.findChild<W *>(QString::fromLatin1(name));
@@ -38,7 +37,18 @@ protected:
     qel::SunPathModule noModule{dir.path() / "none"};
     ShadingFactor target;
     qel::UnattendedServices unattended;
-    qel::HorizontalShading::Context context{.services = unattended.services};
+    // Nothing here asks or tells: a message would be a fault.
+    qel::HorizontalShading::Context context{
+        .services = unattended.services,
+        .module = [this]() -> qel::SunPathModule & { return noModule; },
+        .accepted = [this] { ++accepted; },
+        .ask =
+            [](const QString &question) {
+                ADD_FAILURE() << question.toStdString();
+                return QMessageBox::Cancel;
+            },
+        .tell = [](const QString &message) { ADD_FAILURE() << message.toStdString(); },
+        .text = [](int) { return std::string(); }};
     int accepted = 0;
 };
 

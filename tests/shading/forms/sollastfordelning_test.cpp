@@ -32,6 +32,9 @@ qel::UnattendedServices &unattended() {
     return services;
 }
 
+// A dialog whose Ok the test does not follow.
+void notCalculated() {}
+
 Sollastfordelning::Inputs building(float heaviness, float internalShade = 0) {
     Sollastfordelning::Inputs in;
     in.latitude = 59;
@@ -61,12 +64,12 @@ TEST(SolarLoadDialog, OpensOnTheBuildingsClassAndSouth) {
     } cases[] = {{250000, 1}, {300000, 2}, {1250000, 2}, {1300000, 3}};
     for (const auto &c : cases) {
         qel::SolLastData live = defaults();
-        Sollastfordelning dialog(live, building(c.heaviness), unattended().services);
+        Sollastfordelning dialog(live, building(c.heaviness), unattended().services, notCalculated);
         EXPECT_TRUE(dialog.storageClass(c.storageClass)->isChecked()) << c.heaviness;
         EXPECT_TRUE(dialog.direction(1)->isChecked());
     }
     qel::SolLastData live = defaults();
-    Sollastfordelning dialog(live, building(250000), unattended().services);
+    Sollastfordelning dialog(live, building(250000), unattended().services, notCalculated);
     dialog.storageClass(0)->click();
     for (int r = 0; r <= 3; ++r)
         EXPECT_EQ(dialog.cell(0, r)->text(), "97") << r;
@@ -114,16 +117,16 @@ TEST(SolarLoadDialog, EditsReachTheTablesOnlyOnOk) {
 
 TEST(SolarLoadDialog, InternalShadingHighlightsNoStorage) {
     qel::SolLastData live = defaults();
-    Sollastfordelning shaded(live, building(1300000, 0.6f), unattended().services);
+    Sollastfordelning shaded(live, building(1300000, 0.6f), unattended().services, notCalculated);
     EXPECT_TRUE(shaded.storageClass(0)->autoFillBackground());
     EXPECT_FALSE(shaded.storageClass(3)->autoFillBackground());
-    Sollastfordelning half(live, building(1300000, 0.5f), unattended().services);
+    Sollastfordelning half(live, building(1300000, 0.5f), unattended().services, notCalculated);
     EXPECT_TRUE(half.storageClass(3)->autoFillBackground());
 }
 
 TEST(SolarLoadDialog, LooksLikeAWorkingWindow) {
     qel::SolLastData live = defaults();
-    Sollastfordelning dialog(live, building(500000), unattended().services);
+    Sollastfordelning dialog(live, building(500000), unattended().services, notCalculated);
     dialog.show();
     QApplication::processEvents();
     const QImage picture = dialog.grab().toImage();
@@ -160,14 +163,16 @@ TEST(SolarLoadDialog, SolarEnergyOfTheWarmestAndColdestFifth) {
     qel::SolLastData live = defaults();
     Sollastfordelning::Inputs in = building(500000);
     // Ten hours in each of the classes -2..2; south gets T + 1000 direct and 500 diffuse, the roof 7.
-    in.monthClassHours = [](int part, int k) { return part == 1 && k >= -2 && k <= 2 ? 10.0f : 0.0f; };
-    in.tempOfClass = [](int, int k) { return k * 10.0f; };
-    in.sunAngleFactor = [](int direction, int kind, float T) {
-        if (direction == 0)
-            return 7.0f;
-        return kind == 1 ? T + 1000 : 500.0f;
-    };
-    Sollastfordelning dialog(live, in, unattended().services);
+    in.optionalLastRun = Sollastfordelning::Inputs::LastRun{
+        .monthClassHours = [](int part, int k) { return part == 1 && k >= -2 && k <= 2 ? 10.0f : 0.0f; },
+        .tempOfClass = [](int, int k) { return k * 10.0f; },
+        .sunAngleFactor =
+            [](int direction, int kind, float T) {
+                if (direction == 0)
+                    return 7.0f;
+                return kind == 1 ? T + 1000 : 500.0f;
+            }};
+    Sollastfordelning dialog(live, in, unattended().services, notCalculated);
     auto label = [&](const char *name) { return child<QLabel>(dialog, name)->text().toStdString(); };
     EXPECT_EQ(label("InSol0"), "Sol");
     EXPECT_EQ(label("InSol1"), "20.3"); // (1020 + 1010) * 10 / 1000
@@ -178,14 +183,14 @@ TEST(SolarLoadDialog, SolarEnergyOfTheWarmestAndColdestFifth) {
     dialog.direction(5)->click(); // horizontal asks for sun direction 0
     EXPECT_EQ(label("InSol1"), "0.1");
 
-    Sollastfordelning beforeAnyRun(live, building(500000), unattended().services);
+    Sollastfordelning beforeAnyRun(live, building(500000), unattended().services, notCalculated);
     EXPECT_EQ(child<QLabel>(beforeAnyRun, "InSol1")->text().toStdString(), "");
 }
 
 TEST(SolarLoadDialog, TheHiddenAidsChangeNothingOutside) {
     qel::SolLastData live = defaults();
     const qel::SolLastData before = live;
-    Sollastfordelning dialog(live, building(500000), unattended().services);
+    Sollastfordelning dialog(live, building(500000), unattended().services, notCalculated);
     EXPECT_FALSE(child<QWidget>(dialog, "HiddenAids")->isVisibleTo(&dialog));
 
     child<QLineEdit>(dialog, "Daynr")->setText("172");

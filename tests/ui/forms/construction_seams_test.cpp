@@ -6,7 +6,10 @@
 // program's language, and its OK hands the typed angle to the open project's horizon, dates the change and
 // marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
 // writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
-// factor through the program's prompt; the slab calculator shows the settings' slab in the program's
+// factor through the program's prompt; the detailed building horizon puts a typed row into the open
+// project's window group and asks about uncalculated changes through the program's prompt; the solar
+// radiation graph draws the last run per square metre of the open project's floor and tells an empty
+// print choice through the program's prompt; the slab calculator shows the settings' slab in the program's
 // number format, and its OK hands the slab's U-value to the open project.
 #include "common/helper_services.h"
 #include "construction/envelope_moves.h"
@@ -33,6 +36,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_heat_windows.h"
+#include "ui/forms/program_shading_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
 #include <QApplication>
@@ -143,6 +147,71 @@ TEST_F(ConstructionSeams, TheHorizonDialogSpeaksThroughTheProgramAndHandsTheAngl
     EXPECT_EQ(horizon.Part[0].TopAngleLow, 15) << "OK handed the angle to the open project's horizon";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
+}
+
+TEST_F(ConstructionSeams, TheDetailedBuildingHorizonPutsARowIntoTheOpenProjectAndAsksThroughTheProgram) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    QWidget mainWindow;
+    ShadingFactor &horizon = projectObjects().ShadingWindow;
+    horizon.WorkingMode = 5;
+    HorizontalShading d(horizon, programHorizonContext(&mainWindow));
+    d.show();
+    // Row 2 of the table: diffuse and direct, winter then summer; exact in binary.
+    const char *typed[] = {"0.125", "0.25", "0.375", "0.5"};
+    for (int column = 0; column < 4; ++column)
+        d.factor(column, 2)->setText(QString::fromLatin1(typed[column]));
+    Project &p = project();
+    p.Pv_ChangeTime = -1;
+    QPushButton *put = d.findChild<QPushButton *>("PutToTheProgram2");
+    ASSERT_NE(put, nullptr);
+    put->click();
+    EXPECT_EQ(p.Qe_ShadeFaktorDir(2, 0), 0.25f) << "direct winter into the open project's group 2";
+    EXPECT_EQ(p.Qe_ShadeFaktorDir(2, 1), 0.5f);
+    EXPECT_EQ(p.Qe_ShadeFaktorDiff(2, 0), 0.125f);
+    EXPECT_EQ(p.Qe_ShadeFaktorDiff(2, 1), 0.375f);
+    EXPECT_EQ(p.Qe_ShadeOnTemp(2, 1), 20);
+    EXPECT_NE(p.Pv_ChangeTime, -1) << "the factors taken in date the change";
+
+    // Uncalculated changes: the program's prompt asks; No keeps them uncalculated and OK hands them back.
+    d.working().Actual = 0;
+    d.working().Name = "Typed";
+    const size_t before = prompt.asked().size();
+    prompt.answer(MsgResult::No);
+    projectGlobals().ResultsRefresh = 0;
+    QPushButton *ok = d.findChild<QPushButton *>("ok");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    ASSERT_EQ(prompt.asked().size(), before + 1) << "the program's prompt was asked";
+    EXPECT_NE(prompt.asked().back().text.find("inte beräknade"), std::string::npos)
+        << prompt.asked().back().text;
+    EXPECT_EQ(horizon.Name, "Typed") << "OK handed the edit back to the open project's horizon";
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
+}
+
+TEST_F(ConstructionSeams, TheSolarGraphDrawsTheLastRunPerSquareMetreOfTheOpenProjectAndTellsThroughTheProgram) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const SolarGraphProgram c = programSolarGraphContext();
+    const SolarGraphInputs in = c.inputs();
+    ASSERT_NE(in.source, nullptr) << "the last run's radiation";
+    EXPECT_EQ(in.area, project().Qe_Totalyta) << "per square metre of the open project's floor";
+    EXPECT_EQ(in.settings, &popt());
+    SolarGraph w(c.inputs, c.services);
+    w.show();
+    w.Form_Load();
+    w.sort()->setListIndex(1); // per square metre of floor
+    w.rita();
+    EXPECT_TRUE(w.drawn()) << "a floor area to divide by";
+
+    // An empty print choice is told through the program's prompt.
+    for (int i = 0; i < 6; ++i)
+        w.PrintVal(i)->setValue(0);
+    const size_t before = prompt.asked().size();
+    w.PrintDo_Click();
+    ASSERT_EQ(prompt.asked().size(), before + 1) << "the program's prompt was told";
+    EXPECT_EQ(prompt.asked().back().text, "no data are selected");
+    EXPECT_TRUE(w.lastPdf().empty()) << "nothing printed";
 }
 
 TEST_F(ConstructionSeams, TheControlledAreaEditorDrawsFromTheLastRunAndItsOkStampsAndRunsTheOpenProject) {

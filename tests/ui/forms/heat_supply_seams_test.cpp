@@ -1,10 +1,13 @@
 // The heat-production window as the program opens it, through its builder after a default project's run:
 // it shows the open project's heat supply, its source-power calculator works on the project's floor area,
 // and its OK stores the typed efficiency there, dates the change, marks the results stale and runs the
-// project, whose fuel bought is then the heat produced over the efficiency times the energy content.
+// project, whose fuel bought is then the heat produced over the efficiency times the energy content. The
+// design heating power window reads the open project's floor area and the last run's UA, and its OK
+// stores a typed design temperature in the open project and dates the change.
 #include "common/number_input.h"
 #include "engine/run_driver.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
+#include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
@@ -17,6 +20,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
+#include "ui/forms/program_design_power.h"
 #include "ui/forms/program_heat_windows.h"
 #include "shading/forms/horizontal_shading.h"
 #include "ui_energi_tillforsel.h"
@@ -111,6 +115,33 @@ TEST_F(HeatSupplySeams, TheHeatProductionWindowShowsTheProjectsSupplyAndItsOkRun
         const double expected = produced / (typed * static_cast<double>(after.Unit(nr)->Energy));
         EXPECT_NEAR(account(after, 3, nr), expected, expected * 1e-4) << "OK ran the project";
     }
+}
+
+TEST_F(HeatSupplySeams, TheDesignPowerWindowReadsTheOpenProjectAndItsOkStoresTheTypedDesignTemperature) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    Project &p = project();
+    const heat::DesignPowerServices services = programDesignPowerServices();
+    const heat::DimEffektProgram g = services.program(p);
+    EXPECT_EQ(g.area, p.Qe_Totalyta) << "the open project's floor area";
+    // The building's UA of the last run, in kW/K.
+    const auto &ua = calculationRun().engine().envelope.UAByDirection;
+    EXPECT_FLOAT_EQ(g.ua, (ua[6] + ua[8]) / 1000.0f);
+    ASSERT_GT(g.ua, 0.0f);
+
+    p.Pv_ChangeTime = -1;
+    {
+        heat::DimEffekt w(p, services);
+        w.show();
+        QLineEdit *own = w.findChild<QLineEdit *>("TempDUT_Eg_1");
+        ASSERT_NE(own, nullptr);
+        own->setText("-23");
+        emit own->textEdited(own->text());
+        w.ok_Click();
+    }
+    EXPECT_EQ(p.DimDUTChoice, 1) << "OK stored the own design temperature in the open project";
+    EXPECT_FLOAT_EQ(p.DimTempDUT(1), -23.0f);
+    EXPECT_NE(p.Pv_ChangeTime, -1) << "the change is dated";
 }
 
 // The shipped library's solar collector, put first, ahead of the project's own units, serving hot water.

@@ -12,7 +12,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
@@ -155,7 +155,7 @@ TEST_F(ProgramDiagramScale, TheCopiedCurvesTakeTheScaleOfTheLastRunUnlessTheUser
 TEST_F(ProgramDiagramScale, ARecalculationFromADialogWithoutLentBoxesLeavesTheDiagramsToTheResultsWindow) {
     // The results window draws its own diagrams after every run; no box of it is lent here.
     ASSERT_EQ(resultDiagrams().windows, nullptr);
-    const heat::DesignPowerServices services = openProjectDesignPowerServices();
+    const heat::DesignPowerServices services = programDesignPowerServices();
     EXPECT_NO_THROW(services.recalculate());
     EXPECT_EQ(mainModule().Effskala, 20000) << "nothing drawn, nothing scaled";
 }

@@ -45,7 +45,7 @@
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
@@ -218,13 +218,8 @@ protected:
         }
         {
             const qel::Schema_Viewer::Context c = qel::programScheduleOverviewContext();
-            REQUIRED(s, Schema_Viewer::Context, c, programGroup);
-            REQUIRED(s, Schema_Viewer::Context, c, setProgramGroup);
-            REQUIRED(s, Schema_Viewer::Context, c, askYesNo);
-            REQUIRED(s, Schema_Viewer::Context, c, editorProgram);
             s.placeholder("Schema_Viewer::Context", "deleteQuestion", c.deleteQuestion.empty());
-            if (c.programGroup)
-                s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
+            s.wrong("Schema_Viewer::Context", "programGroup", &c.programGroup() != &qel::popt().GS());
         }
         {
             QWidget mainWindow;
@@ -263,17 +258,14 @@ protected:
             QWidget mainWindow;
             qel::Project &p = qel::project();
             const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
-            REQUIRED(s, HorizontalShading::Context, c, findModule);
-            REQUIRED(s, HorizontalShading::Context, c, accepted);
-            REQUIRED(s, HorizontalShading::Context, c, putToProgram);
-            REQUIRED(s, HorizontalShading::Context, c, switchToSimple);
-            REQUIRED(s, HorizontalShading::Context, c, text);
+            REQUIRED(s, HorizontalShading::Context, c, optionalPutToProgram);
+            REQUIRED(s, HorizontalShading::Context, c, optionalSwitchToSimple);
             s.wrong("HorizontalShading::Context", "collectors", c.collectors);
             if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
                 s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
-            if (c.putToProgram) {
+            if (c.optionalPutToProgram) {
                 const float before = p.Qe_ShadeFaktorDiff(2, 1);
-                c.putToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
+                c.optionalPutToProgram(2, 0.5f, 0.5f, 0.5f, 0.375f);
                 s.wrong("HorizontalShading::Context", "putToProgram", p.Qe_ShadeFaktorDiff(2, 1) != 0.375f);
                 p.Qe_ShadeFaktorDiff(2, 1) = before;
             }
@@ -532,7 +524,7 @@ protected:
             // Opened as the menu opens it, the building dialog shows the open project's floor area, holds
             // the envelope dialogs' mode while it is open, and its OK marks the results stale.
             qel::Project &p = qel::project();
-            const qel::BuildingDialogProgram c = qel::openProjectBuildingDialogProgram();
+            const qel::BuildingDialogProgram c = qel::programBuildingDialogContext();
             s.wrong("BuildingDialogProgram", "project", &c.project != &p);
             s.wrong("BuildingDialogProgram", "constructionHost",
                     &c.constructionHost != &qel::constructionHost());
@@ -551,24 +543,13 @@ protected:
         }
         {
             const qel::ControlledAreaProgram c = qel::programControlledAreaContext();
-            REQUIRED(s, ControlledAreaProgram, c, lastRun);
-            REQUIRED(s, ControlledAreaProgram, c, dayType);
-            REQUIRED(s, ControlledAreaProgram, c, text);
-            REQUIRED(s, ControlledAreaProgram, c, stamp);
-            REQUIRED(s, ControlledAreaProgram, c, run);
-            if (c.lastRun)
-                s.placeholder("ControlledAreaProgram", "lastRun", c.lastRun() == nullptr);
+            s.placeholder("ControlledAreaProgram", "lastRun", c.lastRun() == nullptr);
         }
         {
             const qel::UserLoadsProgram c = qel::openProjectUserLoads();
-            REQUIRED(s, UserLoadsProgram, c, schedules);
-            REQUIRED(s, UserLoadsProgram, c, setSchedules);
-            REQUIRED(s, UserLoadsProgram, c, text);
-            REQUIRED(s, UserLoadsProgram, c, stamp);
-            REQUIRED(s, UserLoadsProgram, c, calculate);
-            REQUIRED(s, UserLoadsProgram, c, roofDialogValue);
-            REQUIRED(s, UserLoadsProgram, c, normalPointer);
-            REQUIRED(s, UserLoadsProgram, c, checkAnswer);
+            // Required by type; what is checked is that they are the program's.
+            s.wrong("UserLoadsProgram", "project", &c.project != &qel::project());
+            s.wrong("UserLoadsProgram", "checkAnswer", &c.checkAnswer != &qel::projectGlobals().OkFormAnswer);
         }
         {
             const qel::SolarLoadProgram c = qel::openProjectSolarLoadProgram();

@@ -20,7 +20,9 @@ private:
     std::optional<ResultContext> context_;
 };
 
-heat::DesignPowerServices openProjectDesignPowerServices();
+// The design heating power window's, built here only: the settings' language, the program's services,
+// the open project's choices, the last run's figures, and the stamp and run after its OK.
+heat::DesignPowerServices programDesignPowerServices();
 
 namespace heat {
 

@@ -1,4 +1,4 @@
-#include "startup/design_power_services.h"
+#include "ui/forms/program_design_power.h"
 
 #include "engine/document_run.h"
 #include "engine/engine_state.h"
@@ -75,7 +75,7 @@ ResultContext *LastRunResultContext::get() {
     return &*context_;
 }
 
-heat::DesignPowerServices openProjectDesignPowerServices() {
+heat::DesignPowerServices programDesignPowerServices() {
     Language &language = popt().Language();
     const Services services = programServices();
     return {.language = language,

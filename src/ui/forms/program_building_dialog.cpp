@@ -1,4 +1,4 @@
-#include "startup/building_dialog_program.h"
+#include "ui/forms/program_building_dialog.h"
 
 #include "climate/climate_globals.h"
 #include "construction/construction_globals.h"
@@ -12,7 +12,7 @@
 
 namespace qel {
 
-BuildingDialogProgram openProjectBuildingDialogProgram() {
+BuildingDialogProgram programBuildingDialogContext() {
     return {.summary = UmData(),
             .copies = constructionGlobals().BuildingDialogValues,
             .language = []() -> Language & { return popt().Language(); },
