@@ -78,16 +78,21 @@ protected:
         const std::string after = bytes();
         EXPECT_TRUE(after == before) << differences(before, after);
     }
-    // The office given the system type through the dialog's own OK, then both OKs with nothing typed.
-    void expectBothOksKeepOfficeSystemType(int type) {
-        newProject(1);
+    // The system type chosen in the dialog and its OK clicked: false when the dialog stayed open.
+    bool chooseSystemType(int type) {
         QPointer<V_VAL> dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog)
+            return false;
         dialog->ctl<plat::OptionButton>("SYSTEMVAL", type)->click();
         QApplication::processEvents();
         dialog->ctl<plat::CommandButton>("ok", 0)->click();
         QApplication::processEvents();
-        ASSERT_TRUE(!dialog || !dialog->isVisible());
+        return !dialog || !dialog->isVisible();
+    }
+    // The office given the system type through the dialog's own OK, then both OKs with nothing typed.
+    void expectBothOksKeepOfficeSystemType(int type) {
+        newProject(1);
+        ASSERT_TRUE(chooseSystemType(type));
         ASSERT_EQ(project().Qe_Systemval(1), type);
         const std::string chosen = bytes();
         ASSERT_TRUE(throughBoth([](V_VAL &) {}));
@@ -210,14 +215,9 @@ TEST_F(SystemEditorUnchangedOk, TheEditorShowsAndKeepsTheHighestFlowTheDialogSet
         SCOPED_TRACE("system type " + std::to_string(type));
         newProject(1);
         ASSERT_EQ(project().Qe_SupplyAirFlow_Max(1), 0.5f);
-        QPointer<V_VAL> dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        dialog->ctl<plat::OptionButton>("SYSTEMVAL", type)->click();
-        QApplication::processEvents();
-        dialog->ctl<plat::CommandButton>("ok", 0)->click();
-        QApplication::processEvents();
+        ASSERT_TRUE(chooseSystemType(type));
         ASSERT_EQ(project().Qe_SupplyAirFlow_Max(1), 1.0f);
-        dialog = openDialog();
+        QPointer<V_VAL> dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
         QPointer<V_CAV> editor = dialog->editorWindow();
