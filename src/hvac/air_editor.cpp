@@ -108,6 +108,23 @@ AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorCon
     c(A::DelSh).backColour = kBoxWhite;
 }
 
+namespace {
+
+// "&&" stands for one "&"; a single "&" only marks the access key.
+std::string withoutAccessKey(const std::string &caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
 int AirEditor::captionText(int systemType) {
     switch (systemType) {
     case 1:
@@ -300,7 +317,8 @@ void AirEditor::open() {
 
 void AirEditor::openingSettings() {
     const int t = systemType();
-    caption = services_.text(captionText(t));
+    // The natural-draught title is the option's caption, access-key mark and all: a title shows no mark.
+    caption = withoutAccessKey(services_.text(captionText(t)));
     if (!ctx_.coolingRequired && t >= 1 && t <= 5)
         show(A::Explain, 0, false);
     if (t == 2)
