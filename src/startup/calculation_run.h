@@ -81,6 +81,10 @@ private:
 
 // The program's calculation run in the installed state.
 CalculationRunGlobals &calculationRun();
+// A window that shows the last run's figures follows every completed run under its key while it exists;
+// stopping after the program's state has gone is no error.
+void followCompletedRuns(const void *key, std::function<void()> onRun);
+void stopFollowingCompletedRuns(const void *key);
 // The result store of the program's run; nullptr before start-up made it.
 ResultStore *programResultStore();
 

@@ -89,6 +89,13 @@ RunTableContext &programRun() {
 CalculationRunGlobals &calculationRun() {
     return state().calculation;
 }
+void followCompletedRuns(const void *key, std::function<void()> onRun) {
+    calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) { onRun(); };
+}
+void stopFollowingCompletedRuns(const void *key) {
+    if (hasState())
+        calculationRun().runCompleted.erase(key);
+}
 ResultStore *programResultStore() {
     return state().run.results.get();
 }

@@ -17,6 +17,7 @@
 #include "shading/shading_factor.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "support/recording_file_host.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 
@@ -110,15 +111,7 @@ const char *statusText(qel::RunStatus s) {
     return "failed";
 }
 
-// The project files' host of the sweep: what the read says is kept.
-class RecordingHost : public qel::ProjectFileHost {
-public:
-    void message(const std::string &text, const std::string &) override { said.push_back(text); }
-    void showMessageUnlessQuiet(const std::string &text) override { said.push_back(text); }
-    void warning(const std::string &text, const std::string &) override { said.push_back(text); }
-    void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
-    std::vector<std::string> said;
-};
+using RecordingHost = qeltest::RecordingFileHost;
 
 struct Sweep {
     std::string opened; // what the read said of the field

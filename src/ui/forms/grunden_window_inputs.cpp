@@ -550,17 +550,8 @@ BlankettHost programBlankettHost() {
 
 AirFlowProfileRuns programAirFlowProfileRuns() {
     return {
-        .follow =
-            [](const void *key, std::function<void()> onRun) {
-                calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) {
-                    onRun();
-                };
-            },
-        .stop =
-            [](const void *key) {
-                if (hasState())
-                    calculationRun().runCompleted.erase(key);
-            },
+        .follow = followCompletedRuns,
+        .stop = stopFollowingCompletedRuns,
         .analysing = [] { return mainModule().AutoAnalysRunning != 0; },
     };
 }

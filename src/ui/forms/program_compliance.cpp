@@ -102,17 +102,8 @@ ComplianceWindowContext programComplianceContext() {
         .authorityAddress = popt().BuildingAuthorityAddress,
         .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); },
         .debugMode = [] { return mainModule().DebugFlag != 0; },
-        .followRuns =
-            [](const void *key, std::function<void()> onRun) {
-                calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) {
-                    onRun();
-                };
-            },
-        .stopFollowing =
-            [](const void *key) {
-                if (hasState())
-                    calculationRun().runCompleted.erase(key);
-            }};
+        .followRuns = followCompletedRuns,
+        .stopFollowing = stopFollowingCompletedRuns};
     return c;
 }
 

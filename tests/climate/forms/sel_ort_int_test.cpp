@@ -53,10 +53,14 @@ struct SiteListWindow : ::testing::Test {
         host.messages.clear();
         parent.folder = languageFolder.string();
         language.Parent = &parent;
-        std::string name = "Svenska.cod";
-        ASSERT_EQ(language.SetLanguage(name), 2);
+        open("Svenska");
+    }
+    // The site list in the language of the file <name>.cod, shown with its sites.
+    void open(const std::string &name) {
+        std::string file = name + ".cod";
+        ASSERT_EQ(language.SetLanguage(file), 2);
         qel::SelOrtInt::Actions actions{.climateFolder = (dir / "Climate").string(),
-                                        .language = "Svenska",
+                                        .language = name,
                                         .askBbrZone = nullptr,
                                         .correctionOn = {&on[0], &on[1]},
                                         .correction = {&degrees[0], &degrees[1]},
@@ -104,17 +108,7 @@ TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
     QCoreApplication::processEvents();
     EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "Svenska";
     EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "Svenska";
-    std::string name = "English.cod";
-    ASSERT_EQ(language.SetLanguage(name), 2);
-    qel::SelOrtInt::Actions actions{.climateFolder = (dir / "Climate").string(),
-                                    .language = "English",
-                                    .askBbrZone = nullptr,
-                                    .correctionOn = {&on[0], &on[1]},
-                                    .correction = {&degrees[0], &degrees[1]},
-                                    .afterChange = [this] { ++changes; }};
-    w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, unattended.services, actions);
-    w->show();
-    w->activateSites();
+    open("English");
     QCoreApplication::processEvents();
     EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "English";
     EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "English";

@@ -15,6 +15,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 
+#include "support/recording_file_host.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 
@@ -39,14 +40,7 @@
 
 namespace {
 
-class RecordingHost : public qel::ProjectFileHost {
-public:
-    void message(const std::string &text, const std::string &) override { said.push_back(text); }
-    void showMessageUnlessQuiet(const std::string &text) override { said.push_back(text); }
-    void warning(const std::string &text, const std::string &) override { said.push_back(text); }
-    void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
-    std::vector<std::string> said;
-};
+using RecordingHost = qeltest::RecordingFileHost;
 
 // A caption as a message line gives it: without access keys and the white space at its end.
 std::string plainText(const QString &text) {
