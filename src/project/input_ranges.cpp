@@ -1278,10 +1278,13 @@ namespace {
 // The whole numbers a project holds: each a choice of a list, a switch or a count, held to the values its
 // list, its box or the table it counts allow. A field no rule names may hold any whole number, as its use
 // takes every value: "not 0" is on (the identity texts' marks, the night cooling's action when too cold,
-// the hot water's distribution over the year), only 1 is on (the people's heat by the indoor temperature,
-// a month's operating periods, the average year, a notes file beside the project, the "same for all
-// windows" mark), or the value is a mark the file keeps (the climate file's kind, the drawing's last
-// choices).
+// the hot water's distribution over the year, the fan-power input mode), only 1 is on (the people's heat
+// by the indoor temperature, a month's operating periods, the average year, a notes file beside the
+// project, the "same for all windows" mark), the window that shows it reads every value (the hot water's
+// design method and its copy: -99 and a negative index are older files' marks), or the value is a mark
+// the file keeps and nothing reads (the climate file's kind, the drawing's last choices, the stamp record,
+// the spare design-power fields, the 4 x 4 day-type table, the detailed fan schedule's number, the
+// building data past the number of flats).
 struct WholeRange {
     const char *name; // the name without its indices, '*' for any characters; with indices: that one only
     int low;
@@ -1311,6 +1314,12 @@ const WholeRange kWholeRanges[] = {
     {"Qe_SFP_ExponentType", 0, 2},             // 1 frequency control, 2 another control
     {"BuildingInfo(0)", 0, 11},                // the building-type list: "not given" and eleven types
     {"Qe_Antal_ExtraEl", 0, kLastExtraEl + 1}, // entries 0 to count - 1
+    {"BuildingInfo(1)", 0, 32767},             // the number of flats, as the building window's box takes it
+    {"MassModelValue", 0, 32767},              // the own time constant in whole hours
+    {"ShadeEditLast", -1, 4},                  // the window group the shading editor showed last, -1 none
+    {"BbrTable(0)", 0, 5},                     // the regulation window's six building categories
+    {"BbrTable(1)", 0, 5},                     // its zone choice; 5 where it falls back to the newest edition
+    {"BbrTable(2)", 0, 3},                     // its four air-flow choices
     // Switches.
     {"Bl_AC", kTrue, kOn},
     {"Bl_ACnight", kTrue, kOn},
@@ -1321,6 +1330,7 @@ const WholeRange kWholeRanges[] = {
     {"Bl_TwoFlow", kTrue, kOn},
     {"Bl_UserFlowSel", kTrue, kOn},
     {"Bl_VolChange", kTrue, kOn},
+    {"AreaPerPlaneChoice", kTrue, kOn}, // areas given per storey
     {"AirWeekdayHolidaySplit", kTrue, kOn},
     {"AverageYearFlag", kTrue, kOn},
     {"BuildingInputGraphic", kTrue, kOn},

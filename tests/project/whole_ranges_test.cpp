@@ -63,6 +63,19 @@ const WholeCase kCases[] = {
     {"SpecialFlag(2, 2)", [](Project &p) -> std::int16_t & { return p.SpecialFlag(2, 2); }, 0, -1, 1,
      "[-1, 1]"},
     {"QVV.LagenhAuto", [](Project &p) -> std::int16_t & { return p.QVV.LagenhAuto; }, 1, -1, 1, "[-1, 1]"},
+    {"AreaPerPlaneChoice", [](Project &p) -> std::int16_t & { return p.AreaPerPlaneChoice; }, 0, -1, 1,
+     "[-1, 1]"},
+    // The shading editor's window groups 0 to 4, -1 for none.
+    {"ShadeEditLast", [](Project &p) -> std::int16_t & { return p.ShadeEditLast; }, 2, -1, 4, "[-1, 4]"},
+    // The regulation window: six building categories, the zone options (5 its fallback), four flow choices.
+    {"BbrTable(0)", [](Project &p) -> std::int16_t & { return p.BbrTable(0); }, 3, 0, 5, "[0, 5]"},
+    {"BbrTable(1)", [](Project &p) -> std::int16_t & { return p.BbrTable(1); }, 2, 0, 5, "[0, 5]"},
+    {"BbrTable(2)", [](Project &p) -> std::int16_t & { return p.BbrTable(2); }, 1, 0, 3, "[0, 3]"},
+    // Counts a box takes from 0: the number of flats, the own time constant in hours.
+    {"BuildingInfo(1)", [](Project &p) -> std::int16_t & { return p.BuildingInfo(1); }, 40, 0, 32767,
+     "[0, 32767]"},
+    {"MassModelValue", [](Project &p) -> std::int16_t & { return p.MassModelValue; }, 12, 0, 32767,
+     "[0, 32767]"},
 };
 
 // The problems naming the field, each as "value range".
@@ -82,9 +95,14 @@ TEST(WholeRanges, AValueOfTheListIsTakenAndOnePastEitherEndIsNamedWithTheList) {
             c.field(*p) = static_cast<std::int16_t>(v);
             EXPECT_EQ(namedAs(*p, c.label), "") << c.label << " = " << v;
         }
+        // Past the ends and the type's own edges; a type's edge that is the list's end is taken.
         for (const int v : {c.low - 1, c.high + 1, -32768, 32767}) {
+            if (v < -32768 || v > 32767)
+                continue;
             c.field(*p) = static_cast<std::int16_t>(v);
-            EXPECT_EQ(namedAs(*p, c.label), std::to_string(v) + " " + c.range + ";") << c.label << " = " << v;
+            const bool outside = v < c.low || v > c.high;
+            EXPECT_EQ(namedAs(*p, c.label), outside ? std::to_string(v) + " " + c.range + ";" : "")
+                << c.label << " = " << v;
         }
     }
 }
@@ -101,9 +119,14 @@ TEST(WholeRanges, ARoomTypesSwitchIsNamedWhileTheRoomTypeIsInUse) {
 }
 
 // A field whose every value means something has no range: an identity text's mark keeps the text at any
-// value but 0, the night cooling's action when too cold heats at any value but 0.
+// value but 0, the night cooling's action when too cold heats at any value but 0, the fan-power mode
+// counts only as 0 or not, the people's heat switch reads values above 1 as off. Nor has a field the file
+// carries and nothing reads: the stamp record, the spare fields, the day-type table, the building data past
+// the number of flats.
 TEST(WholeRanges, AFieldThatTakesEveryValueHasNoRange) {
-    for (const char *field : {"IdTextDontChange(3)", "NightCoolLowTempAction", "WinOpenMode"})
+    for (const char *field :
+         {"IdTextDontChange(3)", "NightCoolLowTempAction", "WinOpenMode", "SfpMode", "UserDialogSwitch",
+          "ProjectStamp.Value1", "DimReserved2", "DayTypeMatrix(2, 3)", "BuildingInfo(7)"})
         EXPECT_FALSE(WholeRangeOfField(field).has_value()) << field;
     const std::optional<WholeNumberRange> system = WholeRangeOfField("Qe_Systemval(1)");
     ASSERT_TRUE(system.has_value());
