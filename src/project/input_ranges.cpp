@@ -3,12 +3,14 @@
 #include "analysis/total_analys_class.h"
 #include "common/finite_read.h"
 #include "common/helper_services.h"
+#include "construction/envelope_values.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "platform/vb.h"
 #include "project/external_building_part.h"
 #include "project/field_captions.h"
 #include "project/field_catalogue.h"
@@ -1254,6 +1256,90 @@ void bridgeProblems(const UmClass &envelope, std::vector<InputValueProblem> &pro
         }
 }
 
+// The building's transmission toward the outdoor air the run needs: below it the run has no envelope.
+constexpr float kLeastTransmission = 0.1f;
+
+// A bridge corrects the U-values of the part it sits in, and a negative one (a junction that loses less
+// than the parts' own U-values count) lowers that part's loss: never below nothing, nor so far that the
+// building's transmission toward the outdoor air falls to what the run takes for no envelope. The parts'
+// sums are worked out on a copy of the summary as the run does. Each negative bridge in such a part is
+// named by its U-value, its size and its count there; one that cancels the whole transmission by its
+// U-value.
+void negativeBridgeProblems(const Project &p, const UmClass &envelope, std::vector<InputValueProblem> &problems) {
+    constexpr const char *uNames[] = {"UmData.Area_Bridge_Uvalue", "UmData.Length_Bridge_Uvalue",
+                                      "UmData.Point_Bridge_Uvalue"};
+    constexpr const char *sizeNames[] = {"UmData.Area_Bridge_Area", "UmData.Length_Bridge_Length"};
+    constexpr const char *countNames[] = {"UmData.Area_Bridge_NumberPerDirection",
+                                          "UmData.Length_Bridge_NumberPerDirection",
+                                          "UmData.Point_Bridge_NumberPerDirection"};
+    std::vector<std::pair<int, int>> negative; // list, entry
+    for (int k = 0; k <= 2; ++k)
+        for (int b = 1; b <= envelope.entriesInUse(k); ++b)
+            if (const UmClass::Bridge *e = envelope.entryInUse(k, b); e != nullptr && e->Uvalue < 0)
+                negative.emplace_back(k, b);
+    if (negative.empty())
+        return;
+    const EnvelopeValues values = envelopeValuesOf(p);
+    // The building's transmission as the run takes it: the facades' opaque parts with their bridges and
+    // the roof, or the base where that is below the least, then the facades' windows and doors.
+    const auto transmission = [&](const UmClass &um) {
+        float opaque = um.Total_UA(0);
+        float openings = 0;
+        for (int n = 1; n <= 4; ++n) {
+            opaque += um.Net_Direction_UA(n);
+            openings += um.Window_UA(n) + um.Port_UA(n);
+        }
+        return (opaque < kLeastTransmission ? um.Total_UA(5) : opaque) + openings;
+    };
+    UmClass with = envelope;
+    UmClass without = envelope;
+    for (const auto &[k, b] : negative) {
+        if (k == 0)
+            without.setArea_Bridge_Uvalue(b, 0);
+        else if (k == 1)
+            without.setLength_Bridge_Uvalue(b, 0);
+        else
+            without.setPoint_Bridge_Uvalue(b, 0);
+    }
+    try {
+        (void)with.IntegratedCalc(0, values);
+        (void)without.IntegratedCalc(0, values);
+    } catch (const vb::RuntimeError &) {
+        return; // a sum beyond a number: the run names what it is worked out of
+    }
+    const auto w = [](double v) { return number(v) + " W/K"; };
+    std::vector<std::string> named;
+    const auto name = [&](std::string label, double value, std::string why) {
+        if (std::find(named.begin(), named.end(), label) != named.end())
+            return;
+        named.push_back(label);
+        problems.push_back({std::move(label), value, std::move(why)});
+    };
+    for (int n = 0; n < UmClass::kParts; ++n) {
+        const float opaque = with.NetArea_UA(n);
+        const float bridges = with.AllCoolBridge_Direction_UA(n);
+        if (opaque + bridges >= 0)
+            continue;
+        const std::string why = "(part " + std::to_string(n) + ": its opaque " + w(opaque) + " with the bridges' " +
+                                w(bridges) + " >= 0 W/K)";
+        for (const auto &[k, b] : negative) {
+            const UmClass::Bridge &e = *envelope.entryInUse(k, b);
+            if (e.NumberPerDirection[static_cast<std::size_t>(n)] == 0)
+                continue;
+            name(fieldLabel(uNames[k], {b}), e.Uvalue, why);
+            if (k < 2) // an area's or a length's bridge counts by its size too
+                name(fieldLabel(sizeNames[k], {b}), e.Size, why);
+            name(fieldLabel(countNames[k], {n, b}), e.NumberPerDirection[static_cast<std::size_t>(n)], why);
+        }
+    }
+    if (const float ua = transmission(with); ua <= kLeastTransmission && transmission(without) > kLeastTransmission) {
+        const std::string why = "(the transmission toward the outdoor air with the bridges " + w(ua) + " > " +
+                                w(kLeastTransmission) + ")";
+        for (const auto &[k, b] : negative)
+            name(fieldLabel(uNames[k], {b}), envelope.entryInUse(k, b)->Uvalue, why);
+    }
+}
+
 // A unit of the list that serves the building turns its heat into bought energy by its efficiency: an
 // ordinary heater or a heat pump at 0 would buy without end. A unit no heater type has been chosen for
 // (type 0, the standard unit of a library that holds no heaters) and a solar collector, which buys
@@ -1456,8 +1542,10 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     }
     if (sources.heatSupply != nullptr)
         unitProblems(*sources.heatSupply, problems);
-    if (sources.envelope != nullptr)
+    if (sources.envelope != nullptr) {
         bridgeProblems(*sources.envelope, problems);
+        negativeBridgeProblems(p, *sources.envelope, problems);
+    }
     if (sources.schedules != nullptr)
         scheduleProblems(*sources.schedules, problems);
     return problems;
