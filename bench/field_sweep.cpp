@@ -7,7 +7,8 @@
 //                     [--record NAME]... [--not-kept]
 //
 // Prints each field whose value outside its range was taken without a word, each run refused or beyond the
-// bound, and the counts: cases, refused by name, not kept, taken, completed within bounds, completed beyond.
+// bound, and the counts: cases, refused by name, not kept, derived (rebuilt on reading), taken, completed
+// within bounds, completed beyond. --not-kept lists the values not kept and the derived ones with why.
 #include "field_sweep_core.h"
 
 #include <algorithm>
@@ -64,9 +65,12 @@ int main(int argc, char **argv) {
         std::cout << "not read back: " << label << "\n";
     for (const std::string &s : r.outsideTaken)
         std::cout << "outside its range, taken without a word: " << s << "\n";
-    if (listNotKept)
+    if (listNotKept) {
         for (const std::string &s : r.notKept)
             std::cout << "not kept by the reader: " << s << "\n";
+        for (const std::string &s : r.derived)
+            std::cout << "derived, rebuilt on reading: " << s << "\n";
+    }
     for (const std::string &s : r.insideNamed)
         std::cout << "within its range, named: " << s << "\n";
     for (const std::string &s : r.refusedByRun)
@@ -78,7 +82,8 @@ int main(int argc, char **argv) {
     std::cout << "fields " << c.fields << ", cases " << c.cases << "\n"
               << "refused on opening by name " << c.named << " (of them within the range " << c.insideNamed
               << ")\n"
-              << "not kept by the reader " << c.replaced << ", taken " << c.taken << " (of them outside the range "
+              << "not kept by the reader " << c.replaced << ", derived (rebuilt on reading) " << c.derived
+              << ", taken " << c.taken << " (of them outside the range "
               << c.outsideTaken << ")\n";
     if (options.run)
         std::cout << "runs " << c.taken - c.sameFile << " (every case taken, " << c.sameFile
@@ -88,7 +93,7 @@ int main(int argc, char **argv) {
                   << c.beyond << "\n";
     for (const auto &[record, n] : r.byRecord) {
         std::cout << record << ": fields " << n.fields << ", cases " << n.cases << ", refused by name " << n.named
-                  << ", not kept " << n.replaced << ", taken " << n.taken;
+                  << ", not kept " << n.replaced << ", derived " << n.derived << ", taken " << n.taken;
         if (options.run)
             std::cout << " (run " << n.taken - n.sameFile << "): refused by the run " << n.refusedByRun
                       << ", within bounds " << n.completedWithin << ", not finite " << n.notFinite << ", beyond "

@@ -8,11 +8,17 @@
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
 #include "project/project_body_reader.h"
+#include "project/project_file_writer.h"
+#include "common/services.h"
+#include "hotwater/hot_water_class.h"
+#include "platform/binary_io.h"
 #include "results/fysikal_class.h"
 #include "results/resultat_class.h"
 #include "shading/sol_last_data.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -172,17 +178,115 @@ std::string caseText(const CataloguedField &f, double v) {
 }
 
 // The document with the field at v, as the program's reader reads it back; key, where given, the key of
-// the file written.
+// the file written. The field is set in the copy the writer writes from (it changes what it writes
+// from): a copy of a heat-supply unit does not take the run's working tables and the heat-pump test's
+// values, which the project's save writes as they stand.
 std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v,
                                           ImageKey *key = nullptr) {
-    const double was = valueIn(doc, f);
-    set(doc, f, v);
-    const WorkingCopy image = imageOf(doc.parts());
-    set(doc, f, was);
+    const std::unique_ptr<ProjectDocument> copy = CopyOfProject(doc.parts());
+    set(*copy, f, v);
+    plat::BinaryWriter out;
+    const UnattendedServices quiet;
+    WriteProjectFile(out, copy->parts(), std::string(), quiet.services);
+    const std::string bytes = out.release();
+    const WorkingCopy image = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     if (key != nullptr)
         *key = keyOf(*image);
     std::string error;
     return documentOf(image, "sweep.qel", error, nullptr);
+}
+
+// The indices of a label, "Lv_Load(2, 1, 1, 2, 7)" → {2, 1, 1, 2, 7}.
+std::vector<int> indicesOf(const std::string &label) {
+    std::vector<int> found;
+    std::size_t at = label.find('(');
+    while (at != std::string::npos && at + 1 < label.size()) {
+        found.push_back(std::atoi(label.c_str() + at + 1));
+        at = label.find_first_of(",)", at + 1);
+        if (at != std::string::npos && label[at] == ')')
+            break;
+    }
+    return found;
+}
+
+// A field the reader works out again from others (or the hot-water calculation it runs on reading), so
+// that a file's value of it is rightly replaced: why, and whether the value read is the one worked out.
+// base is the office read back unchanged.
+struct DerivedField {
+    const char *name; // without indices
+    const char *why;
+    bool (*rebuilt)(const ProjectDocument &read, const ProjectDocument &base, const CataloguedField &f, double v);
+};
+
+bool asBase(const ProjectDocument &read, const ProjectDocument &base, const CataloguedField &f, double) {
+    return valueIn(read, f) == valueIn(base, f);
+}
+
+template <auto Table>
+bool holidayAsWeekday(const ProjectDocument &read, const ProjectDocument &, const CataloguedField &f, double) {
+    const std::vector<int> i = indicesOf(f.label);
+    const Project &p = *read.model;
+    return i.size() == 5 && i[0] == 2 && p.UserWeekdayHolidaySplit == 0 &&
+           (p.*Table)(2, i[1], i[2], i[3], i[4]) == (p.*Table)(1, i[1], i[2], i[3], i[4]);
+}
+
+bool fanFlow(const ProjectDocument &read, const ProjectDocument &, const CataloguedField &f, double) {
+    const std::vector<int> i = indicesOf(f.label);
+    return i.size() == 1 && valueIn(read, f) == read.model->Qe_Fantal(i[0]);
+}
+
+bool noForcedNightCoolWithWaterCooling(const ProjectDocument &read, const ProjectDocument &,
+                                       const CataloguedField &f, double) {
+    const std::vector<int> i = indicesOf(f.label);
+    return i.size() == 1 && read.model->Qe_Systemval(i[0]) == 3 && valueIn(read, f) == 0;
+}
+
+template <std::int16_t HotWater_Class::*Auto>
+bool hotWaterAuto(const ProjectDocument &read, const ProjectDocument &base, const CataloguedField &f, double v) {
+    return read.objects->HotWaterData.*Auto == 1 && asBase(read, base, f, v);
+}
+
+bool windowShadingShare(const ProjectDocument &read, const ProjectDocument &base, const CataloguedField &f,
+                        double v) {
+    const std::vector<int> i = indicesOf(f.label);
+    return i.size() == 2 && i[1] == 4 && asBase(read, base, f, v);
+}
+
+bool noTank(const ProjectDocument &read, const ProjectDocument &, const CataloguedField &f, double v) {
+    return v < 1e-7 && valueIn(read, f) == 0;
+}
+
+const DerivedField kDerived[] = {
+    {"Lv_Load", "the holiday's loads are the weekday's while the users' split is off",
+     holidayAsWeekday<&Project::Lv_Load>},
+    {"Lv_SamEne", "the holiday's loads are the weekday's while the users' split is off",
+     holidayAsWeekday<&Project::Lv_SamEne>},
+    {"Lv_SamEff", "the holiday's loads are the weekday's while the users' split is off",
+     holidayAsWeekday<&Project::Lv_SamEff>},
+    {"Qe_SupplyAirFlow_Max", "worked out of the flow texts", asBase},
+    {"Qe_MinFlow", "worked out of the flow texts", asBase},
+    {"Qe_HygienFlow", "worked out of the flow texts", asBase},
+    {"Qe_Sfp_HygDay", "the fan power's day flow is Qe_Fantal", fanFlow},
+    {"Qe_SFP_HygNight", "the fan power's night flow is Qe_Fantal", fanFlow},
+    {"Bl_ForcedNightCool", "no forced night cooling with water cooling", noForcedNightCoolWithWaterCooling},
+    {"Qe_Window", "the windows' shading share is the drawing's, not the file's", windowShadingShare},
+    {"PartWeekendTime", "the hot water's holiday share, worked out while its switch is on",
+     hotWaterAuto<&HotWater_Class::PartWeekendTimeAuto>},
+    {"PartSummerTime", "the hot water's summer share, worked out while its switch is on",
+     hotWaterAuto<&HotWater_Class::PartSummerTimeAuto>},
+    {"PartNightTime", "the hot water's night share, worked out while its switch is on",
+     hotWaterAuto<&HotWater_Class::PartNightTimeAuto>},
+    {"Volume", "a tank below nothing is no tank to the hot water's calculation", noTank},
+};
+
+// The rule that explains a value the reader did not keep; nullptr for a value lost.
+const DerivedField *derivedRule(const ProjectDocument &read, const ProjectDocument &base, const CataloguedField &f,
+                                double v) {
+    const std::string name = f.label.substr(0, f.label.find('('));
+    for (const DerivedField &d : kDerived)
+        if (name == d.name && d.rebuilt(read, base, f, v))
+            return &d;
+    return nullptr;
 }
 
 // A case's run as the program runs a document it read: the model, schedules, hot water, heat supply,
@@ -491,9 +595,13 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     std::vector<Silent> silent; // every case kept as read and not named
     const auto work = [&] {
         std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
+        std::string baseError;
+        const std::unique_ptr<ProjectDocument> base = documentOf(imageOf(own->parts()), "office.qel", baseError, nullptr);
+        if (base == nullptr)
+            throw std::runtime_error("the office does not read back: " + baseError);
         std::map<std::string, FieldSweepCounts> mineBy; // by record
         std::vector<Silent> mine;
-        std::vector<std::string> mineNamed, mineOutside, mineUnread, mineReplaced;
+        std::vector<std::string> mineNamed, mineOutside, mineUnread, mineReplaced, mineDerived;
         for (size_t i; (i = next++) < all.size();) {
             if (options.progress && i % 1000 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
@@ -530,8 +638,17 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                         mineNamed.push_back(caseText(f, v));
                     }
                 } else if (!kept) {
-                    ++c.replaced;
-                    mineReplaced.push_back(caseText(f, v));
+                    std::ostringstream text;
+                    text << caseText(f, v) << " (read " << valueIn(*read, f);
+                    if (const DerivedField *d = derivedRule(*read, *base, f, v)) {
+                        ++c.derived;
+                        text << ": " << d->why << ")";
+                        mineDerived.push_back(text.str());
+                    } else {
+                        ++c.replaced;
+                        text << ")";
+                        mineReplaced.push_back(text.str());
+                    }
                 } else {
                     ++c.taken;
                     mine.push_back({&f, v, e.inside, key});
@@ -548,12 +665,14 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                 to->cases += c.cases;
                 to->named += c.named;
                 to->replaced += c.replaced;
+                to->derived += c.derived;
                 to->taken += c.taken;
                 to->outsideTaken += c.outsideTaken;
                 to->insideNamed += c.insideNamed;
             }
         for (const auto &[record, c] : mineBy)
             result.byRecord[record].fields += c.fields;
+        result.derived.insert(result.derived.end(), mineDerived.begin(), mineDerived.end());
         silent.insert(silent.end(), mine.begin(), mine.end());
         result.insideNamed.insert(result.insideNamed.end(), mineNamed.begin(), mineNamed.end());
         result.outsideTaken.insert(result.outsideTaken.end(), mineOutside.begin(), mineOutside.end());

@@ -5,9 +5,9 @@
 // each facade type): each set in turn
 // to the edges of its own range and just outside them (the range RangeOfField gives it) in the built-in
 // office, written by the program's writer and read back by its reader, as a user's file is opened. A case
-// is refused when the opening names the field (the run refuses on the same check); a value the reader does
-// not keep (a slot this project's file does not hold, or one the reader works out again from others) is
-// not kept.
+// is refused when the opening names the field (the run refuses on the same check); a value the reader works
+// out again from others (the holiday's loads while they are the weekday's, the flows of the flow texts...)
+// is derived, rebuilt on reading; any other value the reader does not keep is not kept: lost.
 //
 // With run, every case taken without a word is also calculated as the program runs a document it read
 // (once for each file: a case that writes the same file as one before it is counted with it), and each
@@ -49,7 +49,8 @@ struct FieldSweepCounts {
     long cases = 0;
     long named = 0;        // refused on opening, by the field's own name
     long insideNamed = 0;  // of them a value within its range (a relation with another field)
-    long replaced = 0;     // not kept by the reader
+    long replaced = 0;     // not kept by the reader: a value lost
+    long derived = 0;      // not kept as the reader works it out again from others: rebuilt on reading
     long taken = 0;        // kept and not named
     long outsideTaken = 0; // of them a value outside its range: taken without a word
     // With run, of the cases taken:
@@ -66,6 +67,7 @@ struct FieldSweepResult {
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
     std::vector<std::string> notKept; // of the numbers' sweep
+    std::vector<std::string> derived; // of the numbers' sweep: each with why the reader rebuilt it
     // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",
     // "envelope summary", "drawing", "measures analysis", "shading").
     std::map<std::string, FieldSweepCounts> byRecord;

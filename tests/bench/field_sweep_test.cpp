@@ -37,13 +37,36 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     EXPECT_TRUE(r.unread.empty()) << lines(r.unread);
     // Each range here has two edges within and a value outside each.
     EXPECT_EQ(c.cases, 4 * c.fields);
-    EXPECT_EQ(c.cases, c.named + c.replaced + c.taken);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken);
     EXPECT_TRUE(r.outsideTaken.empty()) << lines(r.outsideTaken);
     EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
     EXPECT_TRUE(r.notFinite.empty()) << lines(r.notFinite);
     EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
     EXPECT_GT(c.taken, 0);
     EXPECT_EQ(c.completedWithin, c.taken);
+}
+
+// A value the reader works out again is derived, not lost: the office's users have no weekday/holiday
+// split, so the holiday's loads are read as the weekday's. A heat-supply unit's heat-pump test values are
+// written as they stand and read back as the file holds them.
+TEST(FieldSweep, AHolidayLoadIsRebuiltOnReadingAndAUnitsTestValuesAreKept) {
+    qelbench::FieldSweepOptions options;
+    options.threads = 2;
+    options.labels = {"Lv_Load(2, 1, 1, 1, 1)", "HeatSupply.Unit(1).MaxTempHP",
+                      "HeatSupply.Unit(1).StorageTankVolume(1)"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &model = r.byRecord.at("model");
+    EXPECT_EQ(model.cases, 4);
+    EXPECT_EQ(model.derived, 4) << lines(r.notKept);
+    EXPECT_EQ(model.replaced, 0) << lines(r.notKept);
+    ASSERT_EQ(r.derived.size(), 4u);
+    for (const std::string &d : r.derived)
+        EXPECT_NE(d.find("the holiday's loads are the weekday's"), std::string::npos) << d;
+    const qelbench::FieldSweepCounts &units = r.byRecord.at("heat-supply units");
+    EXPECT_EQ(units.cases, 8);
+    EXPECT_EQ(units.replaced + units.derived, 0) << lines(r.notKept);
+    EXPECT_EQ(units.named + units.taken, 8);
+    EXPECT_TRUE(r.outsideTaken.empty()) << lines(r.outsideTaken);
 }
 
 // The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the
@@ -120,7 +143,7 @@ TEST(FieldSweep, WholeNumbersAndTextsBeyondTheirListsAreNamedAndTheRestRunWithin
     // the ends of each list and the values just past them the five do not hold: 5 and 6 of the systems,
     // 101 and 102 of the count, -2 and 2 of the switch.
     EXPECT_EQ(c.cases, 5 + 5 + 4 + 5 + 2 + 2 + 2);
-    EXPECT_EQ(c.cases, c.named + c.replaced + c.taken);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken);
     // The system at -32768, -1, 6 and 32767; the count at -32768, -1, 102 and 32767; the text of 100000
     // letters; the switch at -32768, -2, 2 and 32767.
     EXPECT_EQ(c.named, 4 + 4 + 1 + 4) << lines(r.unread);
