@@ -484,6 +484,7 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                 }
                 if (!holdsWhole(*read->model, f, w)) {
                     ++c.replaced;
+                    named.notKept.push_back(wholeCaseText(f, w));
                     continue;
                 }
                 ++c.taken;
@@ -518,7 +519,8 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
         for (auto [to, from] : {std::pair{&result.unread, &named.unread},
                                 std::pair{&result.refusedByRun, &named.refusedByRun},
                                 std::pair{&result.notFinite, &named.notFinite},
-                                std::pair{&result.beyond, &named.beyond}})
+                                std::pair{&result.beyond, &named.beyond},
+                                std::pair{&result.notKept, &named.notKept}})
             to->insert(to->end(), from->begin(), from->end());
     };
     std::vector<std::thread> pool;

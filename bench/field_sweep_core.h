@@ -66,7 +66,7 @@ struct FieldSweepResult {
     // "Qe_Wall(0, 2) = 100", one a case: taken outside its range, refused by the run, completed beyond
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
-    std::vector<std::string> notKept; // of the numbers' sweep
+    std::vector<std::string> notKept; // not kept by the reader
     std::vector<std::string> derived; // of the numbers' sweep: each with why the reader rebuilt it
     // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",
     // "envelope summary", "drawing", "measures analysis", "shading").
