@@ -157,7 +157,7 @@ namespace {
 
 // The main window's entry that removes the detailed horizon is there while the horizon was edited.
 void showRemoveEntry(const ShadingFactor &horizon, const HorizonProgram &program) {
-    if (horizon.EditData == 1 && program.showRemoveEntry)
+    if (horizon.EditData == 1)
         program.showRemoveEntry(true);
 }
 
@@ -195,8 +195,7 @@ void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context 
 void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program) {
     if (!RemoveDetailedHorizon(horizon, program.prompt))
         return;
-    if (program.showRemoveEntry)
-        program.showRemoveEntry(false);
+    program.showRemoveEntry(false);
     program.stamp();
     program.recalculate();
 }
