@@ -37,7 +37,7 @@ plat::Form &showKon_roof(const BuildingDialogProgram &program);
 struct SlabDialogContext {
     Project &project;
     std::int16_t &envelopeDialogMode;
-    std::function<int()> dayType;
+    RequiredFunction<int()> dayType;
 };
 plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context);
 plat::Form &showKon_win(const BuildingDialogProgram &program);
