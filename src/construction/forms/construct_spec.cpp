@@ -311,11 +311,8 @@ void ConstructSpec::openShading() {
     level.OnTemp(0, 0) = w.solarParTemp1, level.OnTemp(0, 1) = w.solarParTemp2;
     std::array<float, 6> types{};
     std::int16_t sameAll = 0;
-    SolSkPar::Context c = state_.calculators.solarShade(prompt_);
-    c.working = &level;
-    c.stdTypeWin = &types;
-    c.sameAllEdit = &sameAll;
-    c.editedGroup = -1;
+    // A construction type keeps no window group.
+    SolSkPar::Context c{state_.calculators.solarShade(prompt_), level, types, sameAll, -1};
     if (!besideBox([&] { return SolSkPar::edit(std::move(c), this); }))
         return;
     w.solarParDir1 = level.FaktorDir(0, 0), w.solarParDir2 = level.FaktorDir(0, 1);

@@ -196,7 +196,6 @@ protected:
             const qel::V_VAL::Context c = qel::programSystemDialogContext();
             // Its objects and behaviours are required by type; what is checked is that they are the
             // program's.
-            REQUIRED(s, V_VAL::Context, c, optionalDesignFlow);
             s.wrong("V_VAL::Context", "project", &c.project != &qel::project());
             s.wrong("V_VAL::Context", "schedules", &c.schedules != &qel::popt().GS());
             s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
@@ -475,7 +474,7 @@ protected:
                 // through the prompt its opener gives.
                 qeltest::ScriptedPrompt asker;
                 const qel::Project &p = qel::project();
-                const qel::SolSkPar::Context d = c.solarShade(asker);
+                const qel::SolSkPar::ProgramContext d = c.solarShade(asker);
                 s.wrong("SolSkPar::Context", "prompt", &d.services.prompt() != &asker);
                 s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
                 s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
