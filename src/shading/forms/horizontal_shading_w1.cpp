@@ -62,7 +62,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     ui_->ManualMode->hide();
     window_->setProgressVisible(false);
     edit_.CopyOf(target_);
-    edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";
+    edit_.Name = context_.collectors() ? "Horisont för solfångare" : "Horisont för byggnad";
     ShadingFactorData &p = edit_.Part.at(0);
     p.AngleLow = -180;
     p.AngleHigh = 180;

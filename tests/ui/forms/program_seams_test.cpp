@@ -259,7 +259,7 @@ protected:
             const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
             REQUIRED(s, HorizontalShading::Context, c, optionalPutToProgram);
             REQUIRED(s, HorizontalShading::Context, c, optionalSwitchToSimple);
-            s.wrong("HorizontalShading::Context", "collectors", c.collectors);
+            s.wrong("HorizontalShading::Context", "collectors", c.collectors());
             if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
                 s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
             if (c.optionalPutToProgram) {
