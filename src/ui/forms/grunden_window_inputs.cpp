@@ -507,9 +507,9 @@ HotWaterDialogInputs programHotWaterInputs() {
 }
 
 ConstructionCalculators programConstructionCalculators() {
-    return {.project = &project(),
-            .buildingValues = &constructionGlobals().BuildingDialogValues,
-            .slabSettings = &popt().UvalBase(),
+    return {.project = project(),
+            .buildingValues = constructionGlobals().BuildingDialogValues,
+            .slabSettings = popt().UvalBase(),
             .winList = programWinList,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },

@@ -462,14 +462,12 @@ protected:
         }
         {
             const qel::ConstructionCalculators c = qel::programConstructionCalculators();
-            REQUIRED(s, ConstructionCalculators, c, project);
-            REQUIRED(s, ConstructionCalculators, c, buildingValues);
-            REQUIRED(s, ConstructionCalculators, c, slabSettings);
-            REQUIRED(s, ConstructionCalculators, c, winList);
-            REQUIRED(s, ConstructionCalculators, c, uvalCalc);
-            REQUIRED(s, ConstructionCalculators, c, resultsStale);
-            REQUIRED(s, ConstructionCalculators, c, solarShade);
-            if (c.solarShade) {
+            // Required by type; what is checked is that its objects are the program's.
+            s.wrong("ConstructionCalculators", "project", &c.project != &qel::project());
+            s.wrong("ConstructionCalculators", "buildingValues",
+                    &c.buildingValues != &qel::constructionGlobals().BuildingDialogValues);
+            s.wrong("ConstructionCalculators", "slabSettings", &c.slabSettings != &qel::popt().UvalBase());
+            {
                 // The construction window's shading dialog: the open project's climate limits, asking
                 // through the prompt its opener gives.
                 qeltest::ScriptedPrompt asker;
