@@ -75,7 +75,11 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
     Bygg_kon::State &kept = constructionWindows().byggKon().state;
-    SolSkPar::Context c{kept.solarShade(program.services.prompt()), level, types, kept.shadeSameAllEdit, group,
+    SolSkPar::Context c{kept.solarShade(program.services.prompt()),
+                        level,
+                        types,
+                        kept.shadeSameAllEdit,
+                        group,
                         &kept.shadeEditFromSpec};
     if (!SolSkPar::edit(std::move(c), owner) || (level == before && types == typesBefore))
         return;

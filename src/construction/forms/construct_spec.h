@@ -36,7 +36,8 @@ public:
     // stamp renews the project's change stamp after every write; calculators are the opener's, given at
     // each opening.
     ConstructSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-                  std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent = nullptr);
+                  std::function<void()> stamp, ConstructionCalculators calculators,
+                  QWidget *parent = nullptr);
     ~ConstructSpec() override;
 
     drawing::ConstructSpecEdit &edit() { return edit_; }

@@ -132,8 +132,8 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, const Services &servi
 // The construction, part, facade-type and store buttons.
 void FasadeSpec::connectButtons() {
     connect(ui_->Change, &QPushButton::clicked, this, [this] {
-        showConstructSpec(drawing_, services_, language_, stamp_, selectedConstruction(), this,
-                          calculators_, this);
+        showConstructSpec(drawing_, services_, language_, stamp_, selectedConstruction(), this, calculators_,
+                          this);
     });
     connect(ui_->NewConsruct, &QPushButton::clicked, this, [this] {
         const int n = drawing::AddConstruction(drawing_, services_);

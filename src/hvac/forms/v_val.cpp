@@ -242,7 +242,8 @@ void V_VAL::WorkMode_Click() {
     // The schedule editor and the other sub-dialogs work on the day type shown.
     context_.dayType = static_cast<std::int16_t>(dialog_->USERDAY_I);
     AirEditorContext editor = dialog_->editorContext();
-    editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.designFlow, d = dialog_->USERDAY_I](float low) {
+    editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.designFlow,
+                      d = dialog_->USERDAY_I](float low) {
         if (!self)
             return 0.0f;
         // The highest allowed indoor temperature is the one typed here, as the editor was opened.

@@ -44,10 +44,10 @@ public:
         float climateHigh = -999;                // SolSkParB(1), °C
     };
     struct Context : ProgramContext {
-        ShadeDeviceLevel &working;         // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
-        std::array<float, 6> &stdTypeWin;  // ShadeStdTypeWin, facades 1..4
-        std::int16_t &sameAllEdit;         // ShadeSameAllEdit
-        int editedGroup = 0;               // ShadeEditFromSpec: -1 a construction type, 0..4
+        ShadeDeviceLevel &working;        // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
+        std::array<float, 6> &stdTypeWin; // ShadeStdTypeWin, facades 1..4
+        std::int16_t &sameAllEdit;        // ShadeSameAllEdit
+        int editedGroup = 0;              // ShadeEditFromSpec: -1 a construction type, 0..4
         // Receives the group the dialog worked on last, however closed; none where the opener edits one
         // construction type and keeps no group.
         std::int16_t *optionalLastGroup = nullptr;

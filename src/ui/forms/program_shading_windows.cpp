@@ -55,7 +55,8 @@ HorizontalShading::Context horizonContext(std::function<void()> accepted) {
 
 SolSkPar::ProgramContext programSolarShadeContext(Prompt &prompt) {
     // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
-    SolSkPar::ProgramContext c{.services = programServices(prompt), .text = [](int n) { return languageText(n); }};
+    SolSkPar::ProgramContext c{.services = programServices(prompt),
+                               .text = [](int n) { return languageText(n); }};
     const Project &p = project();
     c.climateLow = p.SolSkParA(1);
     c.climateHigh = p.SolSkParB(1);

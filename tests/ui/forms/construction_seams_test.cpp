@@ -27,10 +27,10 @@
 #include "project/external_building_part.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
-#include "settings/language.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
@@ -316,8 +316,8 @@ TEST_F(ConstructionSeams, TheConstructionWindowsCalculatorsWorkOnTheProgramsLibr
     drawing.LeakageNr = 1;
     drawing.Leakage.assign(2, LeakageData{});
     drawing.Leakage[1].Name = "Tight";
-    ConstructSpec &w = showConstructSpec(drawing, programServices(), popt().Language(), [] {}, 1, nullptr,
-                                         programConstructionCalculators());
+    ConstructSpec &w = showConstructSpec(
+        drawing, programServices(), popt().Language(), [] {}, 1, nullptr, programConstructionCalculators());
     const auto uBox = [&w] { return w.ctl<plat::TextBox>("Uval", 3)->text().toStdString(); };
 
     // The window list: the program's library, its chosen type's values into the construction's boxes.

@@ -482,9 +482,10 @@ protected:
         }
         {
             const qel::WinListProgram c = qel::programWinList();
-            REQUIRED(s, WinListProgram, c, language);
-            REQUIRED(s, WinListProgram, c, resultsStale);
-            REQUIRED(s, WinListProgram, c, buildingCopies);
+            // Required by type; what is checked is that its objects are the program's.
+            s.wrong("WinListProgram", "language", &c.language != &qel::popt().Language());
+            s.wrong("WinListProgram", "buildingCopies",
+                    &c.buildingCopies != &qel::constructionGlobals().BuildingDialogValues);
         }
         {
             const qel::AirEditorProgram c = qel::programAirEditorProgram();
