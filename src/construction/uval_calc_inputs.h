@@ -1,8 +1,9 @@
 #pragma once
 // What the layered-construction calculator reads and writes besides its own controls, handed over by
 // whoever opens it.
+#include "common/required_function.h"
+
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace qel {
@@ -23,8 +24,7 @@ struct UvalCalcInputs {
     std::shared_ptr<UValue_Class> &storedWall; // the drawn-wall calculator's wall
     const std::int16_t &envelopeDialog;        // the envelope dialog open now: 2 facade, 3 roof, 4 base
     int programYear;
-    std::function<void()>
-        libraryChanged; // the material table editor wrote the library: it is saved at the end
+    RequiredFunction<void()> libraryChanged; // the material table editor wrote the library: saved at the end
 };
 
 } // namespace qel

@@ -2,7 +2,8 @@
 // What the main window's horizon commands work with besides the horizon itself, handed over by their
 // caller: the project climate's latitude, the sun-path module, the project's change stamp, the
 // recalculation and the main window's entry that removes a detailed horizon.
-#include <functional>
+#include "common/required_function.h"
+
 #include <optional>
 
 namespace qel {
@@ -12,11 +13,11 @@ class SunPathModule;
 
 struct HorizonProgram {
     std::optional<float> latitude;            // the project climate's, degrees, when one is read
-    std::function<SunPathModule &()> sunPath; // made when first needed
-    std::function<void()> stamp;
+    RequiredFunction<SunPathModule &()> sunPath; // made when first needed
+    RequiredFunction<void()> stamp;
     // The results are stale: one run, then the result diagrams redrawn.
-    std::function<void()> recalculate;
-    std::function<void(bool shown)> showRemoveEntry;
+    RequiredFunction<void()> recalculate;
+    RequiredFunction<void(bool shown)> showRemoveEntry;
     Prompt &prompt; // asks before the detailed horizon is removed
 };
 

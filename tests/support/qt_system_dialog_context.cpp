@@ -21,7 +21,7 @@ qel::V_VAL::Context systemDialogContext(qel::ShemaGrupp &schedules, qel::Prompt 
             .systemFolder = {},
             .setSolarLoad = [](bool) {},
             .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
-            .optionalDesignFlow = {},
+            .designFlow = [&p](int d, std::int16_t, float, double, float) { return p.CalculatedAirFlow[d]; },
             .stamp = [] {},
             .calculate = [] {},
             .setMenuEnabled = [](const std::string &, bool) {},

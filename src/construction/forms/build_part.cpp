@@ -173,8 +173,7 @@ void BuildPart::Change_Click(int surface) {
         s.Types = 1;
         s.IndexToEdit = index < 4 ? 0 : index - 3;
     }
-    s.calculators = calculators_;
-    showFasadeSpec(drawing_, services_, language_, stamp_, s, this);
+    showFasadeSpec(drawing_, services_, language_, stamp_, s, calculators_, this);
 }
 
 void BuildPart::FacadeTypeStored(int surface, int number) {

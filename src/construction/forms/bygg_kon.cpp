@@ -75,12 +75,12 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
     Bygg_kon::State &kept = constructionWindows().byggKon().state;
-    SolSkPar::Context c = kept.solarShade(program.services.prompt());
-    c.working = &level;
-    c.stdTypeWin = &types;
-    c.sameAllEdit = &kept.shadeSameAllEdit;
-    c.editedGroup = group;
-    c.lastGroup = &kept.shadeEditFromSpec;
+    SolSkPar::Context c{kept.solarShade(program.services.prompt()),
+                        level,
+                        types,
+                        kept.shadeSameAllEdit,
+                        group,
+                        &kept.shadeEditFromSpec};
     if (!SolSkPar::edit(std::move(c), owner) || (level == before && types == typesBefore))
         return;
     w.ShadeOnTemp = level.OnTemp;
@@ -697,7 +697,7 @@ void Bygg_kon::unloadSteps() {
 }
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
-    return {program.language, program.programYear, &program.constructionHost, program.services};
+    return {program.language, program.programYear, program.constructionHost, program.services};
 }
 
 Bygg_kon &showBygg_kon(const BuildingDialogProgram &program, SolSkPar::ContextFromProgram solarShade) {

@@ -28,9 +28,10 @@ constexpr int kPanels = 6;
 } // namespace
 
 ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, const Services &services,
-                             const Language &language, std::function<void()> stamp, QWidget *parent)
+                             const Language &language, std::function<void()> stamp,
+                             ConstructionCalculators calculators, QWidget *parent)
     : SpecWindow(QStringLiteral("ConstructSpec"), drawing, services, language, std::move(stamp), parent),
-      state_(state), edit_(drawing, services, stamp_) {
+      state_(state), calculators_(std::move(calculators)), edit_(drawing, services, stamp_) {
     ui_ = std::make_unique<Ui::ConstructSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -124,14 +125,14 @@ void ConstructSpec::connectButtons() {
     plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
     plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
     plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUval_calc(state_.calculators.uvalCalc(), services_, this, static_cast<std::int16_t>(i));
+        showUval_calc(calculators_.uvalCalc(), services_, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, language_,
-                       *state_.calculators.slabSettings, 0, services_, this, static_cast<std::int16_t>(i));
+        showUvalplatta(calculators_.project, calculators_.buildingValues, language_,
+                       calculators_.slabSettings, 0, services_, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
-        if (plat::Form *list = showWinList(*state_.calculators.project, state_.calculators.winList(), this)) {
+        if (plat::Form *list = showWinList(calculators_.project, calculators_.winList(), this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();
@@ -294,7 +295,7 @@ void ConstructSpec::SetWindowValues(const QString &uValue, const QString &solarF
 void ConstructSpec::openLeakage(int i) {
     const int shown = LeakageLista_.at(static_cast<size_t>(i))->currentIndex() + 1;
     auto *leakage = new SetLeakage(
-        drawing_, shown, language_, services_, state_.calculators.resultsStale, stamp_,
+        drawing_, shown, language_, services_, calculators_.resultsStale, stamp_,
         [this](const std::string &q) { return prompt_.messageBox(q, MsgButtons::YesNo) == MsgResult::Yes; },
         this);
     leakage->setAttribute(Qt::WA_DeleteOnClose);
@@ -311,11 +312,8 @@ void ConstructSpec::openShading() {
     level.OnTemp(0, 0) = w.solarParTemp1, level.OnTemp(0, 1) = w.solarParTemp2;
     std::array<float, 6> types{};
     std::int16_t sameAll = 0;
-    SolSkPar::Context c = state_.calculators.solarShade(prompt_);
-    c.working = &level;
-    c.stdTypeWin = &types;
-    c.sameAllEdit = &sameAll;
-    c.editedGroup = -1;
+    // A construction type keeps no window group.
+    SolSkPar::Context c{calculators_.solarShade(prompt_), level, types, sameAll, -1};
     if (!besideBox([&] { return SolSkPar::edit(std::move(c), this); }))
         return;
     w.solarParDir1 = level.FaktorDir(0, 0), w.solarParDir2 = level.FaktorDir(0, 1);
@@ -384,12 +382,11 @@ ConstructSpec &showConstructSpec(QELArchFile &drawing, const Services &services,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  ConstructionCalculators calculators, QWidget *owner) {
     ConstructSpec::State state;
-    state.calculators = std::move(calculators);
     state.IndexToEdit = indexToEdit;
     state.Supervisor = supervisor;
     state.hideStore = supervisor == nullptr;
     return showSpecWindow(constructionWindows().constructSpec(), state, drawing, services, language,
-                          std::move(stamp), owner);
+                          std::move(stamp), std::move(calculators), owner);
 }
 
 } // namespace qel

@@ -31,12 +31,13 @@ public:
         int IndexToEdit = 0;             // the construction shown first; 0 or less none
         QPointer<FasadeSpec> Supervisor; // the facade-type window that opened it, or none
         bool hideStore = false;          // "store and return" hidden until a construction is chosen
-        ConstructionCalculators calculators;
     };
 
-    // stamp renews the project's change stamp after every write.
+    // stamp renews the project's change stamp after every write; calculators are the opener's, given at
+    // each opening.
     ConstructSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-                  std::function<void()> stamp, QWidget *parent = nullptr);
+                  std::function<void()> stamp, ConstructionCalculators calculators,
+                  QWidget *parent = nullptr);
     ~ConstructSpec() override;
 
     drawing::ConstructSpecEdit &edit() { return edit_; }
@@ -70,6 +71,7 @@ private:
     void store_Click();
 
     State &state_;
+    ConstructionCalculators calculators_;
     drawing::ConstructSpecEdit edit_;
     int ReturnPosition = 0;
     void gatherControls();

@@ -244,8 +244,7 @@ void showEdit_Uval(Uval_calc &calculator) {
     Edit_Uval &w = slot.load(
         calculator.inputs().library, calculator.services(), settings->Language(),
         [calc, settings, changed = calculator.inputs().libraryChanged](const std::map<int, int> &moved) {
-            if (changed)
-                changed();
+            changed();
             for (int k = 0; k <= 11; ++k) {
                 LagerMaterialTyp &slot = settings->LagerMaterial_T(k);
                 bool exists = vb::isOn(slot.Exist);

@@ -37,7 +37,7 @@ plat::Form &showKon_roof(const BuildingDialogProgram &program);
 struct SlabDialogContext {
     Project &project;
     std::int16_t &envelopeDialogMode;
-    std::function<int()> dayType;
+    RequiredFunction<int()> dayType;
 };
 plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context);
 plat::Form &showKon_win(const BuildingDialogProgram &program);
@@ -70,9 +70,9 @@ struct WindowType {
 // project, the project's change stamp and the run its OK asks for.
 struct WinListProgram {
     std::vector<WindowType> library;
-    const Language *language = nullptr;
-    std::function<void()> resultsStale;
-    EnvelopeWorkingCopies *buildingCopies = nullptr; // written while the building dialog is open
+    const Language &language;
+    RequiredFunction<void()> resultsStale;
+    EnvelopeWorkingCopies &buildingCopies; // written while the building dialog is open
     Services services;
     RequiredFunction<void(Project &)> stamp;
     RequiredFunction<void(const std::string &startedFrom)> run;

@@ -29,9 +29,9 @@ int kindText(int types) {
 } // namespace
 
 FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-                       std::function<void()> stamp, QWidget *parent)
+                       std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent)
     : SpecWindow(QStringLiteral("FasadeSpec"), drawing, services, language, std::move(stamp), parent),
-      state_(state), edit_(drawing, services, stamp_) {
+      state_(state), calculators_(std::move(calculators)), edit_(drawing, services, stamp_) {
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -132,8 +132,8 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, const Services &servi
 // The construction, part, facade-type and store buttons.
 void FasadeSpec::connectButtons() {
     connect(ui_->Change, &QPushButton::clicked, this, [this] {
-        showConstructSpec(drawing_, services_, language_, stamp_, selectedConstruction(), this,
-                          state_.calculators, this);
+        showConstructSpec(drawing_, services_, language_, stamp_, selectedConstruction(), this, calculators_,
+                          this);
     });
     connect(ui_->NewConsruct, &QPushButton::clicked, this, [this] {
         const int n = drawing::AddConstruction(drawing_, services_);
@@ -143,7 +143,7 @@ void FasadeSpec::connectButtons() {
         }
         stamp_();
         ui_->NewConsruct->hide();
-        showConstructSpec(drawing_, services_, language_, stamp_, n, this, state_.calculators, this);
+        showConstructSpec(drawing_, services_, language_, stamp_, n, this, calculators_, this);
     });
     connect(ui_->AddConstructpart, &QPushButton::clicked, this, [this] { AddConstructpart_Click(); });
     connect(ui_->SelParOk, &QPushButton::clicked, this, [this] { SelParOk_Click(); });
@@ -412,9 +412,10 @@ void FasadeSpec::store_Click() {
 }
 
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, const Services &services, const Language &language,
-                           std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner) {
+                           std::function<void()> stamp, FasadeSpec::State settings,
+                           ConstructionCalculators calculators, QWidget *owner) {
     return showSpecWindow(constructionWindows().fasadeSpec(), settings, drawing, services, language,
-                          std::move(stamp), owner);
+                          std::move(stamp), std::move(calculators), owner);
 }
 
 } // namespace qel

@@ -34,11 +34,11 @@ public:
         int FasadNr = 0;     // the body's surface: 0 roof, 1..4 facades, 5 underside
         int ValdFigur = 0;   // the body
         QPointer<BuildPart> Supervisor;
-        ConstructionCalculators calculators; // handed on to the construction window
     };
 
+    // calculators are the opener's, given at each opening and handed on to the construction window.
     FasadeSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-               std::function<void()> stamp, QWidget *parent = nullptr);
+               std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent = nullptr);
     ~FasadeSpec() override;
 
     drawing::FasadeSpecEdit &edit() { return edit_; }
@@ -73,6 +73,7 @@ private:
     void selectType(int number);
 
     State &state_;
+    ConstructionCalculators calculators_;
     drawing::FasadeSpecEdit edit_;
     std::vector<int> listed_; // list position -> facade-type number
     int constructIndex_ = 0;
@@ -90,6 +91,7 @@ private:
 
 // Shows the facade-type window modally over owner for a body's surface.
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, const Services &services, const Language &language,
-                           std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner = nullptr);
+                           std::function<void()> stamp, FasadeSpec::State settings,
+                           ConstructionCalculators calculators, QWidget *owner = nullptr);
 
 } // namespace qel

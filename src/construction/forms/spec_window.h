@@ -27,13 +27,14 @@ class UvalBaseType;
 // the drawing editor: the open project, the building dialog's values, and the window list's and the
 // layered calculator's inputs as they stand when each opens.
 struct ConstructionCalculators {
-    Project *project = nullptr;
-    EnvelopeWorkingCopies *buildingValues = nullptr;
-    UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
-    std::function<WinListProgram()> winList;
-    std::function<UvalCalcInputs()> uvalCalc;
-    std::function<void()> resultsStale;      // the results shown no longer match the project
-    SolSkPar::ContextFromProgram solarShade; // the solar-shading device dialog's program part
+    Project &project;
+    EnvelopeWorkingCopies &buildingValues;
+    UvalBaseType &slabSettings; // the settings' slab calculator inputs
+    RequiredFunction<WinListProgram()> winList;
+    RequiredFunction<UvalCalcInputs()> uvalCalc;
+    RequiredFunction<void()> resultsStale; // the results shown no longer match the project
+    // The solar-shading device dialog's program part, asking through the prompt given.
+    RequiredFunction<SolSkPar::ProgramContext(Prompt &prompt)> solarShade;
 };
 
 class SpecWindow : public plat::Form {

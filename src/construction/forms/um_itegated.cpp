@@ -436,7 +436,7 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     const std::string sign = decimalSign(services());
     try {
         row = bridgeRowTexts(working(), kind, b, {sign, sign == "," ? " " : ","},
-                             state_.inputs->host->envelopeValues(working().Mode), services().prompt());
+                             state_.inputs->host.envelopeValues(working().Mode), services().prompt());
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
@@ -813,9 +813,9 @@ void UmItegated::VISNINGSDATA_Click(int) {
 
 void UmItegated::refreshSummary() {
     UmClass &u = working();
-    u.IntegratedCalc(1, state_.inputs->host->envelopeValues(kBuildingDialog));
+    u.IntegratedCalc(1, state_.inputs->host.envelopeValues(kBuildingDialog));
     const BridgeSummaryTable t =
-        makeBridgeSummaryTable(state_.inputs->host->envelopeValues(kBuildingDialog), u);
+        makeBridgeSummaryTable(state_.inputs->host.envelopeValues(kBuildingDialog), u);
     const std::string sign = decimalSign(services());
     for (int r = 0; r < 15; ++r) {
         const std::vector<plat::Label *> &labels = summaryRows_.at(static_cast<size_t>(r));
@@ -885,7 +885,7 @@ UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary, BridgeEditorI
     else
         s.LocalCooldbrige->CopyOf(summary);
     s.pendingAddCount = {-1, -1, -1};
-    s.inputs = std::move(inputs);
+    s.inputs.emplace(std::move(inputs));
     UmItegated &form = slot.load();
     form.show();
     form.Form_Activate();

@@ -5,6 +5,7 @@
 // panels, and summed up per part on a fourth page. It works on a private copy of the summary of the
 // window that opened it (the project's, when that is the main window) and hands the copy back only on
 // OK. Printouts of the input and of the summary go to the printer (a PDF where there is none).
+#include "common/required_function.h"
 #include "construction/bridge_list_rows.h"
 #include "construction/forms/construction_form.h"
 #include "construction/um_class.h"
@@ -58,10 +59,10 @@ public:
 
 // What the editor reads of the program, from its opener.
 struct BridgeEditorInputs {
-    std::function<Language &()> language;      // the texts; the editor adds its own defaults
-    std::function<std::int16_t()> programYear; // the hints are shown from 2011 on
-    ConstructionHost *host = nullptr;          // the envelope values the summary is worked out over
-    Services services;                         // the numbers shown and typed, the questions
+    RequiredFunction<Language &()> language;      // the texts; the editor adds its own defaults
+    RequiredFunction<std::int16_t()> programYear; // the hints are shown from 2011 on
+    ConstructionHost &host;                       // the envelope values the summary is worked out over
+    Services services;                            // the numbers shown and typed, the questions
 };
 
 class UmItegated : public ConstructionForm {

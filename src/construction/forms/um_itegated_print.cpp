@@ -117,9 +117,9 @@ void UmItegated::PrinHole_Click() {
     });
     for (const PlacedTable &t : layout) {
         const auto picture = t.kind == kSummaryTable
-                                 ? summaryTable(u, lang, *state_.inputs->host, services())
+                                 ? summaryTable(u, lang, state_.inputs->host, services())
                                  : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind], lang,
-                                               *state_.inputs->host, services());
+                                               state_.inputs->host, services());
         placePicture(*page, *picture, t.left, t.top);
     }
     if (!page->endDoc())
@@ -132,7 +132,7 @@ void UmItegated::UMPrint_Click() {
     const Language &lang = state_.inputs->language();
     auto page = openPrinter();
     beginPage(*page, textOf(lang, 4393));
-    placePicture(*page, *summaryTable(working(), lang, *state_.inputs->host, services()), 1.6, 5);
+    placePicture(*page, *summaryTable(working(), lang, state_.inputs->host, services()), 1.6, 5);
     if (!page->endDoc())
         ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
     else

@@ -94,7 +94,7 @@ public:
     }
 
     void Form_Activate() override {
-        TranslateFormTexts(*this, *program_.language);
+        TranslateFormTexts(*this, program_.language);
         setMainWindowEnabled(false);
     }
 
@@ -125,9 +125,9 @@ public:
             const WindowListWrites wr = windowListWrites(target, q, ticked);
             if (target == WindowListTarget::WindowDialog)
                 writeWindowDialog(wr, q, x);
-            else if (target == WindowListTarget::BuildingDialog && program_.buildingCopies)
-                applyWindowListWrites(wr, q, x, program_.buildingCopies->Window,
-                                      program_.buildingCopies->WindowKind);
+            else if (target == WindowListTarget::BuildingDialog)
+                applyWindowListWrites(wr, q, x, program_.buildingCopies.Window,
+                                      program_.buildingCopies.WindowKind);
             else
                 applyWindowListWrites(wr, q, x, project_.Qe_Window, project_.Bl_Window);
         }

@@ -242,20 +242,15 @@ void V_VAL::WorkMode_Click() {
     // The schedule editor and the other sub-dialogs work on the day type shown.
     context_.dayType = static_cast<std::int16_t>(dialog_->USERDAY_I);
     AirEditorContext editor = dialog_->editorContext();
-    if (context_.optionalDesignFlow)
-        editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.optionalDesignFlow,
-                          d = dialog_->USERDAY_I](float low) {
-            if (!self)
-                return 0.0f;
-            // The highest allowed indoor temperature is the one typed here, as the editor was opened.
-            const SystemFileCopies &ws = self->dialog_->ws;
-            return flow(d, ws.SystemValOption[d], ws.SupplyAirFlowMaxForm[d],
-                        NumValue(self->dialog_->c(S::tvarde, 1).text, self->context_.services), low);
-        };
-    else
-        editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
-            return flow(d, low);
-        };
+    editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.designFlow,
+                      d = dialog_->USERDAY_I](float low) {
+        if (!self)
+            return 0.0f;
+        // The highest allowed indoor temperature is the one typed here, as the editor was opened.
+        const SystemFileCopies &ws = self->dialog_->ws;
+        return flow(d, ws.SystemValOption[d], ws.SupplyAirFlowMaxForm[d],
+                    NumValue(self->dialog_->c(S::tvarde, 1).text, self->context_.services), low);
+    };
     const V_CAV::Context c{.ws = dialog_->ws,
                            .project = context_.project,
                            .editor = std::move(editor),

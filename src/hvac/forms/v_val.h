@@ -51,10 +51,10 @@ public:
         RequiredFunction<float(int dayType, float supplyAirTempLow)> airFlow;
         // The design air flow the editor shows for a supply-air temperature typed there, l/s m², given the
         // day type, its system type, full flow and highest allowed indoor temperature as the editor holds
-        // them; empty: the editor shows airFlow.
-        std::function<float(int dayType, std::int16_t systemType, float highestFlow, double maxIndoorTemp,
-                            float supplyTemp)>
-            optionalDesignFlow;
+        // them.
+        RequiredFunction<float(int dayType, std::int16_t systemType, float highestFlow, double maxIndoorTemp,
+                               float supplyTemp)>
+            designFlow;
         RequiredFunction<void()> stamp;
         // After OK wrote the project: the two runs and the windows that show their results.
         RequiredFunction<void()> calculate;

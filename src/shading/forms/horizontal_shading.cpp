@@ -105,14 +105,12 @@ private:
 HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWidget *parent)
     : plat::Form("HorizontalShading", parent), ui_(std::make_unique<Ui::HorizontalShading>()),
       window_(std::make_unique<Window>(*this)), target_(target), context_(std::move(context)) {
-    if (context_.collectors && !context_.optionalPartOfYear)
-        throw std::invalid_argument("the collectors' horizon needs the year's share of hours per class");
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
     gatherArrays();
     edit_.CopyOf(target_);
-    edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";
+    edit_.Name = context_.collectors() ? "Horisont för solfångare" : "Horisont för byggnad";
     ui_->Del->hide();
     ui_->Change->hide();
     ui_->PunktEditor->hide();
@@ -526,7 +524,7 @@ void HorizontalShading::okClicked() {
     }
     target_.CopyOf(edit_);
     target_.Manual = ui_->Manual->isChecked() ? 1 : 0;
-    if (context_.collectors) {
+    if (context_.collectors()) {
         // The collectors take the factors as the boxes show them, spread over the outdoor temperatures.
         std::array<std::array<std::string, 5>, 4> texts;
         for (int c = 0; c < 4; ++c)
@@ -534,7 +532,7 @@ void HorizontalShading::okClicked() {
                 texts[static_cast<size_t>(c)][static_cast<size_t>(r)] = factor(c, r)->text().toStdString();
         try {
             SetFactor(target_, texts, context_.numbers);
-            target_.TempDistrube_SFT(context_.optionalPartOfYear);
+            target_.TempDistrube_SFT(*context_.collectorsPartOfYear);
         } catch (const std::exception &e) {
             tell(QString::fromStdString(e.what()));
         }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 
@@ -39,8 +40,7 @@ public:
     struct Context {
         // The typed numbers are read with these (and a number beyond range is told through them).
         Services services;
-        float latitude = 0;      // the project climate's, degrees
-        bool collectors = false; // the solar collectors' horizon (else the building's)
+        float latitude = 0; // the project climate's, degrees
         // The opener's sun-path module, found when first needed.
         RequiredFunction<SunPathModule &()> module;
         // After Ok copied the horizon back: the caller stamps the project as changed and recalculates.
@@ -60,12 +60,14 @@ public:
         plat::PrintOutput print{};
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
         NumberFormat numbers{};
-        // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
-        // that spreads the factors over the outdoor temperatures on Ok. The building's horizon spreads
-        // nothing; a collectors' context without it is the opener's fault and the dialog refuses to open.
-        std::function<float(int dayPart, int tempClass)> optionalPartOfYear{};
+        // The solar collectors' horizon, given by the year's cumulative share of hours (day part 1..2,
+        // class -100..100) that spreads the factors over the outdoor temperatures on Ok; none for the
+        // building's horizon, which spreads nothing.
+        std::optional<RequiredFunction<float(int dayPart, int tempClass)>> collectorsPartOfYear{};
         // Language text n; the Swedish words where the file lacks the text (an empty answer).
         RequiredFunction<std::string(int)> text;
+
+        bool collectors() const { return collectorsPartOfYear.has_value(); }
     };
 
     HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);

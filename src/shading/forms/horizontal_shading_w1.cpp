@@ -62,7 +62,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     ui_->ManualMode->hide();
     window_->setProgressVisible(false);
     edit_.CopyOf(target_);
-    edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";
+    edit_.Name = context_.collectors() ? "Horisont för solfångare" : "Horisont för byggnad";
     ShadingFactorData &p = edit_.Part.at(0);
     p.AngleLow = -180;
     p.AngleHigh = 180;
@@ -157,7 +157,7 @@ namespace {
 
 // The main window's entry that removes the detailed horizon is there while the horizon was edited.
 void showRemoveEntry(const ShadingFactor &horizon, const HorizonProgram &program) {
-    if (horizon.EditData == 1 && program.showRemoveEntry)
+    if (horizon.EditData == 1)
         program.showRemoveEntry(true);
 }
 
@@ -195,8 +195,7 @@ void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context 
 void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program) {
     if (!RemoveDetailedHorizon(horizon, program.prompt))
         return;
-    if (program.showRemoveEntry)
-        program.showRemoveEntry(false);
+    program.showRemoveEntry(false);
     program.stamp();
     program.recalculate();
 }

@@ -43,7 +43,7 @@ float typed(const QLineEdit *box, const Services &services) {
 
 SolSkPar::SolSkPar(Context context, QWidget *parent)
     : plat::Form("SolSkPar", parent), ui_(std::make_unique<Ui::SolSkPar>()), context_(std::move(context)),
-      editor_(*context_.working, *context_.stdTypeWin, *context_.sameAllEdit, context_.editedGroup,
+      editor_(context_.working, context_.stdTypeWin, context_.sameAllEdit, context_.editedGroup,
               context_.climateLow, context_.climateHigh) {
     ui_->setupUi(this);
     adoptControls();
@@ -150,27 +150,26 @@ void SolSkPar::gatherArrays() {
 SolSkPar::~SolSkPar() = default;
 
 bool SolSkPar::edit(Context context, QWidget *owner) {
-    ShadeDeviceLevel level = *context.working;
-    std::array<float, 6> types = *context.stdTypeWin;
-    std::int16_t sameAll = *context.sameAllEdit;
-    ShadeDeviceLevel *working = std::exchange(context.working, &level);
-    std::array<float, 6> *stdTypeWin = std::exchange(context.stdTypeWin, &types);
-    std::int16_t *sameAllEdit = std::exchange(context.sameAllEdit, &sameAll);
-    std::int16_t *lastGroup = context.lastGroup;
-    auto *dialog = new SolSkPar(std::move(context), owner);
+    // The dialog works on copies; only an accepting OK writes them back.
+    ShadeDeviceLevel level = context.working;
+    std::array<float, 6> types = context.stdTypeWin;
+    std::int16_t sameAll = context.sameAllEdit;
+    auto *dialog = new SolSkPar(Context{static_cast<const ProgramContext &>(context), level, types, sameAll,
+                                        context.editedGroup, nullptr, context.optionalStamp},
+                                owner);
     bool accepted = false;
     int group = 0;
     plat::showModal(dialog, [&] {
         accepted = dialog->result() == QDialog::Accepted;
         group = dialog->editor().Group();
     });
-    if (lastGroup)
-        *lastGroup = static_cast<std::int16_t>(group);
+    if (context.optionalLastGroup)
+        *context.optionalLastGroup = static_cast<std::int16_t>(group);
     if (!accepted)
         return false;
-    *working = level;
-    *stdTypeWin = types;
-    *sameAllEdit = sameAll;
+    context.working = level;
+    context.stdTypeWin = types;
+    context.sameAllEdit = sameAll;
     return true;
 }
 
@@ -385,7 +384,7 @@ void SolSkPar::DrawGraph2(int row) {
             setBackground(cell(r, col), r == row ? QColor(255, 255, 192) : QColor(Qt::white));
     plat::PictureBox *pic = ui_->Graph2;
     Canvas &c = pic->canvas();
-    qel::DrawGraph2(c, *context_.working, row);
+    qel::DrawGraph2(c, context_.working, row);
     c.setFontName("Arial");
     c.setFontSize(7);
     for (int t = -50; t <= 50; t += 10) {

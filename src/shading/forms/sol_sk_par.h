@@ -35,24 +35,28 @@ namespace qel {
 class SolSkPar : public plat::Form {
     Q_OBJECT
 public:
-    struct Context {
-        Services services;                          // numbers typed, messages and questions
-        RequiredFunction<std::string(int)> text;    // language text n; empty where the file lacks it
-        ShadeDeviceLevel *working = nullptr; // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
-        std::array<float, 6> *stdTypeWin = nullptr; // ShadeStdTypeWin, facades 1..4
-        std::int16_t *sameAllEdit = nullptr;        // ShadeSameAllEdit
-        int editedGroup = 0;                        // ShadeEditFromSpec: -1 a construction type, 0..4
-        std::int16_t *lastGroup = nullptr;    // receives the group the dialog worked on last, however closed
-        float climateLow = -999;              // SolSkParA(1), °C
-        float climateHigh = -999;             // SolSkParB(1), °C
+    // The program's part of a context (the climate's limits, the language, the prompt given), built by
+    // the program for every opener; the opener adds what it edits.
+    struct ProgramContext {
+        Services services;                       // numbers typed, messages and questions
+        RequiredFunction<std::string(int)> text; // language text n; empty where the file lacks it
+        float climateLow = -999;                 // SolSkParA(1), °C
+        float climateHigh = -999;                // SolSkParB(1), °C
+    };
+    struct Context : ProgramContext {
+        ShadeDeviceLevel &working;        // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
+        std::array<float, 6> &stdTypeWin; // ShadeStdTypeWin, facades 1..4
+        std::int16_t &sameAllEdit;        // ShadeSameAllEdit
+        int editedGroup = 0;              // ShadeEditFromSpec: -1 a construction type, 0..4
+        // Receives the group the dialog worked on last, however closed; none where the opener edits one
+        // construction type and keeps no group.
+        std::int16_t *optionalLastGroup = nullptr;
         // Renews the project's change stamp; none where the opener's own OK takes the values into the
         // project and stamps it.
         std::function<void()> optionalStamp{};
     };
 
-    // The program's part of a context (the climate's limits, the language, the prompt given), built by
-    // the program for every opener; the opener adds what it edits.
-    using ContextFromProgram = std::function<Context(Prompt &prompt)>;
+    using ContextFromProgram = std::function<ProgramContext(Prompt &prompt)>;
 
     explicit SolSkPar(Context context, QWidget *parent = nullptr);
     ~SolSkPar() override;

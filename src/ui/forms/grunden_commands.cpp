@@ -398,7 +398,7 @@ V_VAL::Context programSystemDialogContext() {
         // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
         .airFlow = [](int d,
                       float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; },
-        .optionalDesignFlow =
+        .designFlow =
             [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
                 const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};
                 return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);

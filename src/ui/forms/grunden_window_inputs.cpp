@@ -507,9 +507,9 @@ HotWaterDialogInputs programHotWaterInputs() {
 }
 
 ConstructionCalculators programConstructionCalculators() {
-    return {.project = &project(),
-            .buildingValues = &constructionGlobals().BuildingDialogValues,
-            .slabSettings = &popt().UvalBase(),
+    return {.project = project(),
+            .buildingValues = constructionGlobals().BuildingDialogValues,
+            .slabSettings = popt().UvalBase(),
             .winList = programWinList,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
@@ -522,9 +522,9 @@ WinListProgram programWinList() {
         library.push_back({r.Name, r.UValue, r.SolarFactor});
     return {
         .library = std::move(library),
-        .language = &popt().Language(),
+        .language = popt().Language(),
         .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
-        .buildingCopies = &constructionGlobals().BuildingDialogValues,
+        .buildingCopies = constructionGlobals().BuildingDialogValues,
         .services = programServices(),
         .stamp = [](Project &p) { StampDateTime(p); },
         .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); }};

@@ -26,11 +26,10 @@ namespace {
 
 // What both horizons share: the program's numbers, language and prompt, the project climate's latitude and
 // the sun path; each opener adds what its Ok does.
-HorizontalShading::Context horizonContext(bool collectors, std::function<void()> accepted) {
+HorizontalShading::Context horizonContext(std::function<void()> accepted) {
     const Services services = programServices();
     HorizontalShading::Context c{
         .services = services,
-        .collectors = collectors,
         .module = []() -> SunPathModule & { return sunPathModule(); },
         .accepted = std::move(accepted),
         .ask =
@@ -54,9 +53,10 @@ HorizontalShading::Context horizonContext(bool collectors, std::function<void()>
 
 } // namespace
 
-SolSkPar::Context programSolarShadeContext(Prompt &prompt) {
+SolSkPar::ProgramContext programSolarShadeContext(Prompt &prompt) {
     // No stamp: the dialogs that open it take its values into the project by their own OK, which renews it.
-    SolSkPar::Context c{.services = programServices(prompt), .text = [](int n) { return languageText(n); }};
+    SolSkPar::ProgramContext c{.services = programServices(prompt),
+                               .text = [](int n) { return languageText(n); }};
     const Project &p = project();
     c.climateLow = p.SolSkParA(1);
     c.climateHigh = p.SolSkParB(1);
@@ -67,7 +67,7 @@ HorizontalShading::Context programHorizonContext(QWidget *parent) {
     Project &p = project();
     ShadingFactor &horizon = projectObjects().ShadingWindow;
     const HorizonProgram program = openProjectHorizonProgram();
-    HorizontalShading::Context c = horizonContext(false, [&horizon, program] {
+    HorizontalShading::Context c = horizonContext([&horizon, program] {
         // The main window's entry that removes the detailed horizon is there while the horizon was edited.
         if (horizon.EditData == 1)
             program.showRemoveEntry(true);
@@ -93,9 +93,9 @@ HorizontalShading::Context programHorizonContext(QWidget *parent) {
 }
 
 HorizontalShading::Context programCollectorHorizonContext(std::function<void()> accepted) {
-    HorizontalShading::Context c = horizonContext(true, std::move(accepted));
+    HorizontalShading::Context c = horizonContext(std::move(accepted));
     // Read on OK, so a run made while the dialog was open counts.
-    c.optionalPartOfYear = [](int dayPart, int tempClass) {
+    c.collectorsPartOfYear = [](int dayPart, int tempClass) {
         const ClimateStepState *run =
             calculationRun().lastOutcome() != nullptr ? &calculationRun().engine().climate : nullptr;
         return collectorShareOfYear(run, climate().TempLevelHours, dayPart, tempClass);

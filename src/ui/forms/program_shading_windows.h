@@ -16,7 +16,7 @@ class Prompt;
 
 // The solar-shading device dialog's program part: the open project's climate limits and the language,
 // asking through the opener's prompt. Every opener adds the values it edits.
-SolSkPar::Context programSolarShadeContext(Prompt &prompt);
+SolSkPar::ProgramContext programSolarShadeContext(Prompt &prompt);
 
 // The building horizon's dialogs': the climate's latitude, the sun-path module, the open project's window
 // groups that take typed factors, its change stamp and the run after Ok, the language and number format,

@@ -38,7 +38,7 @@ const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 // What the main window hands the editor: the settings' language and the project's rules year.
 qel::BridgeEditorInputs programInputs() {
     return {[]() -> qel::Language & { return qel::popt().Language(); },
-            [] { return qel::projectGlobals().ProgramYear; }, &qel::constructionHost(),
+            [] { return qel::projectGlobals().ProgramYear; }, qel::constructionHost(),
             qel::programServices()};
 }
 

@@ -39,22 +39,23 @@ struct DialogOnARun {
 
     std::unique_ptr<V_VAL> open() {
         Project &p = *run.project;
-        V_VAL::Context c{.project = p,
-                         .schedules = *run.schedules,
-                         .services = programServices(prompt),
-                         .language = qel::popt().Language(),
-                         .dayType = qel::USERDAY_I(),
-                         .powers = {},
-                         .showNoSystem = showNoSystem,
-                         .systemFolder = {},
-                         .solarLoadOn = run.solarLoadOn != 0,
-                         .setSolarLoad = [this](bool on) { run.solarLoadOn = on ? vb::vbTrue : vb::vbFalse; },
-                         .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
-                         .optionalDesignFlow = {},
-                         .stamp = [] {},
-                         .calculate = [this] { ++calculations; },
-                         .setMenuEnabled = [](const std::string &, bool) {},
-                         .editorProgram = programAirEditorProgram()};
+        V_VAL::Context c{
+            .project = p,
+            .schedules = *run.schedules,
+            .services = programServices(prompt),
+            .language = qel::popt().Language(),
+            .dayType = qel::USERDAY_I(),
+            .powers = {},
+            .showNoSystem = showNoSystem,
+            .systemFolder = {},
+            .solarLoadOn = run.solarLoadOn != 0,
+            .setSolarLoad = [this](bool on) { run.solarLoadOn = on ? vb::vbTrue : vb::vbFalse; },
+            .airFlow = [&p](int d, float) { return p.CalculatedAirFlow[d]; },
+            .designFlow = [&p](int d, std::int16_t, float, double, float) { return p.CalculatedAirFlow[d]; },
+            .stamp = [] {},
+            .calculate = [this] { ++calculations; },
+            .setMenuEnabled = [](const std::string &, bool) {},
+            .editorProgram = programAirEditorProgram()};
         return std::make_unique<V_VAL>(state, c);
     }
 

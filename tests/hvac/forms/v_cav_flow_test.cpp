@@ -91,7 +91,7 @@ protected:
 
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c = qeltest::systemDialogContext(schedules, prompt, showNoSystem);
-        c.optionalDesignFlow = [this](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
+        c.designFlow = [this](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
             asked.push_back({d, type, highest, maxIndoor, supplyTemp});
             return balanceFlow(supplyTemp);
         };

@@ -402,9 +402,8 @@ TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
 }
 
 TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
-    context.collectors = true;
     int spreads = 0;
-    context.optionalPartOfYear = [&](int, int k) {
+    context.collectorsPartOfYear = [&](int, int k) {
         ++spreads;
         return static_cast<float>(k + 101) / 201;
     };
@@ -420,16 +419,14 @@ TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
     EXPECT_EQ(target.SFT(1, 1, 100), 0.75f); // the warmest class takes the summer factor
 }
 
-// Without the year's shares the collectors' table could not be spread: the dialog does not open, and the
-// horizon is left as it was.
-TEST_F(HorizonEditor, TheCollectorsHorizonDoesNotOpenWithoutTheYearsShares) {
-    context.collectors = true;
+// The year's shares are what makes a context the collectors', so their dialog cannot be made without them.
+// The building's horizon spreads nothing and needs none: it opens, and the horizon is left as it was.
+TEST_F(HorizonEditor, TheBuildingsHorizonOpensWithoutTheYearsShares) {
+    ASSERT_FALSE(context.collectors());
     target.ShadingFactors(1, 1, 2) = 0.5f;
-    EXPECT_THROW((HorizontalShading{target, context}), std::invalid_argument);
+    EXPECT_NO_THROW((HorizontalShading{target, context}));
     EXPECT_EQ(target.ShadingFactors(1, 1, 2), 0.5f);
     EXPECT_EQ(accepted, 0);
-    context.collectors = false; // the building's horizon spreads nothing and needs none
-    EXPECT_NO_THROW((HorizontalShading{target, context}));
 }
 
 } // namespace

@@ -56,14 +56,14 @@ protected:
         }
     }
     SolSkPar::Context context(int group, float climateLow = 8, float climateHigh = 16) {
-        SolSkPar::Context c{.services = qel::Services(unattended.texts, unattended.control, prompt),
-                            .text = [](int) { return std::string(); }};
-        c.working = &working;
-        c.stdTypeWin = &types;
-        c.sameAllEdit = &sameAll;
-        c.editedGroup = group;
-        c.climateLow = climateLow;
-        c.climateHigh = climateHigh;
+        SolSkPar::Context c{{.services = qel::Services(unattended.texts, unattended.control, prompt),
+                             .text = [](int) { return std::string(); },
+                             .climateLow = climateLow,
+                             .climateHigh = climateHigh},
+                            working,
+                            types,
+                            sameAll,
+                            group};
         c.optionalStamp = [this] { ++stamps; };
         return c;
     }

@@ -10,17 +10,24 @@
 // project's window group and asks about uncalculated changes through the program's prompt; the solar
 // radiation graph draws the last run per square metre of the open project's floor and tells an empty
 // print choice through the program's prompt; the slab calculator shows the settings' slab in the program's
-// number format, and its OK hands the slab's U-value to the open project.
+// number format, and its OK hands the slab's U-value to the open project; the construction window opened
+// with the program's calculators lists the program's window library and hands a chosen type to the
+// construction, and its layered calculator works on the program's materials and hands its U-value to the
+// construction rather than to the open project, and a leakage stored there marks the results shown stale.
 #include "common/helper_services.h"
+#include "construction/construction_globals.h"
 #include "construction/envelope_moves.h"
+#include "construction/forms/construct_spec.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
 #include "engine/run_driver.h"
+#include "hvac/forms/set_leakage.h"
 #include "platform/qt/form_controls.h"
 #include "project/external_building_part.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
@@ -49,6 +56,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -285,6 +293,80 @@ TEST_F(ConstructionSeams, TheSlabCalculatorShowsTheSettingsSlabAndItsOkSetsTheOp
     project().Qe_Base(2) = 0;
     w.find<plat::CommandButton>("store")->click();
     EXPECT_NEAR(project().Qe_Base(2), u, 1e-5) << "the slab's U-value reached the open project";
+}
+
+// The shown top-level window of that name, nullptr when there is none.
+plat::Form *shownWindow(const char *name) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return dynamic_cast<plat::Form *>(w);
+    return nullptr;
+}
+
+TEST_F(ConstructionSeams, TheConstructionWindowsCalculatorsWorkOnTheProgramsLibrariesAndHandTheirValuesBack) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    QELArchFile drawing;
+    drawing.ConstructNr = 1;
+    drawing.Construct.assign(2, ConstructData{});
+    drawing.Construct[1].MyNr = 1;
+    drawing.Construct[1].Name = "Window";
+    drawing.Construct[1].MenuType = 3;
+    drawing.Construct[1].GlasPart = 0.8f;
+    drawing.LeakageNr = 1;
+    drawing.Leakage.assign(2, LeakageData{});
+    drawing.Leakage[1].Name = "Tight";
+    ConstructSpec &w = showConstructSpec(
+        drawing, programServices(), popt().Language(), [] {}, 1, nullptr, programConstructionCalculators());
+    const auto uBox = [&w] { return w.ctl<plat::TextBox>("Uval", 3)->text().toStdString(); };
+
+    // The window list: the program's library, its chosen type's values into the construction's boxes.
+    const WindowLibraryTable &library = dataLibraries().WindowLibrary;
+    int row = -1;
+    for (int i = 0; i < 500 && row < 0; ++i)
+        if (library[i].Name == languageText(1427))
+            break;
+        else if (!library[i].UValue.empty() && !library[i].SolarFactor.empty())
+            row = i;
+    ASSERT_GE(row, 0) << "the shipped library has a window type";
+    const double u = windowTypeValue(library[row].UValue, programServices());
+    const double g = windowTypeValue(library[row].SolarFactor, programServices());
+    project().Qe_Window(0, 2) = static_cast<float>(u + 1);
+    w.ctl<plat::CommandButton>("WindowList", 3)->click();
+    plat::Form *list = shownWindow("WinList");
+    ASSERT_NE(list, nullptr) << "the list opened on the program's library";
+    ASSERT_GT(list->ctl<plat::ListBox>("List", 1)->count(), row);
+    EXPECT_EQ(list->ctl<plat::ListBox>("List", 0)->item(row)->text().toStdString(), library[row].Name);
+    list->ctl<plat::ListBox>("List", 1)->setCurrentRow(row);
+    list->ctl<plat::CommandButton>("OK_knapp")->click();
+    EXPECT_NEAR(NumValue(uBox(), programServices()), u, 0.005) << uBox();
+    EXPECT_NEAR(NumValue(w.ctl<plat::TextBox>("SolarFactor", 3)->text().toStdString(), programServices()), g,
+                0.005);
+    EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), static_cast<float>(u + 1)) << "nothing into the project";
+
+    // The layered calculator: one layer of library material 23 between the surface resistances,
+    // U = 1 / (Rse + d / λ + Rsi), into the construction's boxes.
+    const Material &materials = MaterialLib();
+    const MaterialSpec &m = materials.Lists(23);
+    ASSERT_GT(m.Lambda, 0.0f);
+    const double layered = 1.0 / (0.04 + m.Thickness / 1000 / m.Lambda + 0.13); // the thickness in mm
+    const float roof = project().Qe_Roof(2);
+    w.ctl<plat::CommandButton>("UvalCalc", 3)->click();
+    auto *calc = dynamic_cast<Uval_calc *>(shownWindow("Uval_calc"));
+    ASSERT_NE(calc, nullptr);
+    calc->selectRow(0);
+    calc->chooseMaterial(24);
+    calc->find<plat::CommandButton>("buidquit")->click();
+    EXPECT_NEAR(NumValue(uBox(), programServices()), layered, 0.0005) << uBox();
+    EXPECT_EQ(project().Qe_Roof(2), roof) << "nothing into the project";
+
+    projectGlobals().ResultsRefresh = 0;
+    w.ctl<plat::CommandButton>("Change_Leakage", 3)->click();
+    auto *leakage = w.findChild<SetLeakage *>();
+    ASSERT_NE(leakage, nullptr);
+    leakage->store_Click();
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
+    w.Unload();
 }
 
 } // namespace

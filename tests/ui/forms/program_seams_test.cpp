@@ -196,7 +196,6 @@ protected:
             const qel::V_VAL::Context c = qel::programSystemDialogContext();
             // Its objects and behaviours are required by type; what is checked is that they are the
             // program's.
-            REQUIRED(s, V_VAL::Context, c, optionalDesignFlow);
             s.wrong("V_VAL::Context", "project", &c.project != &qel::project());
             s.wrong("V_VAL::Context", "schedules", &c.schedules != &qel::popt().GS());
             s.wrong("V_VAL::Context", "dayType", &c.dayType != &qel::USERDAY_I());
@@ -260,7 +259,7 @@ protected:
             const qel::HorizontalShading::Context c = qel::programHorizonContext(&mainWindow);
             REQUIRED(s, HorizontalShading::Context, c, optionalPutToProgram);
             REQUIRED(s, HorizontalShading::Context, c, optionalSwitchToSimple);
-            s.wrong("HorizontalShading::Context", "collectors", c.collectors);
+            s.wrong("HorizontalShading::Context", "collectors", c.collectors());
             if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
                 s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
             if (c.optionalPutToProgram) {
@@ -463,19 +462,17 @@ protected:
         }
         {
             const qel::ConstructionCalculators c = qel::programConstructionCalculators();
-            REQUIRED(s, ConstructionCalculators, c, project);
-            REQUIRED(s, ConstructionCalculators, c, buildingValues);
-            REQUIRED(s, ConstructionCalculators, c, slabSettings);
-            REQUIRED(s, ConstructionCalculators, c, winList);
-            REQUIRED(s, ConstructionCalculators, c, uvalCalc);
-            REQUIRED(s, ConstructionCalculators, c, resultsStale);
-            REQUIRED(s, ConstructionCalculators, c, solarShade);
-            if (c.solarShade) {
+            // Required by type; what is checked is that its objects are the program's.
+            s.wrong("ConstructionCalculators", "project", &c.project != &qel::project());
+            s.wrong("ConstructionCalculators", "buildingValues",
+                    &c.buildingValues != &qel::constructionGlobals().BuildingDialogValues);
+            s.wrong("ConstructionCalculators", "slabSettings", &c.slabSettings != &qel::popt().UvalBase());
+            {
                 // The construction window's shading dialog: the open project's climate limits, asking
                 // through the prompt its opener gives.
                 qeltest::ScriptedPrompt asker;
                 const qel::Project &p = qel::project();
-                const qel::SolSkPar::Context d = c.solarShade(asker);
+                const qel::SolSkPar::ProgramContext d = c.solarShade(asker);
                 s.wrong("SolSkPar::Context", "prompt", &d.services.prompt() != &asker);
                 s.wrong("SolSkPar::Context", "climateLow", d.climateLow != p.SolSkParA(1));
                 s.wrong("SolSkPar::Context", "climateHigh", d.climateHigh != p.SolSkParB(1));
@@ -485,9 +482,10 @@ protected:
         }
         {
             const qel::WinListProgram c = qel::programWinList();
-            REQUIRED(s, WinListProgram, c, language);
-            REQUIRED(s, WinListProgram, c, resultsStale);
-            REQUIRED(s, WinListProgram, c, buildingCopies);
+            // Required by type; what is checked is that its objects are the program's.
+            s.wrong("WinListProgram", "language", &c.language != &qel::popt().Language());
+            s.wrong("WinListProgram", "buildingCopies",
+                    &c.buildingCopies != &qel::constructionGlobals().BuildingDialogValues);
         }
         {
             const qel::AirEditorProgram c = qel::programAirEditorProgram();

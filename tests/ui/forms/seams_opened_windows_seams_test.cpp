@@ -277,7 +277,7 @@ TEST_F(OpenedWindowSeams, TheShadingDialogsGetTheProjectClimatesLimitsAndAskThro
     p.SolSkParB(1) = 14.5f;
     qeltest::ScriptedPrompt asker;
     asker.okBoxesAnswerThemselves();
-    const SolSkPar::Context c = programSolarShadeContext(asker);
+    const SolSkPar::ProgramContext c = programSolarShadeContext(asker);
     EXPECT_EQ(c.climateLow, -3.5f);
     EXPECT_EQ(c.climateHigh, 14.5f);
     EXPECT_EQ(c.text(1144), popt().Language().Strings(1144));
