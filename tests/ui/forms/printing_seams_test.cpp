@@ -1,6 +1,11 @@
 // The report generator as the program gives it, through its builder after a default project's run: a
 // definition of the open project's yearly heat generated into a document writes the run's figure, tells
-// the progress list the simulation it read and hands the document to the opener.
+// the progress list the simulation it read and hands the document to the opener. The print selection as
+// the program gives it prints a section of the open project under a frame naming the program's climate
+// and hands the files written to the receiver.
+#include "climate/climate_globals.h"
+#include "platform/qt/form_controls.h"
+#include "printing/forms/printview.h"
 #include "project/project_model.h"
 #include "reports/data_container.h"
 #include "reports/forms/report_generate.h"
@@ -12,7 +17,10 @@
 #include "results/resultat_class.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
+#include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_report_generate.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +126,31 @@ TEST_F(PrintingSeams, TheReportGeneratorWritesTheRunsHeatIntoTheDocumentAndTells
     EXPECT_EQ(told, std::vector<std::string>{std::string("Reference Simulation : Present Info : ") + figure})
         << "the simulation read is told as it is read";
     EXPECT_TRUE(fs::exists(g.log)) << g.log;
+}
+
+TEST_F(PrintingSeams, ThePrintSelectionPrintsTheOpenProjectUnderItsFrameAndDeliversTheFiles) {
+    const fs::path folder = root.path() / "pdf";
+    fs::create_directories(folder);
+    QStringList delivered;
+    ProgramPrintPages pages;
+    PrintviewContext c = programPrintviewContext(pages, [&](const QStringList &files) { delivered = files; });
+    c.pdfFolder = folder.string();
+    c.pdfOnly = true;
+    printview w(std::move(c));
+    w.show();
+    w.Qption(kBoxUValues)->setValue(1);
+    if (plat::CheckBox *autoBox = w.AutoPrint(kBoxUValues))
+        autoBox->setValue(0);
+    ASSERT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed);
+    ASSERT_FALSE(w.printedFiles().isEmpty());
+    EXPECT_EQ(delivered, w.printedFiles()) << "the files written reach the receiver";
+    const qeltest::PdfReadBack pdf = qeltest::readPdf(w.printedFiles().front().toStdString());
+    ASSERT_TRUE(pdf.opened);
+    // The frame names the climate the program has loaded, its first word beside the caption.
+    const std::string site = climate().ChosenSiteName;
+    ASSERT_FALSE(site.empty());
+    const std::string first = site.substr(0, site.find(' '));
+    EXPECT_NE(pdf.find(std::string("Climate:") + first, 1), nullptr) << site;
 }
 
 } // namespace
