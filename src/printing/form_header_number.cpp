@@ -25,8 +25,8 @@ std::string PrintFormHeaderNumber(int kind, int variable, int selection, const F
     }
     if (kind >= 4 && kind <= 14)
         return inputs.Bs_beskriv[static_cast<size_t>(kind - 4)];
-    if (kind == 15)
-        return inputs.reportValue ? inputs.reportValue(variable, selection) : std::string();
+    if (kind == 15 && inputs.optionalReportValue)
+        return inputs.optionalReportValue(variable, selection);
     return "target=" + vb::CStr(static_cast<std::int32_t>(kind));
 }
 

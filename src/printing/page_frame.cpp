@@ -274,10 +274,10 @@ void drawFrame(const Frame &fr, const std::string &title, int mode,
 
 PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I,
                                   std::string newProjectStampText,
-                                  std::function<std::string(int variable, int selection)> reportValue) {
+                                  RequiredFunction<std::string(int variable, int selection)> reportValue) {
     PageFrameInputs in;
     in.headerTexts.newProjectStampText = std::move(newProjectStampText);
-    in.headerTexts.reportValue = std::move(reportValue);
+    in.headerTexts.optionalReportValue = reportValue;
     in.headerTexts.Ps_AktuelProjectFile = project.Ps_AktuelProjectFile;
     in.headerTexts.Pv_ChangeTime = project.Pv_ChangeTime;
     for (int i = 0; i <= 10; ++i)

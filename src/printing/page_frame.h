@@ -3,6 +3,7 @@
 // foot, the header band with the product box, the page title, the climate and the air-handling system,
 // and below it either the user's header boxes or the description of a combined (batch) run.
 #include "common/clock.h"
+#include "common/required_function.h"
 #include "printing/form_header_number.h"
 #include "printing/print_job.h"
 #include "project/project_model.h"
@@ -37,8 +38,6 @@ struct PageFrameInputs {
     BatchFileGrid Qe_BatchFiler{};
     std::vector<float> BatchResultValue; // m² of area zone k at k
     std::string RunCaseText;
-    Prompt *prompt = nullptr;           // the frame's error message
-    MessageLoop *messageLoop = nullptr; // the one yield at the end
 };
 
 // What the project holds of these, with the header boxes' new-project stamp (language text 2470) and
@@ -46,7 +45,7 @@ struct PageFrameInputs {
 // climate correction is kept equal for both day types.
 PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I,
                                   std::string newProjectStampText,
-                                  std::function<std::string(int variable, int selection)> reportValue);
+                                  RequiredFunction<std::string(int variable, int selection)> reportValue);
 
 inline constexpr int kReportHeader = 1;
 

@@ -139,9 +139,9 @@ void ReportPrintPages::extraElectricityPage(PrintJob &job, std::int16_t mode) {
 }
 
 void ReportPrintPages::resultsPage(PrintJob &job, int powerSort, int energySort, int run) {
-    if (!src_.Resultat)
+    if (!src_.optionalResultat)
         return;
-    PrintResultsPageDim(job, {frame(), *src_.Resultat, src_.resultRows, src_.project.DimEffektManual},
+    PrintResultsPageDim(job, {frame(), *src_.optionalResultat, src_.resultRows, src_.project.DimEffektManual},
                         {powerSort, energySort, run});
 }
 
@@ -154,7 +154,7 @@ void ReportPrintPages::setpointHeatPage(PrintJob &job) {
     SetpointHeatInputs in{src_.project, frame()};
     in.dayType = startDayType_;
     in.UAByDirection = windows_.UAByDirection();
-    in.run = windows_.lastRun();
+    in.optionalRun = windows_.lastRun();
     in.shown = windows_.designPowerShown();
     PrintSetpointHeatPage(job, in);
 }

@@ -36,7 +36,7 @@ struct ReportPrintSources {
     const UmClass &UmData;
     const heat::Primärenergi &supply;   // the heat supply and its production units
     PageFrameInputs frame;              // its day type is the one current when the print started
-    ResultatClass *Resultat;            // the run result; nullptr before the first run: no results page
+    ResultatClass *optionalResultat;    // the run result; nullptr before the first run: no results page
     ResultRowContext resultRows;        // floor area, year word, stored columns
     std::vector<std::string> archLines{}; // the graphic input listing
     NumberFormat format{};

@@ -93,10 +93,10 @@ void costRow(PrintJob &job, const FysikalClass &component, const ResultRowStyle 
         float q;
         if (column < 1)
             q = power ? component.Maxeff(kIndexOrder[k]) : component.Ene(kIndexOrder[k]);
-        else if (!c.stored)
+        else if (!c.optionalStored)
             throw vb::RuntimeError(91, "Object variable or With block variable not set");
         else
-            q = c.stored->GetStoredDataMem(index, column, static_cast<int>(k) + (power ? 1 : 4));
+            q = c.optionalStored->GetStoredDataMem(index, column, static_cast<int>(k) + (power ? 1 : 4));
         float scaled = power ? PowerUnitScale(q, units, u) : EnergyUnitScale(q, units, u);
         box(job, s, kValues[k], FormatNumberSignificant(popt.ResDecimals, f * scaled, 0, kTableMode, format));
     }

@@ -16,7 +16,8 @@ namespace qel {
 struct ResultRowContext {
     float Qe_Totalyta = 0; // m²
     std::string YearText;
-    const StoredResultColumns *stored = nullptr; // needed only for a stored column of 1 or more
+    // Read only for a stored column of 1 or more; a stored column without them ends the page with error 91.
+    const StoredResultColumns *optionalStored = nullptr;
 };
 
 // The boxes' common look: top edge 6.3 + 0.5 row cm, the caller's height, font and style, frame 1.

@@ -83,8 +83,8 @@ void drawPage(PrintJob &job, const SetpointHeatInputs &in) {
     const std::int16_t gains = gainsWord(in.project);
     PrintPageFrame(job, in.frame, job.notices().text(2412));
     DesignPowerData d = in.shown ? *in.shown : SetpointHeatRecord(in);
-    if (!in.shown && in.run)
-        CalcDesignPower(*in.run, d);
+    if (!in.shown && in.optionalRun)
+        CalcDesignPower(*in.optionalRun, d);
 
     const bool whole = d.WholeBuilding == 1;
     Page pg{job, whole ? "[kW]" : "[W/m²]", whole ? "[l/s]" : "[l/s.m²]"};
@@ -150,8 +150,8 @@ DesignPowerData SetpointHeatRecord(const SetpointHeatInputs &in) {
         // Without separate day values the second own value serves both day parts.
         const int j = i == 0 && p.DimDiffDay == 0 ? 1 : i;
         const int part = i + 1;
-        const float lowest = in.run ? in.run->run.ClimateMinTempDayPart.at(part) : 0.0f;
-        const float undamped = in.run ? in.run->run.ClimateMinTempClass.at(part) : 0.0f;
+        const float lowest = in.optionalRun ? in.optionalRun->run.ClimateMinTempDayPart.at(part) : 0.0f;
+        const float undamped = in.optionalRun ? in.optionalRun->run.ClimateMinTempClass.at(part) : 0.0f;
         d.DesignTemps.at(i) = lowest;
         d.TempDUT.at(part) = d.DUTChoice.at(0) == 1 ? lowest : p.DimTempDUT(j);
         d.OwnGain.at(part) =

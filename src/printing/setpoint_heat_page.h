@@ -21,8 +21,8 @@ struct SetpointHeatInputs {
     std::int16_t dayType = 1;                      // USERDAY_I when the print job started
     vb::OffsetArray<float, 0, 12> UAByDirection{}; // W/K; 6 opaque parts, 8 windows
     // The last run (its climate minima and tables); nullptr before the first run: nothing is calculated
-    // and the climate's temperatures read 0.
-    ResultContext *run = nullptr;
+    // and the page prints the climate's temperatures and the powers as 0.
+    ResultContext *optionalRun = nullptr;
     // The design-power window's own figures; given, the page prints them as they are instead of
     // calculating on run, so paper and window never part by a rounding.
     std::optional<DesignPowerData> shown{};

@@ -145,8 +145,7 @@ namespace {
 
 int printBoxes(PrintJob &job, const SolarGraphPageInputs &in, const std::vector<SolarGraphBox> &boxes) {
     YieldToUi(job);
-    if (in.beep)
-        in.beep();
+    in.beep();
     Canvas &page = job.pageCanvas();
     for (const SolarGraphBox &b : boxes) {
         DrawSolarGraph(page, b, in, in.format);

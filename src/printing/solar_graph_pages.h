@@ -3,12 +3,12 @@
 // outdoor temperature, ten small graphs on one page or the two graphs of one direction in large. Each
 // graph is drawn straight onto the page in its own box, so its texts stay text in the document.
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "printing/print_job.h"
 #include "results/solar_graph_scale.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +42,8 @@ std::vector<SolarGraphBox> TwoGraphBoxes(int direction);
 struct SolarGraphPageInputs {
     const SolarByDirectionSource &source;
     int classMin = 0, classMax = 0;
-    std::function<void()> beep; // the system beep before a page; none: silent
-    NumberFormat format{};      // of the value and temperature labels
+    RequiredFunction<void()> beep; // the system beep before a page
+    NumberFormat format{};         // of the value and temperature labels
 };
 
 // The curve of one graph, index class + 100: from class 11 upward it never falls.

@@ -279,14 +279,11 @@ std::string diagramVariablesLeftOut(const ReportDefinition &d) {
 }
 
 std::string unboundSeriesMessage(const Graph &graph, const std::string &diagramName,
-                                 const std::function<std::string(int)> &text) {
+                                 const RequiredFunction<std::string(int)> &text) {
     const std::vector<int> unbound = graph.unboundSeries();
     if (unbound.empty())
         return {};
-    std::string message = text ? text(kUnboundSeriesText)
-                               : std::string("These series of the diagram have no variable chosen, so the "
-                                             "chart shows nothing for them; choose a variable for each in "
-                                             "the diagram editor:");
+    std::string message = text(kUnboundSeriesText);
     message += " " + diagramName + ":";
     for (std::size_t k = 0; k < unbound.size(); ++k)
         message += (k == 0 ? " " : ", ") + std::string("Serie ") + std::to_string(unbound[k]);
@@ -320,7 +317,7 @@ GenerationResult generateReport(const ReportDefinition &d, const DataContainer &
             if (const std::string unbound = unboundSeriesMessage(graph, diagram.mallName, s.text);
                 !unbound.empty())
                 s.prompt.messageBox(unbound, MsgButtons::OK, MsgIcon::Exclamation);
-            const std::string png = s.drawChart ? s.drawChart(graph, legends) : std::string{};
+            const std::string png = s.drawChart(graph, legends);
             if (png.empty()) {
                 g.messages.push_back("The diagram " + diagram.mallName + " could not be drawn");
                 continue;

@@ -10,6 +10,7 @@
 #include "reports/stored_values.h"
 
 #include "common/prompt.h"
+#include "common/required_function.h"
 #include "printing/word_fixture.h"
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
@@ -106,7 +107,7 @@ inline constexpr int kUnboundSeriesText = 8794;
 // What the user is told of the diagram's series (named as the editor's series list names them) whose
 // variable is none of the report's; empty when every series has its variable.
 std::string unboundSeriesMessage(const Graph &graph, const std::string &diagramName,
-                                 const std::function<std::string(int)> &text);
+                                 const RequiredFunction<std::string(int)> &text);
 
 // SetDataToGraph, steps 1 and 2: the report-diagram file into the chart and its legends. False when the
 // file could not be read (the reader has told why).
@@ -120,12 +121,12 @@ struct GenerationServices {
     Prompt &prompt;
     std::filesystem::path workFolder;    // where qellog.log goes, and the document when no name is chosen
     std::filesystem::path reportsFolder; // where the report-diagram files are
-    // The chart drawn as a PNG picture; empty when it cannot be drawn.
-    std::function<std::string(const Graph &, const Legends &)> drawChart;
-    // Told each line of the progress list as its simulation is read; may be empty.
-    std::function<void(const std::string &)> progress = {};
-    // A text of the user's language by its number; empty: the English text.
-    std::function<std::string(int)> text = {};
+    // The chart drawn as a PNG picture; empty when it cannot be drawn (the user is told so).
+    RequiredFunction<std::string(const Graph &, const Legends &)> drawChart;
+    // Told each line of the progress list as its simulation is read.
+    RequiredFunction<void(const std::string &)> progress;
+    // A text of the user's language by its number.
+    RequiredFunction<std::string(int)> text;
 };
 
 struct GenerationResult {

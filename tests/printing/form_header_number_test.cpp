@@ -14,7 +14,7 @@ FormHeaderInputs inputs() {
     in.Pv_ChangeTime = 260412153005;
     for (int i = 0; i < 11; ++i)
         in.Bs_beskriv[i] = "desc" + std::to_string(i);
-    in.reportValue = [](int variable, int selection) {
+    in.optionalReportValue = [](int variable, int selection) {
         return "var" + std::to_string(variable) + "/" + std::to_string(selection) + " kWh";
     };
     in.newProjectStampText = "Ny";
@@ -58,6 +58,13 @@ TEST(FormHeaderNumber, ANewProjectShowsTheNewStampTextAndAStampWithoutLeadingZer
     EXPECT_EQ(PrintFormHeaderNumber(1, 0, 0, in), "Ny");
     in.Pv_ChangeTime = 90102030405; // 2009: the year's leading zero is not written
     EXPECT_EQ(PrintFormHeaderNumber(1, 0, 0, in), "90102030405");
+}
+
+TEST(FormHeaderNumber, AReportVariableWithoutTheCatalogueReadsAsABoxThePageCannotPrint) {
+    auto in = inputs();
+    in.optionalReportValue = nullptr;
+    EXPECT_EQ(PrintFormHeaderNumber(15, 7, 2, in), "target=15");
+    EXPECT_EQ(PrintFormHeaderNumber(3, 0, 0, in), "Kontor.qel"); // the other boxes as before
 }
 
 TEST(FormHeaderNumber, AKindOutsideTheHeaderBoxesIsAnIndexError) {

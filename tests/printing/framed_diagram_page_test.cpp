@@ -32,7 +32,7 @@ TEST(FramedDiagramPage, TheFrameThenTheDiagramStretchedOntoThePrintableArea) {
     qeltest::BracketTexts texts;
     qeltest::KeptPrompt prompt;
     const qel::DurationDiagramTables tables(*run.state, *run.project, run.state->dayTables.kept);
-    qel::PageFrameInputs in = qel::PageFrameInputsOf(*run.project, 1, "New project", {});
+    qel::PageFrameInputs in = qel::PageFrameInputsOf(*run.project, 1, "New project", [](int, int) { return std::string(); });
     in.climateName = "Synthetic";
 
     // A printable area of 21 by 29.7 cm at 300 dpi: the layout page of 19.7 by 28.35 cm stretched by

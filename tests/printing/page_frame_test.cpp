@@ -405,7 +405,7 @@ TEST(PageFrame, TheFreeIdentityTextsAtTheirDefaultsPrintNothing) {
         p.Bs_beskriv(i) = "ID" + std::to_string(i - 6);
     p.IdTextDontChange(10) = 1; // kept as typed, so printed
     p.Bs_beskriv(8) = "Hus B";
-    PageFrameInputs in = PageFrameInputsOf(p, 1, "New project", {});
+    PageFrameInputs in = PageFrameInputsOf(p, 1, "New project", [](int, int) { return std::string(); });
     EXPECT_EQ(in.headerTexts.Bs_beskriv[7], "");
     EXPECT_EQ(in.headerTexts.Bs_beskriv[8], "Hus B");
     EXPECT_EQ(in.headerTexts.Bs_beskriv[9], "");
@@ -463,8 +463,12 @@ TEST(PageFrame, InputsFromTheOpenProject) {
     p.Qe_ZonAntalTime = 2;
     p.Qe_ZonAntalArea = 1;
     p.Qe_BatchFiler(2, 1).Filname = "natt.qel";
-    PageFrameInputs in = PageFrameInputsOf(p, 2, "New project", {});
+    PageFrameInputs in = PageFrameInputsOf(p, 2, "New project", [](int variable, int selection) {
+        return "variable " + std::to_string(variable) + " of " + std::to_string(selection);
+    });
     EXPECT_EQ(in.headerTexts.Ps_AktuelProjectFile, "/p/Skola.qel");
+    // A report variable's box reads the catalogue handed in.
+    EXPECT_EQ(PrintFormHeaderNumber(15, 12, 3, in.headerTexts), "variable 12 of 3");
     EXPECT_EQ(in.headerTexts.Pv_ChangeTime, 260101120000);
     EXPECT_EQ(in.headerTexts.Bs_beskriv[10], "Sista");
     EXPECT_EQ(in.specialClimateSwitch, 1);

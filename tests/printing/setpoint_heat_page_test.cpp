@@ -75,7 +75,7 @@ struct SetpointFixture {
     void print() {
         ResultContext ctx = result.ctx();
         SetpointHeatInputs in{*project, {}};
-        in.run = &ctx;
+        in.optionalRun = &ctx;
         PrintSetpointHeatPage(pg.job, in);
     }
 };
@@ -120,7 +120,7 @@ TEST(SetpointHeatRecord, FillsTheChoicesTheWindowStored) {
         for (int k = 0; k <= 3; ++k)
             p->DimEffValues(k) = static_cast<float>(k + 1);
         SetpointHeatInputs in{*p, {}};
-        in.run = &ctx;
+        in.optionalRun = &ctx;
         const DesignPowerData d = SetpointHeatRecord(in);
         const std::string what = "diff " + std::to_string(c.diffDay) + " dut " + std::to_string(c.dut) +
                                  " gains " + std::to_string(c.gains);

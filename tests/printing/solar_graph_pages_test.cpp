@@ -56,7 +56,7 @@ public:
 
 TEST(SolarGraphPages, CurveHoldsAboveClassTenOnly) {
     Table t;
-    const SolarGraphPageInputs in{t, -25, 41, {}};
+    const SolarGraphPageInputs in{t, -25, 41, [] {}};
     const auto direct = SolarPrintCurve(in, 2, 1);
     EXPECT_EQ(direct[5 + 100], 40.0f);
     EXPECT_EQ(direct[6 + 100], 10.0f); // a drop at class 6 stays
@@ -78,8 +78,10 @@ TEST(SolarGraphPages, TenGraphsStandInTwoColumnsAndFiveRowsWithEightPointTexts) 
 
     qeltest::PrinterPage page;
     Table t;
-    const SolarGraphPageInputs in{t, -25, 41, {}};
+    int beeps = 0;
+    const SolarGraphPageInputs in{t, -25, 41, [&beeps] { ++beeps; }};
     EXPECT_EQ(PrintSolarPage10(page.job, in), 0);
+    EXPECT_EQ(beeps, 1) << "one beep before the page";
     // The south graph's legend, value labels and temperature labels: classes -30 to 50 are -15 to 25 °C;
     // a top of 50 has grid lines every 10.
     const double w = 4500 / kTwipsPerCm, h = 2500 / kTwipsPerCm; // the box in cm
@@ -110,7 +112,7 @@ TEST(SolarGraphPages, TenGraphsStandInTwoColumnsAndFiveRowsWithEightPointTexts) 
 TEST(SolarGraphPages, TwoGraphsOfOneDirectionUseThirteenPoints) {
     qeltest::PrinterPage page;
     Table t;
-    const SolarGraphPageInputs in{t, -25, 41, {}};
+    const SolarGraphPageInputs in{t, -25, 41, [] {}};
     EXPECT_EQ(PrintSolarPage2(page.job, in, 1), 0);
     const CanvasCall legend = page.text("Direkt Solinstrålning");
     ASSERT_EQ(legend.op, "text");

@@ -20,10 +20,9 @@ PdfPrinter::PdfPrinter(const fs::path &pdf, qel::Prompt &prompt, bool allPages)
 }
 
 void CalculatedDefaultProject::frameTheRun() {
-    frame = qel::PageFrameInputsOf(p, 1, "New project", {});
+    frame = qel::PageFrameInputsOf(p, 1, "New project", [](int, int) { return std::string(); });
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
     frame.climateName = "Synthetic";
-    frame.prompt = &prompt;
 }
 
 void useEnglishLayoutPrint(qel::ProgramSettings &popt) {

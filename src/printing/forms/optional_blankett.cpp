@@ -182,7 +182,7 @@ QLabel *OptionalBlankett::PreFrBC(int i) const {
 }
 
 void OptionalBlankett::load() {
-    const PageHeaderLayout &h = *host_.layout;
+    const PageHeaderLayout &h = host_.layout;
     const std::vector<std::string> kinds = headerKindEntries(h, host_.texts);
     loading_ = true;
     for (int i = 0; i < PageHeaderLayout::kCells; ++i) {
@@ -257,7 +257,7 @@ void OptionalBlankett::chooseKind(int i, int kind) {
         const QSignalBlocker quiet(u.SelecedIndata);
         u.SelecedIndata->clear();
         for (int n = 1; n <= kCatalogueVariables; ++n)
-            u.SelecedIndata->addItem(q(host_.variableName ? host_.variableName(n) : std::string{}));
+            u.SelecedIndata->addItem(q(host_.variableName(n)));
         u.SelecedIndata->setCurrentIndex(-1);
     }
     if (headerIndex_[i][1] > 0)
@@ -274,7 +274,7 @@ void OptionalBlankett::sampleValue() {
     const int n = std::atoi(u.SelecedIndataIndex->text().toStdString().c_str());
     // The facade variables are read per direction; no relation field says so, their value kind does.
     const bool perFacade =
-        host_.variableKind && n >= 1 && n <= reports::DataContainer::kLastIndex && host_.variableKind(n) == 4;
+        n >= 1 && n <= reports::DataContainer::kLastIndex && host_.variableKind(n) == 4;
     u.DirsFrame->setVisible(perFacade);
     int d = 1;
     if (perFacade)
@@ -282,9 +282,9 @@ void OptionalBlankett::sampleValue() {
             if (Direction(k)->isChecked())
                 d = k;
     std::string value;
-    if (n >= 1 && host_.preview.reportValue) {
+    if (n >= 1) {
         try {
-            value = host_.preview.reportValue(n, d);
+            value = PrintFormHeaderNumber(15, n, d, host_.preview);
         } catch (const std::exception &) {
             value.clear();
         }
@@ -328,7 +328,7 @@ void OptionalBlankett::visibilityOk() {
 }
 
 void OptionalBlankett::preview(bool current) {
-    const PageHeaderLayout &h = *host_.layout;
+    const PageHeaderLayout &h = host_.layout;
     std::array<std::int16_t, PageHeaderLayout::kCells> shown{};
     for (int i = 0; i < PageHeaderLayout::kCells; ++i)
         shown[i] = current ? (visible_[i]->isChecked() ? 1 : 0) : h.BlanketHeaderVisible[i];
@@ -364,12 +364,12 @@ void OptionalBlankett::reset() {
     ask.buttons = MsgButtons::YesNo;
     if (besideBox([&] { return host_.prompt.ask(ask); }) != MsgResult::Yes)
         return;
-    host_.layout->ResetBlanket(host_.texts);
+    host_.layout.ResetBlanket(host_.texts);
     load();
 }
 
 void OptionalBlankett::store() {
-    PageHeaderLayout &h = *host_.layout;
+    PageHeaderLayout &h = host_.layout;
     for (int i = 0; i < PageHeaderLayout::kCells; ++i) {
         h.BlanketHeader[i] = box_[i]->title().toStdString();
         h.BlanketHeaderVisible[i] = visible_[i]->isChecked() ? 1 : 0;

@@ -3,12 +3,12 @@
 // columns and ten rows, each with what it prints. It edits a copy in its controls; "ok" writes the whole
 // layout back, "cancel" leaves it, and "Restore orginal" writes the standard layout at once.
 #include "common/prompt.h"
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "printing/form_header_number.h"
 #include "settings/header_layout.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,12 +32,12 @@ class Language;
 // in the preview, the report catalogue's variables a box of kind "INDATA" may print, and who answers its
 // question before a reset.
 struct BlankettHost {
-    PageHeaderLayout *layout = nullptr;
-    LanguageTextLookup texts{};
-    FormHeaderInputs preview{};
+    PageHeaderLayout &layout;
+    RequiredFunction<std::string(int)> texts;
+    FormHeaderInputs preview;
     // The catalogue's name of variable n (1 to 91), and its value kind (4: one per facade).
-    std::function<std::string(int)> variableName{};
-    std::function<int(int)> variableKind{};
+    RequiredFunction<std::string(int)> variableName;
+    RequiredFunction<int(int)> variableKind;
     Prompt &prompt;
 };
 

@@ -28,8 +28,7 @@ PrintPreview::PrintPreview(PrintPreviewContext context, QWidget *parent)
     connect(ui_->NextPage, &QPushButton::clicked, this, &PrintPreview::NextPage_Click);
     connect(ui_->OKButton, &QPushButton::clicked, this, &PrintPreview::OKButton_Click);
     connect(ui_->CancelButton, &QPushButton::clicked, this, [this] { Unload(); });
-    if (ctx_.popt)
-        TranslateFormTexts(*this, ctx_.popt->Language());
+    TranslateFormTexts(*this, ctx_.popt.Language());
     ui_->OKButton->setEnabled(!steps_.empty());
     showPage(0);
 }
@@ -40,14 +39,14 @@ void PrintPreview::showPage(int i) {
     const int n = static_cast<int>(steps_.size());
     i = std::clamp(i, 0, std::max(n - 1, 0));
     std::string failure;
-    if (n > 0 && ctx_.popt && ctx_.pages) {
+    if (n > 0) {
         PrintDevices devices;
         devices.previewPage = &page_.canvas();
         devices.previewImages = &page_.images();
-        devices.prompt = ctx_.prompt;
-        PrintJob job(*ctx_.popt, devices);
+        devices.prompt = &ctx_.prompt;
+        PrintJob job(ctx_.popt, devices);
         try {
-            PreviewPrintStep(job, *ctx_.pages, ctx_.selection, steps_[static_cast<size_t>(i)]);
+            PreviewPrintStep(job, ctx_.pages, ctx_.selection, steps_[static_cast<size_t>(i)]);
         } catch (const std::exception &error) {
             // The page stays as far as it was drawn; the reason is shown beside the page number.
             failure = error.what();
@@ -56,7 +55,7 @@ void PrintPreview::showPage(int i) {
     current_ = n > 0 ? i : -1;
     ui_->PageView->setImage(page_.picture());
     ui_->PageView->refresh();
-    const std::string page = ctx_.popt ? ctx_.popt->Language().Strings(682) : std::string("Page ");
+    const std::string page = ctx_.popt.Language().Strings(682);
     std::string shown = page + std::to_string(n > 0 ? i + 1 : 0) + " / " + std::to_string(n);
     if (!failure.empty())
         shown += ": " + failure;

@@ -23,9 +23,9 @@ class ProgramSettings;
 // What the print windows work on: the settings, the page printers with the figures of the open project,
 // and the program's prompt.
 struct PrintWindowServices {
-    ProgramSettings *popt = nullptr;
-    PrintPages *pages = nullptr;
-    Prompt *prompt = nullptr;
+    ProgramSettings &popt;
+    PrintPages &pages;
+    Prompt &prompt;
 };
 
 struct PrintPreviewContext : PrintWindowServices {

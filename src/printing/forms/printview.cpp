@@ -120,13 +120,13 @@ printview::printview(PrintviewContext context, PrintviewState *state, QWidget *p
             if (filling_)
                 return;
             // Chosen again at the next activation.
-            ctx_.popt->StaplesprintX(r) = std::max(i, 0);
+            ctx_.popt.StaplesprintX(r) = std::max(i, 0);
             recount();
         });
     connect(u.Allsides, &QCheckBox::stateChanged, this,
             [this](int v) { state_->printAllPages = v != Qt::Unchecked; });
     connect(u.mm_scale, &QCheckBox::stateChanged, this,
-            [this](int v) { ctx_.popt->prints().mm_scale = v != Qt::Unchecked ? 1 : 0; });
+            [this](int v) { ctx_.popt.prints().mm_scale = v != Qt::Unchecked ? 1 : 0; });
     connect(u.SetAll, &QPushButton::clicked, this, &printview::SetAll_Click);
     connect(u.ResetAll, &QPushButton::clicked, this, &printview::ResetAll_Click);
     connect(u.Standardutskrift_0, &QPushButton::clicked, this, [this] { Standardutskrift_Click(0); });
@@ -151,12 +151,12 @@ printview::printview(PrintviewContext context, PrintviewState *state, QWidget *p
 printview::~printview() = default;
 
 std::string printview::text(int n) const {
-    return ctx_.popt->Language().Strings(n);
+    return ctx_.popt.Language().Strings(n);
 }
 
 void printview::Form_Load() {
-    ProgramSettings &s = *ctx_.popt;
-    HolidaySplit_ = ctx_.pages && ctx_.pages->figures().HolidaySplit;
+    ProgramSettings &s = ctx_.popt;
+    HolidaySplit_ = ctx_.pages.figures().HolidaySplit;
     // The energy units carry the language's word for year, as the results window shows them.
     UnitSettings units;
     units.YearText = s.context().language.YearText;
@@ -193,8 +193,8 @@ void printview::Form_Activate() {
     // The run's own yields may bring the window's activation; the run keeps the window as it set it.
     if (running_)
         return;
-    ProgramSettings &s = *ctx_.popt;
-    const PrintFigures figures = ctx_.pages ? ctx_.pages->figures() : PrintFigures{};
+    ProgramSettings &s = ctx_.popt;
+    const PrintFigures figures = ctx_.pages.figures();
     setEnabled(true);
     {
         const QSignalBlocker quiet(ui_->Allsides);
@@ -241,7 +241,7 @@ void printview::Form_Activate() {
 }
 
 void printview::fillRunLists() {
-    ProgramSettings &s = *ctx_.popt;
+    ProgramSettings &s = ctx_.popt;
     const int mode = s.Precentation_Mode_G;
     const bool apply = (mode == 1 || mode == 2 || mode == 6) && s.StaplesPropNrOfCol > 1;
     ui_->SelectUnitLabel->setVisible(apply);
@@ -294,8 +294,8 @@ PrintSelection printview::selection() const {
     }
     for (int i = 0; i < kDiagramBoxCount; ++i)
         s.diagram[static_cast<size_t>(i)] = static_cast<std::int16_t>(DurationCheck(i)->Value());
-    s.rows[0].powerSort = ctx_.popt->StaplesPropPSort;
-    s.rows[0].energySort = ctx_.popt->StaplesPropESort;
+    s.rows[0].powerSort = ctx_.popt.StaplesPropPSort;
+    s.rows[0].energySort = ctx_.popt.StaplesPropESort;
     s.rows[1].powerSort = ui_->EffVal1->ListIndex();
     s.rows[1].energySort = ui_->EneVal1->ListIndex();
     s.rows[2].powerSort = ui_->EffVal2->ListIndex();
@@ -326,7 +326,7 @@ void printview::showSelection(const PrintSelection &s) {
 }
 
 std::string printview::Totalpage() {
-    const PrintFigures figures = ctx_.pages ? ctx_.pages->figures() : PrintFigures{};
+    const PrintFigures figures = ctx_.pages.figures();
     const std::int32_t count = qel::Totalpage(selection(), figures);
     const std::string shown = std::to_string(count);
     ui_->ToBeWr->setCaption(plat::toQString(shown));
@@ -353,10 +353,10 @@ void printview::ResetAll_Click() {
 }
 
 void printview::Standardutskrift_Click(int index) {
-    ProgramSettings &s = *ctx_.popt;
+    ProgramSettings &s = ctx_.popt;
     if (index == 1) {
         const MsgResult answer = besideBox(
-            [&] { return ctx_.prompt->messageBox(text(7336), MsgButtons::YesNo, MsgIcon::None, "SET"); });
+            [&] { return ctx_.prompt.messageBox(text(7336), MsgButtons::YesNo, MsgIcon::None, "SET"); });
         if (answer != MsgResult::Yes)
             return;
         StandardPrintLists lists = StandardPrintListsOf(s);
@@ -406,8 +406,6 @@ void printview::busy(bool on) {
 
 PrintRunResult printview::Ok_button_Click() {
     PrintRunResult result;
-    if (!ctx_.pages)
-        return result;
     // The files go to whoever the run delivers them to, who tells where they lie.
     const QString pdf = plat::PrintOutput(ctx_.pdfFolder).pdfPath("qel-print.pdf");
     plat::PrinterCanvas printer(pdf, ctx_.pdfOnly ? plat::PrinterCanvas::Output::Pdf
@@ -422,20 +420,20 @@ PrintRunResult printview::Ok_button_Click() {
     devices.printerControl = &control;
     devices.progressBar = &bar;
     devices.messageLoop = &loop;
-    devices.prompt = ctx_.prompt;
-    PrintJob job(*ctx_.popt, devices);
+    devices.prompt = &ctx_.prompt;
+    PrintJob job(ctx_.popt, devices);
     {
         const RunningFlag running(running_);
-        result = PrintSelectedSections(job, *ctx_.pages, chosen, this);
+        result = PrintSelectedSections(job, ctx_.pages, chosen, this);
     }
     const bool finished = printer.finish();
     printed_ = printer.writtenFiles();
     ui_->gholder->setVisible(false);
     setEnabled(true);
     busy(false);
-    if (!finished && ctx_.prompt)
+    if (!finished)
         besideBox([&] {
-            return ctx_.prompt->messageBox(text(1307) + printer.errorString().toStdString(), MsgButtons::OK,
+            return ctx_.prompt.messageBox(text(1307) + printer.errorString().toStdString(), MsgButtons::OK,
                                            MsgIcon::Exclamation);
         });
     if (!printed_.isEmpty())
@@ -446,15 +444,11 @@ PrintRunResult printview::Ok_button_Click() {
 }
 
 void printview::ScreenPrint_Click() {
-    if (!ctx_.pages)
-        return;
-    PrintPreviewContext preview;
-    static_cast<PrintWindowServices &>(preview) = ctx_;
-    preview.selection = selection();
-    preview.steps = PlanPrintRun(preview.selection, ctx_.pages->figures());
+    const PrintSelection chosen = selection();
+    PrintPreviewContext preview{ctx_, chosen, PlanPrintRun(chosen, ctx_.pages.figures())};
     const bool print = besideBox([&] { return showPrintPreview(std::move(preview), this); });
     // The pages drawn for the screen leave the printer settings as a printout needs them.
-    ctx_.popt->prints().preview = False;
+    ctx_.popt.prints().preview = False;
     if (print)
         Ok_button_Click();
 }

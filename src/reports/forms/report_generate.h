@@ -75,7 +75,7 @@ struct ReportGenerateHost {
     // The unit text of a catalogue entry in the presentation of code.
     RequiredFunction<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
     // Told each line of the progress list as its simulation is read.
-    using Progress = std::function<void(const std::string &line)>;
+    using Progress = RequiredFunction<void(const std::string &line)>;
     // Runs the reference object and the compare files into the stored columns.
     RequiredFunction<reports::ReceiveResult(const reports::ReportDefinition &, const reports::DataContainer &,
                                             reports::StoredValues &, const Progress &)>

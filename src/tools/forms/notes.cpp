@@ -650,7 +650,6 @@ void Notes::MNUPrint_Click() {
     PrintJob job(pr.settings, devices);
     BeginPrintPage(job);
     PageFrameInputs frame = pr.frameInputs();
-    frame.prompt = &c_.prompt;
     PrintPageFrame(job, frame, "Anteckningar");
     if (plain)
         ui_->TextBox->setPlainText(ui_->TextBlock->toPlainText());

@@ -532,19 +532,20 @@ WinListProgram programWinList() {
 
 BlankettHost programBlankettHost() {
     ProgramSettings &settings = popt();
-    BlankettHost host{.prompt = programServices().prompt()};
-    host.layout = &settings.pageHeader();
-    host.texts = [](int n) { return popt().Language().Strings(n); };
+    auto catalogue = std::make_shared<reports::DataContainer>();
+    BlankettHost host{.layout = settings.pageHeader(),
+                      .texts = [](int n) { return popt().Language().Strings(n); },
+                      .preview = {},
+                      .variableName = [catalogue](int n) { return catalogue->Name(n); },
+                      .variableKind = [catalogue](int n) { return static_cast<int>(catalogue->ActValue(n)); },
+                      .prompt = programServices().prompt()};
     const Project &p = project();
     host.preview.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
     host.preview.Pv_ChangeTime = p.Pv_ChangeTime;
     for (int k = 0; k <= 10; ++k)
         host.preview.Bs_beskriv[k] = p.Bs_beskriv(k);
     host.preview.newProjectStampText = settings.Language().Strings(2470);
-    auto catalogue = std::make_shared<reports::DataContainer>();
-    host.preview.reportValue = programReportValueText;
-    host.variableName = [catalogue](int n) { return catalogue->Name(n); };
-    host.variableKind = [catalogue](int n) { return static_cast<int>(catalogue->ActValue(n)); };
+    host.preview.optionalReportValue = programReportValueText;
     return host;
 }
 

@@ -32,7 +32,6 @@ PageFrameInputs programPageFrameInputs(std::int16_t dayType) {
         PageFrameInputsOf(project(), dayType, popt().Language().Strings(2470), programReportValueText);
     in.climateName = climate().ChosenSiteName;
     in.now = currentClock().localNow();
-    in.prompt = &currentPrompt();
     return in;
 }
 

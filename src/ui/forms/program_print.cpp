@@ -34,7 +34,7 @@ PrintviewContext programPrintviewContext(PrintPages &pages, PrintDelivered deliv
     // No printer: the pages go to a PDF file.
     const bool listed =
         m.DefaultPrinterIndex >= 0 && m.DefaultPrinterIndex < static_cast<int>(m.PrinterList.size());
-    return PrintviewContext{{.popt = &popt(), .pages = &pages, .prompt = &currentPrompt()},
+    return PrintviewContext{{.popt = popt(), .pages = pages, .prompt = currentPrompt()},
                             [](int i) { return projectObjects().res.GetStaplename(i); },
                             listed ? m.PrinterList[static_cast<size_t>(m.DefaultPrinterIndex)]
                                    : std::string("PDF"),

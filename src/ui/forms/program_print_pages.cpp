@@ -80,14 +80,14 @@ ReportPrintSources programSources() {
                          .UmData = projectObjects().UmData,
                          .supply = *heat::heatGlobals().HeatSupply,
                          .frame = programPageFrameInputs(programDayType()),
-                         .Resultat = store ? &store->Resultat() : nullptr,
+                         .optionalResultat = store ? &store->Resultat() : nullptr,
                          .resultRows = {},
                          .archLines = programArchLines(),
                          .format = ProgramSettings::systemNumberFormat(settingsGlobals().registry()),
                          .services = programServices()};
     s.resultRows.Qe_Totalyta = p.Qe_Totalyta;
     s.resultRows.YearText = languageGlobals().YearText;
-    s.resultRows.stored = &projectObjects().res;
+    s.resultRows.optionalStored = &projectObjects().res;
     return s;
 }
 

@@ -102,22 +102,22 @@ ReportGenerateHost programReportGenerateHost() {
                     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
                 };
             WordFixture writer(source, prompt, opener);
-            reports::GenerationServices services{*runner,
-                                                 current,
-                                                 writer,
-                                                 prompt,
-                                                 fs::path(settingsGlobals().TempDir),
-                                                 popt().GetAdress().Reports().Dir,
-                                                 {},
-                                                 progress};
-            services.text = [](int n) { return popt().Language().Strings(n); };
-            services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
+            const auto drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
                 plat::ChartControl control;
                 reports::Graph drawn = graph;
                 plat::drawReportChart(control, drawn, legends, prompt);
                 const QByteArray png = control.png(control.size());
                 return std::string(png.constData(), static_cast<std::size_t>(png.size()));
             };
+            reports::GenerationServices services{.runner = *runner,
+                                                 .current = current,
+                                                 .writer = writer,
+                                                 .prompt = prompt,
+                                                 .workFolder = fs::path(settingsGlobals().TempDir),
+                                                 .reportsFolder = popt().GetAdress().Reports().Dir,
+                                                 .drawChart = drawChart,
+                                                 .progress = progress,
+                                                 .text = [](int n) { return popt().Language().Strings(n); }};
             return reports::generateReport(d, dc, stored, services, target);
         });
     };

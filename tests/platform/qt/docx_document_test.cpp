@@ -610,12 +610,14 @@ Generated generate(int compareFiles) {
     DataContainer dc;
     StoredValues stored;
     Generated out;
-    GenerationServices services{runner, current.sources(), w.fixture, w.prompt, dir.path(), dir.path(), {}};
-    services.drawChart = [&](const qel::reports::Graph &drawn, const qel::reports::Legends &) {
+    const auto drawChart = [&](const qel::reports::Graph &drawn, const qel::reports::Legends &) {
         for (int p = 0; p <= compareFiles + 1; ++p)
             out.chartValues.push_back(drawn.GetVariableValue(1, p));
         return pngOf(40, 30);
     };
+    GenerationServices services{runner,    current.sources(), w.fixture, w.prompt,
+                                dir.path(), dir.path(),        drawChart, [](const std::string &) {},
+                                [](int n) { return "text " + std::to_string(n); }};
     out.result = generateReport(d, dc, stored, services);
     EXPECT_TRUE(out.result.documentWritten);
     EXPECT_EQ(w.shown, (std::vector<std::string>{out.result.document.string()}));

@@ -295,12 +295,7 @@ TEST_F(Printview, TheScreenPrintStepsThroughTheChosenPagesAndOkPrintsTheSame) {
         w.showSelection(s);
         const std::vector<PrintStep> steps = PlanPrintRun(w.selection(), pages.figures());
 
-        PrintPreviewContext pc;
-        pc.popt = &popt();
-        pc.pages = &pages;
-        pc.prompt = &prompt;
-        pc.selection = w.selection();
-        pc.steps = steps;
+        PrintPreviewContext pc{{popt(), pages, prompt}, w.selection(), steps};
         PrintPreview preview(pc);
         preview.resize(560, 760);
         preview.show();
@@ -587,11 +582,7 @@ namespace {
 
 TEST_F(Printview, ThePreviewPageFitsTheWindowAtItsOwnProportions) {
     ProgramPrintPages pages;
-    PrintPreviewContext pc;
-    pc.popt = &popt();
-    pc.pages = &pages;
-    pc.prompt = &prompt;
-    pc.selection = PrintSelection::Created();
+    PrintPreviewContext pc{{popt(), pages, prompt}, PrintSelection::Created(), {}};
     pc.selection.section[kBoxConstruction] = 1;
     pc.steps = PlanPrintRun(pc.selection, pages.figures());
     PrintPreview preview(pc);

@@ -208,10 +208,9 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
                            *run.state->wiring.resultProject,
                            *run.state->wiring.hotWater,
                            qel::ResultOptions{}};
-    qel::PageFrameInputs frame = qel::PageFrameInputsOf(*run.project, 1, "New project", {});
+    qel::PageFrameInputs frame = qel::PageFrameInputsOf(*run.project, 1, "New project", [](int, int) { return std::string(); });
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
     frame.climateName = "Synthetic";
-    frame.prompt = &prompt;
     qel::ResultRowContext rows;
     rows.Qe_Totalyta = run.project->Qe_Totalyta;
     qel::ReportPrintSources sources{*run.project, *run.schedules,        run.um, *run.heatSupply,

@@ -123,7 +123,6 @@ struct PdfPrintJob {
         in.climateName = "Stockholm";
         in.Qe_Systemval = {1, 4};
         in.Qe_SupplyAirFlow_Dim = {0.357f, 1.5f};
-        in.prompt = &prompt;
     }
     qel::PrintDevices devices() {
         qel::PrintDevices d;
@@ -324,7 +323,7 @@ TEST(PrintedDiagramPage, AFramedDiagramOfTheDefaultProjectReadsBackAtItsLayoutPo
     qeltest::BracketTexts texts;
     qeltest::KeptPrompt prompt;
     const qel::DurationDiagramTables tables(*run.state, *run.project, run.state->dayTables.kept);
-    qel::PageFrameInputs in = qel::PageFrameInputsOf(*run.project, 1, "New project", {});
+    qel::PageFrameInputs in = qel::PageFrameInputsOf(*run.project, 1, "New project", [](int, int) { return std::string(); });
     in.climateName = "Synthetic";
 
     qeltest::TempDir dir;

@@ -177,7 +177,7 @@ struct Report : qeltest::CalculatedDefaultProject {
         out.push_back({"setpoint heat", firstWord(text(2412)),
                        *qel::SectionPages(qel::kSectionDesignPower, in), [this](qel::PrintJob &job) {
                            qel::SetpointHeatInputs s{p, frame};
-                           s.run = &ctx;
+                           s.optionalRun = &ctx;
                            qel::PrintSetpointHeatPage(job, s);
                        }});
         out.push_back({"internal use, holiday", internalTitle,
@@ -402,7 +402,7 @@ TEST_F(ReportPagesPdf, KeyValuesReadBackOnTheirPages) {
     // decimals, day and night.
     {
         qel::SetpointHeatInputs s{r.p, r.frame};
-        s.run = &r.ctx;
+        s.optionalRun = &r.ctx;
         qel::DesignPowerData d = qel::SetpointHeatRecord(s);
         qel::CalcDesignPower(r.ctx, d);
         for (int part = 1; part <= 2; ++part)

@@ -46,7 +46,6 @@ TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
     qel::PageFrameInputs frame;
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
     frame.climateName = "Synthetic";
-    frame.prompt = &prompt;
 
     // 25 units of the three kinds in turn, each with heat for the radiators and some fuel.
     qel::heat::Primärenergi S;
@@ -137,7 +136,7 @@ TEST(UnitPagesPdf, SolarGraphsStandInTheirBoxesOnTheSheet) {
     popt.prints().mm_scale = 0;
     qel::RecordingPrompt prompt;
     const Radiation source;
-    const qel::SolarGraphPageInputs in{source, -25, 44, {}};
+    const qel::SolarGraphPageInputs in{source, -25, 44, [] {}};
     const qeltest::TempDir dir;
     const fs::path pdf = dir / "solar.pdf";
     {

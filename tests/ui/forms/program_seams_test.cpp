@@ -29,6 +29,7 @@
 #include "printing/report_print_pages.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "reports/data_container.h"
 #include "reports/forms/report_generate.h"
 #include "results/balance_charts.h"
 #include "results/forms/balance_window_common.h"
@@ -497,9 +498,12 @@ protected:
         }
         {
             const qel::BlankettHost c = qel::programBlankettHost();
-            REQUIRED(s, BlankettHost, c, layout);
-            REQUIRED(s, BlankettHost, c, variableName);
-            REQUIRED(s, BlankettHost, c, variableKind);
+            // Required by type; what is checked is that they are the program's and read its catalogue.
+            const qel::reports::DataContainer catalogue;
+            s.wrong("BlankettHost", "layout", &c.layout != &qel::popt().pageHeader());
+            s.wrong("BlankettHost", "variableName", c.variableName(1) != catalogue.Name(1));
+            s.wrong("BlankettHost", "variableKind",
+                    c.variableKind(1) != static_cast<int>(catalogue.ActValue(1)));
         }
         {
             const qel::AirFlowProfileRuns c = qel::programAirFlowProfileRuns();
@@ -509,14 +513,14 @@ protected:
         {
             qel::ProgramPrintPages pages;
             const qel::ReportPrintSources &c = pages.sources();
-            REQUIRED(s, ReportPrintSources, c, Resultat);
+            REQUIRED(s, ReportPrintSources, c, optionalResultat);
             s.placeholder("ReportPrintSources", "archLines", c.archLines.empty());
             s.placeholder("ReportPrintSources", "services", !c.services.has_value());
             // The window pages are an interface the compiler holds whole; what it gives must be there.
             qel::ProgramWindowPrintPages w;
             s.placeholder("WindowPrintPages", "lastRun", w.lastRun() == nullptr);
             const qel::PrintviewContext v = qel::programPrintviewContext(pages, [](const QStringList &) {});
-            s.wrong("PrintviewContext", "pages", v.pages != &pages);
+            s.wrong("PrintviewContext", "pages", &v.pages != &pages);
         }
         {
             // Opened as the menu opens it, the building dialog shows the open project's floor area, holds

@@ -229,7 +229,6 @@ TEST_F(OpenedWindowSeams, ThePageFrameCarriesTheOpenProjectsNameDayTypeAndClimat
     EXPECT_EQ(in.USERDAY_I, 2);
     EXPECT_EQ(in.climateName, climate().ChosenSiteName);
     EXPECT_FALSE(in.climateName.empty());
-    EXPECT_EQ(in.prompt, &prompt) << "the frame tells through the program's prompt";
 }
 
 TEST_F(OpenedWindowSeams, TheMissingFileWindowSpeaksTheProgramsLanguageAndAnswersIntoItsSettings) {
