@@ -3,7 +3,11 @@
 // names the box, and its Designer form gives that label's text, its text number and the window's title.
 // The whole numbers a window sets through option buttons, check boxes and lists have no such box: CHOICES
 // names each by the form and the widget that captions it (the frame of the options, the check box itself,
-// the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark.
+// the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark. Options
+// or check boxes that together set one number are named together, in the order of their values or bits:
+// "DimDUTChoice dim_effekt DUT_0+DUT_1+DUT_2". A widget whose caption the window's code sets from the
+// language file gives that text number: "EqYta@1855" (the window's source must use it). A window whose form gives its title no text number but whose code sets it from the
+// language file (setWindowTitle(... text(585))) is titled by that number.
 //
 //     qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp
 //
@@ -120,9 +124,19 @@ struct Caption {
     std::string title;
     int labelText = -1;
     std::string label;
-    auto key() const { return std::tie(field, form, label, labelText); }
+    int line = 0; // the line of CHOICES; 0 for a number box
+    int part = 0; // 1, 2 … for the second, third … widget that captions the same choice
+    auto key() const { return std::tie(field, form, line, part, label, labelText); }
     bool operator<(const Caption &o) const { return key() < o.key(); }
 };
+
+// The window's title and its text number as the form gives them.
+void titleIn(const std::string &ui, Caption &c) {
+    const std::size_t top = ui.find("<widget");
+    const std::size_t topEnd = ownPropertiesEnd(ui, top);
+    c.title = shown(property(ui, top, topEnd, "windowTitle"));
+    c.titleText = textNumber(property(ui, top, topEnd, "Tag"));
+}
 
 // The label's texts in the form, and the window's title; nothing when the form has no such widget.
 std::optional<Caption> captionIn(const std::string &ui, const std::string &labelName) {
@@ -139,10 +153,7 @@ std::optional<Caption> captionIn(const std::string &ui, const std::string &label
         c.label = property(ui, widget, end, "title");
     c.label = shown(c.label);
     c.labelText = textNumber(property(ui, widget, end, "Tag"));
-    const std::size_t top = ui.find("<widget");
-    const std::size_t topEnd = ownPropertiesEnd(ui, top);
-    c.title = shown(property(ui, top, topEnd, "windowTitle"));
-    c.titleText = textNumber(property(ui, top, topEnd, "Tag"));
+    titleIn(ui, c);
     if (c.label.empty() && c.labelText < 0)
         return std::nullopt;
     return c;
@@ -158,8 +169,54 @@ std::vector<fs::path> formsFolders(const fs::path &src) {
     return folders;
 }
 
-// The choices CHOICES names, each captioned by its widget; a line that names no widget of a form is an error.
-bool choicesOf(const fs::path &src, const fs::path &list, std::set<Caption> &found) {
+// The window sources of every form: the <area>/forms/*.cpp that build it (#include "ui_<name>.h").
+using FormSources = std::vector<std::pair<std::string, std::string>>; // form, source text
+
+FormSources formSources(const fs::path &src) {
+    const std::regex builds(R"re(#include\s+"ui_(\w+)\.h")re");
+    std::vector<fs::path> files;
+    for (const fs::path &forms : formsFolders(src))
+        for (const auto &entry : fs::directory_iterator(forms))
+            if (entry.path().extension() == ".cpp")
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    FormSources sources;
+    for (const fs::path &file : files) {
+        const std::string code = readAll(file);
+        for (auto m = std::sregex_iterator(code.begin(), code.end(), builds); m != std::sregex_iterator(); ++m)
+            sources.emplace_back((*m)[1].str(), code);
+    }
+    return sources;
+}
+
+// The text number the window's code gives its title, where its form gives none: -1 when no source of the
+// form sets it so, or its sources set several.
+int titleSetByCode(const FormSources &sources, const std::string &form) {
+    const std::regex titled(R"re(setWindowTitle\([^;]*\btext\(\s*(\d+)\s*\)[^;]*\);)re");
+    std::set<int> numbers;
+    for (const auto &[name, code] : sources)
+        if (name == form)
+            for (auto m = std::sregex_iterator(code.begin(), code.end(), titled); m != std::sregex_iterator();
+                 ++m)
+                numbers.insert(textNumber((*m)[1].str()));
+    return numbers.size() == 1 ? *numbers.begin() : -1;
+}
+
+void titleFromCode(const FormSources &sources, Caption &c) {
+    if (c.titleText < 0)
+        c.titleText = titleSetByCode(sources, c.form);
+}
+
+// Whether a source of the form names the widget and takes the text number: "EqYta", "text(1855)".
+bool codeSetsText(const FormSources &sources, const std::string &form, const std::string &widget, int number) {
+    const std::regex takes("\\btext\\(\\s*" + std::to_string(number) + "\\s*\\)");
+    return std::any_of(sources.begin(), sources.end(), [&](const auto &s) {
+        return s.first == form && s.second.find(widget) != std::string::npos && std::regex_search(s.second, takes);
+    });
+}
+
+// The choices CHOICES names, each captioned by its widgets; a line that names no widget of a form is an error.
+bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sources, std::set<Caption> &found) {
     std::ifstream in(list);
     if (!in) {
         std::cerr << "qel-field-captions: cannot read " << list << "\n";
@@ -171,28 +228,48 @@ bool choicesOf(const fs::path &src, const fs::path &list, std::set<Caption> &fou
         if (const std::size_t remark = line.find('#'); remark != std::string::npos)
             line.erase(remark);
         std::istringstream words(line);
-        std::string field, form, widget, more;
+        std::string field, form, widgets, more;
         if (!(words >> field))
             continue;
-        if (!(words >> form >> widget) || (words >> more)) {
-            std::cerr << list.string() << ":" << number << ": expected FIELD FORM WIDGET\n";
+        const std::string where = list.string() + ":" + std::to_string(number) + ": ";
+        if (!(words >> form >> widgets) || (words >> more)) {
+            std::cerr << where << "expected FIELD FORM WIDGET\n";
             return false;
         }
         const auto folder = std::find_if(folders.begin(), folders.end(),
                                          [&](const fs::path &f) { return fs::exists(f / (form + ".ui")); });
         if (folder == folders.end()) {
-            std::cerr << list.string() << ":" << number << ": no form " << form << "\n";
+            std::cerr << where << "no form " << form << "\n";
             return false;
         }
-        std::optional<Caption> c = captionIn(readAll(*folder / (form + ".ui")), widget);
-        if (!c) {
-            std::cerr << list.string() << ":" << number << ": " << form << " has no captioned widget " << widget
-                      << "\n";
-            return false;
+        const std::string ui = readAll(*folder / (form + ".ui"));
+        std::istringstream parts(widgets);
+        std::string widget;
+        for (int part = 0; std::getline(parts, widget, '+'); ++part) {
+            int setText = -1;
+            if (const std::size_t at = widget.find('@'); at != std::string::npos) {
+                setText = textNumber(widget.substr(at + 1));
+                widget.erase(at);
+                if (setText < 0 || !codeSetsText(sources, form, widget, setText)) {
+                    std::cerr << where << "no source of " << form << " sets " << widget << " from text "
+                              << setText << "\n";
+                    return false;
+                }
+            }
+            std::optional<Caption> c = captionIn(ui, widget);
+            if (!c) {
+                std::cerr << where << form << " has no captioned widget " << widget << "\n";
+                return false;
+            }
+            if (setText > 0)
+                c->labelText = setText;
+            c->field = field;
+            c->form = form;
+            c->line = number;
+            c->part = part;
+            titleFromCode(sources, *c);
+            found.insert(*c);
         }
-        c->field = field;
-        c->form = form;
-        found.insert(*c);
     }
     return true;
 }
@@ -236,7 +313,7 @@ int main(int argc, char **argv) {
     }
     std::set<Caption> found;
     captionsOf(argv[1], found);
-    if (!choicesOf(argv[1], argv[2], found))
+    if (!choicesOf(argv[1], argv[2], formSources(argv[1]), found))
         return 1;
     const std::vector<Caption> captions(found.begin(), found.end());
     if (captions.empty()) {
@@ -249,7 +326,7 @@ int main(int argc, char **argv) {
         << "constexpr FieldCaption kCaptions[] = {\n";
     for (const Caption &c : captions)
         out << "    {" << literal(c.field) << ", " << literal(c.form) << ", " << c.titleText << ", "
-            << literal(c.title) << ", " << c.labelText << ", " << literal(c.label) << "},\n";
+            << literal(c.title) << ", " << c.labelText << ", " << literal(c.label) << ", " << c.part << "},\n";
     out << "};\n\n} // namespace\n\nstd::span<const FieldCaption> FieldCaptions() {\n"
         << "    return kCaptions;\n}\n\n} // namespace qel\n";
     const std::string text = out.str();
