@@ -231,6 +231,9 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
         std::string field, form, widgets, more;
         if (!(words >> field))
             continue;
+        // "SpecialFlag(1, 1)": the indices of a field may be apart.
+        for (std::string index; field.find('(') != std::string::npos && field.back() != ')' && words >> index;)
+            field += " " + index;
         const std::string where = list.string() + ":" + std::to_string(number) + ": ";
         if (!(words >> form >> widgets) || (words >> more)) {
             std::cerr << where << "expected FIELD FORM WIDGET\n";

@@ -22,6 +22,7 @@
 #include "ui_aktivnattkyla_form.h"
 #include "ui_bygg_kon.h"
 #include "ui_byggnad.h"
+#include "ui_ekonomi.h"
 #include "ui_hot_water_form.h"
 #include "ui_v_cav.h"
 #include "ui_v_val.h"
@@ -80,6 +81,18 @@ std::string shownCaption(const char *formName, const char *widget) {
     return plainText(form.windowTitle()) + " \u2013 " + plainText(text);
 }
 
+// The window's title and the captions of the options or check boxes that set one choice together.
+template <typename Ui>
+std::string shownCaptions(const char *formName, const std::vector<const char *> &widgets) {
+    std::string shown;
+    for (const char *widget : widgets) {
+        const std::string one = shownCaption<Ui>(formName, widget);
+        const std::size_t dash = one.find(" \u2013 ");
+        shown += shown.empty() ? one : " / " + (dash == std::string::npos ? one : one.substr(dash + 5));
+    }
+    return shown;
+}
+
 struct ChoiceCase {
     const char *label; // as the messages name the field
     std::function<std::int16_t &(qel::Project &)> field;
@@ -109,6 +122,31 @@ const ChoiceCase kCases[] = {
     // A list is captioned by the label before it.
     {"BuildingInfo(0)", [](qel::Project &p) -> std::int16_t & { return p.BuildingInfo(0); }, 12,
      [] { return shownCaption<Ui::Byggnad>("Byggnad", "Label1"); }},
+    // The air-handling editor's check boxes of the supply air, of either day type.
+    {"SpecialFlag(1, 2)", [](qel::Project &p) -> std::int16_t & { return p.SpecialFlag(1, 2); }, 2,
+     [] { return shownCaption<Ui::V_CAV>("V_CAV", "outdtcaf"); }},
+    {"SpecialFlag(2, 4)", [](qel::Project &p) -> std::int16_t & { return p.SpecialFlag(2, 4); }, -3,
+     [] { return shownCaption<Ui::V_CAV>("V_CAV", "STemp"); }},
+    {"Qe_DiffrentInAirTemp(0, 2)", [](qel::Project &p) -> std::int16_t & { return p.Qe_DiffrentInAirTemp(0, 2); },
+     -2, [] { return shownCaption<Ui::V_CAV>("V_CAV", "DiffrentInAirTemp_0"); }},
+    // The fan curve's kinds: four options, named together in the order of their values.
+    {"Qe_SFP_ExponentType(1)", [](qel::Project &p) -> std::int16_t & { return p.Qe_SFP_ExponentType(1); }, 4,
+     [] {
+         return shownCaptions<Ui::V_CAV>("V_CAV", {"SFP_ExponentType_M_0", "SFP_ExponentType_M_1",
+                                                  "SFP_ExponentType_M_2", "SFP_ExponentType_M_3"});
+     }},
+    // A flow's unit list, by the label of the flow's row.
+    {"Qe_FlowExcSort(1, 1)", [](qel::Project &p) -> std::int16_t & { return p.Qe_FlowExcSort(1, 1); }, 12,
+     [] { return shownCaption<Ui::V_CAV>("V_CAV", "maxflowtext"); }},
+    {"Qe_FlowExcSort(2, 0)", [](qel::Project &p) -> std::int16_t & { return p.Qe_FlowExcSort(2, 0); }, -1,
+     [] { return shownCaption<Ui::V_CAV>("V_CAV", "selflowfrcap_0"); }},
+    {"Qe_FlowExcSort(1, 4)", [](qel::Project &p) -> std::int16_t & { return p.Qe_FlowExcSort(1, 4); }, 20,
+     [] { return shownCaption<Ui::V_CAV>("V_CAV", "Hygtext_1"); }},
+    // The economy window's locks.
+    {"Prisfix", [](qel::Project &p) -> std::int16_t & { return p.Prisfix; }, 3,
+     [] { return shownCaption<Ui::Ekonomi>("Ekonomi", "prisfix"); }},
+    {"Ökningsfix", [](qel::Project &p) -> std::int16_t & { return p.Ökningsfix; }, -2,
+     [] { return shownCaption<Ui::Ekonomi>("Ekonomi", "Ökningsfix"); }},
 };
 
 // The line before the field's own in what the opening said; "" when the field is not named.
@@ -148,7 +186,8 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
         }
         // These are translated: the two languages name them apart.
         if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType" ||
-            std::string(c.label) == "NightCoolStartMode") {
+            std::string(c.label) == "NightCoolStartMode" || std::string(c.label) == "Qe_FlowExcSort(1, 1)" ||
+            std::string(c.label) == "Prisfix") {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
     }

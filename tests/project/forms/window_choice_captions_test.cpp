@@ -155,6 +155,12 @@ const WindowChoiceCase kCases[] = {
      buildingPart("WINDOWS", "Kon_win", {"SectionTitle_0"}), false},
     {"Bl_Window(1)", [](Project &p) -> std::int16_t & { return p.Bl_Window(1); }, 7,
      buildingPart("WINDOWS", "Kon_win", {"SectionTitle_1"}), true},
+    // The facades' heaviness: the check box for an own value, and the three classes in the order of their
+    // values.
+    {"Pl_NoSimp", [](Project &p) -> std::int16_t & { return p.Pl_NoSimp; }, 2,
+     buildingPart("FASADER", "Kon_wall", {"Nonsimp"}), true},
+    {"Pv_SimpVal", [](Project &p) -> std::int16_t & { return p.Pv_SimpVal; }, 5,
+     buildingPart("FASADER", "Kon_wall", {"heavyness_0", "heavyness_1", "heavyness_2"}), true},
     // The outer shading of a facade's windows.
     {"Bl_Avskuggning(2)", [](Project &p) -> std::int16_t & { return p.Bl_Avskuggning(2); }, 2,
      buildingPart("WINDOWS", "Kon_win", {"skugg_af"}), true},
