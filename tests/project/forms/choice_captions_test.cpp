@@ -24,6 +24,7 @@
 #include "ui_byggnad.h"
 #include "ui_ekonomi.h"
 #include "ui_hot_water_form.h"
+#include "ui_user.h"
 #include "ui_v_cav.h"
 #include "ui_v_val.h"
 
@@ -142,6 +143,13 @@ const ChoiceCase kCases[] = {
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "selflowfrcap_0"); }},
     {"Qe_FlowExcSort(1, 4)", [](qel::Project &p) -> std::int16_t & { return p.Qe_FlowExcSort(1, 4); }, 20,
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "Hygtext_1"); }},
+    // The internal-gains window's check boxes, and its two ways of spreading the load.
+    {"Qe_A_Sam", [](qel::Project &p) -> std::int16_t & { return p.Qe_A_Sam; }, 2,
+     [] { return shownCaption<Ui::User>("User", "A_Sam"); }},
+    {"UserWeekdayHolidaySplit", [](qel::Project &p) -> std::int16_t & { return p.UserWeekdayHolidaySplit; }, -5,
+     [] { return shownCaption<Ui::User>("User", "TWOZONE"); }},
+    {"Ll_diff_area_m2", [](qel::Project &p) -> std::int16_t & { return p.Ll_diff_area_m2; }, 2,
+     [] { return shownCaptions<Ui::User>("User", {"meas_0", "meas_1"}); }},
     // The economy window's locks.
     {"Prisfix", [](qel::Project &p) -> std::int16_t & { return p.Prisfix; }, 3,
      [] { return shownCaption<Ui::Ekonomi>("Ekonomi", "prisfix"); }},
@@ -187,7 +195,7 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
         // These are translated: the two languages name them apart.
         if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType" ||
             std::string(c.label) == "NightCoolStartMode" || std::string(c.label) == "Qe_FlowExcSort(1, 1)" ||
-            std::string(c.label) == "Prisfix") {
+            std::string(c.label) == "Prisfix" || std::string(c.label) == "Qe_A_Sam") {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
     }
