@@ -115,6 +115,9 @@ const ChoiceCase kCases[] = {
     // The night cooling's start choices, in a translated frame of a window of its own.
     {"NightCoolStartMode", [](qel::Project &p) -> std::int16_t & { return p.NightCoolStartMode; }, 6,
      [] { return shownCaption<Ui::AktivnattkylaForm>("AktivnattkylaForm", "StartFrame"); }},
+    // A check box named by the label above it, as its caption reads like another's.
+    {"NightCoolMaxInAirAuto", [](qel::Project &p) -> std::int16_t & { return p.NightCoolMaxInAirAuto; }, 2,
+     [] { return shownCaption<Ui::AktivnattkylaForm>("AktivnattkylaForm", "Label6"); }},
     {"MassModel", [](qel::Project &p) -> std::int16_t & { return p.MassModel; }, 4,
      [] { return shownCaption<Ui::Bygg_kon>("Bygg_kon", "Frame3D3"); }},
     // The hot-water window's options of the building type, in a translated frame.
@@ -195,7 +198,8 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
         // These are translated: the two languages name them apart.
         if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType" ||
             std::string(c.label) == "NightCoolStartMode" || std::string(c.label) == "Qe_FlowExcSort(1, 1)" ||
-            std::string(c.label) == "Prisfix" || std::string(c.label) == "Qe_A_Sam") {
+            std::string(c.label) == "Prisfix" || std::string(c.label) == "Qe_A_Sam" ||
+            std::string(c.label) == "NightCoolMaxInAirAuto") {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
     }

@@ -146,6 +146,9 @@ const WindowChoiceCase kCases[] = {
     {"DimUAAuto", [](Project &p) -> std::int16_t & { return p.DimUAAuto; }, 2, designPower({"UA_Qe"}), true},
     {"DimStaticOutTemp", [](Project &p) -> std::int16_t & { return p.DimStaticOutTemp; }, -2,
      designPower({"Temptyp"}), true},
+    // Two buttons: locked to the values shown, or left to the program.
+    {"DimEffektManual", [](Project &p) -> std::int16_t & { return p.DimEffektManual; }, 4,
+     designPower({"ok", "Use_st"}), true},
     // How a group of the facades' and the windows' values is given: the group's title above its options.
     {"Bl_Wall(0)", [](Project &p) -> std::int16_t & { return p.Bl_Wall(0); }, 5,
      buildingPart("FASADER", "Kon_wall", {"SectionTitle_0"}), true},
