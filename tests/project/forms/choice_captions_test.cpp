@@ -24,6 +24,7 @@
 #include "ui_byggnad.h"
 #include "ui_ekonomi.h"
 #include "ui_hot_water_form.h"
+#include "ui_sel_ort_int.h"
 #include "ui_user.h"
 #include "ui_v_cav.h"
 #include "ui_v_val.h"
@@ -153,6 +154,9 @@ const ChoiceCase kCases[] = {
      [] { return shownCaption<Ui::User>("User", "TWOZONE"); }},
     {"Ll_diff_area_m2", [](qel::Project &p) -> std::int16_t & { return p.Ll_diff_area_m2; }, 2,
      [] { return shownCaptions<Ui::User>("User", {"meas_0", "meas_1"}); }},
+    // The site window's correction of the temperatures, untranslated.
+    {"SpecialClimateFlag(2)", [](qel::Project &p) -> std::int16_t & { return p.SpecialClimateFlag(2); }, 3,
+     [] { return shownCaption<Ui::SelOrtInt>("SelOrtInt", "Specialeclimate"); }},
     // The economy window's locks.
     {"Prisfix", [](qel::Project &p) -> std::int16_t & { return p.Prisfix; }, 3,
      [] { return shownCaption<Ui::Ekonomi>("Ekonomi", "prisfix"); }},
