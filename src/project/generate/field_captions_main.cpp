@@ -6,8 +6,9 @@
 // the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark. Options
 // or check boxes that together set one number are named together, in the order of their values or bits:
 // "DimDUTChoice dim_effekt DUT_0+DUT_1+DUT_2". A widget whose caption the window's code sets from the
-// language file gives that text number: "EqYta@1855" (the window's source must use it). A window whose form gives its title no text number but whose code sets it from the
-// language file (setWindowTitle(... text(585))) is titled by that number.
+// language file gives that text number: "EqYta@1855" (the window's source must use it). A window whose form
+// gives its title no text number but whose code sets it from the language file
+// (setWindowTitle(... text(585))) is titled by that number.
 //
 //     qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp
 //
@@ -277,7 +278,7 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
     return true;
 }
 
-void captionsOf(const fs::path &src, std::set<Caption> &found) {
+void captionsOf(const fs::path &src, const FormSources &windows, std::set<Caption> &found) {
     // boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext) and the clock boxes alike.
     const std::regex declared(R"re(\.(?:number|clock)\(\s*(?:ui_->|ui\.|u\.)\w+\s*,\s*"([^"]+)"\s*,\s*(?:ui_->|ui\.|u\.)(\w+)\s*\))re");
     const std::regex builds(R"re(#include\s+"ui_(\w+)\.h")re");
@@ -301,6 +302,7 @@ void captionsOf(const fs::path &src, std::set<Caption> &found) {
                 if (std::optional<Caption> c = captionIn(ui, (*m)[2].str())) {
                     c->field = (*m)[1].str();
                     c->form = name;
+                    titleFromCode(windows, *c);
                     found.insert(*c);
                     break;
                 }
@@ -314,9 +316,10 @@ int main(int argc, char **argv) {
         std::cerr << "usage: qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp\n";
         return 2;
     }
+    const FormSources sources = formSources(argv[1]);
     std::set<Caption> found;
-    captionsOf(argv[1], found);
-    if (!choicesOf(argv[1], argv[2], formSources(argv[1]), found))
+    captionsOf(argv[1], sources, found);
+    if (!choicesOf(argv[1], argv[2], sources, found))
         return 1;
     const std::vector<Caption> captions(found.begin(), found.end());
     if (captions.empty()) {
