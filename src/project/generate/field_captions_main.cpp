@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -170,11 +171,15 @@ std::vector<fs::path> formsFolders(const fs::path &src) {
     return folders;
 }
 
-// The window sources of every form: the <area>/forms/*.cpp that build it (#include "ui_<name>.h").
-using FormSources = std::vector<std::pair<std::string, std::string>>; // form, source text
+// The window sources of every form: the <area>/forms/*.cpp that build it (#include "ui_<name>.h"), and the
+// text number each window's code gives its title (setWindowTitle(... text(585))) where it gives one only.
+struct FormSources {
+    std::vector<std::pair<std::string, std::string>> files; // form, source text
+    std::map<std::string, int> titles;                      // form, text number
+};
 
 FormSources formSources(const fs::path &src) {
-    const std::regex builds(R"re(#include\s+"ui_(\w+)\.h")re");
+    const std::regex titled(R"re(\btext\(\s*(\d+)\s*\))re");
     std::vector<fs::path> files;
     for (const fs::path &forms : formsFolders(src))
         for (const auto &entry : fs::directory_iterator(forms))
@@ -182,36 +187,44 @@ FormSources formSources(const fs::path &src) {
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     FormSources sources;
+    std::map<std::string, std::set<int>> titles;
     for (const fs::path &file : files) {
         const std::string code = readAll(file);
-        for (auto m = std::sregex_iterator(code.begin(), code.end(), builds); m != std::sregex_iterator(); ++m)
-            sources.emplace_back((*m)[1].str(), code);
+        std::set<int> numbers;
+        for (std::size_t at = code.find("setWindowTitle("); at != std::string::npos;
+             at = code.find("setWindowTitle(", at + 1)) {
+            const std::string statement = code.substr(at, code.find(';', at) - at);
+            std::smatch m;
+            if (std::regex_search(statement, m, titled))
+                numbers.insert(textNumber(m[1].str()));
+        }
+        for (std::size_t at = code.find("#include \"ui_"); at != std::string::npos;
+             at = code.find("#include \"ui_", at + 1)) {
+            const std::size_t name = at + std::string("#include \"ui_").size();
+            const std::size_t end = code.find(".h\"", name);
+            if (end == std::string::npos)
+                break;
+            const std::string form = code.substr(name, end - name);
+            sources.files.emplace_back(form, code);
+            titles[form].insert(numbers.begin(), numbers.end());
+        }
     }
+    for (const auto &[form, numbers] : titles)
+        if (numbers.size() == 1)
+            sources.titles[form] = *numbers.begin();
     return sources;
 }
 
-// The text number the window's code gives its title, where its form gives none: -1 when no source of the
-// form sets it so, or its sources set several.
-int titleSetByCode(const FormSources &sources, const std::string &form) {
-    const std::regex titled(R"re(setWindowTitle\([^;]*\btext\(\s*(\d+)\s*\)[^;]*\);)re");
-    std::set<int> numbers;
-    for (const auto &[name, code] : sources)
-        if (name == form)
-            for (auto m = std::sregex_iterator(code.begin(), code.end(), titled); m != std::sregex_iterator();
-                 ++m)
-                numbers.insert(textNumber((*m)[1].str()));
-    return numbers.size() == 1 ? *numbers.begin() : -1;
-}
-
+// The title's text number from the window's code, where its form gives none.
 void titleFromCode(const FormSources &sources, Caption &c) {
-    if (c.titleText < 0)
-        c.titleText = titleSetByCode(sources, c.form);
+    if (const auto title = sources.titles.find(c.form); c.titleText < 0 && title != sources.titles.end())
+        c.titleText = title->second;
 }
 
 // Whether a source of the form names the widget and takes the text number: "EqYta", "text(1855)".
 bool codeSetsText(const FormSources &sources, const std::string &form, const std::string &widget, int number) {
     const std::regex takes("\\btext\\(\\s*" + std::to_string(number) + "\\s*\\)");
-    return std::any_of(sources.begin(), sources.end(), [&](const auto &s) {
+    return std::any_of(sources.files.begin(), sources.files.end(), [&](const auto &s) {
         return s.first == form && s.second.find(widget) != std::string::npos && std::regex_search(s.second, takes);
     });
 }
