@@ -29,8 +29,8 @@ Made make(const qeltest::TempDir &dir, const std::string &choice) {
     fs::remove(out);
     std::ofstream(list) << "# a remark\n" << choice << "\n";
     const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "qel-field-captions";
-    const std::string command = "'" + tool.string() + "' '" + QEL_SOURCE_DIR + "/src' '" + list.string() + "' '" +
-                                out.string() + "' > '" + said.string() + "' 2>&1";
+    const std::string command = "'" + tool.string() + "' '" + QEL_SOURCE_DIR + "/src' '" + list.string() +
+                                "' '" + out.string() + "' > '" + said.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return {status, fs::exists(out) ? qeltest::readAll(out) : std::string(), qeltest::readAll(said)};
 }
@@ -75,7 +75,8 @@ TEST(FieldCaptionsTool, TheCaptionsOfAChoiceAreItsWidgetsInTheirOrderUnderItsWin
           "\"Enligt QEL\", 1},"}},
         // A caption the window's code sets keeps the form's text beside the number.
         {"Qe_PortFlag(1) kon_port EqUval@1855",
-         {"{\"Qe_PortFlag(1)\", \"kon_port\", -1, \"Portar\", 1855, \"Lika f\\303\\266r alla fasader\", 0},"}},
+         {"{\"Qe_PortFlag(1)\", \"kon_port\", -1, \"Portar\", 1855, \"Lika f\\303\\266r alla fasader\", "
+          "0},"}},
         // A field with two indices.
         {"SpecialFlag(2, 3) v_cav indtcaf",
          {"{\"SpecialFlag(2, 3)\", \"v_cav\", -1, \"Klimath\\303\\245llningssystem\", -1, "

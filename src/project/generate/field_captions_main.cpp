@@ -222,15 +222,19 @@ void titleFromCode(const FormSources &sources, Caption &c) {
 }
 
 // Whether a source of the form names the widget and takes the text number: "EqYta", "text(1855)".
-bool codeSetsText(const FormSources &sources, const std::string &form, const std::string &widget, int number) {
+bool codeSetsText(const FormSources &sources, const std::string &form, const std::string &widget,
+                  int number) {
     const std::regex takes("\\btext\\(\\s*" + std::to_string(number) + "\\s*\\)");
     return std::any_of(sources.files.begin(), sources.files.end(), [&](const auto &s) {
-        return s.first == form && s.second.find(widget) != std::string::npos && std::regex_search(s.second, takes);
+        return s.first == form && s.second.find(widget) != std::string::npos &&
+               std::regex_search(s.second, takes);
     });
 }
 
-// The choices CHOICES names, each captioned by its widgets; a line that names no widget of a form is an error.
-bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sources, std::set<Caption> &found) {
+// The choices CHOICES names, each captioned by its widgets; a line that names no widget of a form is an
+// error.
+bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sources,
+               std::set<Caption> &found) {
     std::ifstream in(list);
     if (!in) {
         std::cerr << "qel-field-captions: cannot read " << list << "\n";
@@ -246,7 +250,8 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
         if (!(words >> field))
             continue;
         // "SpecialFlag(1, 1)": the indices of a field may be apart.
-        for (std::string index; field.find('(') != std::string::npos && field.back() != ')' && words >> index;)
+        for (std::string index;
+             field.find('(') != std::string::npos && field.back() != ')' && words >> index;)
             field += " " + index;
         const std::string where = list.string() + ":" + std::to_string(number) + ": ";
         if (!(words >> form >> widgets) || (words >> more)) {
@@ -345,7 +350,8 @@ int main(int argc, char **argv) {
         << "constexpr FieldCaption kCaptions[] = {\n";
     for (const Caption &c : captions)
         out << "    {" << literal(c.field) << ", " << literal(c.form) << ", " << c.titleText << ", "
-            << literal(c.title) << ", " << c.labelText << ", " << literal(c.label) << ", " << c.part << "},\n";
+            << literal(c.title) << ", " << c.labelText << ", " << literal(c.label) << ", " << c.part
+            << "},\n";
     out << "};\n\n} // namespace\n\nstd::span<const FieldCaption> FieldCaptions() {\n"
         << "    return kCaptions;\n}\n\n} // namespace qel\n";
     const std::string text = out.str();

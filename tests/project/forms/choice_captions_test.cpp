@@ -132,13 +132,14 @@ const ChoiceCase kCases[] = {
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "outdtcaf"); }},
     {"SpecialFlag(2, 4)", [](qel::Project &p) -> std::int16_t & { return p.SpecialFlag(2, 4); }, -3,
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "STemp"); }},
-    {"Qe_DiffrentInAirTemp(0, 2)", [](qel::Project &p) -> std::int16_t & { return p.Qe_DiffrentInAirTemp(0, 2); },
-     -2, [] { return shownCaption<Ui::V_CAV>("V_CAV", "DiffrentInAirTemp_0"); }},
+    {"Qe_DiffrentInAirTemp(0, 2)",
+     [](qel::Project &p) -> std::int16_t & { return p.Qe_DiffrentInAirTemp(0, 2); }, -2,
+     [] { return shownCaption<Ui::V_CAV>("V_CAV", "DiffrentInAirTemp_0"); }},
     // The fan curve's kinds: four options, named together in the order of their values.
     {"Qe_SFP_ExponentType(1)", [](qel::Project &p) -> std::int16_t & { return p.Qe_SFP_ExponentType(1); }, 4,
      [] {
          return shownCaptions<Ui::V_CAV>("V_CAV", {"SFP_ExponentType_M_0", "SFP_ExponentType_M_1",
-                                                  "SFP_ExponentType_M_2", "SFP_ExponentType_M_3"});
+                                                   "SFP_ExponentType_M_2", "SFP_ExponentType_M_3"});
      }},
     // A flow's unit list, by the label of the flow's row.
     {"Qe_FlowExcSort(1, 1)", [](qel::Project &p) -> std::int16_t & { return p.Qe_FlowExcSort(1, 1); }, 12,
@@ -150,10 +151,12 @@ const ChoiceCase kCases[] = {
     // The internal-gains window's check boxes, and its two ways of spreading the load.
     {"Qe_A_Sam", [](qel::Project &p) -> std::int16_t & { return p.Qe_A_Sam; }, 2,
      [] { return shownCaption<Ui::User>("User", "A_Sam"); }},
-    {"UserWeekdayHolidaySplit", [](qel::Project &p) -> std::int16_t & { return p.UserWeekdayHolidaySplit; }, -5,
-     [] { return shownCaption<Ui::User>("User", "TWOZONE"); }},
+    {"UserWeekdayHolidaySplit", [](qel::Project &p) -> std::int16_t & { return p.UserWeekdayHolidaySplit; },
+     -5, [] { return shownCaption<Ui::User>("User", "TWOZONE"); }},
     {"Ll_diff_area_m2", [](qel::Project &p) -> std::int16_t & { return p.Ll_diff_area_m2; }, 2,
-     [] { return shownCaptions<Ui::User>("User", {"meas_0", "meas_1"}); }},
+     [] {
+         return shownCaptions<Ui::User>("User", {"meas_0", "meas_1"});
+     }},
     // The site window's correction of the temperatures, untranslated.
     {"SpecialClimateFlag(2)", [](qel::Project &p) -> std::int16_t & { return p.SpecialClimateFlag(2); }, 3,
      [] { return shownCaption<Ui::SelOrtInt>("SelOrtInt", "Specialeclimate"); }},

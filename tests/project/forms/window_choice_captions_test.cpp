@@ -135,12 +135,12 @@ const WindowChoiceCase kCases[] = {
      designPower({"Label3_5"}), true},
     // One check box a bit, in the order of the bits.
     {"DimFreeEffChoice", [](Project &p) -> std::int16_t & { return p.DimFreeEffChoice; }, -1,
-     designPower({"FreeEff", "FreeEff_EGS_0", "FreeEff_EGS_1", "FreeEff_EGS_2", "FreeEff_EGS_3", "FreeEff_EGS_4",
-                  "FreeEff_EGS_5"}),
+     designPower({"FreeEff", "FreeEff_EGS_0", "FreeEff_EGS_1", "FreeEff_EGS_2", "FreeEff_EGS_3",
+                  "FreeEff_EGS_4", "FreeEff_EGS_5"}),
      true},
     {"DimFreeEffChoice", [](Project &p) -> std::int16_t & { return p.DimFreeEffChoice; }, 1024,
-     designPower({"FreeEff", "FreeEff_EGS_0", "FreeEff_EGS_1", "FreeEff_EGS_2", "FreeEff_EGS_3", "FreeEff_EGS_4",
-                  "FreeEff_EGS_5"}),
+     designPower({"FreeEff", "FreeEff_EGS_0", "FreeEff_EGS_1", "FreeEff_EGS_2", "FreeEff_EGS_3",
+                  "FreeEff_EGS_4", "FreeEff_EGS_5"}),
      true},
     // Check boxes of the window whose title its code sets.
     {"DimUAAuto", [](Project &p) -> std::int16_t & { return p.DimUAAuto; }, 2, designPower({"UA_Qe"}), true},
@@ -196,7 +196,8 @@ TEST_F(WindowChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowSho
     for (const WindowChoiceCase &c : kCases) {
         std::vector<std::string> captions;
         for (const char *language : {"English.cod", "Svenska.cod"}) {
-            const std::string what = std::string(c.label) + " = " + std::to_string(c.outside) + ", " + language;
+            const std::string what =
+                std::string(c.label) + " = " + std::to_string(c.outside) + ", " + language;
             ASSERT_TRUE(qeltest::useShippedLanguage(language));
             NewProject(1);
             project().Qe_PortFlag(0) = project().Qe_PortFlag(1) = 0; // the switches show "the same for all"
