@@ -109,6 +109,8 @@ const ChoiceCase kCases[] = {
     {"Qe_Systemval(2)", [](qel::Project &p) -> std::int16_t & { return p.Qe_Systemval(2); }, -1,
      [] { return shownCaption<Ui::V_VAL>("V_VAL", "SystemFrame"); }},
     // A check box captions itself.
+    {"AirWeekdayHolidaySplit", [](qel::Project &p) -> std::int16_t & { return p.AirWeekdayHolidaySplit; }, 2,
+     [] { return shownCaption<Ui::V_VAL>("V_VAL", "workholi"); }},
     {"Bl_AC(1)", [](qel::Project &p) -> std::int16_t & { return p.Bl_AC(1); }, 2,
      [] { return shownCaption<Ui::V_CAV>("V_CAV", "AC"); }},
     {"Bl_TwoFlow(2)", [](qel::Project &p) -> std::int16_t & { return p.Bl_TwoFlow(2); }, -2,
@@ -203,10 +205,15 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
             captions.insert(shown);
         }
         // These are translated: the two languages name them apart.
-        if (std::string(c.label) == "Bl_AC(1)" || std::string(c.label) == "QVV.HotWaterBuildingType" ||
-            std::string(c.label) == "NightCoolStartMode" || std::string(c.label) == "Qe_FlowExcSort(1, 1)" ||
-            std::string(c.label) == "Prisfix" || std::string(c.label) == "Qe_A_Sam" ||
-            std::string(c.label) == "NightCoolMaxInAirAuto") {
+        const std::set<std::string> translated{"Bl_AC(1)",
+                                               "QVV.HotWaterBuildingType",
+                                               "NightCoolStartMode",
+                                               "Qe_FlowExcSort(1, 1)",
+                                               "Prisfix",
+                                               "Qe_A_Sam",
+                                               "NightCoolMaxInAirAuto",
+                                               "AirWeekdayHolidaySplit"};
+        if (translated.count(c.label)) {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
     }
