@@ -126,6 +126,16 @@ const ChoiceCase kCases[] = {
     // The hot-water window's options of the building type, in a translated frame.
     {"QVV.HotWaterBuildingType", [](qel::Project &p) -> std::int16_t & { return p.QVV.HotWaterBuildingType; },
      3, [] { return shownCaption<Ui::HotWater>("HotWater", "typ"); }},
+    // A row's "Auto" check box, by the label of its row; the results for the whole building or per area.
+    {"QVV.LagenhAuto", [](qel::Project &p) -> std::int16_t & { return p.QVV.LagenhAuto; }, 2,
+     [] { return shownCaption<Ui::HotWater>("HotWater", "Cap_2"); }},
+    {"QVV.QtvvPowAuto", [](qel::Project &p) -> std::int16_t & { return p.QVV.QtvvPowAuto; }, -4,
+     [] { return shownCaption<Ui::HotWater>("HotWater", "Allmäntext_9"); }},
+    {"QVV.HotWaterWholeBuilding",
+     [](qel::Project &p) -> std::int16_t & { return p.QVV.HotWaterWholeBuilding; }, 3,
+     [] {
+         return shownCaptions<Ui::HotWater>("HotWater", {"sorv_1", "sorv_0"});
+     }},
     // A list is captioned by the label before it.
     {"BuildingInfo(0)", [](qel::Project &p) -> std::int16_t & { return p.BuildingInfo(0); }, 12,
      [] { return shownCaption<Ui::Byggnad>("Byggnad", "Label1"); }},
@@ -212,7 +222,9 @@ TEST(ChoiceCaptions, AChoiceOutsideItsListIsNamedOnOpeningAsItsWindowCaptionsIt)
                                                "Prisfix",
                                                "Qe_A_Sam",
                                                "NightCoolMaxInAirAuto",
-                                               "AirWeekdayHolidaySplit"};
+                                               "AirWeekdayHolidaySplit",
+                                               "QVV.LagenhAuto",
+                                               "QVV.HotWaterWholeBuilding"};
         if (translated.count(c.label)) {
             EXPECT_EQ(captions.size(), 2u) << c.label;
         }
