@@ -1,6 +1,7 @@
 #include "project/field_captions.h"
 
 #include <exception>
+#include <vector>
 
 namespace qel {
 
@@ -40,13 +41,20 @@ std::string oneLine(const std::string &text) {
 } // namespace
 
 std::string CaptionOfField(std::string_view field, const Services &services) {
-    std::string caption;
+    std::vector<std::string> pieces;
     for (const FieldCaption &c : FieldCaptions()) {
         if (field != c.field)
             continue;
-        const std::string title = oneLine(textOf(c.titleText, c.title, services));
         const std::string label = oneLine(textOf(c.labelText, c.label, services));
-        std::string one = title.empty() ? label : title + " \u2013 " + label;
+        if (c.part > 0 && !pieces.empty()) {
+            pieces.back() += " / " + label;
+            continue;
+        }
+        const std::string title = oneLine(textOf(c.titleText, c.title, services));
+        pieces.push_back(title.empty() ? label : label.empty() ? title : title + " \u2013 " + label);
+    }
+    std::string caption;
+    for (const std::string &one : pieces) {
         if (one.empty() || caption.find(one) != std::string::npos)
             continue;
         caption += (caption.empty() ? "" : "; ") + one;

@@ -3,7 +3,12 @@
 // names the box, and its Designer form gives that label's text, its text number and the window's title.
 // The whole numbers a window sets through option buttons, check boxes and lists have no such box: CHOICES
 // names each by the form and the widget that captions it (the frame of the options, the check box itself,
-// the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark.
+// the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark. Options
+// or check boxes that together set one number are named together, in the order of their values or bits:
+// "DimDUTChoice dim_effekt DUT_0+DUT_1+DUT_2". A widget whose caption the window's code sets from the
+// language file gives that text number: "EqYta@1855" (the window's source must use it). A window whose form
+// gives its title no text number but whose code sets it from the language file
+// (setWindowTitle(... text(585))) is titled by that number.
 //
 //     qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp
 //
@@ -17,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -120,9 +126,19 @@ struct Caption {
     std::string title;
     int labelText = -1;
     std::string label;
-    auto key() const { return std::tie(field, form, label, labelText); }
+    int line = 0; // the line of CHOICES; 0 for a number box
+    int part = 0; // 1, 2 … for the second, third … widget that captions the same choice
+    auto key() const { return std::tie(field, form, line, part, label, labelText); }
     bool operator<(const Caption &o) const { return key() < o.key(); }
 };
+
+// The window's title and its text number as the form gives them.
+void titleIn(const std::string &ui, Caption &c) {
+    const std::size_t top = ui.find("<widget");
+    const std::size_t topEnd = ownPropertiesEnd(ui, top);
+    c.title = shown(property(ui, top, topEnd, "windowTitle"));
+    c.titleText = textNumber(property(ui, top, topEnd, "Tag"));
+}
 
 // The label's texts in the form, and the window's title; nothing when the form has no such widget.
 std::optional<Caption> captionIn(const std::string &ui, const std::string &labelName) {
@@ -139,10 +155,7 @@ std::optional<Caption> captionIn(const std::string &ui, const std::string &label
         c.label = property(ui, widget, end, "title");
     c.label = shown(c.label);
     c.labelText = textNumber(property(ui, widget, end, "Tag"));
-    const std::size_t top = ui.find("<widget");
-    const std::size_t topEnd = ownPropertiesEnd(ui, top);
-    c.title = shown(property(ui, top, topEnd, "windowTitle"));
-    c.titleText = textNumber(property(ui, top, topEnd, "Tag"));
+    titleIn(ui, c);
     if (c.label.empty() && c.labelText < 0)
         return std::nullopt;
     return c;
@@ -158,8 +171,70 @@ std::vector<fs::path> formsFolders(const fs::path &src) {
     return folders;
 }
 
-// The choices CHOICES names, each captioned by its widget; a line that names no widget of a form is an error.
-bool choicesOf(const fs::path &src, const fs::path &list, std::set<Caption> &found) {
+// The window sources of every form: the <area>/forms/*.cpp that build it (#include "ui_<name>.h"), and the
+// text number each window's code gives its title (setWindowTitle(... text(585))) where it gives one only.
+struct FormSources {
+    std::vector<std::pair<std::string, std::string>> files; // form, source text
+    std::map<std::string, int> titles;                      // form, text number
+};
+
+FormSources formSources(const fs::path &src) {
+    const std::regex titled(R"re(\btext\(\s*(\d+)\s*\))re");
+    std::vector<fs::path> files;
+    for (const fs::path &forms : formsFolders(src))
+        for (const auto &entry : fs::directory_iterator(forms))
+            if (entry.path().extension() == ".cpp")
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    FormSources sources;
+    std::map<std::string, std::set<int>> titles;
+    for (const fs::path &file : files) {
+        const std::string code = readAll(file);
+        std::set<int> numbers;
+        for (std::size_t at = code.find("setWindowTitle("); at != std::string::npos;
+             at = code.find("setWindowTitle(", at + 1)) {
+            const std::string statement = code.substr(at, code.find(';', at) - at);
+            std::smatch m;
+            if (std::regex_search(statement, m, titled))
+                numbers.insert(textNumber(m[1].str()));
+        }
+        for (std::size_t at = code.find("#include \"ui_"); at != std::string::npos;
+             at = code.find("#include \"ui_", at + 1)) {
+            const std::size_t name = at + std::string("#include \"ui_").size();
+            const std::size_t end = code.find(".h\"", name);
+            if (end == std::string::npos)
+                break;
+            const std::string form = code.substr(name, end - name);
+            sources.files.emplace_back(form, code);
+            titles[form].insert(numbers.begin(), numbers.end());
+        }
+    }
+    for (const auto &[form, numbers] : titles)
+        if (numbers.size() == 1)
+            sources.titles[form] = *numbers.begin();
+    return sources;
+}
+
+// The title's text number from the window's code, where its form gives none.
+void titleFromCode(const FormSources &sources, Caption &c) {
+    if (const auto title = sources.titles.find(c.form); c.titleText < 0 && title != sources.titles.end())
+        c.titleText = title->second;
+}
+
+// Whether a source of the form names the widget and takes the text number: "EqYta", "text(1855)".
+bool codeSetsText(const FormSources &sources, const std::string &form, const std::string &widget,
+                  int number) {
+    const std::regex takes("\\btext\\(\\s*" + std::to_string(number) + "\\s*\\)");
+    return std::any_of(sources.files.begin(), sources.files.end(), [&](const auto &s) {
+        return s.first == form && s.second.find(widget) != std::string::npos &&
+               std::regex_search(s.second, takes);
+    });
+}
+
+// The choices CHOICES names, each captioned by its widgets; a line that names no widget of a form is an
+// error.
+bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sources,
+               std::set<Caption> &found) {
     std::ifstream in(list);
     if (!in) {
         std::cerr << "qel-field-captions: cannot read " << list << "\n";
@@ -171,33 +246,57 @@ bool choicesOf(const fs::path &src, const fs::path &list, std::set<Caption> &fou
         if (const std::size_t remark = line.find('#'); remark != std::string::npos)
             line.erase(remark);
         std::istringstream words(line);
-        std::string field, form, widget, more;
+        std::string field, form, widgets, more;
         if (!(words >> field))
             continue;
-        if (!(words >> form >> widget) || (words >> more)) {
-            std::cerr << list.string() << ":" << number << ": expected FIELD FORM WIDGET\n";
+        // "SpecialFlag(1, 1)": the indices of a field may be apart.
+        for (std::string index;
+             field.find('(') != std::string::npos && field.back() != ')' && words >> index;)
+            field += " " + index;
+        const std::string where = list.string() + ":" + std::to_string(number) + ": ";
+        if (!(words >> form >> widgets) || (words >> more)) {
+            std::cerr << where << "expected FIELD FORM WIDGET\n";
             return false;
         }
         const auto folder = std::find_if(folders.begin(), folders.end(),
                                          [&](const fs::path &f) { return fs::exists(f / (form + ".ui")); });
         if (folder == folders.end()) {
-            std::cerr << list.string() << ":" << number << ": no form " << form << "\n";
+            std::cerr << where << "no form " << form << "\n";
             return false;
         }
-        std::optional<Caption> c = captionIn(readAll(*folder / (form + ".ui")), widget);
-        if (!c) {
-            std::cerr << list.string() << ":" << number << ": " << form << " has no captioned widget " << widget
-                      << "\n";
-            return false;
+        const std::string ui = readAll(*folder / (form + ".ui"));
+        std::istringstream parts(widgets);
+        std::string widget;
+        for (int part = 0; std::getline(parts, widget, '+'); ++part) {
+            int setText = -1;
+            if (const std::size_t at = widget.find('@'); at != std::string::npos) {
+                setText = textNumber(widget.substr(at + 1));
+                widget.erase(at);
+                if (setText < 0 || !codeSetsText(sources, form, widget, setText)) {
+                    std::cerr << where << "no source of " << form << " sets " << widget << " from text "
+                              << setText << "\n";
+                    return false;
+                }
+            }
+            std::optional<Caption> c = captionIn(ui, widget);
+            if (!c) {
+                std::cerr << where << form << " has no captioned widget " << widget << "\n";
+                return false;
+            }
+            if (setText > 0)
+                c->labelText = setText;
+            c->field = field;
+            c->form = form;
+            c->line = number;
+            c->part = part;
+            titleFromCode(sources, *c);
+            found.insert(*c);
         }
-        c->field = field;
-        c->form = form;
-        found.insert(*c);
     }
     return true;
 }
 
-void captionsOf(const fs::path &src, std::set<Caption> &found) {
+void captionsOf(const fs::path &src, const FormSources &windows, std::set<Caption> &found) {
     // boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext) and the clock boxes alike.
     const std::regex declared(R"re(\.(?:number|clock)\(\s*(?:ui_->|ui\.|u\.)\w+\s*,\s*"([^"]+)"\s*,\s*(?:ui_->|ui\.|u\.)(\w+)\s*\))re");
     const std::regex builds(R"re(#include\s+"ui_(\w+)\.h")re");
@@ -221,6 +320,7 @@ void captionsOf(const fs::path &src, std::set<Caption> &found) {
                 if (std::optional<Caption> c = captionIn(ui, (*m)[2].str())) {
                     c->field = (*m)[1].str();
                     c->form = name;
+                    titleFromCode(windows, *c);
                     found.insert(*c);
                     break;
                 }
@@ -234,9 +334,10 @@ int main(int argc, char **argv) {
         std::cerr << "usage: qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp\n";
         return 2;
     }
+    const FormSources sources = formSources(argv[1]);
     std::set<Caption> found;
-    captionsOf(argv[1], found);
-    if (!choicesOf(argv[1], argv[2], found))
+    captionsOf(argv[1], sources, found);
+    if (!choicesOf(argv[1], argv[2], sources, found))
         return 1;
     const std::vector<Caption> captions(found.begin(), found.end());
     if (captions.empty()) {
@@ -249,7 +350,8 @@ int main(int argc, char **argv) {
         << "constexpr FieldCaption kCaptions[] = {\n";
     for (const Caption &c : captions)
         out << "    {" << literal(c.field) << ", " << literal(c.form) << ", " << c.titleText << ", "
-            << literal(c.title) << ", " << c.labelText << ", " << literal(c.label) << "},\n";
+            << literal(c.title) << ", " << c.labelText << ", " << literal(c.label) << ", " << c.part
+            << "},\n";
     out << "};\n\n} // namespace\n\nstd::span<const FieldCaption> FieldCaptions() {\n"
         << "    return kCaptions;\n}\n\n} // namespace qel\n";
     const std::string text = out.str();
