@@ -3,6 +3,7 @@
 // locked while a large input dialog is open, menus shown once a project is active, the record that input
 // changed and when, the results window's last chosen view, and the end of the program after a fatal
 // error. The windows themselves are reached through MainWindowControls, so the procedures run headless.
+#include "common/main_window_interface.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "startup/main_module_globals.h"
@@ -13,26 +14,6 @@
 #include <type_traits>
 
 namespace qel {
-
-// The results window's view commands.
-enum class ResultsView { EnergyBars, PowerBars, Duration, System };
-
-// What the procedures do to the main window, the results window and the start window.
-class MainWindowControls {
-public:
-    virtual ~MainWindowControls() = default;
-    // The results window `res`, created when needed.
-    virtual void setResultsWindowEnabled(bool enabled) = 0;
-    virtual void runResultsView(ResultsView view) = 0;
-    // The main window `Grunden`: mouse pointer (0 default, 11 hourglass), visibility and menus by name.
-    virtual void setMousePointer(int pointer) = 0;
-    virtual void setMainWindowVisible(bool visible) = 0;
-    virtual void setMenuEnabled(const std::string &name, bool enabled) = 0;
-    virtual void setMenuVisible(const std::string &name, bool visible) = 0;
-    virtual bool menuChecked(const std::string &name) const = 0;
-    // Unloads the start window `Present`; nothing when it is not loaded.
-    virtual void unloadStartWindow() = 0;
-};
 
 // The calculation commands of the menu. Start-up installs them once the calculation run is wired; while
 // one is unset its entries stay disabled.

@@ -631,7 +631,7 @@ bool TotalAnalys::MNUSaveAs_Click() {
 
 bool TotalAnalys::saveUnder(const std::string &chosen) {
     const std::optional<std::string> writable =
-        nameToSave(this, ctx_.services.prompt(), chosen, packageFile(true, startFolder()));
+        nameToSave(this, ctx_.services, chosen, packageFile(true, startFolder()));
     if (!writable)
         return false;
     const std::string &path = *writable;

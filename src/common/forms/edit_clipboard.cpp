@@ -3,12 +3,11 @@
 #include "common/forms/canvas_picture_box.h"
 #include "common/forms/chart_control.h"
 #include "common/forms/form_translation.h"
+#include "common/prompt.h"
 #include "platform/qt/form.h"
 #include "platform/vb.h"
 #include "settings/language.h"
 #include "settings/user_messages.h"
-#include "startup/program_prompt.h"
-#include "startup/program_state.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,7 +94,7 @@ void runCommand(QWidget *focused, int command) {
 
 } // namespace
 
-void EditClipboardCommand(int command, const Language &language, QWidget *current) {
+void EditClipboardCommand(int command, const Language &language, Prompt &prompt, QWidget *current) {
     const QString currentName = current ? current->objectName() : QString();
     if (current && currentName.toStdString() == language.Strings(1179))
         return;
@@ -105,8 +104,8 @@ void EditClipboardCommand(int command, const Language &language, QWidget *curren
     try {
         runCommand(focused, command);
     } catch (const std::exception &e) {
-        askUser(language.Strings(1189) + "\n" + e.what(), MsgButtons::OK, MsgIcon::None,
-                language.Strings(1190) + currentName.toStdString());
+        prompt.messageBox(language.Strings(1189) + "\n" + e.what(), MsgButtons::OK, MsgIcon::None,
+                          language.Strings(1190) + currentName.toStdString());
     }
 }
 

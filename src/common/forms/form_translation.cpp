@@ -3,7 +3,6 @@
 
 #include "common/forms/common_windows_state.h"
 #include "common/forms/window_slot.h"
-#include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QAbstractButton>
@@ -14,6 +13,7 @@
 #include <QLabel>
 
 #include <exception>
+#include <stdexcept>
 
 namespace qel {
 
@@ -233,11 +233,10 @@ QString ControlDisplayText(plat::Control &control) {
         return control.BoxText();
     if (type == "Label" || type == "CommandButton" || type == "Frame" || type == "OptionButton")
         return control.Caption();
-    currentPrompt().messageBox("Typename " + type.toStdString() + " is not implemented yet!");
-    return {};
+    throw std::logic_error("Typename " + type.toStdString() + " is not implemented yet!");
 }
 
-void CenterForm(double mode, plat::Form &form) {
+void CenterForm(double mode, plat::Form &form, const RequiredFunction<void()> &yieldOnce) {
     const FormGlobals &g = formGlobals();
     TwipsRect main;
     if (mode == 1)
@@ -245,8 +244,7 @@ void CenterForm(double mode, plat::Form &form) {
     TwipsPoint at = centerFormPosition(mode, form.MDIChild(), main, form.Width(), form.Height(),
                                        g.ScreenWidthTwips, g.ScreenHeightTwips);
     form.Move(at.left, at.top);
-    if (MessageLoop *loop = currentMessageLoop())
-        loop->yieldOnce();
+    yieldOnce();
 }
 
 void CenterFormOnMain(plat::Form &form, std::optional<double> width, std::optional<double> height) {

@@ -2,6 +2,7 @@
 // Window texts and placement: a window's load handler registers its built-in texts
 // (DefaultLanguageString, settings/form_texts.h), then calls TranslateFormTexts with itself, then one of
 // the placement procedures.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "settings/form_texts.h"
 #include "settings/language.h"
@@ -40,12 +41,13 @@ void TranslateFormTexts(plat::Form &form, const Language &language);
 // button's text, a group box's title). Whatever fails leaves that widget as it was.
 void TranslateWidgetTexts(QWidget &root, const Language &language);
 
-// The text the control shows, by its kind; an unknown kind is reported and gives "".
+// The text the control shows, by its kind. A kind it does not know is a fault of the caller
+// (std::logic_error, "Typename <kind> is not implemented yet!").
 QString ControlDisplayText(plat::Control &control);
 
 // Mode 1: centred on the main window (within its client area for a child window); any other mode: on
-// the screen. Yields once to the message loop afterwards so the window repaints.
-void CenterForm(double mode, plat::Form &form);
+// the screen. Then yieldOnce (once to the message loop) so the window repaints.
+void CenterForm(double mode, plat::Form &form, const RequiredFunction<void()> &yieldOnce);
 
 // Makes the form current and normal, sizes it when asked, and moves it to the middle of the main window's
 // size (the main window's position is not added; a larger form gets a negative position).

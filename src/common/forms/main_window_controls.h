@@ -2,7 +2,7 @@
 // The main-window procedures on Qt: menus are the main window's actions, found through the lookup the main
 // window gives (its menu table); the results window and the start window are reached through the
 // functions their windows install.
-#include "startup/main_window_state.h"
+#include "common/main_window_interface.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,10 +1,7 @@
 #include "common/forms/protected_file_save.h"
 
-#include "common/prompt.h"
+#include "common/services.h"
 #include "platform/atomic_file.h"
-#include "settings/language.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 
 namespace qel {
 
@@ -14,15 +11,14 @@ constexpr int kAnotherNameText = 7622;
 constexpr int kCannotStoreTitleText = 7623;
 } // namespace
 
-std::optional<std::string> nameToSave(QWidget *parent, Prompt &prompt, std::string target,
+std::optional<std::string> nameToSave(QWidget *parent, const Services &services, std::string target,
                                       FileDialogRequest another) {
     another.save = true;
     while (plat::mayNotReplace(target)) {
-        const Language &language = popt().Language();
         const std::string question =
-            language.Strings(kCannotStoreText) + target + "\r" + language.Strings(kAnotherNameText);
-        if (prompt.messageBox(question, MsgButtons::YesNo, MsgIcon::Exclamation,
-                              language.Strings(kCannotStoreTitleText)) != MsgResult::Yes)
+            services.text(kCannotStoreText) + target + "\r" + services.text(kAnotherNameText);
+        if (services.ask(question, MsgButtons::YesNo, MsgIcon::Exclamation,
+                         services.text(kCannotStoreTitleText)) != MsgResult::Yes)
             return std::nullopt;
         std::string chosen = askFile(parent, another);
         if (chosen.empty())

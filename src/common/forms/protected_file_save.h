@@ -8,12 +8,12 @@
 
 namespace qel {
 
-class Prompt;
+class Services;
 
 // The name a save may write: target itself when it may be replaced. Otherwise the project save's refusal
-// and offer of another name are shown, and the dialog of another asks until a name that may be written is
-// chosen. Nothing when the user declines or cancels.
-std::optional<std::string> nameToSave(QWidget *parent, Prompt &prompt, std::string target,
+// and offer of another name are shown (in the services' language, through their prompt), and the dialog
+// of another asks until a name that may be written is chosen. Nothing when the user declines or cancels.
+std::optional<std::string> nameToSave(QWidget *parent, const Services &services, std::string target,
                                       FileDialogRequest another);
 
 } // namespace qel

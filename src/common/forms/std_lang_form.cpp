@@ -1,7 +1,7 @@
 #include "common/forms/std_lang_form.h"
 
+#include "common/prompt.h"
 #include "platform/qt/form_controls.h"
-#include "startup/program_state.h"
 
 #include <QAction>
 
@@ -22,8 +22,8 @@ template <class F> bool attempt(F &&step) {
 
 } // namespace
 
-void SetForm(StdLang_Class &stdLang, plat::Form &myForm, const std::string &, std::string &AltName,
-             const std::string &UCASE_TEXT) {
+void SetForm(StdLang_Class &stdLang, plat::Form &myForm, Prompt &prompt, const std::string &,
+             std::string &AltName, const std::string &UCASE_TEXT) {
     if (AltName.empty())
         AltName = myForm.Name().toStdString();
     auto tr = [&](const QString &text) {
@@ -61,7 +61,7 @@ void SetForm(StdLang_Class &stdLang, plat::Form &myForm, const std::string &, st
             for (int column = 0; column < view.columnCount(); ++column)
                 attempt([&] { view.headerItem()->setText(column, tr(view.headerItem()->text(column))); });
         } else if (!textless.contains(type)) {
-            currentPrompt().messageBox("No handling of " + type.toStdString());
+            prompt.messageBox("No handling of " + type.toStdString());
         }
     }
 }

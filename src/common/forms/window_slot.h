@@ -3,7 +3,6 @@
 // windows' state (windows_state.h).
 #include "common/forms/windows_state.h"
 #include "platform/qt/form.h"
-#include "startup/program_state.h"
 
 #include <QPointer>
 

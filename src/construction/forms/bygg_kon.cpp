@@ -21,6 +21,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/sol_sk_par.h"
+#include "startup/main_window_state.h"
 #include "ui_bygg_kon.h"
 
 #include <QLineEdit>

@@ -14,6 +14,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
+#include "settings/language.h"
 #include "ui_graph_menu.h"
 
 #include <QScrollBar>

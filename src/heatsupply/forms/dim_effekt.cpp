@@ -12,6 +12,7 @@
 #include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
+#include "startup/main_window_state.h"
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>

@@ -20,6 +20,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 #include "ui_hot_water_form.h"
 
 #include <QMouseEvent>

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "startup/main_window_state.h"
 #include "ui_hot_water_ii_form.h"
 
 #include <QEvent>

@@ -589,7 +589,7 @@ void ReportGenerate::generate() {
                         "The file " + target.string() + " exists already. Do you want to replace it?",
                         MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
                     return std::optional<std::string>{};
-                return nameToSave(this, host_.services.prompt(), target.string(), another);
+                return nameToSave(this, host_.services, target.string(), another);
             });
             if (!chosen)
                 return;
@@ -686,7 +686,7 @@ bool ReportGenerate::saveDefinition() {
     // user's next return to the window.
     const std::optional<std::string> chosen =
         plat::mayNotReplace(target)
-            ? besideBox([&] { return nameToSave(this, host_.services.prompt(), target, another); })
+            ? besideBox([&] { return nameToSave(this, host_.services, target, another); })
             : std::optional<std::string>(target);
     if (!chosen)
         return false;

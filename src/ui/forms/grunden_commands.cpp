@@ -355,7 +355,8 @@ std::string heatPlantFolder() {
 // The Edit menu's command on the main window's current window, in the settings' language.
 std::function<void()> editCommand(EditCommand command) {
     return [command] {
-        EditClipboardCommand(static_cast<int>(command), popt().Language(), formGlobals().CurrentForm);
+        EditClipboardCommand(static_cast<int>(command), popt().Language(), currentPrompt(),
+                             formGlobals().CurrentForm);
     };
 }
 

@@ -112,7 +112,7 @@ void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
     setCaption(step, view.stepLabelText);
     if (view.visible && !startWindowShown_) {
         startWindowShown_ = true;
-        CenterForm(0, w);
+        CenterForm(0, w, [] { yieldOnce(); });
         w.show();
     }
     yieldOnce();

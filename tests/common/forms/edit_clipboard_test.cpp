@@ -26,7 +26,6 @@ enum { Copy = 1, Cut = 2, Paste = 3, Clear = 4 };
 class EditCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state->prompt = &prompt;
         qel::Language &language = qel::popt().Language();
         language.setStrings(1179, "Welcome");
         language.setStrings(1189, "The command cannot be done:");
@@ -62,19 +61,19 @@ protected:
 TEST_F(EditCommandTest, TextBoxesWorkOnTheirSelection) {
     focus(text);
     text->setSelection(4, 3); // "two"
-    qel::EditClipboardCommand(Copy, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Copy, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "two");
     EXPECT_EQ(text->text(), "one two three");
 
-    qel::EditClipboardCommand(Cut, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Cut, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(text->text(), "one  three");
 
     QGuiApplication::clipboard()->setText("2");
-    qel::EditClipboardCommand(Paste, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Paste, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(text->text(), "one 2 three");
 
     text->setSelection(0, 4);
-    qel::EditClipboardCommand(Clear, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Clear, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(text->text(), "2 three");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "2") << "clear leaves the clipboard";
 }
@@ -84,7 +83,7 @@ TEST_F(EditCommandTest, CutOnAPictureCopiesItsImageAndLeavesTheBox) {
     picture->canvas().box(0, 0, 20, 30, true, qel::rgbColor(255, 0, 0));
     const QImage before = picture->image();
     focus(picture);
-    qel::EditClipboardCommand(Cut, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Cut, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(before.format()), before);
     EXPECT_EQ(picture->image(), before);
 }
@@ -94,13 +93,13 @@ TEST_F(EditCommandTest, PasteOnAPictureSetsThePictureFromTheClipboard) {
     blue.fill(Qt::blue);
     QGuiApplication::clipboard()->setImage(blue);
     focus(picture);
-    qel::EditClipboardCommand(Paste, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Paste, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(picture->image().pixelColor(10, 10), QColor(Qt::blue));
 }
 
 TEST_F(EditCommandTest, AChartCopiesItselfAsAPicture) {
     focus(chart);
-    qel::EditClipboardCommand(Copy, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Copy, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
 }
@@ -108,7 +107,7 @@ TEST_F(EditCommandTest, AChartCopiesItselfAsAPicture) {
 TEST_F(EditCommandTest, AControlWithoutSelectionTextIsReported) {
     focus(label);
     prompt.answer(qel::MsgResult::OK);
-    qel::EditClipboardCommand(Copy, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Copy, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].text,
               "The command cannot be done:\nObject doesn't support this property or method");
@@ -119,7 +118,7 @@ TEST_F(EditCommandTest, NothingHappensOnTheWindowNamedByText1179) {
     form.setObjectName("Welcome");
     focus(text);
     text->selectAll();
-    qel::EditClipboardCommand(Cut, qel::popt().Language(), qel::formGlobals().CurrentForm);
+    qel::EditClipboardCommand(Cut, qel::popt().Language(), prompt, qel::formGlobals().CurrentForm);
     EXPECT_EQ(text->text(), "one two three");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }

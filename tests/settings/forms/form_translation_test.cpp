@@ -172,10 +172,13 @@ TEST_F(FormTranslation, DisplayTextByKind) {
     EXPECT_EQ(qel::ControlDisplayText(*combo), "");
     EXPECT_TRUE(prompt.asked().empty());
 
-    prompt.okBoxesAnswerThemselves();
-    EXPECT_EQ(qel::ControlDisplayText(*form.add<CheckBox>("X")), "");
-    ASSERT_EQ(prompt.asked().size(), 1u);
-    EXPECT_EQ(prompt.asked()[0].text, "Typename CheckBox is not implemented yet!");
+    try {
+        qel::ControlDisplayText(*form.add<CheckBox>("X"));
+        ADD_FAILURE() << "a kind without a display text is the caller's fault";
+    } catch (const std::logic_error &e) {
+        EXPECT_STREQ(e.what(), "Typename CheckBox is not implemented yet!");
+    }
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 TEST_F(FormTranslation, Placement) {
@@ -199,13 +202,13 @@ TEST_F(FormTranslation, Placement) {
 
     form.Move(0, 0, 6000, 4500);
     int yields = loop.yields();
-    qel::CenterForm(1, form);
+    qel::CenterForm(1, form, [&] { loop.yieldOnce(); });
     EXPECT_EQ(form.Left(), 1500 + 3000);
     EXPECT_EQ(form.Top(), 750 + 2250);
     EXPECT_EQ(loop.yields(), yields + 1) << "yields once so the window repaints";
 
     form.setWidth(21000);
-    qel::CenterForm(0, form);
+    qel::CenterForm(0, form, [&] { loop.yieldOnce(); });
     EXPECT_EQ(form.Left(), 0) << "wider than the screen";
     EXPECT_EQ(form.Top(), (14400 - 4500) / 2);
 

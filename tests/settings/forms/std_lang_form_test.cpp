@@ -23,7 +23,6 @@ TEST(KeyFormTranslation, TranslatesEveryTextOfTheWindowByItsOwnWording) {
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
     prompt.okBoxesAnswerThemselves();
-    state->prompt = &prompt;
     qeltest::TempDir dir;
     qeltest::FakeLanguageParent settings;
     settings.folder = dir.path().string();
@@ -61,7 +60,7 @@ TEST(KeyFormTranslation, TranslatesEveryTextOfTheWindowByItsOwnWording) {
     form.add<Slider>("Odd");
 
     std::string altName;
-    qel::SetForm(stdLang, form, "", altName, "COP");
+    qel::SetForm(stdLang, form, prompt, "", altName, "COP");
 
     EXPECT_EQ(altName, "MaxPower") << "the caller sees the menu name used";
     EXPECT_EQ(form.Caption(), "Maximal effekt");
