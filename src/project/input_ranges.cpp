@@ -1399,6 +1399,7 @@ const WholeRange kWholeRanges[] = {
     {"MassModel", 0, 3},                       // 3: an own time constant
     {"Qe_SFP_ExponentType", 0, 3},             // an own exponent, then 2, 2.5 and 3 (no losses)
     {"Pv_SimpVal", -1, 2},                     // the facades' heaviness: light, medium, heavy; -1 as before
+    {"Pv_BrytPunkt", -1, 2},                   // at night 1 as by day, 2 only the low flow; -1, 0 as before
     {"BuildingInfo(0)", 0, 11},                // the building-type list: "not given" and eleven types
     {"Qe_Antal_ExtraEl", 0, kLastExtraEl + 1}, // entries 0 to count - 1
     {"BuildingInfo(1)", 0, 32767},             // the number of flats, as the building window's box takes it
@@ -1438,7 +1439,6 @@ const WholeRange kWholeRanges[] = {
     {"Pl_NoSimp", kTrue, kOn},
     {"Pl_stdkomp", kTrue, kOn},
     {"Prisfix", kTrue, kOn},
-    {"Pv_BrytPunkt", kTrue, kOn},
     {"QVV.*Auto", kTrue, kOn},
     {"QVV.HotWaterEntered", kTrue, kOn},
     {"QVV.HotWaterWholeBuilding", kTrue, kOn},

@@ -53,6 +53,8 @@ const WholeCase kCases[] = {
      383, "[0, 383]"},
     // The facades' heaviness: light, medium, heavy; -1 is taken as it was before.
     {"Pv_SimpVal", [](Project &p) -> std::int16_t & { return p.Pv_SimpVal; }, 1, -1, 2, "[-1, 2]"},
+    // The night's flow: 1 as by day, 2 only the low flow at night; -1 and 0 are taken as they were before.
+    {"Pv_BrytPunkt(2)", [](Project &p) -> std::int16_t & { return p.Pv_BrytPunkt(2); }, 1, -1, 2, "[-1, 2]"},
     // The fan curve's kinds: an own exponent, then 2, 2.5 and 3.0 (a system without losses).
     {"Qe_SFP_ExponentType(2)", [](Project &p) -> std::int16_t & { return p.Qe_SFP_ExponentType(2); }, 2, 0, 3,
      "[0, 3]"},

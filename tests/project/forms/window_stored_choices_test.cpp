@@ -130,6 +130,43 @@ public:
         QApplication::processEvents();
         return dialog && dialog->isVisible() ? "the system dialog stays open" : "";
     }
+
+    // The air-handling editor of a constant-flow system with a two-speed fan running at night: only the low
+    // flow at night, then OK in the editor and the dialog.
+    std::string onlyTheLowFlowAtNightInTheAirEditor() {
+        QPointer<V_VAL> dialog = openDialog();
+        if (!dialog)
+            return "no system dialog";
+        dialog->ctl<plat::OptionButton>("SYSTEMVAL", 1)->click();
+        dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        QPointer<V_CAV> editor = dialog->editorWindow();
+        if (!editor)
+            return "no air-handling editor";
+        QApplication::processEvents();
+        for (const char *name : {"TwoFS", "nightfan"}) {
+            auto *box = editor->ctl<plat::CheckBox>(name);
+            if (!box->isVisibleTo(editor) || !box->isEnabled())
+                return std::string(name) + " cannot be ticked";
+            if (!box->isChecked())
+                box->click();
+        }
+        auto *lowFlow = editor->ctl<plat::CheckBox>("FFnatt");
+        if (!lowFlow->isVisibleTo(editor) || !lowFlow->isEnabled())
+            return "FFnatt cannot be ticked";
+        if (lowFlow->isChecked())
+            lowFlow->click();
+        lowFlow->click();
+        if (!lowFlow->isChecked())
+            return "FFnatt stays unticked";
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        if (editor && editor->isVisible())
+            return "the editor stays open";
+        clock.advance(std::chrono::seconds(20));
+        dialog->ctl<plat::CommandButton>("ok", 0)->click();
+        QApplication::processEvents();
+        return dialog && dialog->isVisible() ? "the system dialog stays open" : "";
+    }
 };
 
 struct StoredCase {
@@ -159,6 +196,9 @@ TEST_F(WindowStoredChoices, WhatAWindowStoresOpensAndRunsWithoutAWord) {
         // An own exponent 0, then 2, 2.5 and 3.0 (a system without losses).
         {"Qe_SFP_ExponentType(1)", [](Project &p) -> std::int16_t & { return p.Qe_SFP_ExponentType(1); }, 3,
          &WindowStoredChoices::lastFanCurveInTheAirEditor},
+        // The night's flow: 1 as by day, 2 only the low flow.
+        {"Pv_BrytPunkt(1)", [](Project &p) -> std::int16_t & { return p.Pv_BrytPunkt(1); }, 2,
+         &WindowStoredChoices::onlyTheLowFlowAtNightInTheAirEditor},
     };
     const std::string file = (root / "chosen.qel").string();
     const auto programHost = projectFileGlobals().host;
