@@ -1393,11 +1393,13 @@ const WholeRange kWholeRanges[] = {
     {"QVV.HotWaterBuildingType", 0, 2}, // dwelling, office, other
     {"DimDUTChoice", 0, 2},             // the climate's, an own design or an own lowest one-hour temperature
     {"DimEUTChoice", 0, 1},             // the program's or an own ventilation-air temperature
-    {"DimFreeEffChoice", 0, 127},       // seven gains, one bit each
+    {"DimFreeEffChoice", 0, 383},       // seven gains, one bit each, and 256 once the window set them
     {"Bl_Wall", 0, 4},                  // 4: the drawing gives the walls
     {"Bl_Window", 0, 4},
     {"MassModel", 0, 3},                       // 3: an own time constant
-    {"Qe_SFP_ExponentType", 0, 2},             // 1 frequency control, 2 another control
+    {"Qe_SFP_ExponentType", 0, 3},             // an own exponent, then 2, 2.5 and 3 (no losses)
+    {"Pv_SimpVal", -1, 2},                     // the facades' heaviness: light, medium, heavy; -1 as before
+    {"Pv_BrytPunkt", -1, 2},                   // at night 1 as by day, 2 only the low flow; -1, 0 as before
     {"BuildingInfo(0)", 0, 11},                // the building-type list: "not given" and eleven types
     {"Qe_Antal_ExtraEl", 0, kLastExtraEl + 1}, // entries 0 to count - 1
     {"BuildingInfo(1)", 0, 32767},             // the number of flats, as the building window's box takes it
@@ -1437,8 +1439,6 @@ const WholeRange kWholeRanges[] = {
     {"Pl_NoSimp", kTrue, kOn},
     {"Pl_stdkomp", kTrue, kOn},
     {"Prisfix", kTrue, kOn},
-    {"Pv_BrytPunkt", kTrue, kOn},
-    {"Pv_SimpVal", kTrue, kOn},
     {"QVV.*Auto", kTrue, kOn},
     {"QVV.HotWaterEntered", kTrue, kOn},
     {"QVV.HotWaterWholeBuilding", kTrue, kOn},

@@ -47,9 +47,17 @@ const WholeCase kCases[] = {
     // own ventilation-air temperature.
     {"DimDUTChoice", [](Project &p) -> std::int16_t & { return p.DimDUTChoice; }, 1, 0, 2, "[0, 2]"},
     {"DimEUTChoice", [](Project &p) -> std::int16_t & { return p.DimEUTChoice; }, 0, 0, 1, "[0, 1]"},
-    // Seven gains counted or not, one bit each.
-    {"DimFreeEffChoice", [](Project &p) -> std::int16_t & { return p.DimFreeEffChoice; }, 0b1011, 0, 127,
-     "[0, 127]"},
+    // Seven gains counted or not, one bit each, with 256 on top once the design-power window set them: 0
+    // never set, 256 nothing counted, 256 + 127 = 383 all seven.
+    {"DimFreeEffChoice", [](Project &p) -> std::int16_t & { return p.DimFreeEffChoice; }, 256 + 0b1011, 0,
+     383, "[0, 383]"},
+    // The facades' heaviness: light, medium, heavy; -1 is taken as it was before.
+    {"Pv_SimpVal", [](Project &p) -> std::int16_t & { return p.Pv_SimpVal; }, 1, -1, 2, "[-1, 2]"},
+    // The night's flow: 1 as by day, 2 only the low flow at night; -1 and 0 are taken as they were before.
+    {"Pv_BrytPunkt(2)", [](Project &p) -> std::int16_t & { return p.Pv_BrytPunkt(2); }, 1, -1, 2, "[-1, 2]"},
+    // The fan curve's kinds: an own exponent, then 2, 2.5 and 3.0 (a system without losses).
+    {"Qe_SFP_ExponentType(2)", [](Project &p) -> std::int16_t & { return p.Qe_SFP_ExponentType(2); }, 2, 0, 3,
+     "[0, 3]"},
     // "Not given" and eleven building types.
     {"BuildingInfo(0)", [](Project &p) -> std::int16_t & { return p.BuildingInfo(0); }, 2, 0, 11, "[0, 11]"},
     // 3: the user's own time constant.
