@@ -301,17 +301,17 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
                                                     bool wholeBuilding) {
                 return PrintCoRun(job, CoRunPrintInputs{programPageFrameInputs(1), *shown.batch,
                                                         *shown.result, floorArea, yearText, wholeBuilding});
-            }};
-    c.language = &popt().Language();
+            },
+        // A new co-run: the older batch window over the open project's batch table.
+        .showBatch = [] { showBatch(programBatchContext()); },
+        .language = popt().Language(),
+        .popt = popt()};
     c.format = machineNumberFormat();
-    c.popt = &popt();
     c.YearText = languageGlobals().YearText;
     c.coRun = std::move(coRun);
     c.floorArea = project().Qe_Totalyta;
     c.changeTime = project().Pv_ChangeTime;
     c.designPowerManual = project().DimEffektManual;
-    // A new co-run: the older batch window over the open project's batch table.
-    c.showBatch = [] { showBatch(programBatchContext()); };
     return c;
 }
 

@@ -345,9 +345,9 @@ protected:
         }
         {
             const qel::ResultCoOpContext c = qel::programResultCoOpContext(std::nullopt);
-            REQUIRED(s, ResultCoOpContext, c, language);
-            REQUIRED(s, ResultCoOpContext, c, popt);
-            REQUIRED(s, ResultCoOpContext, c, showBatch);
+            // Its behaviours are required by type; the language and settings are the program's own.
+            s.wrong("ResultCoOpContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("ResultCoOpContext", "popt", &c.popt != &qel::popt());
         }
         {
             const qel::ResultCoEnergyContext c = qel::programResultCoEnergyContext();
@@ -366,16 +366,8 @@ protected:
         }
         {
             const qel::OptionResHost c = qel::programOptionResHost();
-            REQUIRED(s, OptionResHost, c, language);
-            REQUIRED(s, OptionResHost, c, load);
-            REQUIRED(s, OptionResHost, c, store);
-            REQUIRED(s, OptionResHost, c, liveDecimals);
-            REQUIRED(s, OptionResHost, c, automaticScale);
-            REQUIRED(s, OptionResHost, c, text);
-            REQUIRED(s, OptionResHost, c, energyUnitText);
-            REQUIRED(s, OptionResHost, c, powerUnitText);
-            REQUIRED(s, OptionResHost, c, tell);
-            REQUIRED(s, OptionResHost, c, openPrices);
+            // Its behaviours are required by type; the language is the settings' own.
+            s.wrong("OptionResHost", "language", &c.language != &qel::popt().Language());
         }
         {
             const qel::ReportGenerateHost c = qel::programReportGenerateHost();
