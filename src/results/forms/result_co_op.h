@@ -2,14 +2,15 @@
 // "Result From cooperation": the combined result of a co-run as two tables, energies and powers by day
 // part, per square metre or for the whole building, with the number format and the total area; its menu
 // copies, exports and prints them. Opened outside a co-run it shows the current result and only closes.
+#include "batch/co_run_batch.h"
 #include "common/number_locale.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
+#include "printing/co_run_tables.h"
 #include "printing/page_frame.h"
-#include "startup/co_run.h"
 
 #include <array>
 #include <functional>
