@@ -210,15 +210,13 @@ ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int 
     return c;
 }
 
-ResultCoEnergyContext programResultCoEnergyContext() {
-    ResultCoEnergyContext c;
-    c.heatSupply = &heat::HeatSupply();
-    c.library = &heat::PrimEnergy();
-    c.area = project().Qe_Totalyta;
-    c.language = &popt().Language();
-    c.settings = &popt();
-    c.format = machineNumberFormat();
-    return c;
+ResultCoEnergyContext programResultCoEnergyContext(const heat::Primärenergi &heatSupply, float area) {
+    return ResultCoEnergyContext{.heatSupply = heatSupply,
+                                 .library = heat::PrimEnergy(),
+                                 .language = popt().Language(),
+                                 .settings = popt(),
+                                 .area = area,
+                                 .format = machineNumberFormat()};
 }
 
 ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
@@ -263,10 +261,8 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         // The heat production of the co-run: its combined heat supply over its area total.
         .showResultCoEnergy =
             [](const CoRunShown &shown) {
-                ResultCoEnergyContext energy = programResultCoEnergyContext();
-                energy.heatSupply = shown.result->heatSupply.get();
-                energy.area = shown.result->floorArea;
-                showResultCoEnergy(energy);
+                showResultCoEnergy(
+                    programResultCoEnergyContext(*shown.result->heatSupply, shown.result->floorArea));
             },
         // The compliance window over the co-run's combined result and the fuel its units bought, never the
         // open project's heat supply.

@@ -350,11 +350,13 @@ protected:
             s.wrong("ResultCoOpContext", "popt", &c.popt != &qel::popt());
         }
         {
-            const qel::ResultCoEnergyContext c = qel::programResultCoEnergyContext();
-            REQUIRED(s, ResultCoEnergyContext, c, heatSupply);
-            REQUIRED(s, ResultCoEnergyContext, c, library);
-            REQUIRED(s, ResultCoEnergyContext, c, language);
-            REQUIRED(s, ResultCoEnergyContext, c, settings);
+            const qel::ResultCoEnergyContext c =
+                qel::programResultCoEnergyContext(qel::heat::HeatSupply(), qel::project().Qe_Totalyta);
+            // Its inputs are required by type; the library, language and settings are the program's own.
+            s.wrong("ResultCoEnergyContext", "heatSupply", &c.heatSupply != &qel::heat::HeatSupply());
+            s.wrong("ResultCoEnergyContext", "library", &c.library != &qel::heat::PrimEnergy());
+            s.wrong("ResultCoEnergyContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("ResultCoEnergyContext", "settings", &c.settings != &qel::popt());
         }
         {
             const qel::ResultsSource c = qel::programResultsSource();
