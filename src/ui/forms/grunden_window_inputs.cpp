@@ -176,10 +176,10 @@ EnergyDistributionContext programEnergyDistributionContext() {
                                 },
                                 .projectFile = [] { return project().Ps_AktuelProjectFile; },
                                 .changeStamp = [] { return project().Pv_ChangeTime; },
-                                .frameInputs = [] { return programPageFrameInputs(1); }};
-    c.language = &popt().Language();
+                                .frameInputs = [] { return programPageFrameInputs(1); },
+                                .language = popt().Language(),
+                                .popt = popt()};
     c.format = machineNumberFormat();
-    c.popt = &popt();
     return c;
 }
 
@@ -447,14 +447,14 @@ BalanceWindowContext programEnergyBalanceContext() {
     const std::int16_t dayType = shownDayType();
     BalanceWindowContext c{.services = programServices(),
                            .store = [] { return programResultStore(); },
-                           .frameInputs = [dayType] { return programPageFrameInputs(dayType); }};
+                           .frameInputs = [dayType] { return programPageFrameInputs(dayType); },
+                           .language = popt().Language(),
+                           .popt = popt()};
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;
     c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
     c.USERDAY_I = dayType;
     c.format = machineNumberFormat();
-    c.language = &popt().Language();
-    c.popt = &popt();
     c.openers = programBalanceOpeners();
     return c;
 }

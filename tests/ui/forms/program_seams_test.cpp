@@ -380,8 +380,9 @@ protected:
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
-            REQUIRED(s, EnergyDistributionContext, c, language);
-            REQUIRED(s, EnergyDistributionContext, c, popt);
+            // Its behaviours are required by type; the language and settings are the program's own.
+            s.wrong("EnergyDistributionContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("EnergyDistributionContext", "popt", &c.popt != &qel::popt());
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
@@ -443,8 +444,8 @@ protected:
         }
         for (const qel::BalanceWindowContext &c :
              {qel::programEnergyBalanceContext(), qel::programEnergyBalanceMonthContext()}) {
-            REQUIRED(s, BalanceWindowContext, c, language);
-            REQUIRED(s, BalanceWindowContext, c, popt);
+            s.wrong("BalanceWindowContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("BalanceWindowContext", "popt", &c.popt != &qel::popt());
             s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
         }
         {

@@ -164,7 +164,9 @@ TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroug
         gains += r.component(c).Ene(0);
     ASSERT_GT(gains, 1000.0);
     BalanceWindowContext ctx = programEnergyBalanceContext();
-    ctx.popt = nullptr; // no settings to print with
+    // A page whose frame cannot be made; what was begun stays in the test's folder.
+    ctx.frameInputs = []() -> PageFrameInputs { throw std::runtime_error(""); };
+    ctx.print = plat::PrintOutput(root.path().string());
     showEnergyBalance(ctx);
     EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(w, nullptr);
