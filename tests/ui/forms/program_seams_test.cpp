@@ -315,11 +315,9 @@ protected:
         }
         {
             const qel::IndoorTempSources c = qel::programIndoorTempSources();
-            REQUIRED(s, IndoorTempSources, c, settings);
-            REQUIRED(s, IndoorTempSources, c, project);
-            REQUIRED(s, IndoorTempSources, c, tables);
-            if (c.tables)
-                s.placeholder("IndoorTempSources", "tables", !c.tables().has_value());
+            s.wrong("IndoorTempSources", "settings", &c.settings != &qel::popt());
+            s.wrong("IndoorTempSources", "project", &c.project != &qel::project());
+            s.placeholder("IndoorTempSources", "tables", !c.tables().has_value());
         }
         {
             const qel::StudyWindowContext c = qel::programStudyContext(qel::StudyWindow::Kind::Building);
