@@ -314,10 +314,9 @@ std::function<ShowPatternInputs()> programShowPatternInputs() {
 
 std::function<SolarGraphInputs()> programSolarGraphInputs() {
     return [] {
-        SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
+        SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine(), popt());
         in.area = project().Qe_Totalyta;
         in.decimalSign = programDecimalSign();
-        in.settings = &popt();
         in.frame = programPageFrameInputs(shownDayType());
         return in;
     };

@@ -426,7 +426,7 @@ protected:
             REQUIRED(s, ShowPatternInputs, c, source);
             const qel::SolarGraphInputs g = qel::programSolarGraphInputs()();
             REQUIRED(s, SolarGraphInputs, g, source);
-            REQUIRED(s, SolarGraphInputs, g, settings);
+            s.wrong("SolarGraphInputs", "settings", &g.settings != &qel::popt());
         }
         {
             const qel::MonthDataSource c = qel::programMonthDataSource();
