@@ -422,7 +422,8 @@ protected:
         }
         {
             const qel::ShowPatternInputs c = qel::programShowPatternInputs()();
-            REQUIRED(s, ShowPatternInputs, c, current);
+            s.wrong("ShowPatternInputs", "current",
+                    &c.current != &qel::calculationRun().engine().patternPhases);
             REQUIRED(s, ShowPatternInputs, c, source);
             const qel::SolarGraphInputs g = qel::programSolarGraphInputs()();
             REQUIRED(s, SolarGraphInputs, g, source);
