@@ -49,7 +49,7 @@ struct EnergyDistributionContext {
     // The transmission calculator, modeless; none: its button is off.
     std::function<void()> optionalShowTransForm{};
     std::string exportFolder{}; // where the workbook is written; empty: the documents folder
-    plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
+    plat::PrintOutput print{};  // where the printed page's PDF goes, and the user told so
 };
 
 struct EnergyDistributionState {};

@@ -180,8 +180,7 @@ void ResultCoEnergy::SetPrimenergySiff() {
     u.DescriptLab2Sum_0->setVisible(tables_.fuelSumShown);
 
     const bool sufficient = inputs_.sufficient;
-    u.PrimEnergyMessage->setCaption(
-        toQString(ctx_.language.Strings(tables_.statusText)));
+    u.PrimEnergyMessage->setCaption(toQString(ctx_.language.Strings(tables_.statusText)));
     if (sufficient) {
         u.PrimEnergyMessage->setAutoFillBackground(false);
         u.PrimEnergyMessage->setStyleSheet(QString());

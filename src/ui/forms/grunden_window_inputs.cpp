@@ -412,11 +412,18 @@ BalanceViewContext programBalanceViewContext() {
         }
         return days;
     };
-    BalanceViewContext c{.services = programServices(), .run = run, .dayTemperatures = dayTemperatures};
+    BalanceViewContext c{.services = programServices(),
+                         .run = run,
+                         .dayTemperatures = dayTemperatures,
+                         .settings = mainModule().BalanceViewSetting,
+                         .switchTo = [](BalanceWindow target, bool modal) {
+                             const BalanceOpener open = programBalanceOpeners().of(target);
+                             if (open)
+                                 open(modal);
+                         }};
     const ClimateClass *climate = qel::climate().ProjectClimate.get();
     c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
     c.climateFileFlag = qel::climate().ClimateFileFlag;
-    c.settings = &mainModule().BalanceViewSetting;
     c.format = machineNumberFormat();
     return c;
 }
@@ -426,19 +433,9 @@ BalanceOpeners programBalanceOpeners() {
     o.year = [](bool modal) { showEnergyBalance(programEnergyBalanceContext(), modal); };
     o.month = [](bool modal) { showEnergyBalanceMonth(programEnergyBalanceMonthContext(), modal); };
     // Every switch to the day window waits for it.
-    o.day = [](bool) { showEnergybalanceDay(programSwitchingViewContext()); };
-    o.temp = [](bool modal) { showEnergybalanceTemp(programSwitchingViewContext(), modal); };
+    o.day = [](bool) { showEnergybalanceDay(programBalanceViewContext()); };
+    o.temp = [](bool modal) { showEnergybalanceTemp(programBalanceViewContext(), modal); };
     return o;
-}
-
-BalanceViewContext programSwitchingViewContext() {
-    BalanceViewContext c = programBalanceViewContext();
-    c.switchTo = [](BalanceWindow target, bool modal) {
-        const BalanceOpener open = programBalanceOpeners().of(target);
-        if (open)
-            open(modal);
-    };
-    return c;
 }
 
 BalanceWindowContext programEnergyBalanceContext() {

@@ -200,17 +200,17 @@ bool lastRunTablesValid(const CalculationRunGlobals &run) {
 }
 
 IndoorTempSources programIndoorTempSources() {
-    return IndoorTempSources{
-        .services = programServices(),
-        .settings = popt(),
-        .project = project(),
-        .tables = []() -> std::optional<DurationTables> {
-            CalculationRunGlobals &run = calculationRun();
-            if (!lastRunTablesValid(run))
-                return std::nullopt;
-            const EngineState &e = run.engine();
-            return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.ClassSolarLoad, shownDayType()};
-        }};
+    return IndoorTempSources{.services = programServices(),
+                             .settings = popt(),
+                             .project = project(),
+                             .tables = []() -> std::optional<DurationTables> {
+                                 CalculationRunGlobals &run = calculationRun();
+                                 if (!lastRunTablesValid(run))
+                                     return std::nullopt;
+                                 const EngineState &e = run.engine();
+                                 return DurationTables{e.climate, e.roomTemps.IndoorTempFreq,
+                                                       e.solar.ClassSolarLoad, shownDayType()};
+                             }};
 }
 
 IndoorMeansContext programIndoorMeansContext() {

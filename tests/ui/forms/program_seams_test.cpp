@@ -436,9 +436,8 @@ protected:
         }
         {
             // The context the day and temperature windows open with, their switch buttons included.
-            const qel::BalanceViewContext c = qel::programSwitchingViewContext();
-            REQUIRED(s, BalanceViewContext, c, settings);
-            REQUIRED(s, BalanceViewContext, c, switchTo);
+            const qel::BalanceViewContext c = qel::programBalanceViewContext();
+            s.wrong("BalanceViewContext", "settings", &c.settings != &qel::mainModule().BalanceViewSetting);
             s.placeholder("BalanceViewContext", "run", !c.run().has_value());
         }
         for (const qel::BalanceWindowContext &c :
