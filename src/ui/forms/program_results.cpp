@@ -289,7 +289,7 @@ KollContext programKollContext() {
 ShowEnergyInputs programShowEnergyInputs() {
     return ShowEnergyInputs{.language = popt().Language(),
                             .diagramWindowsInstalled = [] { return resultDiagrams().windows != nullptr; },
-                            .resultsWindow = resultsWindows().resultsWindow().form(),
+                            .optionalResultsWindow = resultsWindows().resultsWindow().form(),
                             .setMousePointer =
                                 [](int pointer) {
                                     if (MainWindowControls *c = mainWindowState().controls.get())
