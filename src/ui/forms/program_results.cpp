@@ -228,10 +228,9 @@ ResultsSource programResultsSource() {
         throw std::logic_error("the program's result store is not made yet");
     ProgramSettings &s = popt();
     const Project &p = project();
-    ResultsSource src;
+    ResultsSource src{.numberFormat = [] { return machineNumberFormat(); }};
     src.Resultat = &store->Resultat();
     src.texts = &store->texts();
-    src.numberFormat = [] { return machineNumberFormat(); };
     src.language = &s.Language();
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;

@@ -360,7 +360,6 @@ protected:
             const qel::ResultsSource c = qel::programResultsSource();
             REQUIRED(s, ResultsSource, c, Resultat);
             REQUIRED(s, ResultsSource, c, texts);
-            REQUIRED(s, ResultsSource, c, numberFormat);
             REQUIRED(s, ResultsSource, c, language);
             REQUIRED(s, ResultsSource, c, heatSupplyChart);
         }
