@@ -137,15 +137,14 @@ struct BalanceViewContext {
     // The day-time mean outdoor temperature of days 0 to 370 in the column the run chose (-999 without
     // detailed day temperatures).
     RequiredFunction<std::vector<float>()> dayTemperatures;
+    // The balance views' settings for the program run: 0 day part, 1 and 2 the temperature range (°C), 3
+    // the fictive temperature (°C), 4 not used, 5 the unit list index.
+    vb::OffsetArray<float, 0, 5> &settings;
+    // Opens another balance window after this one has closed (modal false: without waiting).
+    RequiredFunction<void(BalanceWindow target, bool modal)> switchTo;
     bool detailedTemp = false; // the project climate holds detailed day temperatures
     int climateFileFlag = 0;   // 1: the climate file has its statistics companion
-    // The balance views' settings for the program run: 0 day part, 1 and 2 the temperature range (°C), 3
-    // the fictive temperature (°C), 4 not used, 5 the unit list index. Never nullptr.
-    vb::OffsetArray<float, 0, 5> *settings = nullptr;
     NumberFormat format{};
-    // Opens another balance window after this one has closed (modal false: without waiting); empty: the
-    // switch buttons only close the window.
-    std::function<void(BalanceWindow target, bool modal)> switchTo{};
 };
 
 } // namespace qel

@@ -68,7 +68,7 @@ inline void requestBalanceSwitch(plat::Form &form, const BalanceSwitchRequest &r
 
 // The switch a closed window asked for, through the context.
 inline void followBalanceSwitch(const BalanceViewContext &context, const BalanceSwitchRequest &request) {
-    if (*request && context.switchTo)
+    if (*request)
         context.switchTo((*request)->target, (*request)->modal);
 }
 

@@ -99,19 +99,10 @@ BalanceLabelTable BalanceTableWindow::captions() const {
 
 QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartControl &chart,
                                   plat::PictureBox &holder) {
-    const auto text = [&ctx](int n) {
-        return ctx.language ? ctx.language->Strings(n) : "<" + std::to_string(n) + ">";
-    };
-    const auto tell = [this, &ctx](const std::string &message) {
-        form_.besideBox([&] { ctx.services.tell(message); });
-    };
-    if (!ctx.popt) {
-        tell(text(kPrintFailed));
-        return {};
-    }
+    const auto text = [&ctx](int n) { return ctx.language.Strings(n); };
     const QString pdf = ctx.print.pdfPath(kind_ == BalanceWindow::Month ? "qel-energibalans-manad.pdf"
                                                                         : "qel-energibalans.pdf");
-    const plat::PagePdf out = plat::printPageToPdf(pdf, *ctx.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
+    const plat::PagePdf out = plat::printPageToPdf(pdf, ctx.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
         // The chart reaches the page through the clipboard, as a picture, the way the window shows it.
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setImage(chart.grab().toImage());

@@ -36,12 +36,12 @@ struct BalanceWindowContext {
     Services services;                       // the message of a failed print
     RequiredFunction<ResultStore *()> store; // the last run's results; nullptr: none yet
     RequiredFunction<PageFrameInputs()> frameInputs;
+    const Language &language;         // the message of a failed print
+    ProgramSettings &popt;            // the printout's settings
     std::int16_t ClimateFileFlag = 0; // 1: the climate's monthly statistics are loaded
     bool DetaljedTemp = false;        // the project climate has detailed day temperatures
     std::int16_t USERDAY_I = 1;       // the shown day type, the month window's: 1 weekday, 2 holiday
     NumberFormat format{};
-    Language *language = nullptr; // the message of a failed print
-    ProgramSettings *popt = nullptr;
     plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
     BalanceOpeners openers{};  // the targets of the switching buttons
 };

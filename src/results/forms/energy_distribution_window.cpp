@@ -186,12 +186,12 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
 EnergyDistributionForm::~EnergyDistributionForm() = default;
 
 std::string EnergyDistributionForm::text(int n) const {
-    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+    return ctx_.language.Strings(n);
 }
 
 void EnergyDistributionForm::Form_Load() {
     Ui::EnergyDistribution &u = *ui_;
-    const bool sv = ctx_.language && speaksSwedish(ctx_.language->DefinedLanguage);
+    const bool sv = speaksSwedish(ctx_.language.DefinedLanguage);
     const auto say = [sv](const BuiltInCaption &c) { return QString::fromUtf8(sv ? c.sv : c.en); };
     u.TypeD->Clear();
     for (const BuiltInCaption &c : kParts)
@@ -207,8 +207,7 @@ void EnergyDistributionForm::Form_Load() {
     MNUCopyGraph_->setCaption(say(kCopyGraph));
     u.EnergySort_0->setCaption(say(kFootnote));
     u.EnergySort_1->setCaption(say(kFootnote));
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     u.Vent->setChecked(true);
     u.Showlegends->setChecked(true);
     u.CopyOption_0->setChecked(true);
@@ -410,12 +409,8 @@ void EnergyDistributionForm::tell(const std::string &message) {
 QString
 EnergyDistributionForm::printToPdf(const char *file,
                                    const std::function<bool(PrintJob &, const PageFrameInputs &)> &print) {
-    if (!ctx_.popt) {
-        tell(text(2730));
-        return {};
-    }
     const plat::PagePdf out =
-        plat::printPageToPdf(ctx_.print.pdfPath(file), *ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
+        plat::printPageToPdf(ctx_.print.pdfPath(file), ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
             return print(job, ctx_.frameInputs());
         });
     // Where the page lies, with or without a viewer.

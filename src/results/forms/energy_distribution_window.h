@@ -43,13 +43,13 @@ struct EnergyDistributionContext {
     RequiredFunction<std::string()> projectFile; // the export's title line
     RequiredFunction<double()> changeStamp;      // and its stamp
     RequiredFunction<PageFrameInputs()> frameInputs;
-    Language *language = nullptr;
+    const Language &language;
+    ProgramSettings &popt; // the printout's settings
     NumberFormat format{};
     // The transmission calculator, modeless; none: its button is off.
     std::function<void()> optionalShowTransForm{};
     std::string exportFolder{}; // where the workbook is written; empty: the documents folder
-    ProgramSettings *popt = nullptr;
-    plat::PrintOutput print{}; // where the printed page's PDF goes, and the user told so
+    plat::PrintOutput print{};  // where the printed page's PDF goes, and the user told so
 };
 
 struct EnergyDistributionState {};

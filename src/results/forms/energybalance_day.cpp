@@ -94,10 +94,10 @@ plat::Label *EnergybalanceDay::LocObj(int d, int row) const {
 void EnergybalanceDay::Form_Load() {
     // The day part and the unit the temperature window left; a setting that names no button keeps the
     // window's own.
-    const int k = vb::CInt((*ctx_.settings)[0]);
+    const int k = vb::CInt(ctx_.settings[0]);
     if (k >= 0 && k <= 2)
         DayPeriod(k)->setValue(true);
-    SortOption(DayBalanceUnit((*ctx_.settings)[5], SortOptionIndex_))->setValue(true);
+    SortOption(DayBalanceUnit(ctx_.settings[5], SortOptionIndex_))->setValue(true);
     timer_.start();
 }
 

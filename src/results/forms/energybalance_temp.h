@@ -56,7 +56,7 @@ private:
     void Form_Load();
     void switchTo(BalanceButton button);
     TempTableMode mode() const;
-    float &setting(int i) { return (*ctx_.settings)[i]; }
+    float &setting(int i) { return ctx_.settings[i]; }
 
     std::unique_ptr<Ui::EnergybalanceTemp> ui_;
     BalanceViewContext ctx_;

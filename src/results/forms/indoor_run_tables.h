@@ -1,6 +1,7 @@
 #pragma once
 // The tables of the program's last run as the indoor-temperature views read them: only after a run that
 // completed, since a failed one may have left them half written.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "engine/indoor_temp_duration.h"
 #include "engine/indoor_temp_views.h"
@@ -20,9 +21,9 @@ struct Project;
 // give the figures' decimal sign.
 struct IndoorTempSources {
     Services services;
-    ProgramSettings *settings = nullptr;
-    const Project *project = nullptr;
-    std::function<std::optional<DurationTables>()> tables{};
+    ProgramSettings &settings;
+    const Project &project;
+    RequiredFunction<std::optional<DurationTables>()> tables;
 };
 
 } // namespace qel

@@ -26,27 +26,27 @@ IndoorTempTable::IndoorTempTable(const IndoorTempTableControls &c, IndoorTempSou
 }
 
 bool IndoorTempTable::split() const {
-    const Project &p = *sources_.project;
+    const Project &p = sources_.project;
     return p.UserWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1;
 }
 
 void IndoorTempTable::Form_Load() {
     ValueType = DurationValue::Indoor;
-    sources_.settings->FixTyp = 1;
+    sources_.settings.FixTyp = 1;
     for (int r = 1; r <= 5; ++r)
         c_.inputv[r - 1]->setBoxText(toQString(
-            vb::CStr(sources_.settings->LimitValue(r, 1), sources_.services.numberFormat().decimalSign)));
+            vb::CStr(sources_.settings.LimitValue(r, 1), sources_.services.numberFormat().decimalSign)));
     inputv_Change(0);
 }
 
 void IndoorTempTable::Form_Activate() {
-    TranslateFormTexts(*c_.form, sources_.settings->Language());
+    TranslateFormTexts(*c_.form, sources_.settings.Language());
     centreOnMainWindow(*c_.form);
     Typeofvalues_Click(2);
 }
 
 void IndoorTempTable::Typeofvalues_Click(int index) {
-    const auto text = [this](int n) { return toQString(sources_.settings->Language().Strings(n)); };
+    const auto text = [this](int n) { return toQString(sources_.settings.Language().Strings(n)); };
     c_.form->setCaption(text(1074 + index));
     ValueType = static_cast<DurationValue>(index);
     const bool solar = ValueType == DurationValue::Solar;
@@ -74,7 +74,7 @@ void IndoorTempTable::inputv_Change(int index) {
                 return;
     if (beforeChange_)
         beforeChange_();
-    sources_.settings->setLimitValue(
+    sources_.settings.setLimitValue(
         index + 1, 1,
         static_cast<float>(NumValue(plat::toStdString(c_.inputv[index]->BoxText()), sources_.services)));
     std::array<double, 5> levels{};

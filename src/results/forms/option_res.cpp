@@ -100,17 +100,9 @@ OptionRes::OptionRes(State &, OptionResHost host, QWidget *parent)
             [this] { UnitChosen(false); });
     for (plat::CheckBox *box : useCost_)
         connect(box, &QCheckBox::clicked, this, [this] { UseCost_Click(); });
-    // The prices dialog comes with the economy; until then its button stays off.
-    ui_->ChangeCosts->setEnabled(static_cast<bool>(host_.openPrices));
     connect(ui_->ChangeCosts, &QPushButton::clicked, this, [this] { ChangeCosts_Click(); });
-    // The graph copy panel belongs to the results window; without one the button stays off.
-    ui_->CopyP->setEnabled(static_cast<bool>(host_.showCopyPanel));
-    if (host_.text)
-        ui_->CopyP->setToolTip(toQString(host_.text(48)).remove(QLatin1Char('&')));
-    connect(ui_->CopyP, &QPushButton::clicked, this, [this] {
-        if (host_.showCopyPanel)
-            host_.showCopyPanel();
-    });
+    ui_->CopyP->setToolTip(toQString(host_.text(48)).remove(QLatin1Char('&')));
+    connect(ui_->CopyP, &QPushButton::clicked, this, [this] { host_.showCopyPanel(); });
     Form_Load();
 }
 
@@ -145,8 +137,7 @@ plat::CommandButton *OptionRes::StaplesProbCancel() const {
 }
 
 void OptionRes::Form_Load() {
-    if (host_.language)
-        TranslateFormTexts(*this, *host_.language);
+    TranslateFormTexts(*this, host_.language);
     loaded_ = host_.load();
     ws_ = LoadOptionRes(loaded_);
     filling_ = true;
@@ -371,8 +362,6 @@ void OptionRes::showPrices(const PresentationOptions &o) {
 }
 
 void OptionRes::ChangeCosts_Click() {
-    if (!host_.openPrices)
-        return;
     // Waits for the prices dialog's end: OK, Cancel or its close box alike.
     if (plat::Form *prices = host_.openPrices(); prices && prices->isVisible())
         plat::showModal(prices, {}, this, plat::ModalWindow::Kept);

@@ -29,25 +29,25 @@ class Language;
 struct OptionResHost {
     // The machine's number format as it stands: the prices' captions.
     RequiredFunction<NumberFormat()> numberFormat;
-    const Language *language = nullptr; // translates the window's texts
-    std::function<PresentationOptions()> load{};
-    std::function<void(const PresentationOptions &)> store{};
+    const Language &language; // translates the window's texts
+    RequiredFunction<PresentationOptions()> load;
+    RequiredFunction<void(const PresentationOptions &)> store;
     // The results' number format while the window is open (the results table refreshes at once).
-    std::function<void(std::int16_t ResDecimals)> liveDecimals{};
+    RequiredFunction<void(std::int16_t ResDecimals)> liveDecimals;
     // The results chart redrawn with an automatic axis in a unit; its scale, none without a chart.
-    std::function<std::optional<ValueScale>(bool energy, int unit)> automaticScale{};
+    RequiredFunction<std::optional<ValueScale>(bool energy, int unit)> automaticScale;
     // Texts by number, and the unit texts of a code.
-    std::function<std::string(int)> text{};
-    std::function<std::string(int)> energyUnitText{};
-    std::function<std::string(int)> powerUnitText{};
+    RequiredFunction<std::string(int)> text;
+    RequiredFunction<std::string(int)> energyUnitText;
+    RequiredFunction<std::string(int)> powerUnitText;
     // Reads one axis box; none when the user refused it (the reader told why).
-    AxisReader readAxis{};
+    RequiredFunction<std::optional<double>(const std::string &text, const std::string &field)> readAxis;
     // Tells the user why OK stored nothing.
-    std::function<void(const std::string &)> tell{};
-    // Shows the prices dialog modeless; none leaves the prices button disabled.
-    std::function<plat::Form *()> openPrices{};
-    // Shows the results window's graph copy panel; none leaves the Copy button disabled.
-    std::function<void()> showCopyPanel{};
+    RequiredFunction<void(const std::string &)> tell;
+    // Shows the prices dialog modeless.
+    RequiredFunction<plat::Form *()> openPrices;
+    // Shows the results window's graph copy panel.
+    RequiredFunction<void()> showCopyPanel;
 };
 
 class OptionRes : public plat::Form {

@@ -70,24 +70,20 @@ ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *
             plat::setBackColour(shapes_[t][c], kColumnColour[c]);
             plat::setBackColour(heads[t][c], kColumnColour[c]);
         }
-    markChoice(ctx_.settings ? ctx_.settings->Precentation_Mode_PE : 1);
+    markChoice(ctx_.settings.Precentation_Mode_PE);
     for (int i = 1; i <= 3; ++i)
         connect(Graf(i), &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Graf_Click(i);
         });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-    inputs_ =
-        ctx_.heatSupply ? coEnergyInputsOf(*ctx_.heatSupply, ctx_.library, ctx_.area) : CoEnergyInputs{};
-    // The window shows what the heat supply held when it loaded; it keeps no hold on the supply.
-    ctx_.heatSupply = nullptr;
-    ctx_.library = nullptr;
+    // The window shows what the heat supply held when it loaded; it reads the supply no more.
+    inputs_ = coEnergyInputsOf(ctx_.heatSupply, &ctx_.library, ctx_.area);
 
     // Form_Load. The texts it reads are registered first, so the first opening shows no text number.
     RenameHole();
     SetPrimenergySiff();
-    if (ctx_.settings)
-        DrawPrimEnergy(ctx_.settings->StaplesPropEAuto, ctx_.settings->Precentation_Mode_PE);
+    DrawPrimEnergy(ctx_.settings.StaplesPropEAuto, ctx_.settings.Precentation_Mode_PE);
 }
 
 ResultCoEnergy::~ResultCoEnergy() = default;
@@ -184,8 +180,7 @@ void ResultCoEnergy::SetPrimenergySiff() {
     u.DescriptLab2Sum_0->setVisible(tables_.fuelSumShown);
 
     const bool sufficient = inputs_.sufficient;
-    u.PrimEnergyMessage->setCaption(
-        toQString(ctx_.language ? ctx_.language->Strings(tables_.statusText) : ""));
+    u.PrimEnergyMessage->setCaption(toQString(ctx_.language.Strings(tables_.statusText)));
     if (sufficient) {
         u.PrimEnergyMessage->setAutoFillBackground(false);
         u.PrimEnergyMessage->setStyleSheet(QString());
@@ -201,18 +196,16 @@ void ResultCoEnergy::SetPrimenergySiff() {
         w->setVisible(tables_.shortfallWarnings);
         w->raise();
     }
-    if (ctx_.language) {
-        u.DescriptLab1Sum_0->setCaption(toQString(ctx_.language->Strings(tables_.sumLabelText[0])));
-        u.DescriptLab2Sum_0->setCaption(toQString(ctx_.language->Strings(tables_.sumLabelText[1])));
-        u.DescriptLab3Sum_1->setCaption(toQString(ctx_.language->Strings(tables_.sumLabelText[2])));
-    }
+    u.DescriptLab1Sum_0->setCaption(toQString(ctx_.language.Strings(tables_.sumLabelText[0])));
+    u.DescriptLab2Sum_0->setCaption(toQString(ctx_.language.Strings(tables_.sumLabelText[1])));
+    u.DescriptLab3Sum_1->setCaption(toQString(ctx_.language.Strings(tables_.sumLabelText[2])));
 }
 
 void ResultCoEnergy::DrawPrimEnergy(int autoScale, int diagramType) {
     const std::optional<std::pair<int, int>> kindAndTitle = CoEnergyChartKindAndTitle(diagramType);
-    if (!kindAndTitle || !ctx_.language)
+    if (!kindAndTitle)
         return;
-    const Language &lang = *ctx_.language;
+    const Language &lang = ctx_.language;
     const std::vector<CoEnergyChartRow> rows = CoEnergyChart(inputs_, kindAndTitle->first);
     ChartDataArray data;
     data.ReDim(static_cast<int>(rows.size()), 3);
@@ -227,14 +220,13 @@ void ResultCoEnergy::DrawPrimEnergy(int autoScale, int diagramType) {
             data.at(static_cast<int>(r) + 1, c) = rows[r].values[static_cast<std::size_t>(c - 1)];
     }
     BarChartSettings settings;
-    if (const ProgramSettings *s = ctx_.settings) {
-        settings.StaplesPropBW = s->StaplesPropBW;
-        settings.StaplesPropCool = s->StaplesPropCool;
-        settings.StaplesPropPMax = s->StaplesPropPMax;
-        settings.StaplesPropPMin = static_cast<float>(s->StaplesPropPMin);
-        settings.StaplesPropPLab = s->StaplesPropPLab;
-        settings.StaplesPropPTic = s->StaplesPropPTic;
-    }
+    const ProgramSettings &s = ctx_.settings;
+    settings.StaplesPropBW = s.StaplesPropBW;
+    settings.StaplesPropCool = s.StaplesPropCool;
+    settings.StaplesPropPMax = s.StaplesPropPMax;
+    settings.StaplesPropPMin = static_cast<float>(s.StaplesPropPMin);
+    settings.StaplesPropPLab = s.StaplesPropPLab;
+    settings.StaplesPropPTic = s.StaplesPropPTic;
     plat::ChartControl &chart = *ChartEP();
     DrawPrimDiagram(chart.model(), data, settings, look, autoScale,
                     static_cast<bool>(settings.StaplesPropCool), lang.Strings(kindAndTitle->second));
@@ -244,9 +236,7 @@ void ResultCoEnergy::DrawPrimEnergy(int autoScale, int diagramType) {
 }
 
 void ResultCoEnergy::RenameHole() {
-    if (!ctx_.language)
-        return;
-    Language &lang = *ctx_.language;
+    Language &lang = ctx_.language;
     for (const auto &[n, text] : CoEnergyDefaultTexts())
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
     for (plat::Control *c : controls())
@@ -265,10 +255,8 @@ void ResultCoEnergy::markChoice(int choice) {
 }
 
 void ResultCoEnergy::Graf_Click(int index) {
-    if (!ctx_.settings)
-        return;
-    ctx_.settings->Precentation_Mode_PE = index;
-    DrawPrimEnergy(ctx_.settings->StaplesPropEAuto, ctx_.settings->Precentation_Mode_PE);
+    ctx_.settings.Precentation_Mode_PE = index;
+    DrawPrimEnergy(ctx_.settings.StaplesPropEAuto, ctx_.settings.Precentation_Mode_PE);
 }
 
 void ResultCoEnergy::showEvent(QShowEvent *event) {
@@ -281,8 +269,7 @@ void ResultCoEnergy::showEvent(QShowEvent *event) {
 
 void ResultCoEnergy::activate() {
     RenameHole();
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
 }
 
 CoEnergyInputs coEnergyInputsOf(const heat::Primärenergi &supply, const heat::PrimEnergyData *library,

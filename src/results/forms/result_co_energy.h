@@ -33,13 +33,14 @@ class PrimEnergyData;
 
 // What the window is given by whoever opens it.
 struct ResultCoEnergyContext {
-    // The heat supply whose yearly energies are shown: after a co-run, the combined one.
-    const heat::Primärenergi *heatSupply = nullptr;
-    const heat::PrimEnergyData *library = nullptr; // the fuel library (the measure of sort -1)
-    float area = 0;                                // m²: divides every per-m² figure (the co-run's total)
-    Language *language = nullptr;
+    // The heat supply whose yearly energies are shown: after a co-run, the combined one. Read once, when
+    // the window loads.
+    const heat::Primärenergi &heatSupply;
+    const heat::PrimEnergyData &library; // the fuel library (the measure of sort -1)
+    Language &language;
     // The chart settings; the chart chosen is kept in its Precentation_Mode_PE.
-    ProgramSettings *settings = nullptr;
+    ProgramSettings &settings;
+    float area = 0; // m²: divides every per-m² figure (the co-run's total)
     NumberFormat format;
 };
 

@@ -200,8 +200,7 @@ void ResultCoOp::connectControls() {
     boxes.number(u.NrOfDecimal, boxRange("NrOfDecimal", 0, 15), u.DigOption_1);
     boxes.number(u.NrOfDigit, boxRange("NrOfDigit", 1, 15), u.DigOption_2);
     connect(u.prefix, &QCheckBox::clicked, this, [this] {
-        if (ctx_.popt)
-            ctx_.popt->ResPrefixCo = static_cast<std::int16_t>(ui_->prefix->Value());
+        ctx_.popt.ResPrefixCo = static_cast<std::int16_t>(ui_->prefix->Value());
         dataval_Click();
     });
     connect(u.Ok, &QPushButton::clicked, this, [this] { Finish(""); });
@@ -233,8 +232,8 @@ void ResultCoOp::buildMenu() {
         item->setEnabled(enabled);
         connect(item, &QAction::triggered, this, std::forward<decltype(run)>(run));
     };
-    command("MNUPrintResPerM2", coRun && ctx_.popt, [this] { MNUPrintResPerM2_Click(); });
-    command("MNUPrintResHole", coRun && ctx_.popt, [this] { MNUPrintResHole_Click(); });
+    command("MNUPrintResPerM2", coRun, [this] { MNUPrintResPerM2_Click(); });
+    command("MNUPrintResHole", coRun, [this] { MNUPrintResHole_Click(); });
     command("MNUCopy", true, [this] { MNUCopy_Click(); });
     command("MNUExport", true, [this] { MNUExport_Click(); });
     command("MNUEkonomiF", true, [this] { ctx_.showEconomy(ctx_.coRun); });
@@ -252,8 +251,7 @@ plat::MenuItem *ResultCoOp::menu(const std::string &name) const {
 }
 
 std::string ResultCoOp::text(int n) const {
-    return ctx_.language ? ctx_.language->Strings(static_cast<std::int16_t>(n))
-                         : "<" + std::to_string(n) + ">";
+    return ctx_.language.Strings(static_cast<std::int16_t>(n));
 }
 
 void ResultCoOp::tell(const std::string &message, const std::string &title) {
@@ -271,13 +269,12 @@ bool ResultCoOp::eventFilter(QObject *watched, QEvent *event) {
 
 void ResultCoOp::Form_Load() {
     Ui::ResultCoOp &u = *ui_;
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     u.prefix->setVisible(false);
-    const std::int16_t decimals = ctx_.popt ? ctx_.popt->ResDecimals : std::int16_t{1};
+    const std::int16_t decimals = ctx_.popt.ResDecimals;
     {
         const QSignalBlocker block(u.prefix);
-        u.prefix->setValue(ctx_.popt && ctx_.popt->ResPrefixCo != 0 ? 1 : 0);
+        u.prefix->setValue(ctx_.popt.ResPrefixCo != 0 ? 1 : 0);
     }
     NrOfDecimals = decimals;
     if (decimals == 0) {
@@ -290,7 +287,7 @@ void ResultCoOp::Form_Load() {
         u.DigOption_2->setValue(true);
     }
     DigOption_Click(decimals == 0 ? 0 : decimals > 0 ? 1 : 2);
-    const bool whole = ctx_.popt && ctx_.popt->ResPer_m2Co != 0;
+    const bool whole = ctx_.popt.ResPer_m2Co != 0;
     (whole ? u.dataval_1 : u.dataval_0)->setValue(true);
     dataval_Click();
 }
@@ -298,11 +295,10 @@ void ResultCoOp::Form_Load() {
 void ResultCoOp::sett() {
     try {
         Ui::ResultCoOp &u = *ui_;
-        if (ctx_.language)
-            TranslateFormTexts(*this, *ctx_.language);
+        TranslateFormTexts(*this, ctx_.language);
         CoRunResult &r = *ctx_.coRun->result;
         // The components get their standard names again, in the window's language.
-        r.combined->Rename(LanguageTexts(ctx_.language));
+        r.combined->Rename(LanguageTexts(&ctx_.language));
         u.Text1->setCaption(toQString(r.lastFile.empty() ? text(2893) : r.lastFile));
         u.Text2->setCaption(toQString(vb::CStr(r.lastChangeTime)));
         if (const std::optional<CoRunRowVisibility> v = CoRunRowsShown(r.systemType))
@@ -319,7 +315,7 @@ void ResultCoOp::sett() {
             besk_[static_cast<std::size_t>(kCoRunPowerRows[static_cast<std::size_t>(p)])]->setCaption(
                 toQString(name));
         }
-        const bool whole = ctx_.popt && ctx_.popt->ResPer_m2Co != 0;
+        const bool whole = ctx_.popt.ResPer_m2Co != 0;
         (whole ? u.dataval_1 : u.dataval_0)->setValue(true);
         dataval_Click();
     } catch (const std::exception &e) {
@@ -344,14 +340,12 @@ void ResultCoOp::dataval_Click() {
     try {
         Ui::ResultCoOp &u = *ui_;
         const bool whole = u.dataval_1->Value();
-        if (ctx_.popt) {
-            ctx_.popt->ResDecimals = NrOfDecimals;
-            ctx_.popt->ResPer_m2Co = whole ? vb::vbTrue : vb::vbFalse;
-        }
+        ctx_.popt.ResDecimals = NrOfDecimals;
+        ctx_.popt.ResPer_m2Co = whole ? vb::vbTrue : vb::vbFalse;
         const std::int16_t manual =
             ctx_.coRun ? ctx_.coRun->result->designPowerManual : ctx_.designPowerManual;
         u.Gruppnamn_0->setCaption(toQString(text(manual != 0 ? 3231 : 2875)));
-        const bool prefix = ctx_.popt && ctx_.popt->ResPrefixCo != 0;
+        const bool prefix = ctx_.popt.ResPrefixCo != 0;
         std::string power = CoRunPowerUnit(whole), energy = CoRunEnergyUnit(whole, ctx_.YearText);
         if (prefix) {
             if (whole)
@@ -442,9 +436,11 @@ void ResultCoOp::Finish(const std::string &mode) {
         if (ctx_.coRun)
             ctx_.finish();
     }
-    const std::function<void()> showBatch = ctx_.coRun ? ctx_.showBatch : nullptr;
+    // The window is gone before the batch window opens; its context with it.
+    const bool newRun = mode == "Batch.Show" && ctx_.coRun;
+    const RequiredFunction<void()> showBatch = ctx_.showBatch;
     Unload();
-    if (mode == "Batch.Show" && showBatch)
+    if (newRun)
         showBatch();
 }
 
@@ -459,7 +455,7 @@ bool ResultCoOp::queryUnload() {
 }
 
 void ResultCoOp::MNUCopy_Click() {
-    const LanguageTexts texts(ctx_.language);
+    const LanguageTexts texts(&ctx_.language);
     const double stamp = ctx_.coRun ? ctx_.coRun->result->lastChangeTime : ctx_.changeTime;
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
@@ -470,7 +466,7 @@ std::string ResultCoOp::MNUExport_Click() {
     const std::string file = besideBox([&] { return askFile(this, workbookSaveRequest()); });
     if (file.empty())
         return {};
-    const LanguageTexts texts(ctx_.language);
+    const LanguageTexts texts(&ctx_.language);
     const double stamp = ctx_.coRun ? ctx_.coRun->result->lastChangeTime : ctx_.changeTime;
     plat::XlsxResult result;
     try {
@@ -487,7 +483,7 @@ std::string ResultCoOp::MNUExport_Click() {
 }
 
 QString ResultCoOp::print(bool wholeBuilding) {
-    if (!ctx_.coRun || !ctx_.popt)
+    if (!ctx_.coRun)
         return {};
     const QString pdf = ctx_.print.pdfPath(wholeBuilding ? "qel-co-run-building.pdf" : "qel-co-run-m2.pdf");
     std::optional<std::string> error;
@@ -495,7 +491,7 @@ QString ResultCoOp::print(bool wholeBuilding) {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
         plat::QtPrinterControl control(printer, ctx_.optionalPrinterDialog);
         PrintJob job(
-            *ctx_.popt,
+            ctx_.popt,
             PrintDevices{.printer = &printer, .printerControl = &control, .prompt = &ctx_.services.prompt()});
         error = besideBox([&] { return ctx_.printCoRun(job, *ctx_.coRun, floorArea_, wholeBuilding); });
         if (!error && printer.errorString().size() > 0)

@@ -2,14 +2,15 @@
 // "Result From cooperation": the combined result of a co-run as two tables, energies and powers by day
 // part, per square metre or for the whole building, with the number format and the total area; its menu
 // copies, exports and prints them. Opened outside a co-run it shows the current result and only closes.
+#include "batch/co_run_batch.h"
 #include "common/number_locale.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
+#include "printing/co_run_tables.h"
 #include "printing/page_frame.h"
-#include "startup/co_run.h"
 
 #include <array>
 #include <functional>
@@ -60,17 +61,17 @@ struct ResultCoOpContext {
     RequiredFunction<std::optional<std::string>(PrintJob &job, const CoRunShown &shown, float floorArea,
                                                 bool wholeBuilding)>
         printCoRun;
-    const Language *language = nullptr;
+    // A new co-run, offered while a co-run is shown.
+    RequiredFunction<void()> showBatch;
+    const Language &language;
+    ProgramSettings &popt; // ResDecimals, ResPer_m2Co, ResPrefixCo, and the print settings
     NumberFormat format{};
-    ProgramSettings *popt = nullptr; // ResDecimals, ResPer_m2Co, ResPrefixCo, and the print settings
     std::string YearText{};
     // Empty: opened outside a co-run, showing the current result below.
     std::optional<CoRunShown> coRun{};
     float floorArea = 0; // m², outside a co-run
     double changeTime = 0;
     std::int16_t designPowerManual = 0;
-    // A new co-run; a command without one is disabled.
-    std::function<void()> showBatch{};
     // The printer dialog over the printer; empty: the system's, which a PDF printer does not show.
     std::function<bool(QPrinter &)> optionalPrinterDialog{};
     plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so

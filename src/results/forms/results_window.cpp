@@ -296,8 +296,8 @@ void storeColumnOf(ResultsWindow::State &state, int column) {
 // failed one.
 std::optional<ResultColumnStore::Action> takeRunIntoState(ResultsWindow::State &state, const RunReport &run,
                                                           const ResultsSource &source) {
-    if (!source.texts || !source.numberFormat || !source.Resultat)
-        throw std::logic_error("the results window needs a result, texts and a number format");
+    if (!source.texts || !source.Resultat)
+        throw std::logic_error("the results window needs a result and texts");
     if (!state.model) {
         state.model = std::make_unique<ResultsWindowState>(*source.texts);
         state.model->Load(source.settings);

@@ -54,37 +54,37 @@ using DurationSeries = DurationDayPart;
 // What the window shows of the program: the current result (owned by the program, it must outlive the
 // window's use of it), the texts, the number format and the settings the window reads.
 struct ResultsSource {
-    ResultatClass *Resultat = nullptr;
-    const UserTexts *texts = nullptr;
     // The machine's number format as it stands: the table asks once at each refresh, so a format changed
     // since the run shows at the next one.
-    std::function<NumberFormat()> numberFormat;
+    RequiredFunction<NumberFormat()> numberFormat;
+    ResultatClass *Resultat = nullptr;
+    const UserTexts *texts = nullptr;
     const Language *language = nullptr; // translates the window's texts; none keeps the design texts
-    ResultsWindowSettings settings;
-    RefreshInputs refresh;
-    HeatSupplyFigures heatSupply;
-    std::array<DurationSeries, 2> duration; // day part 1 (day), 2 (night)
-    DurationRunTable durationRuns{};        // the run's per-class values the curves show
+    ResultsWindowSettings settings{};
+    RefreshInputs refresh{};
+    HeatSupplyFigures heatSupply{};
+    std::array<DurationSeries, 2> duration{}; // day part 1 (day), 2 (night)
+    DurationRunTable durationRuns{};          // the run's per-class values the curves show
     // The duration diagram's kind (-3..4) and day type (1 weekday, 2 holiday) as the program holds them.
     std::int16_t DiagramType = -1;
     std::int16_t ShownDayType = 1;
     float powerAxisTop = 0; // W/m², the power diagrams' scale the user fixed; 0 from the run's values
     bool WeekdayHolidaySplit = false;
     std::int16_t ProgramYear = 0;
-    std::string climateName;
+    std::string climateName{};
     // The bar charts' own settings (their window part is taken from settings) and automatic scales.
-    BarChartSettings charts;
+    BarChartSettings charts{};
     std::int32_t StaplesPropEAuto = 1;
     std::int32_t StaplesPropPAuto = 1;
     // The heat supply for its production chart; none leaves that chart empty.
-    std::shared_ptr<const HeatSupplyChartSource> heatSupplyChart;
-    PrimChartLook primLook;
+    std::shared_ptr<const HeatSupplyChartSource> heatSupplyChart{};
+    PrimChartLook primLook{};
     // 1 after input changed or a project was read: in the bar views with several columns the new result
     // then waits for its column.
     std::int16_t ResultsRefresh = 0;
     float coolFactor = 1; // cooling factors of this run and the one before, for the stored key values
     float previousCoolFactor = 1;
-    NumberFormat format;
+    NumberFormat format{};
 };
 
 // How the run ended, as the window tells it: completed, or failed with the reason the user reads

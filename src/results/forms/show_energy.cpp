@@ -43,9 +43,9 @@ void showShowEnergy(const Language &language, RequiredFunction<void(int, bool)> 
 }
 
 void showShowEnergy(const ShowEnergyInputs &in) {
-    if (!in.diagramWindowsInstalled() && in.resultsWindow) {
+    if (!in.diagramWindowsInstalled() && in.optionalResultsWindow) {
         // The results window keeps its own diagrams, with the chosen area's lines on them.
-        ResultsWindow &w = *in.resultsWindow;
+        ResultsWindow &w = *in.optionalResultsWindow;
         showShowEnergy(in.language, [&in, &w](int area, bool hourglass) {
             if (hourglass)
                 in.setMousePointer(11);

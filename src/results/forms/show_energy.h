@@ -51,7 +51,7 @@ void showShowEnergy(const Language &language, RequiredFunction<void(int, bool)> 
 struct ShowEnergyInputs {
     const Language &language;
     RequiredFunction<bool()> diagramWindowsInstalled;
-    ResultsWindow *resultsWindow = nullptr;
+    ResultsWindow *optionalResultsWindow = nullptr;
     RequiredFunction<void(int pointer)> setMousePointer;
     RequiredFunction<void(int partArea, bool hourglass)> draw;
     RequiredFunction<std::array<std::vector<DiagramMark>, 2>(int partArea)> partAreaMarks;

@@ -56,7 +56,7 @@ private:
 
 } // namespace
 
-ShowPattern::ShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
+ShowPattern::ShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
                          PatternPhaseReference &reference, QWidget *owner)
     : plat::Form(QStringLiteral("ShowPattern"), owner), ui_(std::make_unique<Ui::ShowPattern>()),
       language_(language), inputs_(std::move(inputs)), reference_(reference) {
@@ -82,7 +82,7 @@ ShowPattern::ShowPattern(const Language &language, std::function<ShowPatternInpu
 
     // Form_Load: the axis from the run of this moment; nothing is drawn yet.
     TranslateFormTexts(*this, language_);
-    const ShowPatternInputs in = inputs_ ? inputs_() : ShowPatternInputs{};
+    const ShowPatternInputs in = inputs_();
     DayCourseAxis axis;
     if (in.source)
         axis = DayCourseAxisDefaults(*in.source, in.dayType, in.classMin, in.classMax);
@@ -215,12 +215,12 @@ void ShowPattern::rita(double cls) {
     if (!(rounded >= -100 && rounded <= 100))
         return;
     const int c = static_cast<int>(rounded);
-    const ShowPatternInputs in = inputs_ ? inputs_() : ShowPatternInputs{};
-    if (!in.current || !in.source)
+    const ShowPatternInputs in = inputs_();
+    if (!in.source)
         return;
     drawn_.push_back(c);
     Ui::ShowPattern &u = *ui_;
-    const PatternPhaseRecord &first = in.current->PatternPhaseTable(1, c);
+    const PatternPhaseRecord &first = in.current.PatternPhaseTable(1, c);
     u.showit->setVisible(first.PathCode == 0);
     Canvas &g = u.Graf->canvas();
     const float ymax = boxValue(u.max), ymin = boxValue(u.min);
@@ -243,7 +243,7 @@ void ShowPattern::rita(double cls) {
     scale.bottom = ymin;
     scale.noPhaseText = noPhase;
     scale.decimalSign = sign;
-    FillPatternClass(c, *in.current, withReference ? &reference_ : nullptr, scale, view_);
+    FillPatternClass(c, in.current, withReference ? &reference_ : nullptr, scale, view_);
     for (const PatternLine &l : view_.lines)
         g.line(l.x1, l.y1, l.x2, l.y2, l.colour);
     for (int column = 0; column < 4; ++column) {
@@ -271,9 +271,8 @@ void ShowPattern::stega_Click() {
 }
 
 void ShowPattern::Store1_Click() {
-    const ShowPatternInputs in = inputs_ ? inputs_() : ShowPatternInputs{};
-    if (in.current)
-        StorePatternReference(*in.current, reference_);
+    const ShowPatternInputs in = inputs_();
+    StorePatternReference(in.current, reference_);
 }
 
 void ShowPattern::Picture1_MouseDown(double x) {
@@ -285,7 +284,7 @@ void ShowPattern::Picture1_MouseDown(double x) {
 }
 
 void ShowPattern::Qtemp_Change() {
-    const ShowPatternInputs in = inputs_ ? inputs_() : ShowPatternInputs{};
+    const ShowPatternInputs in = inputs_();
     // A box that is not a number stays as typed and red; it rewrites nothing.
     if (!in.source || !numericBoxes(*this).value(ui_->Qtemp))
         return;
@@ -294,10 +293,10 @@ void ShowPattern::Qtemp_Change() {
 }
 
 std::string ShowPattern::decimalSign() const {
-    return inputs_ ? inputs_().decimalSign : ShowPatternInputs{}.decimalSign;
+    return inputs_().decimalSign;
 }
 
-ShowPattern &showShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
+ShowPattern &showShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
                              QWidget *owner) {
     // One window for the program run; the reference stays when the window is closed.
     QPointer<ShowPattern> &window = resultsWindows().showPattern();
@@ -311,8 +310,7 @@ ShowPattern &showShowPattern(const Language &language, std::function<ShowPattern
 }
 
 ShowPatternInputs showPatternInputsOf(const EngineState &e, const Project &p) {
-    ShowPatternInputs in;
-    in.current = &e.patternPhases;
+    ShowPatternInputs in{.current = e.patternPhases};
     in.source = std::make_shared<RunDayCourse>(e);
     // The day type the last run computed: its records are the ones kept.
     in.dayType = e.USERDAY_I;

@@ -3,6 +3,7 @@
 // through a day of the current day type in the last run, over a 24-hour axis from 08:00, with the set-point
 // and the allowed limits, the day and night averages, a stored reference course and a table of the
 // periods. Modeless; it never starts a run.
+#include "common/required_function.h"
 #include "engine/pattern_view_rows.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -26,8 +27,8 @@ class Language;
 
 // What the window reads of the last run when it loads and draws.
 struct ShowPatternInputs {
-    const PatternPhaseState *current = nullptr; // the periods of the last run
-    std::shared_ptr<const DayCourseSource> source;
+    const PatternPhaseState &current; // the periods of the last run
+    std::shared_ptr<const DayCourseSource> source{};
     int dayType = 1;  // USERDAY_I
     int classMin = 0; // TempClassMin(0), TempClassMax(0)
     int classMax = 0;
@@ -40,7 +41,7 @@ class ShowPattern : public plat::Form {
     Q_OBJECT
 public:
     // The reference outlives the window: it is kept for the program run.
-    ShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
+    ShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
                 PatternPhaseReference &reference, QWidget *owner = nullptr);
     ~ShowPattern() override;
 
@@ -81,14 +82,14 @@ private:
 
     std::unique_ptr<Ui::ShowPattern> ui_;
     const Language &language_;
-    std::function<ShowPatternInputs()> inputs_;
+    RequiredFunction<ShowPatternInputs()> inputs_;
     PatternPhaseReference &reference_;
     PatternView view_; // the table keeps what the last drawing of each column wrote
     std::vector<int> drawn_;
 };
 
 // Opens the window over the given run, or brings it to the front.
-ShowPattern &showShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
+ShowPattern &showShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
                              QWidget *owner = nullptr);
 // What the window reads of a run and the project it ran.
 ShowPatternInputs showPatternInputsOf(const EngineState &run, const Project &project);

@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-SolarGraph::SolarGraph(std::function<SolarGraphInputs()> inputs, Services services, QWidget *owner)
+SolarGraph::SolarGraph(RequiredFunction<SolarGraphInputs()> inputs, Services services, QWidget *owner)
     : plat::Form(QStringLiteral("SolarGraph"), owner), ui_(std::make_unique<Ui::SolarGraph>()),
       inputs_(std::move(inputs)), services_(services) {
     setWindowFlags(Qt::Window);
@@ -115,7 +115,7 @@ SolarGraphChoice SolarGraph::choice() const {
 }
 
 void SolarGraph::rita() {
-    const SolarGraphInputs in = inputs_ ? inputs_() : SolarGraphInputs{};
+    const SolarGraphInputs in = inputs_();
     Canvas &c = ui_->Graf->canvas();
     drawn_ = false;
     if (!in.source) {
@@ -161,18 +161,18 @@ void SolarGraph::PrintDo_Click() {
         services_.tell("no data are selected");
         return;
     }
-    const SolarGraphInputs in = inputs_ ? inputs_() : SolarGraphInputs{};
+    const SolarGraphInputs in = inputs_();
     lastPdf_.clear();
-    if (in.settings && in.source) {
+    if (in.source) {
         plat::PrinterCanvas printer(in.print.pdfPath("qel-solinstralning.pdf"));
         PrintDevices devices;
         devices.printer = &printer;
         devices.prompt = &services_.prompt();
         // The pages go to the printer (or its PDF); this window has no preview of its own.
-        PrinterProp &prints = in.settings->prints();
+        PrinterProp &prints = in.settings.prints();
         const auto preview = prints.preview;
         prints.preview = false;
-        PrintJob job(*in.settings, devices);
+        PrintJob job(in.settings, devices);
         job.PrintFromForm = 1;
         PrintSolarPages(job, in, ticked);
         prints.preview = preview;
@@ -183,7 +183,7 @@ void SolarGraph::PrintDo_Click() {
             in.print.tellPrinted(printer.writtenFiles());
         } else {
             // A failure is told even when the printer gives no reason.
-            in.print.told({{}, printer.errorString().toStdString()}, in.settings->Language().Strings(8105));
+            in.print.told({{}, printer.errorString().toStdString()}, in.settings.Language().Strings(8105));
         }
     }
     ui_->PrintPanel->setVisible(false);
@@ -214,7 +214,7 @@ void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array
     }
 }
 
-SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, Services services, QWidget *owner) {
+SolarGraph &showSolarGraph(RequiredFunction<SolarGraphInputs()> inputs, Services services, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<SolarGraph> &window = resultsWindows().solarGraph();
     if (!window) {
@@ -225,8 +225,8 @@ SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, Services se
     return *window;
 }
 
-SolarGraphInputs solarGraphInputsOf(const EngineState &e) {
-    SolarGraphInputs in;
+SolarGraphInputs solarGraphInputsOf(const EngineState &e, ProgramSettings &settings) {
+    SolarGraphInputs in{.settings = settings};
     in.source = std::make_shared<RunSolarByDirection>(e);
     in.classMin = e.climate.TempClassMin[0];
     in.classMax = e.climate.TempClassMax[0];

@@ -2,6 +2,7 @@
 // "Solinstrålning": one quantity of the run's solar radiation on a facade orientation against the outdoor
 // temperature, drawn on a picture box; a print panel picks the pages to print. Modeless; it changes
 // nothing.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -24,15 +25,15 @@ struct EngineState;
 
 // What the graph reads of the last run when it draws.
 struct SolarGraphInputs {
-    std::shared_ptr<const SolarByDirectionSource> source;
+    // For the printout: the print settings.
+    ProgramSettings &settings;
+    std::shared_ptr<const SolarByDirectionSource> source{};
     int classMin = 0; // TempClassMin(0), TempClassMax(0)
     int classMax = 0;
     float area = 0;                // Qe_Totalyta, m²
     std::string decimalSign = "."; // of the axis labels
-    // For the printout: the print settings and the page frame's texts.
-    ProgramSettings *settings = nullptr;
-    PageFrameInputs frame;
-    plat::PrintOutput print{}; // where the pages' PDF goes without a printer, and the user told so
+    PageFrameInputs frame{};       // the printout's page frame texts
+    plat::PrintOutput print{};     // where the pages' PDF goes without a printer, and the user told so
 };
 
 class PrintJob;
@@ -44,7 +45,7 @@ class SolarGraph : public plat::Form {
     Q_OBJECT
 public:
     // The services tell the user of an empty print choice and answer the printout's questions.
-    SolarGraph(std::function<SolarGraphInputs()> inputs, Services services, QWidget *owner = nullptr);
+    SolarGraph(RequiredFunction<SolarGraphInputs()> inputs, Services services, QWidget *owner = nullptr);
     ~SolarGraph() override;
 
     // Fills the three lists with their first choices and draws.
@@ -74,7 +75,7 @@ private:
     SolarGraphChoice choice() const;
 
     std::unique_ptr<Ui::SolarGraph> ui_;
-    std::function<SolarGraphInputs()> inputs_;
+    RequiredFunction<SolarGraphInputs()> inputs_;
     Services services_;
     std::array<plat::CheckBox *, 6> printVal_{};
     bool ready_ = false;
@@ -83,10 +84,10 @@ private:
 };
 
 // Opens the window over the given run, or brings it to the front.
-SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, Services services,
+SolarGraph &showSolarGraph(RequiredFunction<SolarGraphInputs()> inputs, Services services,
                            QWidget *owner = nullptr);
 // The solar radiation and temperature classes of a run; the floor area, settings and page frame are the
 // caller's to add.
-SolarGraphInputs solarGraphInputsOf(const EngineState &run);
+SolarGraphInputs solarGraphInputsOf(const EngineState &run, ProgramSettings &settings);
 
 } // namespace qel

@@ -176,10 +176,10 @@ EnergyDistributionContext programEnergyDistributionContext() {
                                 },
                                 .projectFile = [] { return project().Ps_AktuelProjectFile; },
                                 .changeStamp = [] { return project().Pv_ChangeTime; },
-                                .frameInputs = [] { return programPageFrameInputs(1); }};
-    c.language = &popt().Language();
+                                .frameInputs = [] { return programPageFrameInputs(1); },
+                                .language = popt().Language(),
+                                .popt = popt()};
     c.format = machineNumberFormat();
-    c.popt = &popt();
     return c;
 }
 
@@ -314,10 +314,9 @@ std::function<ShowPatternInputs()> programShowPatternInputs() {
 
 std::function<SolarGraphInputs()> programSolarGraphInputs() {
     return [] {
-        SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
+        SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine(), popt());
         in.area = project().Qe_Totalyta;
         in.decimalSign = programDecimalSign();
-        in.settings = &popt();
         in.frame = programPageFrameInputs(shownDayType());
         return in;
     };
@@ -413,11 +412,18 @@ BalanceViewContext programBalanceViewContext() {
         }
         return days;
     };
-    BalanceViewContext c{.services = programServices(), .run = run, .dayTemperatures = dayTemperatures};
+    BalanceViewContext c{.services = programServices(),
+                         .run = run,
+                         .dayTemperatures = dayTemperatures,
+                         .settings = mainModule().BalanceViewSetting,
+                         .switchTo = [](BalanceWindow target, bool modal) {
+                             const BalanceOpener open = programBalanceOpeners().of(target);
+                             if (open)
+                                 open(modal);
+                         }};
     const ClimateClass *climate = qel::climate().ProjectClimate.get();
     c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
     c.climateFileFlag = qel::climate().ClimateFileFlag;
-    c.settings = &mainModule().BalanceViewSetting;
     c.format = machineNumberFormat();
     return c;
 }
@@ -427,19 +433,9 @@ BalanceOpeners programBalanceOpeners() {
     o.year = [](bool modal) { showEnergyBalance(programEnergyBalanceContext(), modal); };
     o.month = [](bool modal) { showEnergyBalanceMonth(programEnergyBalanceMonthContext(), modal); };
     // Every switch to the day window waits for it.
-    o.day = [](bool) { showEnergybalanceDay(programSwitchingViewContext()); };
-    o.temp = [](bool modal) { showEnergybalanceTemp(programSwitchingViewContext(), modal); };
+    o.day = [](bool) { showEnergybalanceDay(programBalanceViewContext()); };
+    o.temp = [](bool modal) { showEnergybalanceTemp(programBalanceViewContext(), modal); };
     return o;
-}
-
-BalanceViewContext programSwitchingViewContext() {
-    BalanceViewContext c = programBalanceViewContext();
-    c.switchTo = [](BalanceWindow target, bool modal) {
-        const BalanceOpener open = programBalanceOpeners().of(target);
-        if (open)
-            open(modal);
-    };
-    return c;
 }
 
 BalanceWindowContext programEnergyBalanceContext() {
@@ -447,14 +443,14 @@ BalanceWindowContext programEnergyBalanceContext() {
     const std::int16_t dayType = shownDayType();
     BalanceWindowContext c{.services = programServices(),
                            .store = [] { return programResultStore(); },
-                           .frameInputs = [dayType] { return programPageFrameInputs(dayType); }};
+                           .frameInputs = [dayType] { return programPageFrameInputs(dayType); },
+                           .language = popt().Language(),
+                           .popt = popt()};
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;
     c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
     c.USERDAY_I = dayType;
     c.format = machineNumberFormat();
-    c.language = &popt().Language();
-    c.popt = &popt();
     c.openers = programBalanceOpeners();
     return c;
 }

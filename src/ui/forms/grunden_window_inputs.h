@@ -54,16 +54,12 @@ std::shared_ptr<CoolingLimitHost> programCoolingLimitHost();
 // are now.
 MonthDataSource programMonthDataSource();
 
-// The program's: its last run, the project climate's day temperatures and the settings of the program run.
-// The switch buttons are left to whoever opens the window (switchTo empty).
+// The program's: its last run, the project climate's day temperatures and the settings of the program run;
+// the switch buttons lead through the program's openers.
 BalanceViewContext programBalanceViewContext();
 
 // The program's openers: each window over the last run of the open project.
 BalanceOpeners programBalanceOpeners();
-
-// What the program gives the day and temperature windows, their switching buttons leading through the
-// program's openers.
-BalanceViewContext programSwitchingViewContext();
 
 // The program's: its last run, the open project's climate, its settings and the other balance windows.
 BalanceWindowContext programEnergyBalanceContext();

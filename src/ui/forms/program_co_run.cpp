@@ -210,15 +210,13 @@ ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int 
     return c;
 }
 
-ResultCoEnergyContext programResultCoEnergyContext() {
-    ResultCoEnergyContext c;
-    c.heatSupply = &heat::HeatSupply();
-    c.library = &heat::PrimEnergy();
-    c.area = project().Qe_Totalyta;
-    c.language = &popt().Language();
-    c.settings = &popt();
-    c.format = machineNumberFormat();
-    return c;
+ResultCoEnergyContext programResultCoEnergyContext(const heat::Primärenergi &heatSupply, float area) {
+    return ResultCoEnergyContext{.heatSupply = heatSupply,
+                                 .library = heat::PrimEnergy(),
+                                 .language = popt().Language(),
+                                 .settings = popt(),
+                                 .area = area,
+                                 .format = machineNumberFormat()};
 }
 
 ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
@@ -263,10 +261,8 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         // The heat production of the co-run: its combined heat supply over its area total.
         .showResultCoEnergy =
             [](const CoRunShown &shown) {
-                ResultCoEnergyContext energy = programResultCoEnergyContext();
-                energy.heatSupply = shown.result->heatSupply.get();
-                energy.area = shown.result->floorArea;
-                showResultCoEnergy(energy);
+                showResultCoEnergy(
+                    programResultCoEnergyContext(*shown.result->heatSupply, shown.result->floorArea));
             },
         // The compliance window over the co-run's combined result and the fuel its units bought, never the
         // open project's heat supply.
@@ -301,17 +297,17 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
                                                     bool wholeBuilding) {
                 return PrintCoRun(job, CoRunPrintInputs{programPageFrameInputs(1), *shown.batch,
                                                         *shown.result, floorArea, yearText, wholeBuilding});
-            }};
-    c.language = &popt().Language();
+            },
+        // A new co-run: the older batch window over the open project's batch table.
+        .showBatch = [] { showBatch(programBatchContext()); },
+        .language = popt().Language(),
+        .popt = popt()};
     c.format = machineNumberFormat();
-    c.popt = &popt();
     c.YearText = languageGlobals().YearText;
     c.coRun = std::move(coRun);
     c.floorArea = project().Qe_Totalyta;
     c.changeTime = project().Pv_ChangeTime;
     c.designPowerManual = project().DimEffektManual;
-    // A new co-run: the older batch window over the open project's batch table.
-    c.showBatch = [] { showBatch(programBatchContext()); };
     return c;
 }
 

@@ -33,7 +33,8 @@ bool verstall_Click(const CoRunBatch &batch);
 // The program's context: language, settings, main-window hooks; the co-run when one is given.
 ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun);
 
-// The program's heat supply, fuel library, settings and the open project's floor area.
-ResultCoEnergyContext programResultCoEnergyContext();
+// The program's fuel library and settings over a heat supply and the floor area its energies are spread
+// on: the open project's, or a co-run's combined supply over its area total.
+ResultCoEnergyContext programResultCoEnergyContext(const heat::Primärenergi &heatSupply, float area);
 
 } // namespace qel

@@ -131,34 +131,39 @@ std::optional<ValueScale> programAutomaticScale(bool energy, int unit) {
 } // namespace
 
 OptionResHost programOptionResHost() {
-    OptionResHost h{.numberFormat = [] { return machineNumberFormat(); }};
-    h.language = &popt().Language();
-    h.load = programOptions;
-    h.store = storeProgramOptions;
-    h.liveDecimals = [](std::int16_t d) {
-        popt().ResDecimals = d;
-        refreshResults(false);
+    return OptionResHost{
+        .numberFormat = [] { return machineNumberFormat(); },
+        .language = popt().Language(),
+        .load = programOptions,
+        .store = storeProgramOptions,
+        .liveDecimals =
+            [](std::int16_t d) {
+                popt().ResDecimals = d;
+                refreshResults(false);
+            },
+        .automaticScale = programAutomaticScale,
+        .text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); },
+        .energyUnitText = [](int code) { return EnergyUnitText(unitSettings(), code); },
+        .powerUnitText = [](int code) { return PowerUnitText(unitSettings(), code); },
+        .readAxis = [](const std::string &text, const std::string &field) -> std::optional<double> {
+            const TaggedValue v = CheckNumericInput(text, field, programServices());
+            if (v.isEmpty() || !v.isNumber())
+                return std::nullopt;
+            return v.toDouble();
+        },
+        .tell = [](const std::string &text) { tellUser(text); },
+        .openPrices =
+            [] {
+                return openCostsKonstants(
+                    popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+            },
+        .showCopyPanel =
+            [] {
+                // Offered beside the results window, which may have closed since.
+                if (ResultsWindow *w = resultsWindows().resultsWindow().form())
+                    w->showCopyPanel();
+            },
     };
-    h.automaticScale = programAutomaticScale;
-    h.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
-    h.energyUnitText = [](int code) { return EnergyUnitText(unitSettings(), code); };
-    h.powerUnitText = [](int code) { return PowerUnitText(unitSettings(), code); };
-    h.readAxis = [](const std::string &text, const std::string &field) -> std::optional<double> {
-        const TaggedValue v = CheckNumericInput(text, field, programServices());
-        if (v.isEmpty() || !v.isNumber())
-            return std::nullopt;
-        return v.toDouble();
-    };
-    h.tell = [](const std::string &text) { tellUser(text); };
-    h.openPrices = [] {
-        return openCostsKonstants(
-            popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
-    };
-    h.showCopyPanel = [] {
-        if (ResultsWindow *w = resultsWindows().resultsWindow().form())
-            w->showCopyPanel();
-    };
-    return h;
 }
 
 } // namespace qel

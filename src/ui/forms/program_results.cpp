@@ -200,17 +200,17 @@ bool lastRunTablesValid(const CalculationRunGlobals &run) {
 }
 
 IndoorTempSources programIndoorTempSources() {
-    IndoorTempSources s{.services = programServices()};
-    s.settings = &popt();
-    s.project = &project();
-    s.tables = []() -> std::optional<DurationTables> {
-        CalculationRunGlobals &run = calculationRun();
-        if (!lastRunTablesValid(run))
-            return std::nullopt;
-        const EngineState &e = run.engine();
-        return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.ClassSolarLoad, shownDayType()};
-    };
-    return s;
+    return IndoorTempSources{.services = programServices(),
+                             .settings = popt(),
+                             .project = project(),
+                             .tables = []() -> std::optional<DurationTables> {
+                                 CalculationRunGlobals &run = calculationRun();
+                                 if (!lastRunTablesValid(run))
+                                     return std::nullopt;
+                                 const EngineState &e = run.engine();
+                                 return DurationTables{e.climate, e.roomTemps.IndoorTempFreq,
+                                                       e.solar.ClassSolarLoad, shownDayType()};
+                             }};
 }
 
 IndoorMeansContext programIndoorMeansContext() {
@@ -228,10 +228,9 @@ ResultsSource programResultsSource() {
         throw std::logic_error("the program's result store is not made yet");
     ProgramSettings &s = popt();
     const Project &p = project();
-    ResultsSource src;
+    ResultsSource src{.numberFormat = [] { return machineNumberFormat(); }};
     src.Resultat = &store->Resultat();
     src.texts = &store->texts();
-    src.numberFormat = [] { return machineNumberFormat(); };
     src.language = &s.Language();
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
@@ -289,7 +288,7 @@ KollContext programKollContext() {
 ShowEnergyInputs programShowEnergyInputs() {
     return ShowEnergyInputs{.language = popt().Language(),
                             .diagramWindowsInstalled = [] { return resultDiagrams().windows != nullptr; },
-                            .resultsWindow = resultsWindows().resultsWindow().form(),
+                            .optionalResultsWindow = resultsWindows().resultsWindow().form(),
                             .setMousePointer =
                                 [](int pointer) {
                                     if (MainWindowControls *c = mainWindowState().controls.get())

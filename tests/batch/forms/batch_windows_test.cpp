@@ -685,7 +685,6 @@ namespace {
 
 TEST_F(BatchWindows, TheCoRunWindowOpensTheOlderWindowForANewCoRun) {
     ResultCoOpContext c = programResultCoOpContext(std::nullopt);
-    ASSERT_TRUE(c.showBatch);
     c.showBatch();
     QApplication::processEvents();
     BatchForm *w = qeltest::topLevel<BatchForm>("Batch");

@@ -260,8 +260,9 @@ TEST_F(EnergyDistributionWindow, TheExportRunsOnceAndWritesItsWorkbook) {
                                 },
                                 .projectFile = [] { return std::string(); },
                                 .changeStamp = [] { return 0.0; },
-                                .frameInputs = [] { return PageFrameInputs{}; }};
-    c.language = &popt().Language();
+                                .frameInputs = [] { return PageFrameInputs{}; },
+                                .language = popt().Language(),
+                                .popt = popt()};
     c.exportFolder = dir.path().string();
     std::string openedPath;
     openDocumentHook() = [&](const std::string &p) { openedPath = p; };

@@ -363,7 +363,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyOpensThroughItsOpenerInBothLanguages) {
     const float A = project().Qe_Totalyta;
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         language(file);
-        showResultCoEnergy(programResultCoEnergyContext());
+        showResultCoEnergy(programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
         ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
@@ -392,7 +392,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyChartWritesItsLegendAndTitlesWhole) {
     calculate();
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         language(file);
-        showResultCoEnergy(programResultCoEnergyContext());
+        showResultCoEnergy(programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
         ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
@@ -454,7 +454,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyRegistersItsTextsBeforeTheFirstOpeningRe
     for (int n : {4331, 4332, 4333, 4334, 4335, 4336, 4337, 4338, 4343, 4344, 4345, 4346, 4347, 4348})
         L.setStrings(n, "<" + std::to_string(n) + ">");
     run.heatSupply->OkCalc = -1;
-    showResultCoEnergy(programResultCoEnergyContext());
+    showResultCoEnergy(programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
     ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
@@ -487,9 +487,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyScrollsTwelveUnitsAndHidesAFuelSumOfTwoM
         supply.Energy(0, 0, 2, i, 300.0f * i);
         supply.Energy(0, 0, 3, i, 30.0f * i);
     }
-    ResultCoEnergyContext c = programResultCoEnergyContext();
-    c.heatSupply = &supply;
-    c.area = 100;
+    ResultCoEnergyContext c = programResultCoEnergyContext(supply, 100);
     c.format = NumberFormat{};
     popt().Precentation_Mode_PE = 0; // no chart at load
     showResultCoEnergy(c);

@@ -355,29 +355,33 @@ TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
         stored.UseEnergyCost = 0;
         stored.EnergyCostHeat = 1;
         std::unique_ptr<plat::Form> prices;
-        OptionResHost host{.numberFormat = [] { return machineNumberFormat(); }};
-        host.load = [&] { return stored; };
-        host.store = [](const PresentationOptions &) {};
-        host.liveDecimals = [](std::int16_t) {};
-        host.automaticScale = [](bool, int) { return std::optional<ValueScale>(); };
-        host.text = [](int n) { return "<" + std::to_string(n) + ">"; };
-        host.energyUnitText = [](int c) { return "E" + std::to_string(c); };
-        host.powerUnitText = [](int c) { return "P" + std::to_string(c); };
-        host.readAxis = [](const std::string &, const std::string &) { return std::optional<double>(1.0); };
-        host.tell = [](const std::string &) {};
-        host.openPrices = [&]() -> plat::Form * {
-            prices = std::make_unique<plat::Form>(QStringLiteral("CostsKonstants"));
-            prices->show();
-            QTimer::singleShot(30, prices.get(), [&, closeBox] {
-                // The prices dialog's OK stores a new price; its close box stores nothing.
-                if (!closeBox)
-                    stored.EnergyCostHeat = 2.5f;
-                if (closeBox)
-                    prices->close();
-                else
-                    prices->Unload();
-            });
-            return prices.get();
+        OptionResHost host{
+            .numberFormat = [] { return machineNumberFormat(); },
+            .language = popt().Language(),
+            .load = [&] { return stored; },
+            .store = [](const PresentationOptions &) {},
+            .liveDecimals = [](std::int16_t) {},
+            .automaticScale = [](bool, int) { return std::optional<ValueScale>(); },
+            .text = [](int n) { return "<" + std::to_string(n) + ">"; },
+            .energyUnitText = [](int c) { return "E" + std::to_string(c); },
+            .powerUnitText = [](int c) { return "P" + std::to_string(c); },
+            .readAxis = [](const std::string &, const std::string &) { return std::optional<double>(1.0); },
+            .tell = [](const std::string &) {},
+            .openPrices = [&]() -> plat::Form * {
+                prices = std::make_unique<plat::Form>(QStringLiteral("CostsKonstants"));
+                prices->show();
+                QTimer::singleShot(30, prices.get(), [&, closeBox] {
+                    // The prices dialog's OK stores a new price; its close box stores nothing.
+                    if (!closeBox)
+                        stored.EnergyCostHeat = 2.5f;
+                    if (closeBox)
+                        prices->close();
+                    else
+                        prices->Unload();
+                });
+                return prices.get();
+            },
+            .showCopyPanel = [] {},
         };
         OptionRes::State s;
         OptionRes w(s, host);

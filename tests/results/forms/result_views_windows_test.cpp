@@ -261,7 +261,7 @@ TEST_F(ResultViews, SolarGraphLabelsWithTheSignItsInputsGive) {
     std::string sign = ",";
     SolarGraph &w = showSolarGraph(
         [&sign] {
-            SolarGraphInputs in;
+            SolarGraphInputs in{.settings = popt()};
             in.source = std::make_shared<Tenths>();
             in.classMin = -20;
             in.classMax = 20;
@@ -287,7 +287,7 @@ TEST_F(ResultViews, SolarPagesOnePerChoiceWithTheirGraphsDrawnInTheirBoxes) {
     devices.printer = &printer;
     popt().prints().preview = false;
     PrintJob job(popt(), devices);
-    SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
+    SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine(), popt());
     in.area = project().Qe_Totalyta;
     // All orientations, then the east facade (orientation 2).
     PrintSolarPages(job, in, {true, false, false, true, false, false});

@@ -82,10 +82,6 @@ protected:
         fillResult(result, 0);
         src.Resultat = &result;
         src.texts = &texts;
-        src.numberFormat = [this] {
-            ++formatAsked;
-            return machineFormat;
-        };
         ResultsWindowSettings &s = src.settings;
         s.Precentation_Mode_G = 1; // energy bars with the energy table
         s.Precentation_Mode_D = 1;
@@ -136,7 +132,10 @@ protected:
     NumberFormat machineFormat; // as the machine's settings now give it
     int formatAsked = 0;
     ResultatClass result{texts};
-    ResultsSource src;
+    ResultsSource src{.numberFormat = [this] {
+        ++formatAsked;
+        return machineFormat;
+    }};
     plat::FormSlot<ResultsWindow> slot;
 };
 

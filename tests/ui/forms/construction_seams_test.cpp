@@ -204,7 +204,7 @@ TEST_F(ConstructionSeams, TheSolarGraphDrawsTheLastRunPerSquareMetreOfTheOpenPro
     const SolarGraphInputs in = c.inputs();
     ASSERT_NE(in.source, nullptr) << "the last run's radiation";
     EXPECT_EQ(in.area, project().Qe_Totalyta) << "per square metre of the open project's floor";
-    EXPECT_EQ(in.settings, &popt());
+    EXPECT_EQ(&in.settings, &popt());
     SolarGraph w(c.inputs, c.services);
     w.show();
     w.Form_Load();

@@ -315,11 +315,9 @@ protected:
         }
         {
             const qel::IndoorTempSources c = qel::programIndoorTempSources();
-            REQUIRED(s, IndoorTempSources, c, settings);
-            REQUIRED(s, IndoorTempSources, c, project);
-            REQUIRED(s, IndoorTempSources, c, tables);
-            if (c.tables)
-                s.placeholder("IndoorTempSources", "tables", !c.tables().has_value());
+            s.wrong("IndoorTempSources", "settings", &c.settings != &qel::popt());
+            s.wrong("IndoorTempSources", "project", &c.project != &qel::project());
+            s.placeholder("IndoorTempSources", "tables", !c.tables().has_value());
         }
         {
             const qel::StudyWindowContext c = qel::programStudyContext(qel::StudyWindow::Kind::Building);
@@ -345,37 +343,30 @@ protected:
         }
         {
             const qel::ResultCoOpContext c = qel::programResultCoOpContext(std::nullopt);
-            REQUIRED(s, ResultCoOpContext, c, language);
-            REQUIRED(s, ResultCoOpContext, c, popt);
-            REQUIRED(s, ResultCoOpContext, c, showBatch);
+            // Its behaviours are required by type; the language and settings are the program's own.
+            s.wrong("ResultCoOpContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("ResultCoOpContext", "popt", &c.popt != &qel::popt());
         }
         {
-            const qel::ResultCoEnergyContext c = qel::programResultCoEnergyContext();
-            REQUIRED(s, ResultCoEnergyContext, c, heatSupply);
-            REQUIRED(s, ResultCoEnergyContext, c, library);
-            REQUIRED(s, ResultCoEnergyContext, c, language);
-            REQUIRED(s, ResultCoEnergyContext, c, settings);
+            const qel::ResultCoEnergyContext c =
+                qel::programResultCoEnergyContext(qel::heat::HeatSupply(), qel::project().Qe_Totalyta);
+            // Its inputs are required by type; the library, language and settings are the program's own.
+            s.wrong("ResultCoEnergyContext", "heatSupply", &c.heatSupply != &qel::heat::HeatSupply());
+            s.wrong("ResultCoEnergyContext", "library", &c.library != &qel::heat::PrimEnergy());
+            s.wrong("ResultCoEnergyContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("ResultCoEnergyContext", "settings", &c.settings != &qel::popt());
         }
         {
             const qel::ResultsSource c = qel::programResultsSource();
             REQUIRED(s, ResultsSource, c, Resultat);
             REQUIRED(s, ResultsSource, c, texts);
-            REQUIRED(s, ResultsSource, c, numberFormat);
             REQUIRED(s, ResultsSource, c, language);
             REQUIRED(s, ResultsSource, c, heatSupplyChart);
         }
         {
             const qel::OptionResHost c = qel::programOptionResHost();
-            REQUIRED(s, OptionResHost, c, language);
-            REQUIRED(s, OptionResHost, c, load);
-            REQUIRED(s, OptionResHost, c, store);
-            REQUIRED(s, OptionResHost, c, liveDecimals);
-            REQUIRED(s, OptionResHost, c, automaticScale);
-            REQUIRED(s, OptionResHost, c, text);
-            REQUIRED(s, OptionResHost, c, energyUnitText);
-            REQUIRED(s, OptionResHost, c, powerUnitText);
-            REQUIRED(s, OptionResHost, c, tell);
-            REQUIRED(s, OptionResHost, c, openPrices);
+            // Its behaviours are required by type; the language is the settings' own.
+            s.wrong("OptionResHost", "language", &c.language != &qel::popt().Language());
         }
         {
             const qel::ReportGenerateHost c = qel::programReportGenerateHost();
@@ -386,8 +377,9 @@ protected:
         }
         {
             const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
-            REQUIRED(s, EnergyDistributionContext, c, language);
-            REQUIRED(s, EnergyDistributionContext, c, popt);
+            // Its behaviours are required by type; the language and settings are the program's own.
+            s.wrong("EnergyDistributionContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("EnergyDistributionContext", "popt", &c.popt != &qel::popt());
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
@@ -429,11 +421,12 @@ protected:
         }
         {
             const qel::ShowPatternInputs c = qel::programShowPatternInputs()();
-            REQUIRED(s, ShowPatternInputs, c, current);
+            s.wrong("ShowPatternInputs", "current",
+                    &c.current != &qel::calculationRun().engine().patternPhases);
             REQUIRED(s, ShowPatternInputs, c, source);
             const qel::SolarGraphInputs g = qel::programSolarGraphInputs()();
             REQUIRED(s, SolarGraphInputs, g, source);
-            REQUIRED(s, SolarGraphInputs, g, settings);
+            s.wrong("SolarGraphInputs", "settings", &g.settings != &qel::popt());
         }
         {
             const qel::MonthDataSource c = qel::programMonthDataSource();
@@ -442,15 +435,14 @@ protected:
         }
         {
             // The context the day and temperature windows open with, their switch buttons included.
-            const qel::BalanceViewContext c = qel::programSwitchingViewContext();
-            REQUIRED(s, BalanceViewContext, c, settings);
-            REQUIRED(s, BalanceViewContext, c, switchTo);
+            const qel::BalanceViewContext c = qel::programBalanceViewContext();
+            s.wrong("BalanceViewContext", "settings", &c.settings != &qel::mainModule().BalanceViewSetting);
             s.placeholder("BalanceViewContext", "run", !c.run().has_value());
         }
         for (const qel::BalanceWindowContext &c :
              {qel::programEnergyBalanceContext(), qel::programEnergyBalanceMonthContext()}) {
-            REQUIRED(s, BalanceWindowContext, c, language);
-            REQUIRED(s, BalanceWindowContext, c, popt);
+            s.wrong("BalanceWindowContext", "language", &c.language != &qel::popt().Language());
+            s.wrong("BalanceWindowContext", "popt", &c.popt != &qel::popt());
             s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
         }
         {

@@ -5,15 +5,18 @@
 #include "common/number_locale.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "heatsupply/primar_energi.h"
 #include "platform/qt/form_controls.h"
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_distribution_window.h"
+#include "results/forms/extrem_show.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/koll.h"
 #include "results/forms/month_data.h"
 #include "results/forms/month_table_grid.h"
 #include "results/forms/option_res.h"
+#include "results/forms/result_co_energy.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "results/forms/show_energy.h"
@@ -22,11 +25,13 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_co_run.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_results.h"
 
@@ -164,7 +169,9 @@ TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroug
         gains += r.component(c).Ene(0);
     ASSERT_GT(gains, 1000.0);
     BalanceWindowContext ctx = programEnergyBalanceContext();
-    ctx.popt = nullptr; // no settings to print with
+    // A page whose frame cannot be made; what was begun stays in the test's folder.
+    ctx.frameInputs = []() -> PageFrameInputs { throw std::runtime_error(""); };
+    ctx.print = plat::PrintOutput(root.path().string());
     showEnergyBalance(ctx);
     EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(w, nullptr);
@@ -271,6 +278,47 @@ TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThe
     showShowEnergy(programShowEnergyInputs());
     EXPECT_GT(changed, 0) << "the run's lines are drawn";
     EXPECT_EQ(results.Varak(1)->image(), unmarked) << "OK took the marks away";
+}
+
+// The duration window counts the hours of the last run: every hour of the year is at or above -60 °C,
+// 365 × 24 of them between day and night, and the level typed goes into the program's settings.
+TEST_F(ResultsSeams, TheDurationWindowCountsTheRunsHoursAndKeepsTheTypedLevelInTheProgramsSettings) {
+    bool shown = false;
+    qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+        shown = true;
+        const IndoorTempTableControls &c = w.controls();
+        c.Typeofvalues[1]->click(); // the damped outdoor temperature
+        c.inputv[0]->setBoxText(QStringLiteral("-60"));
+        EXPECT_EQ(c.dvarde[0]->BoxText().toInt() + c.nvarde[0]->BoxText().toInt(), 365 * 24);
+        EXPECT_EQ(popt().LimitValue(1, 1), -60.0f) << "the level is kept for the next opening";
+        w.Unload();
+    });
+    showExtrem_Show(programIndoorTempSources());
+    EXPECT_TRUE(shown);
+}
+
+// The heat production window over the open project's heat supply names its first unit and shows its
+// radiator heat per square metre of the project's floor; the chart chosen is kept in the program's settings.
+TEST_F(ResultsSeams, TheHeatProductionWindowShowsTheSuppliesUnitsAndKeepsTheChosenChartInTheSettings) {
+    const heat::Primärenergi &supply = heat::HeatSupply();
+    ASSERT_NE(supply.Unit(1), nullptr) << "the default project heats with a unit";
+    const float area = project().Qe_Totalyta;
+    ASSERT_GT(area, 0.0f);
+    showResultCoEnergy(programResultCoEnergyContext(supply, area));
+    ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ctl<plat::Label>("DescriptLab1", 0)->Caption().toStdString(), supply.Unit(1)->Name);
+    // Unit 1's radiator heat of the year, kWh over m², shown in Wh/m² to two or three digits.
+    const double perM2 = supply.Energy(0, 1, 2, 1) / area * 1000;
+    ASSERT_GT(perM2, 1.0);
+    const QString shownR = w->ctl<plat::Label>("ValueR1", 0)->Caption();
+    EXPECT_NEAR(number(shownR.left(shownR.indexOf(' '))), perM2, 0.01 * perM2) << shownR.toStdString();
+    for (int chart : {2, 1}) {
+        w->Graf_Click(chart);
+        EXPECT_EQ(popt().Precentation_Mode_PE, chart);
+    }
+    resultsWindows().resultCoEnergy().unload();
 }
 
 } // namespace
