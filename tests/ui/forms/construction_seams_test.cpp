@@ -10,9 +10,13 @@
 // project's window group and asks about uncalculated changes through the program's prompt; the solar
 // radiation graph draws the last run per square metre of the open project's floor and tells an empty
 // print choice through the program's prompt; the slab calculator shows the settings' slab in the program's
-// number format, and its OK hands the slab's U-value to the open project.
+// number format, and its OK hands the slab's U-value to the open project; the building dialog shows the
+// open project's floor area and keeps the main window's menus locked while it is open.
 #include "common/helper_services.h"
+#include "common/main_window_interface.h"
+#include "common/number_input.h"
 #include "construction/envelope_moves.h"
+#include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
@@ -29,11 +33,13 @@
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/global_objects.h"
+#include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_building_dialog.h"
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_shading_windows.h"
@@ -47,7 +53,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -285,6 +293,49 @@ TEST_F(ConstructionSeams, TheSlabCalculatorShowsTheSettingsSlabAndItsOkSetsTheOp
     project().Qe_Base(2) = 0;
     w.find<plat::CommandButton>("store")->click();
     EXPECT_NEAR(project().Qe_Base(2), u, 1e-5) << "the slab's U-value reached the open project";
+}
+
+// The main window's menus as the large input dialogs lock and free them.
+class MenuStates : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool on) override { resultsEnabled = on; }
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int p) override { pointer = p; }
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &name, bool on) override { enabled[name] = on; }
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    std::optional<bool> menu(const std::string &name) const {
+        const auto it = enabled.find(name);
+        return it == enabled.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+    std::map<std::string, bool> enabled;
+    std::optional<bool> resultsEnabled;
+    int pointer = -1;
+};
+
+TEST_F(ConstructionSeams, TheBuildingDialogShowsTheProjectsFloorAreaAndLocksTheMenusWhileItIsOpen) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    auto menus = std::make_shared<MenuStates>();
+    mainWindowState().controls = menus;
+    const BuildingDialogProgram c = programBuildingDialogContext();
+    Bygg_kon &w = showBygg_kon(c, programSolarShadeContext);
+    EXPECT_NEAR(NumValue(w.ctl<plat::TextBox>("totyta")->text().toStdString(), c.services),
+                project().Qe_Totalyta, 0.05)
+        << "the open project's floor area";
+    for (const char *name : {"MnuFile", "MNUBuilding", "MNUData"})
+        EXPECT_EQ(menus->menu(name), false) << name << " is locked while the dialog is open";
+    EXPECT_EQ(menus->resultsEnabled, false);
+    EXPECT_EQ(menus->pointer, 11) << "the hourglass";
+
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(openBygg_kon(), nullptr);
+    for (const char *name : {"MnuFile", "MNUBuilding", "MNUData"})
+        EXPECT_EQ(menus->menu(name), true) << name << " is free again";
+    EXPECT_EQ(menus->resultsEnabled, true);
 }
 
 } // namespace
