@@ -45,6 +45,8 @@ struct BuildingDialogProgram {
     RequiredFunction<std::string()> authorityAddress;
     // The project's change stamp, after a change the dialog made at once.
     RequiredFunction<void()> stamp;
+    // The main window's menus locked while the dialog is open.
+    RequiredFunction<void()> menusBusy;
     // The main window's menus follow the envelope dialogs' open flag.
     RequiredFunction<void()> menusChanged;
     // The texts, number format and prompt of the dialog and its part dialogs.

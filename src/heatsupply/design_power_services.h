@@ -30,6 +30,9 @@ struct DesignPowerServices {
     RequiredFunction<void()> stamp;
     // "Let the program calculate": a new run and the result diagrams.
     RequiredFunction<void()> recalculate;
+    // The main window's menus locked while the window is open, and freed when it closes.
+    RequiredFunction<void()> menusBusy;
+    RequiredFunction<void()> menusFreed;
 };
 
 } // namespace qel::heat

@@ -21,7 +21,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/sol_sk_par.h"
-#include "startup/main_window_state.h"
 #include "ui_bygg_kon.h"
 
 #include <QLineEdit>
@@ -177,7 +176,7 @@ Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
     const BuildingDialogFields f =
         openBuildingDialog(state_.model, program_.summary, program_.copies, s, services());
     TranslateFormTexts(*this, program_.language());
-    SetMenusBusy();
+    program_.menusBusy();
     fill(f);
     program_.setEnvelopeDialogMode(2);
 }

@@ -12,7 +12,6 @@
 #include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
-#include "startup/main_window_state.h"
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>
@@ -113,7 +112,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
     for (const auto &[n, text] : kDefaultTexts)
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
     showTexts();
-    SetMenusBusy();
+    services_.menusBusy();
 
     filling_ = true;
     v_ = openDesignPower(services_.choices(project_), program());
@@ -172,7 +171,8 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Use_st, &QPushButton::clicked, this, [this] { Use_st_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &plat::Form::unloaded, this, [] { SetMenusEnabled(); });
+    // A copy: the last unloading comes from the base's destructor, after services_ has gone.
+    connect(this, &plat::Form::unloaded, this, [freed = services_.menusFreed] { freed(); });
 
     Calc();
 }

@@ -33,6 +33,8 @@ struct HotWaterDialogInputs {
     RequiredFunction<HotWaterSurroundings(const Project &)> surroundings;
     // The main window's mouse pointer back to normal, as the help box does when it is closed.
     RequiredFunction<void()> normalPointer;
+    // The project's change stamp renewed after OK wrote into it.
+    RequiredFunction<void(Project &)> stamp;
 };
 
 } // namespace qel

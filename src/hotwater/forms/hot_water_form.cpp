@@ -20,7 +20,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_window_state.h"
 #include "ui_hot_water_form.h"
 
 #include <QMouseEvent>
@@ -859,7 +858,7 @@ void HotWater::ok_Click() {
     if (const int type = chosenType(); type >= 0)
         q.HotWaterBuildingType = static_cast<std::int16_t>(type);
     q.HotWaterDimMethod = static_cast<std::int16_t>(DimMetod->ListIndex());
-    StampDateTime(p);
+    in().stamp(p);
     Unload();
 
     RunHotWaterCalculation("Varmvatten");

@@ -20,7 +20,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "startup/main_window_state.h"
 #include "ui_hot_water_ii_form.h"
 
 #include <QEvent>
@@ -936,7 +935,7 @@ void HotWater_II_Form::ok_Click() {
     p.WeekdayHolidaySplit = overall ? vb::vbTrue : vb::vbFalse;
     model_->CopyOfCheck(m);
     state_.MyHotWater_II.reset();
-    StampDateTime(p);
+    in().stamp(p);
     Unload();
     in().runCalculation("Varmvatten II");
 }

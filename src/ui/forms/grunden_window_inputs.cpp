@@ -499,7 +499,8 @@ HotWaterDialogInputs programHotWaterInputs() {
                 [services](const Project &p) {
                     return hotWaterSurroundings(p, &hotWaterClimate(hotWaterGlobals()), services);
                 },
-            .normalPointer = NormalMainPointer};
+            .normalPointer = NormalMainPointer,
+            .stamp = [](Project &p) { StampDateTime(p); }};
 }
 
 ConstructionCalculators programConstructionCalculators() {

@@ -32,6 +32,7 @@ BuildingDialogProgram programBuildingDialogContext() {
             .sunTablesLoaded = [] { return static_cast<int>(climate().SunTablesLoaded); },
             .authorityAddress = [] { return popt().BuildingAuthorityAddress; },
             .stamp = [] { StampDateTime(); },
+            .menusBusy = [] { SetMenusBusy(); },
             .menusChanged = [] { SetMenusEnabled(); },
             .services = programServices()};
 }

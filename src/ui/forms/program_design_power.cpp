@@ -12,6 +12,7 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 
@@ -100,7 +101,9 @@ heat::DesignPowerServices programDesignPowerServices() {
                 [] {
                     CalculateOpenProject({.startedFrom = "Dim effekt", .recomputeSolarGains = false});
                     DrawResultDiagrams();
-                }};
+                },
+            .menusBusy = [] { SetMenusBusy(); },
+            .menusFreed = [] { SetMenusEnabled(); }};
 }
 
 namespace heat {

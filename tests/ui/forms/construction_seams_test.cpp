@@ -13,10 +13,15 @@
 // number format, and its OK hands the slab's U-value to the open project; the construction window opened
 // with the program's calculators lists the program's window library and hands a chosen type to the
 // construction, and its layered calculator works on the program's materials and hands its U-value to the
-// construction rather than to the open project, and a leakage stored there marks the results shown stale.
+// construction rather than to the open project, and a leakage stored there marks the results shown stale;
+// the building dialog shows the open project's floor area and keeps the main window's menus locked while it
+// is open.
 #include "common/helper_services.h"
+#include "common/main_window_interface.h"
+#include "common/number_input.h"
 #include "construction/construction_globals.h"
 #include "construction/envelope_moves.h"
+#include "construction/forms/bygg_kon.h"
 #include "construction/forms/construct_spec.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
@@ -36,11 +41,13 @@
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/global_objects.h"
+#include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_building_dialog.h"
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_shading_windows.h"
@@ -54,7 +61,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -367,6 +376,49 @@ TEST_F(ConstructionSeams, TheConstructionWindowsCalculatorsWorkOnTheProgramsLibr
     leakage->store_Click();
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
     w.Unload();
+}
+
+// The main window's menus as the large input dialogs lock and free them.
+class MenuStates : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool on) override { resultsEnabled = on; }
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int p) override { pointer = p; }
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &name, bool on) override { enabled[name] = on; }
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    std::optional<bool> menu(const std::string &name) const {
+        const auto it = enabled.find(name);
+        return it == enabled.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+    std::map<std::string, bool> enabled;
+    std::optional<bool> resultsEnabled;
+    int pointer = -1;
+};
+
+TEST_F(ConstructionSeams, TheBuildingDialogShowsTheProjectsFloorAreaAndLocksTheMenusWhileItIsOpen) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    auto menus = std::make_shared<MenuStates>();
+    mainWindowState().controls = menus;
+    const BuildingDialogProgram c = programBuildingDialogContext();
+    Bygg_kon &w = showBygg_kon(c, programSolarShadeContext);
+    EXPECT_NEAR(NumValue(w.ctl<plat::TextBox>("totyta")->text().toStdString(), c.services),
+                project().Qe_Totalyta, 0.05)
+        << "the open project's floor area";
+    for (const char *name : {"MnuFile", "MNUBuilding", "MNUData"})
+        EXPECT_EQ(menus->menu(name), false) << name << " is locked while the dialog is open";
+    EXPECT_EQ(menus->resultsEnabled, false);
+    EXPECT_EQ(menus->pointer, 11) << "the hourglass";
+
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(openBygg_kon(), nullptr);
+    for (const char *name : {"MnuFile", "MNUBuilding", "MNUData"})
+        EXPECT_EQ(menus->menu(name), true) << name << " is free again";
+    EXPECT_EQ(menus->resultsEnabled, true);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // and its OK stores the typed efficiency there, dates the change, marks the results stale and runs the
 // project, whose fuel bought is then the heat produced over the efficiency times the energy content. The
 // design heating power window reads the open project's floor area and the last run's UA, and its OK
-// stores a typed design temperature in the open project and dates the change.
+// stores a typed design temperature in the open project and dates the change; while it is open the main
+// window's menus are locked, and its closing frees them.
+#include "common/main_window_interface.h"
 #include "common/number_input.h"
 #include "engine/run_driver.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
@@ -17,6 +19,7 @@
 #include "project/project_model.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
+#include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
@@ -26,6 +29,8 @@
 #include "ui_energi_tillforsel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +44,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -142,6 +148,41 @@ TEST_F(HeatSupplySeams, TheDesignPowerWindowReadsTheOpenProjectAndItsOkStoresThe
     EXPECT_EQ(p.DimDUTChoice, 1) << "OK stored the own design temperature in the open project";
     EXPECT_FLOAT_EQ(p.DimTempDUT(1), -23.0f);
     EXPECT_NE(p.Pv_ChangeTime, -1) << "the change is dated";
+}
+
+// The main window's menus as the design power window locks and frees them.
+class MenuStates : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool on) override { resultsEnabled = on ? 1 : 0; }
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int) override {}
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &name, bool on) override { enabled[name] = on ? 1 : 0; }
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    std::map<std::string, int> enabled; // 1 enabled, 0 disabled, absent never set
+    int resultsEnabled = -1;
+};
+
+TEST_F(HeatSupplySeams, TheDesignPowerWindowLocksTheMenusWhileItIsOpenAndItsClosingFreesThem) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    auto menus = std::make_shared<MenuStates>();
+    mainWindowState().controls = menus;
+    QPointer<heat::DimEffekt> w = new heat::DimEffekt(project(), programDesignPowerServices());
+    w->show();
+    const std::map<std::string, int> locked = {
+        {"MnuFile", 0}, {"MNUFile_id", 0}, {"MNULoc", 0}, {"MNUBuilding", 0}, {"MNUData", 0}};
+    EXPECT_EQ(menus->enabled, locked);
+    EXPECT_EQ(menus->resultsEnabled, 0);
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()) << "the window ends as it closes";
+    for (const auto &[name, off] : locked)
+        EXPECT_EQ(menus->enabled[name], 1) << name << " is free again";
+    EXPECT_EQ(menus->resultsEnabled, 1);
 }
 
 // The shipped library's solar collector, put first, ahead of the project's own units, serving hot water.

@@ -1,5 +1,11 @@
 // The loads windows as the program opens them, through their builders after the open project's run: each
-// shows the open project's values, and what it stores or asks goes to the program's project and prompt.
+// shows the open project's values, and what it stores or asks goes to the program's project and prompt. The
+// two hot-water dialogs' OK dates the open project's change by the program's clock.
+#include "common/forms/form_translation.h"
+#include "common/number_input.h"
+#include "hotwater/forms/hot_water_form.h"
+#include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/hot_water_globals.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/per_list.h"
@@ -11,7 +17,9 @@
 #include "project/project_model.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
+#include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
@@ -173,6 +181,35 @@ TEST_F(LoadsSeams, TheInputHelpListsTheProgramsWindowTypesAndPutsTheChosenUValue
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// Both hot-water dialogs as the program opens them: the simple one shows the open project's cold water, and
+// each OK renews the open project's change stamp from the program's clock.
+TEST_F(LoadsSeams, TheHotWaterDialogsShowTheProjectsColdWaterAndTheirOkDatesTheChange) {
+    qeltest::ManualClock clock; // 2012-01-02 10:00:00, stamped as YYMMDDhhnnss
+    state->clock = &clock;
+    constexpr double kStamp = 120102100000.0;
+    QWidget mainWindow; // the dialogs open centred on it
+    formGlobals().Grunden = &mainWindow;
+    Project &p = project();
+    p.QVV.TempKallvatten = 7; // so the box is seen to show the open project's
+    for (const bool detailed : {false, true}) {
+        p.Pv_ChangeTime = -1;
+        p.DataChanged = vb::vbTrue;
+        plat::Form *f = nullptr;
+        if (detailed) {
+            f = showHotWater_II(p, projectHotWater(), programHotWaterInputs());
+        } else {
+            HotWater &simple = showHotWater(p, projectHotWater(), programHotWaterInputs());
+            const std::string cold = simple.ctl<plat::TextBox>("TempKallvatten")->text().toStdString();
+            EXPECT_EQ(WholeNumber(cold), 7.0) << cold;
+            f = &simple;
+        }
+        ASSERT_NE(f, nullptr) << detailed;
+        f->ctl<plat::CommandButton>("ok")->click();
+        EXPECT_EQ(p.Pv_ChangeTime, kStamp) << "detailed " << detailed;
+        EXPECT_EQ(p.DataChanged, vb::vbFalse) << "detailed " << detailed;
+    }
 }
 
 } // namespace
