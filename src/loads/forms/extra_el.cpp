@@ -32,8 +32,7 @@ QString number(float v, const Services &services) {
 ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(context.host)),
       settings_(context.settings), services_(context.services), frameInputs_(context.frameInputs),
-      list_(*host_, services_),
-      ui_(std::make_unique<Ui::ExtraEl>()) {
+      list_(*host_, services_), ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
                 {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},
