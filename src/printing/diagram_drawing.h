@@ -6,6 +6,7 @@
 // so the results window, the copy window and printed pages draw the same calls.
 #include "common/canvas.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
 
 #include <array>
 #include <cstdint>
@@ -97,8 +98,8 @@ struct DiagramCall {
     const DurationDiagramTables &tables;
     const UserTexts &texts;
     Prompt &prompt;
-    std::function<void()> mousePointerToDefault; // the main window's pointer back to the default
-    int USERDAY_I = 1;                           // day type shown: 1 weekday, 2 holiday
+    RequiredFunction<void()> mousePointerToDefault; // the main window's pointer back to the default
+    int USERDAY_I = 1;                              // day type shown: 1 weekday, 2 holiday
 };
 
 } // namespace qel

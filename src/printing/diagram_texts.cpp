@@ -12,8 +12,7 @@ std::string TemperatureLabel(float value, const NumberFormat &format) {
 }
 
 void ReportCurveError(DiagramCall &c, const std::exception &e, std::int16_t textNumber, const char *title) {
-    if (c.mousePointerToDefault)
-        c.mousePointerToDefault();
+    c.mousePointerToDefault();
     c.prompt.messageBox(c.texts.Strings(textNumber) + "\n" + e.what(), MsgButtons::OK, MsgIcon::Exclamation,
                         title);
 }

@@ -47,7 +47,9 @@ void DrawDurationDiagramPage(PrintJob &job, const DurationDiagramPageInput &in) 
     DiagramTarget target = DiagramTarget::page(job, in.options.DiagramType, in.frame.Effskala,
                                                in.PageDiagramLayout, static_cast<std::int16_t>(in.dayPart));
     TargetDiagramDrawing draw(target, in.frame, in.hourAxis);
-    DiagramCall call{draw, in.options, in.frame, in.tables, in.texts, in.prompt, {}, in.USERDAY_I};
+    // A page printing leaves the pointer to the print that set it.
+    const auto pointerStays = [] {};
+    DiagramCall call{draw, in.options, in.frame, in.tables, in.texts, in.prompt, pointerStays, in.USERDAY_I};
     // On paper the spare colour is light grey and the grid white, which the page draws black.
     DrawDurationFrame(call, in.dayPart, kBlack, kWhite);
     DrawDurationCurves(call, in.dayPart);

@@ -4,6 +4,7 @@
 // minus current, with the pay-back time) at 20 cm. Every figure is the dialog's as it stands.
 #include "common/canvas.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "common/services.h"
 #include "economy/economy_dialog.h"
 #include "printing/page_frame.h"
@@ -17,17 +18,17 @@
 namespace qel {
 
 struct EconomyPrintInput {
-    EconomyEntries entries;     // the dialog's boxes
-    EconomyFigures figures;     // its computed labels
-    ReferenceRecord working;    // its working copy of the reference record
+    EconomyEntries entries{};   // the dialog's boxes
+    EconomyFigures figures{};   // its computed labels
+    ReferenceRecord working{};  // its working copy of the reference record
     bool showAll = false;       // comparison mode
     bool colour = false;        // colour printing
     bool currentCooling = true; // the current day type's cooling factor is exactly 1
     bool resultCooling = true;  // the dialog shows the current object's cooling row
-    NumberFormat format;
-    std::function<std::string(int)> text; // language texts; -4 the year text, -5 the currency
+    NumberFormat format{};
+    RequiredFunction<std::string(int)> text; // language texts; -4 the year text, -5 the currency
     // What reading a box's number beyond any number asks; nothing: unattended.
-    std::optional<Services> services;
+    std::optional<Services> services{};
 };
 
 // One element of a block, in twips from the block's top-left corner.

@@ -37,16 +37,16 @@ template <typename Record> PrintedUser printedUser(const Record &r) {
 std::vector<PrintedUser> usersOf(std::int16_t mode, const ExtraElPrintLists &lists) {
     std::vector<PrintedUser> users;
     if (mode == 0) {
-        if (!lists.ExtraElWorkList)
+        if (!lists.optionalWorkList)
             throw vb::RuntimeError(91, "Object variable or With block variable not set");
-        if (lists.ExtraElWorkList->size() > static_cast<std::size_t>(kWorkListSlots))
+        if (lists.optionalWorkList->size() > static_cast<std::size_t>(kWorkListSlots))
             subscriptOutOfRange();
-        for (const ExtraElLine &l : *lists.ExtraElWorkList)
+        for (const ExtraElLine &l : *lists.optionalWorkList)
             users.push_back(printedUser(l));
     } else {
-        if (!lists.project)
+        if (!lists.optionalProject)
             throw vb::RuntimeError(91, "Object variable or With block variable not set");
-        const Project &p = *lists.project;
+        const Project &p = *lists.optionalProject;
         if (p.Qe_Antal_ExtraEl > kProjectSlots)
             subscriptOutOfRange();
         for (int i = 0; i < p.Qe_Antal_ExtraEl; ++i)

@@ -15,10 +15,11 @@
 namespace qel {
 
 // The two lists the pages print from: mode 0 the dialog's working list, any other the project's list
-// (Qe_ExtraEl, entries 0 to Qe_Antal_ExtraEl − 1). The one the mode names must be given.
+// (Qe_ExtraEl, entries 0 to Qe_Antal_ExtraEl − 1). The other may be left out; the one the mode names
+// missing is told as the print's error.
 struct ExtraElPrintLists {
-    const std::vector<ExtraElLine> *ExtraElWorkList = nullptr;
-    const Project *project = nullptr;
+    const std::vector<ExtraElLine> *optionalWorkList = nullptr;
+    const Project *optionalProject = nullptr;
 };
 
 // Lines a page of the mode's list.

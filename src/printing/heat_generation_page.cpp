@@ -62,12 +62,12 @@ public:
     void place(const PageForm &f) {
         if (y > kBodyTop && y + PageFormHeightCm(f) > kBodyBottom + 1e-6)
             newPage();
-        PlacePageForm(job_, f, kFormLeft, y, 0, 0, in_.charts);
+        PlacePageForm(job_, f, kFormLeft, y, 0, 0, in_.optionalChart ? &in_.optionalChart->painter : nullptr);
     }
     void newPage() {
         NewPrintPage(job_);
-        if (in_.frame)
-            PrintPageFrame(job_, *in_.frame, in_.title, kReportHeader);
+        if (in_.optionalFrame)
+            PrintPageFrame(job_, *in_.optionalFrame, in_.title, kReportHeader);
         y = kBodyTop;
     }
 
@@ -247,7 +247,7 @@ int PrintHeatGeneration(PrintJob &job, const HeatGenerationInput &in, int chartF
         });
 
     const bool oneOrdinary = units == 1 && unitAt(1) && unitAt(1)->Heater_TypeNr == 1;
-    if ((chartFlag == 1 && oneOrdinary) || !in.chart)
+    if ((chartFlag == 1 && oneOrdinary) || !in.optionalChart)
         return 0;
     // The chart's backdrop is white: it ends above the foot line, which the frame has drawn already.
     const double chartBottom = FootLineTop(job) - kFootGap;
@@ -257,7 +257,7 @@ int PrintHeatGeneration(PrintJob &job, const HeatGenerationInput &in, int chartF
     holder.width = 10035;
     holder.height = (chartBottom - pages.y) * kTwipsPerCm;
     PageElement &chart = holder.addChart("ChartEP", -1, 0, 0, holder.width, holder.height);
-    chart.chart = *in.chart;
+    chart.chart = in.optionalChart->model;
     pages.place(holder);
     return 0;
 }

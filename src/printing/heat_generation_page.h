@@ -27,14 +27,19 @@ PageForm HeatSectionHeadingDesign();
 PageForm HeatUnitRowDesign();
 PageForm HeatTotalRowDesign();
 
+// The heat-supply chart as the results window draws it, and what paints it on the page.
+struct HeatSupplyPageChart {
+    const ChartModel &model;
+    const PageChartPainter &painter;
+};
+
 struct HeatGenerationInput {
     const heat::Primärenergi &supply;
-    std::string ignoredSortName;       // the library's sort entry -1: its units do not set the common unit
-    const ChartModel *chart = nullptr; // the heat-supply chart as the results window draws it; none: left out
-    const PageChartPainter *charts = nullptr;
-    const PageFrameInputs *frame = nullptr; // the frame of a following page; none: no frame there
-    std::string title;                      // its title
-    NumberFormat format{}; // "." and ",": the program passes the machine's
+    std::string ignoredSortName; // the library's sort entry -1: its units do not set the common unit
+    const HeatSupplyPageChart *optionalChart = nullptr; // none: the page ends with the tables
+    const PageFrameInputs *optionalFrame = nullptr;     // the frame of a following page; none: a bare page
+    std::string title;                                  // its title
+    NumberFormat format{};                              // "." and ",": the program passes the machine's
 };
 
 // The body of the result page from 4.5 cm down; the caller has drawn the frame of the first page and ends

@@ -61,7 +61,7 @@ struct DiagramPage : ::testing::Test {
             qel::DiagramTarget target =
                 qel::DiagramTarget::page(job, options.DiagramType, frame.Effskala, 1, 1);
             qel::TargetDiagramDrawing draw(target, frame);
-            qel::DiagramCall call{draw, options, frame, tables, texts, prompt, {}, 1};
+            qel::DiagramCall call{draw, options, frame, tables, texts, prompt, [] {}, 1};
             qel::DrawDurationFrame(call, 1, qel::kBlack, qel::kWhite);
         }
         return printer.calls().size();

@@ -33,9 +33,8 @@ std::string texts(int n) {
 }
 
 EconomyPrintInput input(bool showAll) {
-    EconomyPrintInput in;
+    EconomyPrintInput in{.text = texts};
     in.showAll = showAll;
-    in.text = texts;
     in.format.decimalSign = ",";
     in.entries.EnergyCost = {"0,5", "1", "0,8"};
     in.entries.Energiprisökning = {"2", "2", "2", "1"};

@@ -62,7 +62,7 @@ TEST(HeatGenerationPage, TwoUnitsRowsAndTotalsOfEachSection) {
     qeltest::PrinterPage page;
     heat::Primärenergi S;
     fill(S, 2);
-    const HeatGenerationInput in{S, "", nullptr, nullptr, nullptr, ""};
+    const HeatGenerationInput in{S, "", nullptr, nullptr, ""};
     EXPECT_EQ(PrintHeatGeneration(page.job, in), 0);
     // Produced heat of unit 2: radiators 200 as offered, ventilation 20 of 40 offered, no hot water,
     // total 220 of 240.
@@ -82,7 +82,7 @@ TEST(HeatGenerationPage, OneUnitShowsItsTotalRowUnderItsName) {
     heat::Primärenergi S;
     fill(S, 1);
     S.OkCalc = 0;
-    const HeatGenerationInput in{S, "", nullptr, nullptr, nullptr, ""};
+    const HeatGenerationInput in{S, "", nullptr, nullptr, ""};
     EXPECT_EQ(PrintHeatGeneration(page.job, in), 0);
     const std::vector<std::string> produced{"100 kWh", "10 (20) kWh", "- - -", "110 (120) kWh"};
     EXPECT_EQ(textsAfter(page, "U1", 4), produced);
@@ -121,7 +121,7 @@ TEST(HeatGenerationPage, FuelTotalsCarryTheCommonUnitOrStayEmpty) {
         qeltest::PrinterPage page;
         heat::Primärenergi S;
         fill(S, 2, {"kWh", same ? "kWh" : "m3"});
-        const HeatGenerationInput in{S, "-", nullptr, nullptr, nullptr, ""};
+        const HeatGenerationInput in{S, "-", nullptr, nullptr, ""};
         PrintHeatGeneration(page.job, in);
         int totals = 0;
         for (const auto &t : page.texts())
@@ -140,7 +140,8 @@ TEST(HeatGenerationPage, TwentyFiveUnitsBreakIntoPagesAndTheChartKeepsItsRoom) {
     ChartModel chart;
     ChartBoxes painter;
     PageFrameInputs frame;
-    const HeatGenerationInput in{S, "", &chart, &painter, &frame, "Title"};
+    const HeatSupplyPageChart shown{chart, painter};
+    const HeatGenerationInput in{S, "", &shown, &frame, "Title"};
     EXPECT_EQ(PrintHeatGeneration(page.job, in), 0);
     // One section is a heading of about 1.8 cm, 25 rows of 0.53 cm and a total row: about 15.5 cm, so the
     // three sections need three pages.

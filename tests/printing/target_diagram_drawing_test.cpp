@@ -26,7 +26,7 @@ TEST_F(OnABox, APowerFrameOfScaleNoughtIsDrawnAtForty) {
     options.DiagramType = 1;
     qel::DiagramTarget target = qel::DiagramTarget::screen(box, 1, 0, 1);
     qel::TargetDiagramDrawing draw(target, frame, [](qel::DiagramTarget &, int, int, qel::RgbColor) {});
-    qel::DiagramCall c{draw, options, frame, tables, texts, prompt, {}, 1};
+    qel::DiagramCall c{draw, options, frame, tables, texts, prompt, [] {}, 1};
     qel::Axlar(c, 1, qel::kBlack, 0xE0E0E0);
     EXPECT_TRUE(prompt.boxes.empty());
     // The power axis (0, -E/4)-(0, E) with E = 40: 230 + 670·y/40 on screen.

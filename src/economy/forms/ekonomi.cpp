@@ -366,7 +366,8 @@ void Ekonomi::ok_Click() {
 
 QString Ekonomi::Skrivut_Click() {
     readEntries();
-    EconomyPrintInput in;
+    const Language &language = ctx_.settings.Language();
+    EconomyPrintInput in{.text = [&language](int n) { return language.Strings(n); }};
     in.services = ctx_.services;
     in.entries = entries_;
     in.figures = figures_;
@@ -376,8 +377,6 @@ QString Ekonomi::Skrivut_Click() {
     in.currentCooling = ctx_.coolingDay;
     in.resultCooling = !ui_->Shape3->isHidden();
     in.format = ctx_.services.numberFormat();
-    const Language &language = ctx_.settings.Language();
-    in.text = [&language](int n) { return language.Strings(n); };
     const plat::PagePdf out = plat::printPageToPdf(
         ctx_.print.pdfPath("qel-ekonomi.pdf"), ctx_.settings,
         [&](PrintJob &job, plat::PrinterCanvas &) { return PrintEconomyPage(job, ctx_.frameInputs(), in); });

@@ -31,8 +31,8 @@ QString number(float v, const Services &services) {
 
 ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(context.host)),
-      settings_(context.settings), services_(context.services), list_(*host_, services_),
-      ui_(std::make_unique<Ui::ExtraEl>()) {
+      settings_(context.settings), services_(context.services), frameInputs_(context.frameInputs),
+      list_(*host_, services_), ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
                 {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},
@@ -164,8 +164,8 @@ void MNUEdit_delete_Click(QWidget *previous, const Services &services) {
 
 QString ExtraEl::EEF_Print_Click() {
     // "The extra electricity users could not be printed." and why, when no file was written.
-    return PrintExtraElToPdf(list_.lines, plat::PrintOutput({}, services_.prompt()), settings_(),
-                             services_.prompt(), host_->text(7637));
+    return PrintExtraElToPdf(list_.lines, frameInputs_(), plat::PrintOutput({}, services_.prompt()),
+                             settings_(), services_.prompt(), host_->text(7637));
 }
 
 void ExtraEl::Tabort_Click() {

@@ -6,6 +6,7 @@
 #include "loads/extra_el_list.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
 
 #include <array>
 #include <functional>
@@ -30,6 +31,8 @@ public:
         // The program's settings when they are needed: the language and the print set-up.
         RequiredFunction<ProgramSettings &()> settings;
         Services services; // numbers typed and shown, the print's messages
+        // The program's page frame of the print, made when Print is pressed.
+        RequiredFunction<PageFrameInputs()> frameInputs;
     };
     ExtraEl(State &state, Context context, QWidget *parent = nullptr);
     ~ExtraEl() override;
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<ExtraElHost> host_;
     RequiredFunction<ProgramSettings &()> settings_;
     Services services_;
+    RequiredFunction<PageFrameInputs()> frameInputs_;
     ExtraElList list_;
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form

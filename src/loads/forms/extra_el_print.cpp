@@ -1,6 +1,5 @@
 #include "loads/forms/extra_el_print.h"
 
-#include "common/clock.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -11,12 +10,11 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
-
 namespace qel {
 
-QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::PrintOutput &print,
-                          ProgramSettings &popt, Prompt &prompt, const std::string &failedText) {
+QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const PageFrameInputs &frame,
+                          const plat::PrintOutput &print, ProgramSettings &popt, Prompt &prompt,
+                          const std::string &failedText) {
     plat::QtPrintMessageLoop yield;
     PrintDevices devices;
     devices.messageLoop = &yield;
@@ -30,8 +28,6 @@ QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::Pri
         "qel-extra-el.pdf", popt,
         [&](PrintJob &job, plat::PrinterCanvas &) {
             BeginPrintPage(job);
-            PageFrameInputs frame;
-            frame.now = toLocalTime(std::chrono::system_clock::now());
             PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});
             return EndPrintDocument(job);
         },

@@ -4,6 +4,7 @@
 // engine sends it to a printer.
 #include "loads/extra_el_list.h"
 #include "platform/qt/print_output.h"
+#include "printing/page_frame.h"
 
 #include <QString>
 
@@ -15,10 +16,11 @@ namespace qel {
 class ProgramSettings;
 class Prompt;
 
-// Prints the lines to "qel-extra-el.pdf" in the folder with the settings' texts and page set-up; the
-// page's error messages go to the prompt. The print output tells where the file went, or failedText and
-// why none was written. Returns the file, empty when it could not be written.
-QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const plat::PrintOutput &print,
-                          ProgramSettings &popt, Prompt &prompt, const std::string &failedText);
+// Prints the lines to "qel-extra-el.pdf" in the folder under the program's page frame, with the settings'
+// texts and page set-up; the page's error messages go to the prompt. The print output tells where the
+// file went, or failedText and why none was written. Returns the file, empty when it could not be written.
+QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const PageFrameInputs &frame,
+                          const plat::PrintOutput &print, ProgramSettings &popt, Prompt &prompt,
+                          const std::string &failedText);
 
 } // namespace qel

@@ -10,6 +10,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_page_frame.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -262,7 +263,8 @@ User::Context programUsersContext() {
 ExtraEl::Context programExtraElContext() {
     return {.host = std::make_shared<ProgramExtraEl>(openProjectUserLoads()),
             .settings = []() -> ProgramSettings & { return popt(); },
-            .services = programServices()};
+            .services = programServices(),
+            .frameInputs = [] { return programPageFrameInputs(USERDAY_I()); }};
 }
 
 KlomatTemperaturer::Context programIndoorTemperaturesContext() {

@@ -150,9 +150,8 @@ void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
     ProgramSettings &s = popt();
     HeatGenerationInput in{.supply = supply,
                            .ignoredSortName = {},
-                           .chart = nullptr,
-                           .charts = nullptr,
-                           .frame = nullptr,
+                           .optionalChart = nullptr,
+                           .optionalFrame = nullptr,
                            .title = printText(3610),
                            .format = {}};
     if (heat::PrimEnergy().Sorts().hasUnit(-1))
@@ -178,11 +177,11 @@ void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
     DrawPrimEnergy(chart, data, source, bars, look, HelperUserTexts(), s.StaplesPropEAuto,
                    s.Precentation_Mode_PE, quantity);
     const plat::PageChartPainter painter;
-    in.chart = &chart;
-    in.charts = &painter;
+    const HeatSupplyPageChart shownChart{chart, painter};
+    in.optionalChart = &shownChart;
     // A chart that goes to a page of its own carries the section's frame.
     const PageFrameInputs frame = programPageFrameInputs(programDayType());
-    in.frame = &frame;
+    in.optionalFrame = &frame;
     PrintHeatGeneration(job, in);
 }
 

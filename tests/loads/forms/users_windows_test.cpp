@@ -497,7 +497,8 @@ TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
     qel::ExtraEl &w =
         slot.load(qel::ExtraEl::Context{.host = host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
-                                        .services = qel::programServices()});
+                                        .services = qel::programServices(),
+                                        .frameInputs = [] { return qel::PageFrameInputs{}; }});
     w.show();
     EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("2#1099"));
     EXPECT_TRUE(w.ctl("Text1", 2)->asWidget()->isEnabled()) << "the first row below the list";
@@ -538,7 +539,8 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
     qel::ExtraEl &w =
         slot.load(qel::ExtraEl::Context{.host = host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
-                                        .services = qel::programServices()});
+                                        .services = qel::programServices(),
+                                        .frameInputs = [] { return qel::PageFrameInputs{}; }});
     w.show();
     w.list().pradd(1);
     QWidget mainWindow, other;
@@ -574,7 +576,8 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
     qel::ExtraEl &w =
         slot.load(qel::ExtraEl::Context{.host = host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
-                                        .services = qel::programServices()});
+                                        .services = qel::programServices(),
+                                        .frameInputs = [] { return qel::PageFrameInputs{}; }});
     w.show();
     EXPECT_TRUE(w.ctl("EEF_Print")->asWidget()->isEnabled());
     w.list().pradd(1);

@@ -82,7 +82,8 @@ TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
         qel::BeginPrintPage(job);
         const std::string title = job.notices().text(3611);
         qel::PrintPageFrame(job, frame, title, qel::kReportHeader);
-        const qel::HeatGenerationInput in{S, "-", &chart, &painter, &frame, title};
+        const qel::HeatSupplyPageChart shown{chart, painter};
+        const qel::HeatGenerationInput in{S, "-", &shown, &frame, title};
         EXPECT_EQ(qel::PrintHeatGeneration(job, in), 0);
         const qel::SolarPageInputs solar;
         for (int i = 1; i <= 25; ++i) {

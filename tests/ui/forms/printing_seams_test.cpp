@@ -17,8 +17,10 @@
 #include "results/resultat_class.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
+#include "support/manual_clock.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
+#include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_report_generate.h"
@@ -37,7 +39,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qel;
 
-class PrintingSeams : public qeltest::CalculatedProgram {};
+class PrintingSeams : public qeltest::CalculatedProgram {
+protected:
+    qeltest::ManualClock clock;
+};
 
 void writeZip(const fs::path &file, const std::vector<std::pair<std::string, std::string>> &parts) {
     int error = 0;
@@ -151,6 +156,27 @@ TEST_F(PrintingSeams, ThePrintSelectionPrintsTheOpenProjectUnderItsFrameAndDeliv
     ASSERT_FALSE(site.empty());
     const std::string first = site.substr(0, site.find(' '));
     EXPECT_NE(pdf.find(std::string("Climate:") + first, 1), nullptr) << site;
+}
+
+TEST_F(PrintingSeams, TheExtraElectricityPrintIsDatedByTheProgramsClock) {
+    // A moment no machine running the test shows: the page's short header takes the program's clock.
+    clock.setLocal({.year = 2013, .month = 7, .day = 14, .hour = 9, .minute = 41, .second = 27});
+    state->clock = &clock;
+    Project &p = project();
+    p.Qe_Antal_ExtraEl = 1;
+    p.Qe_ExtraEl(0) = ExtraElEntry{"Seams kettle", 2, 1000, 0, 1.5f, 0, 0, 3.0f};
+    plat::FormSlot<ExtraEl> slot;
+    ExtraEl &w = slot.load(programExtraElContext());
+    w.show();
+    const QString file = w.EEF_Print_Click();
+    ASSERT_FALSE(file.isEmpty());
+    const qeltest::PdfReadBack pdf = qeltest::readPdf(file.toStdString());
+    ASSERT_TRUE(pdf.opened);
+    EXPECT_NE(pdf.find("2013-07-14", 1), nullptr);
+    EXPECT_NE(pdf.find("09:41:27", 1), nullptr);
+    EXPECT_NE(pdf.find("kettle", 1), nullptr) << "the dialog's line is on the page";
+    w.close();
+    state->clock = &systemClock();
 }
 
 } // namespace
