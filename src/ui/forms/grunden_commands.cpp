@@ -420,13 +420,6 @@ V_VAL::Context programSystemDialogContext() {
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
-    auto host = std::make_shared<ProgramInputHelp>(
-        openProjectUserLoads(),
-        []() -> UsersDialog * {
-            User *u = loadsWindows().user().form();
-            return u ? &u->dialog() : nullptr;
-        },
-        windowValueIntoOpenDialog);
     const std::string end = popt().Language().Strings(1427);
     std::vector<SetIndata::LibraryRow> windows;
     for (const auto &w : dataLibraries().WindowLibrary) {
@@ -440,7 +433,7 @@ SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
             break;
         activities.push_back({a.Name, a.Value, {}});
     }
-    return {.host = host,
+    return {.host = programInputHelp(),
             .windows = std::move(windows),
             .activities = std::move(activities),
             .setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); },

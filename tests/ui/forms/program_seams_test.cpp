@@ -65,6 +65,7 @@
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_export.h"
+#include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -209,7 +210,7 @@ protected:
         {
             QWidget mainWindow;
             const qel::SetIndata::Context c = qel::programInputHelpContext(&mainWindow);
-            REQUIRED(s, SetIndata::Context, c, host);
+            s.wrong("SetIndata::Context", "host", &c.host != &qel::programInputHelp());
             // Its behaviours are required by type; what is checked is that they reach the main window.
             s.placeholder("SetIndata::Context", "windows", c.windows.empty());
             s.placeholder("SetIndata::Context", "activities", c.activities.empty());
