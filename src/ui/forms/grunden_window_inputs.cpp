@@ -464,7 +464,7 @@ BalanceWindowContext programEnergyBalanceMonthContext() {
     return programEnergyBalanceContext();
 }
 
-StartSelectFile::Context programMissingFileContext() {
+StartSelectFile::Context programMissingFileContext(plat::FormSlot<StartSelectFile> &slot) {
     ProgramSettings &s = popt();
     SettingsGlobals &g = settingsGlobals();
     std::error_code ec;
@@ -483,7 +483,11 @@ StartSelectFile::Context programMissingFileContext() {
                                     std::move(folders),
                                     [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
                                     {},
-                                    [] { requestProgramEnd(); }};
+                                    // The window goes with the request, so the search stops waiting.
+                                    [&slot] {
+                                        requestProgramEnd();
+                                        slot.unload();
+                                    }};
 }
 
 HotWaterDialogInputs programHotWaterInputs() {

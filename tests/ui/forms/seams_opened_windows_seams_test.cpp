@@ -5,6 +5,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_windows_state.h"
 #include "common/forms/file_dialog.h"
+#include "common/helper_services.h"
 #include "compliance/compliance_rules.h"
 #include "engine/engine_state.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -241,7 +242,7 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowSpeaksTheProgramsLanguageAndAnswer
     fs::create_directories(climate);
     qeltest::writeAll(climate / "37416 Stockholm.clm", "x");
     plat::FormSlot<StartSelectFile> slot;
-    StartSelectFile &w = slot.load(programMissingFileContext());
+    StartSelectFile &w = slot.load(programMissingFileContext(slot));
     w.FileNameT()->setCaption("37416 Stockholm.CLM");
     w.DirPath()->setText(QString::fromStdString(climate.string()));
     w.File1()->setPattern("*.clm");
@@ -257,6 +258,19 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowSpeaksTheProgramsLanguageAndAnswer
     EXPECT_EQ(popt().AnserString2, climate.string());
     EXPECT_EQ(popt().AnserString3, "37416 Stockholm.clm");
     EXPECT_EQ(IniDirChosen(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Its end button asks the program to end and takes the window from the slot it was built for, so the search
+// stops waiting.
+TEST_F(OpenedWindowSeams, TheMissingFileWindowsEndButtonEndsTheProgramAndLeavesItsSlot) {
+    plat::FormSlot<StartSelectFile> slot;
+    StartSelectFile &w = slot.load(programMissingFileContext(slot));
+    w.show();
+    ASSERT_FALSE(programEndRequested());
+    w.end_program()->click();
+    EXPECT_TRUE(programEndRequested());
+    EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
