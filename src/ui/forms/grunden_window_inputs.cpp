@@ -266,6 +266,9 @@ NotesContext programNotesContext() {
 }
 
 MultiCalcylContext programMultiCalcylContext() {
+    // The start-up makes the life-cycle object; a window opened before it gets it made now.
+    if (!globalObjects().MultiCalkylData)
+        CreateMultiCalkylData();
     const auto runFigures = [] {
         LcRunFigures f;
         f.heatedArea = project().Qe_Totalyta;
@@ -286,7 +289,7 @@ MultiCalcylContext programMultiCalcylContext() {
     return {.language = popt().Language(),
             .format = machineNumberFormat(),
             .popt = popt(),
-            .lifeCycle = globalObjects().MultiCalkylData.get(),
+            .lifeCycle = *globalObjects().MultiCalkylData,
             .runFigures = runFigures,
             .refreshEconomy = [] { RefreshProgramEconomy(); },
             .frameInputs = [] { return programPageFrameInputs(1); },

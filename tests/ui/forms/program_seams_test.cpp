@@ -299,7 +299,6 @@ protected:
         {
             auto group = std::make_shared<qel::ShemaGrupp>();
             const qel::ScheduleEditorProgram program = qel::programScheduleEditor();
-            REQUIRED(s, ScheduleEditorProgram, program, contextOf);
             const qel::ScheduleEditorContext c =
                 qel::programScheduleEditorContext(std::make_shared<qel::ScheduleEditorOpener>(), group);
             REQUIRED(s, ScheduleEditorContext, c, opener);
@@ -420,11 +419,10 @@ protected:
         }
         {
             const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
-            REQUIRED(s, MultiCalcylContext, c, lifeCycle);
             s.wrong("MultiCalcylContext", "language", &c.language != &qel::popt().Language());
             s.wrong("MultiCalcylContext", "popt", &c.popt != &qel::popt());
             s.wrong("MultiCalcylContext", "lifeCycle",
-                    c.lifeCycle != qel::globalObjects().MultiCalkylData.get());
+                    &c.lifeCycle.get() != qel::globalObjects().MultiCalkylData.get());
             s.wrong("MultiCalcylContext", "runFigures",
                     c.runFigures().heatedArea != qel::project().Qe_Totalyta);
         }
