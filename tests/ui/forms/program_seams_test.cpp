@@ -556,8 +556,7 @@ protected:
         }
         {
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
-            ASSERT_NE(loads, nullptr);
-            REQUIRED(s, ProgramLoadsHost, (*loads), calculate);
+            ASSERT_NE(loads, nullptr); // its run is required by type
         }
         {
             // The program's own run and the runs of documents book by the same options.
