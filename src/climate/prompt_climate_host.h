@@ -4,15 +4,15 @@
 // it and adds the settings' folder table, data root and file finder.
 #include "climate/climate_host.h"
 #include "common/prompt.h"
+#include "common/required_function.h"
 
-#include <functional>
 #include <utility>
 
 namespace qel {
 
 class PromptClimateHost : public ClimateHost {
 public:
-    explicit PromptClimateHost(std::function<Prompt &()> prompt) : prompt_(std::move(prompt)) {}
+    explicit PromptClimateHost(RequiredFunction<Prompt &()> prompt) : prompt_(std::move(prompt)) {}
 
     void message(const std::string &text, ClimateIcon icon, const std::string &title) override {
         prompt_().messageBox(text, MsgButtons::OK,
@@ -20,7 +20,7 @@ public:
     }
 
 private:
-    std::function<Prompt &()> prompt_;
+    RequiredFunction<Prompt &()> prompt_;
 };
 
 } // namespace qel

@@ -154,8 +154,7 @@ void CombineTimeZones(const CoRunBatch &batch, CoRunServices &s, const std::vect
     ResultatClass &combined = *result.combined;
     std::array<double, 4> bbr{};
     for (int t = 1; t <= batch.timeZones; ++t) {
-        if (s.serveMessages)
-            s.serveMessages();
+        s.serveMessages();
         const double g = CoRunTimeFactorOf(batch, t);
         const auto i = static_cast<std::size_t>(t - 1);
         combined.AddTime(combined, *zoneResults[i], g);
@@ -204,8 +203,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
             total = 0;
             for (int a = 1; a <= areas; ++a) {
                 const std::string &file = entry(batch.files, t, a).Filname;
-                if (s.serveMessages)
-                    s.serveMessages();
+                s.serveMessages();
                 PairRun pair = ReadAndRunFile(file, areas, *steps, s, *result);
                 const Project &p = *pair.document->model;
                 result->files(t, a).FileId = p.Pv_ChangeTime == kNewProjectChangeTime

@@ -8,6 +8,7 @@
 #include "batch/co_run_batch.h"
 #include "common/clock.h"
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "common/sheet_cells.h"
 #include "engine/document_run.h"
 #include "printing/co_run_tables.h"
@@ -41,10 +42,10 @@ struct CoRunServices {
     const UserTexts &texts;
     Prompt &messages; // what the runs' result sets tell
     const Clock &clock;
-    const RunShowOptions show;             // as the program books its own run
-    const RunSteps *steps = nullptr;       // nullptr: the engine's standard steps
-    std::function<void()> serveMessages{}; // the message loop, before every file's calculation
-    std::string logFolder{};               // where QEL_Multi.log is made empty; empty: nowhere
+    const RunShowOptions show;              // as the program books its own run
+    const RunSteps *steps = nullptr;        // nullptr: the engine's standard steps
+    RequiredFunction<void()> serveMessages; // the message loop, before every file's calculation
+    std::string logFolder{};                // where QEL_Multi.log is made empty; empty: nowhere
 };
 
 // Where and why a co-run stopped. The file is empty for a fault of the batch table itself.

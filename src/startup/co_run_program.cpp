@@ -28,7 +28,7 @@ std::string siteRefusal(std::int32_t site, const ClimateGlobals &c) {
 
 } // namespace
 
-CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const std::function<void()> &serveMessages) {
+CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const RequiredFunction<void()> &serveMessages) {
     ProgramProjectFiles files(siteRefusal);
     const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
     CoRunServices services{files,
@@ -37,8 +37,8 @@ CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const std::function<void()
                            currentPrompt(),
                            currentClock(),
                            programRunShowOptions(),
-                           &calculationRun().runSteps()};
-    services.serveMessages = serveMessages;
+                           &calculationRun().runSteps(),
+                           serveMessages};
     services.logFolder = TempDir();
     return RunCoRun(batch, services);
 }

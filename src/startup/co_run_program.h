@@ -9,7 +9,7 @@
 namespace qel {
 
 // serveMessages: one pass of the message loop, before every file's calculation.
-CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const std::function<void()> &serveMessages);
+CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const RequiredFunction<void()> &serveMessages);
 
 // The failure as the user reads it: the file, the step and the reason.
 std::string CoRunFailureText(const CoRunFailure &failure);

@@ -66,8 +66,7 @@ void ProgramLoadsHost::setInputChanged() {
 }
 
 void ProgramLoadsHost::runCalculation(const std::string &runTag) {
-    if (calculate)
-        calculate(runTag);
+    calculate(runTag);
 }
 
 } // namespace qel

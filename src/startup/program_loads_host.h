@@ -2,9 +2,9 @@
 // The schedule dialogs bound to the program: the project's monthly tables, indoor temperature limits and
 // heat per person, the people library, the project's change record, and the calculation run and the
 // printed page of monthly operating times through the hooks their owners install.
+#include "common/required_function.h"
 #include "loads/loads_host.h"
 
-#include <functional>
 
 namespace qel {
 
@@ -29,7 +29,7 @@ public:
 
     // The program's run of the open project, named by the tag, with the solar gains recomputed; a test may
     // put its own in place.
-    std::function<void(const std::string &runTag)> calculate;
+    RequiredFunction<void(const std::string &runTag)> calculate;
 };
 
 } // namespace qel

@@ -133,7 +133,7 @@ protected:
     }
 
     qel::CoRunOutcome run(const qel::CoRunBatch &batch, const qel::Clock &at) {
-        qel::CoRunServices services{files, libraries, texts, prompt, at, show, qeltest::wiredSteps()};
+        qel::CoRunServices services{files, libraries, texts, prompt, at, show, qeltest::wiredSteps(), [] {}};
         services.logFolder = folder.string();
         return qel::RunCoRun(batch, services);
     }

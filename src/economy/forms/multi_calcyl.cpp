@@ -263,8 +263,7 @@ void MultiCalcyl::Form_Load() {
         for (int k = 1; k <= 5; ++k)
             u.NrOfSim->addItem(QString::number(k));
     }
-    if (ctx_.lifeCycle)
-        calk_.SetEqual(*ctx_.lifeCycle);
+    calk_.SetEqual(ctx_.lifeCycle.get());
     // Units of the table in the settings' currency.
     const std::string money = currency();
     for (plat::Label *l : {u.kostnadssortl_0, u.kostnadssortl_1, u.kostnadssortl_2, u.kostnadssortl_3,
@@ -491,8 +490,7 @@ void MultiCalcyl::ok_Click() {
     // The descriptions as they stand, typed just now or not.
     for (int i = 0; i < 5; ++i)
         calk_.setDescript(i, plat::toStdString(Descript_[static_cast<std::size_t>(i)]->text()));
-    if (ctx_.lifeCycle)
-        ctx_.lifeCycle->SetEqual(calk_);
+    ctx_.lifeCycle.get().SetEqual(calk_);
     if (pending_.costSame)
         ctx_.popt.CostSame = *pending_.costSame;
     if (pending_.energyCostHeat)

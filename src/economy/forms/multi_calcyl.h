@@ -38,7 +38,7 @@ struct MultiCalcylContext {
     const Language &language;
     NumberFormat format;
     ProgramSettings &popt;                       // the program's prices and same-price setting
-    MultiCalkyl *lifeCycle = nullptr;            // the program's life-cycle object
+    std::reference_wrapper<MultiCalkyl> lifeCycle; // the program's life-cycle object
     RequiredFunction<LcRunFigures()> runFigures; // the last run's figures a fetch takes
     RequiredFunction<void()> refreshEconomy;     // the project's economy pair, after OK
     RequiredFunction<PageFrameInputs()> frameInputs;

@@ -30,9 +30,9 @@ QString number(float v, const Services &services) {
 } // namespace
 
 ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(context.host)),
-      settings_(context.settings), services_(context.services), frameInputs_(context.frameInputs),
-      list_(*host_, services_), ui_(std::make_unique<Ui::ExtraEl>()) {
+    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(context.host), settings_(context.settings),
+      services_(context.services), frameInputs_(context.frameInputs), list_(host_, services_),
+      ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
                 {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},
@@ -70,7 +70,7 @@ ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
     for (int r = 0; r < ExtraElList::kRows; ++r) {
         auto *combo = at(combo1_, r);
         for (int t : {1108, 1109, 1110})
-            combo->addItem(QString::fromStdString(host_->text(t)));
+            combo->addItem(QString::fromStdString(host_.text(t)));
         connect(combo, &QComboBox::activated, this, [this, r](int k) {
             list_.setType(r, static_cast<std::int16_t>(k));
             sco_upp();
@@ -150,8 +150,8 @@ void ExtraEl::userActivated() {
                                                     {6, 1097}, {7, 1092}, {8, 1091}, {9, 1090}};
     for (int r = 0; r < ExtraElList::kRows; ++r)
         for (const auto &[n, text] : kHelp)
-            header(n, r)->setToolTip(QString::fromStdString(host_->text(text)));
-    ui_->totstr->asWidget()->setToolTip(QString::fromStdString(host_->text(1093)));
+            header(n, r)->setToolTip(QString::fromStdString(host_.text(text)));
+    ui_->totstr->asWidget()->setToolTip(QString::fromStdString(host_.text(1093)));
     SetCurrentForm(this);
 }
 
@@ -165,7 +165,7 @@ void MNUEdit_delete_Click(QWidget *previous, const Services &services) {
 QString ExtraEl::EEF_Print_Click() {
     // "The extra electricity users could not be printed." and why, when no file was written.
     return PrintExtraElToPdf(list_.lines, frameInputs_(), plat::PrintOutput({}, services_.prompt()),
-                             settings_(), services_.prompt(), host_->text(7637));
+                             settings_(), services_.prompt(), host_.text(7637));
 }
 
 void ExtraEl::Tabort_Click() {
@@ -240,7 +240,7 @@ void ExtraEl::sco_upp() {
             field(3 + b, r)->setVisible(shown);
             header(5 + b, r)->setVisible(shown);
             if (shown && known)
-                header(5 + b, r)->setCaption(QString::fromStdString(host_->text(kHeaders1100[l->typ][b])));
+                header(5 + b, r)->setCaption(QString::fromStdString(host_.text(kHeaders1100[l->typ][b])));
         }
         at(text7_, r)->setCaption(number(l->Effekt, services_));
         at(text8_, r)->setCaption(number(ExtraElEnergy(*l), services_));

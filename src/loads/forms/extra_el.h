@@ -27,7 +27,7 @@ class ExtraEl : public plat::Form {
 public:
     struct State {};
     struct Context {
-        std::shared_ptr<ExtraElHost> host; // the project's lines, its stamp and run
+        ExtraElHost &host; // the project's lines, its stamp and run; it outlives the window
         // The program's settings when they are needed: the language and the print set-up.
         RequiredFunction<ProgramSettings &()> settings;
         Services services; // numbers typed and shown, the print's messages
@@ -52,7 +52,7 @@ protected:
     void userActivated() override;
 
 private:
-    std::shared_ptr<ExtraElHost> host_;
+    ExtraElHost &host_;
     RequiredFunction<ProgramSettings &()> settings_;
     Services services_;
     RequiredFunction<PageFrameInputs()> frameInputs_;

@@ -59,7 +59,7 @@ struct ScheduleEditorContext {
 
 // The context of an opening: the opener and the group it edits, with the program's language.
 using ScheduleEditorContextOf =
-    std::function<ScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener>, std::shared_ptr<ShemaGrupp>)>;
+    RequiredFunction<ScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener>, std::shared_ptr<ShemaGrupp>)>;
 
 // What the schedule editor reads of the program, handed over by the window that opens it.
 struct ScheduleEditorProgram {

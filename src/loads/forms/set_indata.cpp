@@ -30,7 +30,7 @@ const char *const kNormRows[4][3] = {{"Lägsta inomhustemperaturen", "21", "[°C
 
 SetIndata::SetIndata(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("SetIndata"), parent), context_(std::move(context)),
-      help_(*context_.host, context_.services), ui_(std::make_unique<Ui::SetIndata>()) {
+      help_(context_.host, context_.services), ui_(std::make_unique<Ui::SetIndata>()) {
     ui_->setupUi(this);
     adoptControls();
     antalLägenheter_ = {ui_->AntalLägenheter_0, ui_->AntalLägenheter_1, ui_->AntalLägenheter_2,
@@ -95,8 +95,8 @@ SetIndata::SetIndata(State &, Context context, QWidget *parent)
         at(list_, 4)->addItem(q(a.value1));
     }
     // The room list: the open users dialog's room types, else the project's.
-    const UserLoadsData d = context_.host->readLoads();
-    UsersDialog *u = context_.host->openUsersDialog();
+    const UserLoadsData d = context_.host.readLoads();
+    UsersDialog *u = context_.host.openUsersDialog();
     const int rooms = u ? u->roomCount() : vb::CInt(d.Ll_Max_rumstyper);
     auto *roomList = ui_->RoomSelection;
     for (int r = 1; r <= std::max(1, rooms); ++r)
@@ -256,8 +256,8 @@ void SetIndata::refresh() {
         at(set_PersonHeat_2_, i)->asWidget()->setVisible(help_.periodButton.at(i));
         split = split || (i >= 4 && help_.periodButton.at(i));
     }
-    const UserLoadsData d = context_.host->readLoads();
-    UsersDialog *u = context_.host->openUsersDialog();
+    const UserLoadsData d = context_.host.readLoads();
+    UsersDialog *u = context_.host.openUsersDialog();
     split = u ? u->TWOZONE == 1 : d.UserWeekdayHolidaySplit != 0;
     at(weekPartLabel_, 0)->asWidget()->setVisible(split);
     at(weekPartLabel_, 1)->asWidget()->setVisible(split);

@@ -30,7 +30,8 @@ public:
         std::string value2; // the window's solar factor
     };
     struct Context {
-        std::shared_ptr<InputHelpHost> host;
+        InputHelpHost
+            &host; // the project's loads and the dialogs the help writes into; it outlives the window
         std::vector<LibraryRow> windows;    // up to the library's end
         std::vector<LibraryRow> activities; // up to the library's end
         RequiredFunction<void(bool)> setMainWindowEnabled;

@@ -70,10 +70,9 @@ private:
 } // namespace
 
 User::User(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("User"), parent), host_(std::move(context.host)),
-      editorProgram_(context.editorProgram), normalPointer_(context.normalPointer),
-      services_(context.services), dialog_(std::make_unique<UsersDialog>(*host_, services_)),
-      ui_(std::make_unique<Ui::User>()) {
+    : plat::Form(QStringLiteral("User"), parent), host_(context.host), editorProgram_(context.editorProgram),
+      normalPointer_(context.normalPointer), services_(context.services),
+      dialog_(std::make_unique<UsersDialog>(host_, services_)), ui_(std::make_unique<Ui::User>()) {
     ui_->setupUi(this);
     hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
             ui_->hlp_7,  ui_->hlp_8,  ui_->hlp_9,  ui_->hlp_10, ui_->hlp_11, ui_->hlp_12, ui_->hlp_13,
@@ -123,14 +122,14 @@ User::User(State &, Context context, QWidget *parent)
         bool number = false;
         const int n = c->Tag().toInt(&number);
         if (number && n > 0)
-            c->setCaption(q(host_->text(n)));
+            c->setCaption(q(host_.text(n)));
     }
     declareNumbers();
     try {
         dialog_->open();
     } catch (const std::exception &) {
         // What was filled so far stays; the dialog is still shown.
-        host_->message(host_->text(3176));
+        host_.message(host_.text(3176));
     }
     connectGrid();
     connectSwitches();
@@ -337,7 +336,7 @@ void User::openScheduleEditor(int panel) {
     ScheduleEditorProgram program = editorProgram_();
     PowerSche::Context context =
         program.contextOf(std::make_shared<UserEditorOpener>(*this), dialog_->EditShemaGrupp);
-    editorState_.ScheNr = host_->projectSchedules().L_Antal(dialog_->USERDAY_I);
+    editorState_.ScheNr = host_.projectSchedules().L_Antal(dialog_->USERDAY_I);
     if (editor_)
         editor_->deleteLater();
     editor_ = new PowerSche(editorState_, std::move(program), std::move(context));
@@ -392,7 +391,7 @@ void User::refreshLoadRows(UsersDialog &d) {
         setShown(at(sam_, 2 * (k - 1) + 1), d.Ene_Eff != 1);
         setShown(at(hlp_, 7 + 2 * (k - 1)), d.A_Sam == 1);
         setShown(at(hlp_, 8 + 2 * (k - 1)), d.Ene_Eff != 1);
-        at(sam_, 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
+        at(sam_, 2 * (k - 1))->setCaption(q(host_.text(d.Ene_Eff == 1 ? 3139 : 3123)));
         at(wa_, k - 1)
             ->setCaption(k == 2 && d.vbel[4] == 1 ? QStringLiteral("[antal personer per zon]")
                                                   : QStringLiteral("[W/m²]"));

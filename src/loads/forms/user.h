@@ -27,8 +27,8 @@ class User : public plat::Form {
 public:
     struct State {};
     struct Context {
-        std::shared_ptr<UserLoadsHost>
-            host; // the project's loads and schedules, its stamp, run and questions
+        // The project's loads and schedules, its stamp, run and questions; it outlives the window.
+        UserLoadsHost &host;
         // What the schedule editor it opens reads of the program.
         RequiredFunction<ScheduleEditorProgram()> editorProgram;
         // How the main window's mouse pointer is put back to normal, which the help box does when it closes.
@@ -75,7 +75,7 @@ private:
     void refreshSchedulePanels(UsersDialog &d);
     void refreshRoomTypeBars(UsersDialog &d);
 
-    std::shared_ptr<UserLoadsHost> host_;
+    UserLoadsHost &host_;
     RequiredFunction<ScheduleEditorProgram()> editorProgram_;
     RequiredFunction<void()> normalPointer_;
     Services services_;

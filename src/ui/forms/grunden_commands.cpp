@@ -141,6 +141,7 @@
 #include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
+#include "ui/forms/program_climate_windows.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_construction_windows.h"
@@ -191,50 +192,6 @@ bool swedish() {
 template <class F, class... Args> void showLoadsWindow(plat::FormSlot<F> &slot, Args &&...args) {
     F &w = slot.load(loadsHost(), std::forward<Args>(args)...);
     w.showInFront();
-}
-
-// The site dialogs: with the map, or the list with the climate correction. Each can switch to the other,
-// which the site menu then opens.
-void openSiteDialog(bool withMap) {
-    auto afterRead = [] {
-        std::int16_t keep = 0;
-        SetClimateZoneBySite(keep);
-        StampDateTime();
-        if (const auto &run = mainWindowState().calculation.recalculate)
-            run();
-    };
-    const std::string folder = climateHost().folderDir("Climate");
-    if (withMap) {
-        SelOrt::Actions actions{.climateFolder = folder,
-                                .language = popt().DefinedLanguage(),
-                                .askBbrZone = popt().GetBBRZone,
-                                .afterRead = afterRead,
-                                .afterOk = [] { projectGlobals().ResultsRefresh = 1; },
-                                .optionalOpenList =
-                                    [] {
-                                        popt().ClimatInputMode = 1;
-                                        openSiteDialog(false);
-                                    }};
-        showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
-        return;
-    }
-    Project &p = project();
-    SelOrtInt::Actions actions{.climateFolder = folder,
-                               .language = popt().DefinedLanguage(),
-                               .askBbrZone = &popt().GetBBRZone,
-                               .correctionOn = {&p.SpecialClimateFlag(1), &p.SpecialClimateFlag(2)},
-                               .correction = {&p.SpecialValue(1, 12), &p.SpecialValue(2, 12)},
-                               .afterChange =
-                                   [afterRead] {
-                                       projectGlobals().ResultsRefresh = 1;
-                                       afterRead();
-                                   },
-                               .optionalOpenMap =
-                                   [] {
-                                       popt().ClimatInputMode = 0;
-                                       openSiteDialog(true);
-                                   }};
-    showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(), std::move(actions));
 }
 
 // The sun data view's radiation and facade shares, as the calculation computes them. The storage class
@@ -421,13 +378,6 @@ V_VAL::Context programSystemDialogContext() {
 }
 
 SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
-    auto host = std::make_shared<ProgramInputHelp>(
-        openProjectUserLoads(),
-        []() -> UsersDialog * {
-            User *u = loadsWindows().user().form();
-            return u ? &u->dialog() : nullptr;
-        },
-        windowValueIntoOpenDialog);
     const std::string end = popt().Language().Strings(1427);
     std::vector<SetIndata::LibraryRow> windows;
     for (const auto &w : dataLibraries().WindowLibrary) {
@@ -441,7 +391,7 @@ SetIndata::Context programInputHelpContext(QWidget *mainWindow) {
             break;
         activities.push_back({a.Name, a.Value, {}});
     }
-    return {.host = host,
+    return {.host = programInputHelp(),
             .windows = std::move(windows),
             .activities = std::move(activities),
             .setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); },
@@ -539,16 +489,6 @@ ClimateData2::Actions programClimateData2Context() {
                     DrawResultDiagrams();
                 },
             .optionalLibrary = popt().Climate()};
-}
-
-SelOrtSveby::Actions programSelOrtSvebyContext() {
-    return {.afterRead = [] {
-        std::int16_t keep = 0;
-        SetClimateZoneBySite(keep);
-        StampDateTime();
-        if (const auto &run = mainWindowState().calculation.recalculate)
-            run();
-    }};
 }
 
 ReturnAirTargets programReturnAirContext() {

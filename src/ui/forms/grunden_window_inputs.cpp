@@ -266,6 +266,9 @@ NotesContext programNotesContext() {
 }
 
 MultiCalcylContext programMultiCalcylContext() {
+    // The start-up makes the life-cycle object; a window opened before it gets it made now.
+    if (!globalObjects().MultiCalkylData)
+        CreateMultiCalkylData();
     const auto runFigures = [] {
         LcRunFigures f;
         f.heatedArea = project().Qe_Totalyta;
@@ -286,7 +289,7 @@ MultiCalcylContext programMultiCalcylContext() {
     return {.language = popt().Language(),
             .format = machineNumberFormat(),
             .popt = popt(),
-            .lifeCycle = globalObjects().MultiCalkylData.get(),
+            .lifeCycle = *globalObjects().MultiCalkylData,
             .runFigures = runFigures,
             .refreshEconomy = [] { RefreshProgramEconomy(); },
             .frameInputs = [] { return programPageFrameInputs(1); },
@@ -460,7 +463,7 @@ BalanceWindowContext programEnergyBalanceMonthContext() {
     return programEnergyBalanceContext();
 }
 
-StartSelectFile::Context programMissingFileContext() {
+StartSelectFile::Context programMissingFileContext(plat::FormSlot<StartSelectFile> &slot) {
     ProgramSettings &s = popt();
     SettingsGlobals &g = settingsGlobals();
     std::error_code ec;
@@ -479,7 +482,11 @@ StartSelectFile::Context programMissingFileContext() {
                                     std::move(folders),
                                     [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
                                     {},
-                                    [] { requestProgramEnd(); }};
+                                    // The window goes with the request, so the search stops waiting.
+                                    [&slot] {
+                                        requestProgramEnd();
+                                        slot.unload();
+                                    }};
 }
 
 HotWaterDialogInputs programHotWaterInputs() {

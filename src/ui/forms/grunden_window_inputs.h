@@ -68,8 +68,9 @@ BalanceWindowContext programEnergyBalanceContext();
 BalanceWindowContext programEnergyBalanceMonthContext();
 
 // The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
-// registry store and temporary folder, the settings folders, and the form translation.
-StartSelectFile::Context programMissingFileContext();
+// registry store and temporary folder, the settings folders, and the form translation; its end button asks
+// the program to end and unloads the window from slot, where it is held.
+StartSelectFile::Context programMissingFileContext(plat::FormSlot<StartSelectFile> &slot);
 
 // The hot-water dialogs': the settings' language, the calculation of the open project and the main
 // window's pointer.

@@ -3,6 +3,8 @@
 #include "common/forms/message_panels.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
+#include "construction/forms/envelope_dialogs.h"
+#include "loads/forms/loads_windows_state.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -130,19 +132,19 @@ bool storeLoadsAndSolarSwitch(const UserLoadsProgram &program, const UserLoadsDa
 } // namespace
 
 template <class Host> UserLoadsData ProgramLoadsDialogHost<Host>::readLoads() {
-    return loadsWithSolarSwitch(program_);
+    return loadsWithSolarSwitch(program_());
 }
 
 template <class Host> bool ProgramLoadsDialogHost<Host>::writeLoads(const UserLoadsData &d) {
-    return storeLoadsAndSolarSwitch(program_, d);
+    return storeLoadsAndSolarSwitch(program_(), d);
 }
 
 template <class Host> ShemaGrupp &ProgramLoadsDialogHost<Host>::projectSchedules() {
-    return program_.schedules();
+    return program_().schedules();
 }
 
 template <class Host> void ProgramLoadsDialogHost<Host>::StampDateTime() {
-    program_.stamp();
+    program_().stamp();
 }
 
 template <class Host> void ProgramLoadsDialogHost<Host>::message(const std::string &text) {
@@ -153,16 +155,17 @@ template class ProgramLoadsDialogHost<UserLoadsHost>;
 template class ProgramLoadsDialogHost<InputHelpHost>;
 
 void ProgramUserLoads::setProjectSchedules(std::shared_ptr<ShemaGrupp> group) {
-    program_.setSchedules(std::move(group));
+    program_().setSchedules(std::move(group));
 }
 
 void ProgramUserLoads::runCalculation() {
-    program_.calculate({.startedFrom = "User"});
+    program_().calculate({.startedFrom = "User"});
 }
 
 std::int16_t ProgramUserLoads::askCheck(const std::string &info, const std::string &question,
                                         bool offerSkip) {
-    return AskCheckQuestion(info, question, offerSkip, {program_.normalPointer, &program_.checkAnswer},
+    const UserLoadsProgram program = program_();
+    return AskCheckQuestion(info, question, offerSkip, {program.normalPointer, &program.checkAnswer},
                             parent_);
 }
 
@@ -171,7 +174,7 @@ bool ProgramUserLoads::askYesNo(const std::string &text) {
 }
 
 std::string ProgramUserLoads::text(int n) {
-    return program_.text(n);
+    return program_().text(n);
 }
 
 void ProgramUserLoads::beep() {
@@ -197,19 +200,19 @@ void SwitchSolarLoad(bool on) {
 // ---- Extra electricity.
 
 std::vector<ExtraElLine> ProgramExtraEl::storedLines() {
-    return extraElLinesOf(program_.project);
+    return extraElLinesOf(program_().project);
 }
 
 void ProgramExtraEl::storeLines(const std::vector<ExtraElLine> &lines) {
-    storeExtraElLines(program_.project, lines);
+    storeExtraElLines(program_().project, lines);
 }
 
 void ProgramExtraEl::StampDateTime() {
-    program_.stamp();
+    program_().stamp();
 }
 
 void ProgramExtraEl::runCalculation() {
-    program_.calculate({.startedFrom = "ExtraEl", .recomputeSolarGains = false});
+    program_().calculate({.startedFrom = "ExtraEl", .recomputeSolarGains = false});
 }
 
 void ProgramExtraEl::message(const std::string &text) {
@@ -217,7 +220,7 @@ void ProgramExtraEl::message(const std::string &text) {
 }
 
 std::string ProgramExtraEl::text(int n) {
-    return program_.text(n);
+    return program_().text(n);
 }
 
 // ---- The input help.
@@ -225,43 +228,64 @@ std::string ProgramExtraEl::text(int n) {
 void ProgramInputHelp::setLowestIndoorTemp(float celsius) {
     for (int U = 1; U <= 2; ++U)
         for (int k = 1; k <= 2; ++k)
-            AssignIfChanged(program_.project.Lv_MinTillatenTemp(U, k), celsius);
+            AssignIfChanged(program_().project.Lv_MinTillatenTemp(U, k), celsius);
 }
 
 float ProgramInputHelp::hotWaterEnergy() {
-    return program_.project.QVV.Ene(0);
+    return program_().project.QVV.Ene(0);
 }
 
 void ProgramInputHelp::setHotWaterEnergy(float kWhPerM2) {
-    AssignIfChanged(program_.project.QVV.Ene(0), kWhPerM2);
+    AssignIfChanged(program_().project.QVV.Ene(0), kWhPerM2);
 }
 
 void ProgramInputHelp::setWindowValue(int target, int element, float value) {
     if (target == 4) {
         // Roof windows: U-value in element 6, solar factor in 5.
         const int e = element == 2 ? 6 : 5;
-        AssignIfChanged(program_.project.Qe_Roof(e), value);
-        program_.roofDialogValue(e, value);
+        AssignIfChanged(program_().project.Qe_Roof(e), value);
+        program_().roofDialogValue(e, value);
         return;
     }
-    AssignIfChanged(program_.project.Qe_Window(target, element), value);
+    AssignIfChanged(program_().project.Qe_Window(target, element), value);
 }
 
 void ProgramInputHelp::runCalculation() {
-    program_.calculate({.startedFrom = "SetIndata"});
+    program_().calculate({.startedFrom = "SetIndata"});
 }
 
 // ---- The contexts.
 
+ProgramUserLoads &programUserLoads() {
+    static ProgramUserLoads host(openProjectUserLoads);
+    return host;
+}
+
+ProgramExtraEl &programExtraEl() {
+    static ProgramExtraEl host(openProjectUserLoads);
+    return host;
+}
+
+ProgramInputHelp &programInputHelp() {
+    static ProgramInputHelp host(
+        openProjectUserLoads,
+        []() -> UsersDialog * {
+            User *u = loadsWindows().user().form();
+            return u ? &u->dialog() : nullptr;
+        },
+        windowValueIntoOpenDialog);
+    return host;
+}
+
 User::Context programUsersContext() {
-    return {.host = std::make_shared<ProgramUserLoads>(openProjectUserLoads()),
+    return {.host = programUserLoads(),
             .editorProgram = programScheduleEditor,
             .normalPointer = NormalMainPointer,
             .services = programServices()};
 }
 
 ExtraEl::Context programExtraElContext() {
-    return {.host = std::make_shared<ProgramExtraEl>(openProjectUserLoads()),
+    return {.host = programExtraEl(),
             .settings = []() -> ProgramSettings & { return popt(); },
             .services = programServices(),
             .frameInputs = [] { return programPageFrameInputs(USERDAY_I()); }};

@@ -37,7 +37,9 @@ void SwitchSolarLoad(bool on);
 // program's project, with the program's solar switch, its stamp and its messages.
 template <class Host> class ProgramLoadsDialogHost : public Host {
 public:
-    explicit ProgramLoadsDialogHost(UserLoadsProgram program) : program_(std::move(program)) {}
+    // program: the open project's, asked for at each call, so one host serves every dialog it is given to.
+    explicit ProgramLoadsDialogHost(RequiredFunction<UserLoadsProgram()> program)
+        : program_(std::move(program)) {}
     UserLoadsData readLoads() override;
     bool writeLoads(const UserLoadsData &d) override;
     ShemaGrupp &projectSchedules() override;
@@ -45,12 +47,12 @@ public:
     void message(const std::string &text) override;
 
 protected:
-    UserLoadsProgram program_;
+    RequiredFunction<UserLoadsProgram()> program_;
 };
 
 class ProgramUserLoads : public ProgramLoadsDialogHost<UserLoadsHost> {
 public:
-    explicit ProgramUserLoads(UserLoadsProgram program, QWidget *parent = nullptr)
+    explicit ProgramUserLoads(RequiredFunction<UserLoadsProgram()> program, QWidget *parent = nullptr)
         : ProgramLoadsDialogHost(std::move(program)), parent_(parent) {}
     void setProjectSchedules(std::shared_ptr<ShemaGrupp> group) override;
     void runCalculation() override;
@@ -66,7 +68,7 @@ private:
 
 class ProgramExtraEl : public ExtraElHost {
 public:
-    explicit ProgramExtraEl(UserLoadsProgram program) : program_(std::move(program)) {}
+    explicit ProgramExtraEl(RequiredFunction<UserLoadsProgram()> program) : program_(std::move(program)) {}
     std::vector<ExtraElLine> storedLines() override;
     void storeLines(const std::vector<ExtraElLine> &lines) override;
     void StampDateTime() override;
@@ -75,14 +77,15 @@ public:
     std::string text(int n) override;
 
 private:
-    UserLoadsProgram program_;
+    RequiredFunction<UserLoadsProgram()> program_;
 };
 
 class ProgramInputHelp : public ProgramLoadsDialogHost<InputHelpHost> {
 public:
     // usersDialog: the open users dialog, nullptr when none is open; envelopeDialog: a value into the
     // envelope dialogs' boxes while one of them is open, false when none is.
-    ProgramInputHelp(UserLoadsProgram program, RequiredFunction<UsersDialog *()> usersDialog,
+    ProgramInputHelp(RequiredFunction<UserLoadsProgram()> program,
+                     RequiredFunction<UsersDialog *()> usersDialog,
                      RequiredFunction<bool(int target, int element, float value)> envelopeDialog)
         : ProgramLoadsDialogHost(std::move(program)), usersDialog_(std::move(usersDialog)),
           envelopeDialog_(std::move(envelopeDialog)) {}
@@ -100,6 +103,12 @@ private:
     RequiredFunction<UsersDialog *()> usersDialog_;
     RequiredFunction<bool(int target, int element, float value)> envelopeDialog_;
 };
+
+// The program's hosts of the users, extra electricity and input help dialogs, one each for the program run;
+// each works on the project open at the time of the call.
+ProgramUserLoads &programUserLoads();
+ProgramExtraEl &programExtraEl();
+ProgramInputHelp &programInputHelp();
 
 // The users dialog's: the open project's loads and the program's schedule group, the schedule editor's
 // program, the main window's pointer and the program's services.

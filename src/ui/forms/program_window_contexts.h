@@ -45,9 +45,6 @@ WindCalculation_II::Context programWindCalculationContext();
 // The climate data viewer's: the reference climates and the run after a change.
 ClimateData2::Actions programClimateData2Context();
 
-// The reference-climate map's: after a site is read, its climate zone, the change stamp and a run.
-SelOrtSveby::Actions programSelOrtSvebyContext();
-
 // The return-air calculation's: where its efficiency goes, the system editor, the system dialog's working
 // copies or the open project.
 ReturnAirTargets programReturnAirContext();

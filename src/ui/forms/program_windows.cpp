@@ -74,13 +74,7 @@ PrinterEnumeration QtStartWindows::installedPrinters() {
 
 void QtMissingFileWindow::show(const MissingFileRequest &r) {
     plat::FormSlot<StartSelectFile> &slot = qel::programWindows().missingFileWindowSlot().slot;
-    StartSelectFile::Context context = programMissingFileContext();
-    // The window's end button asks the program to end; the window goes, so the search stops waiting.
-    context.endProgram = [&slot] {
-        requestProgramEnd();
-        slot.unload();
-    };
-    StartSelectFile &w = slot.load(std::move(context));
+    StartSelectFile &w = slot.load(programMissingFileContext(slot));
     w.Use_this_as_the_default_directory()->setValue(1);
     w.Use_this_as_the_default_directory()->setCaption(toQString(r.defaultDirection));
     w.Skip_this_search_Run_QEL_without_the_file()->setCaption(toQString(r.skipCaption));

@@ -60,7 +60,7 @@ protected:
     }
     MultiCalcyl &opened() {
         MultiCalcylContext c = programMultiCalcylContext();
-        c.lifeCycle = &program;
+        c.lifeCycle = program;
         c.runFigures = [this] { return run; };
         c.refreshEconomy = [this] { ++economyRefreshes; };
         c.print = plat::PrintOutput(dir.path().string());

@@ -202,7 +202,7 @@ class LifeCycleNumberBoxes : public EconomyNumberBoxes {
 protected:
     MultiCalcyl &opened() {
         MultiCalcylContext c = programMultiCalcylContext();
-        c.lifeCycle = &program;
+        c.lifeCycle = program;
         c.runFigures = [] { return LcRunFigures{}; };
         c.refreshEconomy = [this] { ++economyRefreshes; };
         showMultiCalcyl(std::move(c));

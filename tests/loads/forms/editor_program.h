@@ -15,10 +15,11 @@ inline qel::ScheduleEditorProgram programEditor() {
     return qel::programScheduleEditor();
 }
 
-// The users dialog on host with the program's schedule editor and services, as the program builds it.
+// The users dialog on host with the program's schedule editor and services, as the program builds it; host
+// outlives the window.
 inline qel::User::Context usersContext(
-    std::shared_ptr<qel::UserLoadsHost> host, std::function<void()> normalPointer = [] {}) {
-    return {.host = std::move(host),
+    qel::UserLoadsHost &host, std::function<void()> normalPointer = [] {}) {
+    return {.host = host,
             .editorProgram = programEditor,
             .normalPointer = std::move(normalPointer),
             .services = qel::programServices()};

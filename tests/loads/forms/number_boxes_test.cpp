@@ -45,7 +45,7 @@ protected:
 
 TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     QCoreApplication::processEvents();
     for (const std::string &line : qeltest::undeclaredBoxes(w))
@@ -63,7 +63,7 @@ TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 // A lighting load of -10 W/m² used to be taken and gave a negative electricity total.
 TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
     lighting->selectAll();

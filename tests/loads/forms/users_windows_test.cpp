@@ -80,7 +80,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     host->data.Lv_Load(1, 5, 1, 1, 1) = 25; // persons in room type 1
     host->gs->setLShema(1, 3, 2, 1, qeltest::scheduleOf({{0, 5}, {480, 30}, {1020, 5}}, "Datorer"));
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(667, 463)) << "10000 x 6945 twips";
@@ -121,7 +121,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
 // number box of the dialog; it is never rewritten to "inf" or a neighbour's figure.
 TEST_F(UsersWindows, ANumberBeyondTheRangeStaysAsTypedWhenTheBoxIsLeft) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     w.activateWindow();
     QCoreApplication::processEvents();
@@ -165,7 +165,7 @@ TEST_F(UsersWindows, ANumberBeyondTheRangeStaysAsTypedWhenTheBoxIsLeft) {
 TEST_F(UsersWindows, TheHelpBoxPutsThePointerBackAsTheOpenerSays) {
     int resets = 0;
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host, [&] { ++resets; }));
+    User &w = slot.load(usersContext(*host, [&] { ++resets; }));
     w.ctl<plat::CommandButton>("hlp", 24)->click();
     EXPECT_EQ(resets, 0) << "not while the box is shown";
     qel::loadNciBox().Cancel->click();
@@ -178,7 +178,7 @@ TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     main.setGeometry(0, 0, 1200, 900);
     qel::formGlobals().Grunden = &main;
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     QCoreApplication::processEvents();
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
@@ -200,7 +200,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
             languageHost->data.LI_Different_in_Year(1, k, 1) = 1;
         languageHost->data.Qe_A_Sam = 1;
         plat::FormSlot<User> slot;
-        User &w = slot.load(usersContext(languageHost));
+        User &w = slot.load(usersContext(*languageHost));
         w.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
@@ -213,7 +213,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
 // varying over the year there are none, and the four labels are hidden.
 TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     QCoreApplication::processEvents();
     const auto headlines = [&] {
@@ -236,7 +236,7 @@ TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
     host->gs->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 3}, {480, 12.5}, {1080, 3}}, "Kontor"));
     plat::FormSlot<User> slot;
-    User &w = slot.load(usersContext(host));
+    User &w = slot.load(usersContext(*host));
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
@@ -381,7 +381,7 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
     help->users = &users;
     bool enabled = true;
     int refreshed = 0;
-    const qel::SetIndata::Context c{.host = help,
+    const qel::SetIndata::Context c{.host = *help,
                                     .windows = {{"2-glas", "2,9", "0.60-0.70"}},
                                     .activities = {{"Kontorsarbete", "70-100", {}}},
                                     .setMainWindowEnabled = [&](bool on) { enabled = on; },
@@ -417,7 +417,7 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
 // no choice.
 TEST_F(UsersWindows, InputHelpsWindowHeadingsCannotBeChosen) {
     auto help = std::make_shared<HelpHost>();
-    const qel::SetIndata::Context c{.host = help,
+    const qel::SetIndata::Context c{.host = *help,
                                     .windows = {{"Clear glazing", "", ""}, {"2-glas", "2,9", "0.76"}},
                                     .activities = {},
                                     .setMainWindowEnabled = [](bool) {},
@@ -495,7 +495,7 @@ TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
     auto host = std::make_shared<ElHost>();
     plat::FormSlot<qel::ExtraEl> slot;
     qel::ExtraEl &w =
-        slot.load(qel::ExtraEl::Context{.host = host,
+        slot.load(qel::ExtraEl::Context{.host = *host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
                                         .services = qel::programServices(),
                                         .frameInputs = [] { return qel::PageFrameInputs{}; }});
@@ -537,7 +537,7 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
         host->stored[i].Beskriv = "line " + std::to_string(i);
     plat::FormSlot<qel::ExtraEl> slot;
     qel::ExtraEl &w =
-        slot.load(qel::ExtraEl::Context{.host = host,
+        slot.load(qel::ExtraEl::Context{.host = *host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
                                         .services = qel::programServices(),
                                         .frameInputs = [] { return qel::PageFrameInputs{}; }});
@@ -574,7 +574,7 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
     host->stored[0] = {"Kaffebryggare", 2, 2000, 0, 1.2f, 0, 0, 2.4f};
     plat::FormSlot<qel::ExtraEl> slot;
     qel::ExtraEl &w =
-        slot.load(qel::ExtraEl::Context{.host = host,
+        slot.load(qel::ExtraEl::Context{.host = *host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
                                         .services = qel::programServices(),
                                         .frameInputs = [] { return qel::PageFrameInputs{}; }});

@@ -46,7 +46,7 @@ protected:
             host->answers.push_back(qel::kCheckAnswerYes);
     }
     User &open() {
-        User &w = slot.load(usersContext(host));
+        User &w = slot.load(usersContext(*host));
         w.show();
         QCoreApplication::processEvents();
         return w;

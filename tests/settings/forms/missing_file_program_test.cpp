@@ -24,7 +24,7 @@ TEST_F(MissingFileProgramTest, TheWindowAnswersThroughTheSettingsObject) {
     qeltest::writeAll(climate / "37417 Uppsala.clm", "x");
 
     plat::FormSlot<qel::StartSelectFile> slot;
-    qel::StartSelectFile &w = slot.load(qel::programMissingFileContext());
+    qel::StartSelectFile &w = slot.load(qel::programMissingFileContext(slot));
     w.FileNameT()->setCaption("37416 Stockholm.CLM");
     w.DirPath()->setText(QString::fromStdString(climate.string()));
     w.File1()->setPattern("*.clm");

@@ -152,7 +152,7 @@ TEST_F(ProgramRuns, EveryRunOfADocumentGivesTheFiguresOfTheProgramsOwnRun) {
         { // a co-run of the one file
             qel::CoRunBatch batch;
             batch.files(1, 1).Filname = path;
-            const qel::CoRunOutcome out = qel::RunProgramCoRun(batch, {});
+            const qel::CoRunOutcome out = qel::RunProgramCoRun(batch, [] {});
             ASSERT_TRUE(out.result) << (out.failure ? out.failure->reason : "");
             EXPECT_EQ(differences(figuresOf(ownResult(), false), figuresOf(*out.result->combined, false)),
                       std::vector<std::string>{})

@@ -66,6 +66,7 @@
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_export.h"
+#include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -209,7 +210,7 @@ protected:
         {
             QWidget mainWindow;
             const qel::SetIndata::Context c = qel::programInputHelpContext(&mainWindow);
-            REQUIRED(s, SetIndata::Context, c, host);
+            s.wrong("SetIndata::Context", "host", &c.host != &qel::programInputHelp());
             // Its behaviours are required by type; what is checked is that they reach the main window.
             s.placeholder("SetIndata::Context", "windows", c.windows.empty());
             s.placeholder("SetIndata::Context", "activities", c.activities.empty());
@@ -298,7 +299,6 @@ protected:
         {
             auto group = std::make_shared<qel::ShemaGrupp>();
             const qel::ScheduleEditorProgram program = qel::programScheduleEditor();
-            REQUIRED(s, ScheduleEditorProgram, program, contextOf);
             const qel::ScheduleEditorContext c =
                 qel::programScheduleEditorContext(std::make_shared<qel::ScheduleEditorOpener>(), group);
             REQUIRED(s, ScheduleEditorContext, c, opener);
@@ -411,11 +411,10 @@ protected:
         }
         {
             const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
-            REQUIRED(s, MultiCalcylContext, c, lifeCycle);
             s.wrong("MultiCalcylContext", "language", &c.language != &qel::popt().Language());
             s.wrong("MultiCalcylContext", "popt", &c.popt != &qel::popt());
             s.wrong("MultiCalcylContext", "lifeCycle",
-                    c.lifeCycle != qel::globalObjects().MultiCalkylData.get());
+                    &c.lifeCycle.get() != qel::globalObjects().MultiCalkylData.get());
             s.wrong("MultiCalcylContext", "runFigures",
                     c.runFigures().heatedArea != qel::project().Qe_Totalyta);
         }
@@ -551,8 +550,7 @@ protected:
         }
         {
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
-            ASSERT_NE(loads, nullptr);
-            REQUIRED(s, ProgramLoadsHost, (*loads), calculate);
+            ASSERT_NE(loads, nullptr); // its run is required by type
         }
         {
             // The program's own run and the runs of documents book by the same options.

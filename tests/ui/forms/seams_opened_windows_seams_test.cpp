@@ -3,7 +3,9 @@
 // default project's run: what it shows is the open project's and its run's, and what it does reaches them.
 #include "batch/forms/change_results.h"
 #include "climate/climate_globals.h"
+#include "climate/forms/climate_windows_state.h"
 #include "common/forms/file_dialog.h"
+#include "common/helper_services.h"
 #include "compliance/compliance_rules.h"
 #include "engine/engine_state.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -11,6 +13,7 @@
 #include "heatsupply/production_system.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_message_loop.h"
+#include "platform/vb.h"
 #include "printing/form_header_number.h"
 #include "project/project_model.h"
 #include "results/forms/energybalance_temp.h"
@@ -31,6 +34,7 @@
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_climate_windows.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_page_frame.h"
@@ -237,7 +241,7 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowSpeaksTheProgramsLanguageAndAnswer
     fs::create_directories(climate);
     qeltest::writeAll(climate / "37416 Stockholm.clm", "x");
     plat::FormSlot<StartSelectFile> slot;
-    StartSelectFile &w = slot.load(programMissingFileContext());
+    StartSelectFile &w = slot.load(programMissingFileContext(slot));
     w.FileNameT()->setCaption("37416 Stockholm.CLM");
     w.DirPath()->setText(QString::fromStdString(climate.string()));
     w.File1()->setPattern("*.clm");
@@ -256,6 +260,19 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowSpeaksTheProgramsLanguageAndAnswer
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Its end button asks the program to end and takes the window from the slot it was built for, so the search
+// stops waiting.
+TEST_F(OpenedWindowSeams, TheMissingFileWindowsEndButtonEndsTheProgramAndLeavesItsSlot) {
+    plat::FormSlot<StartSelectFile> slot;
+    StartSelectFile &w = slot.load(programMissingFileContext(slot));
+    w.show();
+    ASSERT_FALSE(programEndRequested());
+    w.end_program()->click();
+    EXPECT_TRUE(programEndRequested());
+    EXPECT_FALSE(slot.isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(OpenedWindowSeams, TheStandardSitesReadPutsTheSitesClimateZoneIntoTheOpenProject) {
     const SelOrtSveby::Actions a = programSelOrtSvebyContext();
     // A site of the regulation's zone 1, which the compliance settings hold as choice 3 - 1.
@@ -268,6 +285,74 @@ TEST_F(OpenedWindowSeams, TheStandardSitesReadPutsTheSitesClimateZoneIntoTheOpen
     EXPECT_EQ(climate().BbrVersion, 1);
     EXPECT_EQ(compliance::requirementSetting(project(), compliance::kZoneElement), 2.0f);
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the site read into the open project is dated";
+}
+
+// The site map opened through its builder shows the settings' zone question, takes the one ticked on OK
+// into the settings and refreshes the results; its list button opens the site list.
+TEST_F(OpenedWindowSeams, TheSiteMapAsksTheSettingsZoneQuestionAndSwitchesToTheList) {
+    for (const std::int16_t asked : {std::int16_t{0}, std::int16_t{1}}) {
+        SCOPED_TRACE(asked);
+        popt().GetBBRZone = asked;
+        projectGlobals().ResultsRefresh = 0;
+        SelOrt &w = showSelOrt(climate(), climateHost(), popt().Language(), programSiteMapContext());
+        ASSERT_TRUE(climateWindows().selOrt().isLoaded()) << "the climate folder lists the sites";
+        auto *zone = w.ctl<plat::CheckBox>("BBRZon");
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->Value(), asked);
+        zone->setValue(asked == 0 ? 1 : 0);
+        w.ctl<plat::CommandButton>("Command1")->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(climateWindows().selOrt().isLoaded()) << "the project's own site is accepted";
+        EXPECT_EQ(popt().GetBBRZone, asked == 0 ? 1 : 0);
+        EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
+    }
+
+    popt().ClimatInputMode = 0;
+    SelOrt &w = showSelOrt(climate(), climateHost(), popt().Language(), programSiteMapContext());
+    auto *list = w.ctl<plat::CommandButton>("nompa");
+    ASSERT_FALSE(list->asWidget()->isHidden());
+    list->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popt().ClimatInputMode, 1);
+    EXPECT_FALSE(climateWindows().selOrt().isLoaded());
+    EXPECT_TRUE(climateWindows().selOrtInt().isLoaded());
+    climateWindows().selOrtInt().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The site list opened through its builder shows the open project's climate correction; OK stores the typed
+// one for both day types, refreshes the results and dates the change; its map button opens the map.
+TEST_F(OpenedWindowSeams, TheSiteListShowsAndStoresTheOpenProjectsClimateCorrection) {
+    Project &p = project();
+    p.SpecialClimateFlag(1) = p.SpecialClimateFlag(2) = 1;
+    p.SpecialValue(1, 12) = p.SpecialValue(2, 12) = 1.5f;
+    p.Pv_ChangeTime = -1;
+    projectGlobals().ResultsRefresh = 0;
+    const std::string sign = programServices().numberFormat().decimalSign;
+    SelOrtInt &w = showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(),
+                                 programSiteListContext());
+    ASSERT_TRUE(climateWindows().selOrtInt().isLoaded()) << "the climate folder lists the sites";
+    auto *degrees = w.ctl<plat::TextBox>("SpecialeclimateVal");
+    EXPECT_EQ(degrees->text().toStdString(), vb::CStr(1.5f, sign));
+    EXPECT_EQ(w.ctl<plat::CheckBox>("Specialeclimate")->Value(), 1);
+    qeltest::typeInto(degrees, vb::CStr(-2.5f, sign).c_str());
+    w.ctl<plat::CommandButton>("Command1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(climateWindows().selOrtInt().isLoaded());
+    EXPECT_EQ(project().SpecialValue(1, 12), -2.5f);
+    EXPECT_EQ(project().SpecialValue(2, 12), -2.5f);
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
+    EXPECT_NE(project().Pv_ChangeTime, -1) << "the correction is dated";
+
+    popt().ClimatInputMode = 1;
+    SelOrtInt &again = showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(),
+                                     programSiteListContext());
+    again.ctl<plat::CommandButton>("Wievmap")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popt().ClimatInputMode, 0);
+    EXPECT_TRUE(climateWindows().selOrt().isLoaded());
+    climateWindows().selOrt().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(OpenedWindowSeams, TheShadingDialogsGetTheProjectClimatesLimitsAndAskThroughTheGivenPrompt) {
