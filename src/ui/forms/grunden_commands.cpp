@@ -339,7 +339,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(programBuildingDialogContext(), programSolarShadeContext);
+    showBygg_kon(programBuildingDialogContext());
 }
 
 // The results shown no longer match the project.

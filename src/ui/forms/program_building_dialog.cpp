@@ -9,6 +9,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_shading_windows.h"
 
 namespace qel {
 
@@ -33,6 +34,7 @@ BuildingDialogProgram programBuildingDialogContext() {
             .authorityAddress = [] { return popt().BuildingAuthorityAddress; },
             .stamp = [] { StampDateTime(); },
             .menusChanged = [] { SetMenusEnabled(); },
+            .solarShade = programSolarShadeContext,
             .services = programServices()};
 }
 
