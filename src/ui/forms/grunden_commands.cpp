@@ -327,7 +327,7 @@ void openBuildingInput() {
         showGraph_Menu(
             drawing, project(), popt().Language(), programServices(), [] { StampDateTime(); },
             [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
-            programConstructionCalculators());
+            [] { programResultsWindow(); }, programConstructionCalculators());
         return;
     }
     if (p.DrawingInUse == 1) {
