@@ -1,7 +1,8 @@
 #pragma once
 // What the building dialog works with besides the project it edits: the envelope summary, its part
 // dialogs' working copies, the language, the envelope-dialog mode, the day type shown, the main module's
-// UA figures and open flag, the runs its OK asks for, and the services its boxes and messages use.
+// UA figures and open flag, the runs its OK asks for, the shading device dialog's program part, and the
+// services its boxes and messages use.
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/offset_array.h"
@@ -13,6 +14,8 @@ namespace qel {
 
 class ConstructionHost;
 class Language;
+class Prompt;
+struct SolarShadeProgram;
 class UmClass;
 class UvalBaseType;
 struct EnvelopeWorkingCopies;
@@ -34,7 +37,7 @@ struct BuildingDialogProgram {
     // The special-values button's four captions.
     const vb::OffsetArray<std::string, 0, 3> &specialValueCaptions;
     const std::int16_t &checkChange; // the setting: a changed value is asked about
-    // One run of the open project, for each run OK asks for; the building dialog's own hook goes first.
+    // One run of the open project, for each run OK asks for.
     RequiredFunction<void(const std::string &startedFrom)> run;
     RequiredFunction<void()> resultsStale;
     // The project the building dialog edits, which its part dialogs read and write beside their copies.
@@ -49,6 +52,9 @@ struct BuildingDialogProgram {
     RequiredFunction<void()> menusBusy;
     // The main window's menus follow the envelope dialogs' open flag.
     RequiredFunction<void()> menusChanged;
+    // The shading device dialog's program part, asking through the prompt given, for the part dialogs
+    // that open it.
+    RequiredFunction<SolarShadeProgram(Prompt &prompt)> solarShade;
     // The texts, number format and prompt of the dialog and its part dialogs.
     Services services;
 };

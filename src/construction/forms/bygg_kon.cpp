@@ -75,7 +75,7 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
     Bygg_kon::State &kept = constructionWindows().byggKon().state;
-    SolSkPar::Context c{kept.solarShade(program.services.prompt()),
+    SolSkPar::Context c{program.solarShade(program.services.prompt()),
                         level,
                         types,
                         kept.shadeSameAllEdit,
@@ -663,12 +663,8 @@ void Bygg_kon::ok_Click() {
     Unload();
     if (out.kind != BuildingOkOutcome::Kind::Committed)
         return;
-    const auto &hook = constructionWindows().buildingDialogRuns().run;
     for (const std::string &run : host.runs)
-        if (hook)
-            hook(run);
-        else
-            runProject(run);
+        runProject(run);
     // The results window renews its column choice after the runs, so it shows their results.
     resultsStale();
 }
@@ -700,8 +696,7 @@ BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
     return {program.language, program.programYear, program.constructionHost, program.services};
 }
 
-Bygg_kon &showBygg_kon(const BuildingDialogProgram &program, SolSkPar::ContextFromProgram solarShade) {
-    constructionWindows().byggKon().state.solarShade = std::move(solarShade);
+Bygg_kon &showBygg_kon(const BuildingDialogProgram &program) {
     Bygg_kon &w = constructionWindows().byggKon().load(program);
     w.showInFront();
     return w;

@@ -39,8 +39,6 @@ public:
         // project, OK gives them back.
         std::int16_t shadeSameAllEdit = 1;
         std::int16_t shadeEditFromSpec = 0;
-        // The shading device dialog's program part, given by the dialog's opener.
-        SolSkPar::ContextFromProgram solarShade;
     };
 
     // program.project: the project the dialog edits, written only by OK after every check.
@@ -108,16 +106,11 @@ private:
     std::map<int, plat::CommandButton *> ask_;
 };
 
-// How the building dialog's OK runs the project: empty for the program's run of the open project.
-struct BuildingDialogRuns {
-    std::function<void(const std::string &startedFrom)> run;
-};
-
 // What the bridge editor opened from the building dialog or one of its part dialogs reads.
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
 
 // Opens the building dialog (or brings it forward).
-Bygg_kon &showBygg_kon(const BuildingDialogProgram &program, SolSkPar::ContextFromProgram solarShade);
+Bygg_kon &showBygg_kon(const BuildingDialogProgram &program);
 // The open building dialog, or nullptr.
 Bygg_kon *openBygg_kon();
 // The building dialog's session, which its part dialogs share.

@@ -12,7 +12,6 @@ template <class F> class FormSlot;
 namespace qel {
 
 class BerInreTyngd;
-struct BuildingDialogRuns;
 class Bygg_kon;
 class Byggnad;
 class CalculateWall;
@@ -38,7 +37,6 @@ struct ConstructionWindowsState : KeptGroup {
     using KeptGroup::KeptGroup;
 
     Kept<plat::FormSlot<BerInreTyngd>> berInreTyngd{kept};
-    Kept<BuildingDialogRuns> buildingDialogRuns{kept};
     Kept<plat::FormSlot<Bygg_kon>> byggKon{kept};
     Kept<plat::FormSlot<Byggnad>> byggnad{kept};
     Kept<plat::FormSlot<CalculateWall>> calculateWall{kept};

@@ -156,11 +156,7 @@ public:
         if (part == before)
             return;
         stamp();
-        const auto &hook = constructionWindows().buildingDialogRuns().run;
-        if (hook)
-            hook("Byggnadsyta");
-        else
-            runProject("Byggnadsyta");
+        runProject("Byggnadsyta");
     }
 
     // The curves of the typed values over the last run's classes. The boxes are read into a copy, so the

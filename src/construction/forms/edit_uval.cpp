@@ -25,7 +25,7 @@
 namespace qel {
 
 Edit_Uval::Edit_Uval(State &state, Material &library, const Services &services, const Language &language,
-                     std::function<void(const std::map<int, int> &)> accepted, QWidget *parent)
+                     RequiredFunction<void(const std::map<int, int> &)> accepted, QWidget *parent)
     : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), services_(services),
       language_(language), accepted_(std::move(accepted)), edit_(services) {
     ui_ = std::make_unique<Ui::Edit_Uval>();
@@ -230,8 +230,7 @@ void Edit_Uval::ok_k_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     const std::map<int, int> moved = edit_.Accept(library_);
-    if (accepted_)
-        accepted_(moved);
+    accepted_(moved);
     Unload();
 }
 

@@ -2,6 +2,7 @@
 // "Redigera materialtabeller" (Edit_Uval): the material library in a working table, edited by name, kind,
 // value and thickness, with add, remove, variants, sorting, the built-in list and a printout. Only OK
 // writes the library, and it tells the opener where every material went so the layer types can follow.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "construction/material_table_edit.h"
 #include "platform/qt/form.h"
@@ -34,7 +35,7 @@ public:
     // accepted runs after OK wrote the library, with the new number of every material loaded (kRemoved
     // for a removed one). services: the texts, the numbers shown and typed, the questions.
     Edit_Uval(State &state, Material &library, const Services &services, const Language &language,
-              std::function<void(const std::map<int, int> &)> accepted, QWidget *parent = nullptr);
+              RequiredFunction<void(const std::map<int, int> &)> accepted, QWidget *parent = nullptr);
     ~Edit_Uval() override;
 
     MaterialTableEdit &edit() { return edit_; }
@@ -57,7 +58,7 @@ private:
     Material &library_;
     Services services_;
     const Language &language_;
-    std::function<void(const std::map<int, int> &)> accepted_;
+    RequiredFunction<void(const std::map<int, int> &)> accepted_;
     MaterialTableEdit edit_;
     bool filling_ = false;
     bool printing_ = false, abortPrint_ = false;

@@ -133,11 +133,7 @@ public:
         }
         Unload();
         program_.stamp(project_);
-        const auto &hook = constructionWindows().buildingDialogRuns().run;
-        if (hook)
-            hook("Fönsterlista");
-        else
-            program_.run("Fönsterlista");
+        program_.run("Fönsterlista");
     }
 
 protected:

@@ -94,7 +94,7 @@ void paintBox(plat::TextBox &box, RgbColor colour) {
 
 Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &reviderat,
                  const QELArchFile &drawing, Project &project, const Language &language,
-                 const Services &services, std::function<void()> resultsStale, Done done, QWidget *parent)
+                 const Services &services, RequiredFunction<void()> resultsStale, Done done, QWidget *parent)
     : plat::Form(QStringLiteral("Accknow"), parent), calc_(calc), reviderat_(reviderat), drawing_(drawing),
       project_(project), language_(language), services_(services), resultsStale_(std::move(resultsStale)),
       done_(std::move(done)), choices_(services) {
@@ -212,8 +212,7 @@ void Accknow::Acnolige_Click() {
         besideBox([this] { return services_.ask(services_.text(7658)); });
         return;
     }
-    if (resultsStale_)
-        resultsStale_();
+    resultsStale_();
     project_.BuildingInputGraphic = 1;
     finish(1);
 }

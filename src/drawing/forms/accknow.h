@@ -3,6 +3,7 @@
 // ones, the shading factors likewise, and three small views of the drawn building (the plan of a chosen
 // height interval, a side view of all intervals, an oblique line view). OK writes the accepted values and
 // the ticks into the revised sums; Cancel, or closing the window, writes nothing.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "drawing/acceptance_values.h"
 #include "platform/qt/form.h"
@@ -44,7 +45,7 @@ public:
     // resultsStale: OK took the values, so the results shown no longer match.
     Accknow(State &state, const GraphResultClass &calc, GraphResultClass &reviderat,
             const QELArchFile &drawing, Project &project, const Language &language, const Services &services,
-            std::function<void()> resultsStale, Done done = {}, QWidget *parent = nullptr);
+            RequiredFunction<void()> resultsStale, Done done = {}, QWidget *parent = nullptr);
     ~Accknow() override;
 
     void SetData(const Views &views);
@@ -74,7 +75,7 @@ private:
     Project &project_;
     const Language &language_;
     Services services_; // numbers typed and shown, and the message
-    std::function<void()> resultsStale_;
+    RequiredFunction<void()> resultsStale_;
     Done done_;
     drawing::AcceptanceChoices choices_;
     Views views_;

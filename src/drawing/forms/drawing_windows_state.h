@@ -13,7 +13,6 @@ namespace qel {
 
 struct EditorWorkspace;
 class Graph_Menu;
-struct GraphMenuRuns;
 class OptionsGraf;
 
 struct DrawingWindowsState : KeptGroup {
@@ -21,7 +20,6 @@ struct DrawingWindowsState : KeptGroup {
 
     Kept<EditorWorkspace> editorWorkspace{kept};
     Kept<plat::FormSlot<Graph_Menu>> graphMenu{kept};
-    Kept<GraphMenuRuns> graphMenuRuns{kept};
     Kept<plat::FormSlot<OptionsGraf>> optionsGraf{kept};
 };
 

@@ -20,11 +20,12 @@ namespace qel {
 Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project,
                        const Language &language, RequiredFunction<void()> stamp,
                        RequiredFunction<void(const std::string &startedFrom)> run,
-                       ConstructionCalculators calculators, QWidget *parent)
+                       RequiredFunction<void()> showResults, ConstructionCalculators calculators,
+                       QWidget *parent)
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), project_(project),
       language_(language), stamp_(std::move(stamp)), calculate_(std::move(run)),
-      calculators_(std::move(calculators)),
-      editor_(workspace, *this), run_(workspace, this) {
+      showResults_(std::move(showResults)), calculators_(std::move(calculators)), editor_(workspace, *this),
+      run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
     ui_->setupUi(this);
@@ -253,7 +254,7 @@ struct EditorWorkspace {
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
                            const Services &services, RequiredFunction<void()> stamp,
                            RequiredFunction<void(const std::string &startedFrom)> run,
-                           ConstructionCalculators calculators) {
+                           RequiredFunction<void()> showResults, ConstructionCalculators calculators) {
     // Made before the window's slot, so the window goes first when the program ends.
     EditorWorkspace &held = drawingWindows().editorWorkspace();
     auto &slot = drawingWindows().graphMenu();
@@ -263,7 +264,8 @@ Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Languag
     }
     if (!held.ws)
         held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, services);
-    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(run), std::move(calculators));
+    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(run),
+                              std::move(showResults), std::move(calculators));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

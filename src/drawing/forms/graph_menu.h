@@ -27,12 +27,6 @@ namespace qel {
 class Language;
 struct Project;
 
-// What the calculate command hands on after its calculation: the results window, which the main window
-// gives; a test sets its own.
-struct GraphMenuRuns {
-    std::function<void()> showResults;
-};
-
 class Graph_Menu : public plat::Form,
                    private drawing::EditorServices,
                    private drawing::TransferHost,
@@ -43,10 +37,12 @@ public:
         GraphResultClass Rev; // the values last accepted in the review, kept for its next opening
     };
     // stamp renews the open project's change stamp; run calculates the open project once under a name;
+    // showResults shows the results window, when the editor is left and after its calculation;
     // calculators go on to the construction windows.
     Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
                RequiredFunction<void()> stamp, RequiredFunction<void(const std::string &startedFrom)> run,
-               ConstructionCalculators calculators, QWidget *parent = nullptr);
+               RequiredFunction<void()> showResults, ConstructionCalculators calculators,
+               QWidget *parent = nullptr);
     ~Graph_Menu() override;
 
     drawing::DrawingEditor &editor() { return editor_; }
@@ -97,6 +93,7 @@ private:
     const Language &language_;
     RequiredFunction<void()> stamp_;
     RequiredFunction<void(const std::string &startedFrom)> calculate_;
+    RequiredFunction<void()> showResults_;
     ConstructionCalculators calculators_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
@@ -118,6 +115,6 @@ private:
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
                            const Services &services, RequiredFunction<void()> stamp,
                            RequiredFunction<void(const std::string &startedFrom)> run,
-                           ConstructionCalculators calculators);
+                           RequiredFunction<void()> showResults, ConstructionCalculators calculators);
 
 } // namespace qel

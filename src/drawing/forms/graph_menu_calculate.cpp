@@ -38,9 +38,7 @@ void Graph_Menu::Calculate_Click() {
     DrawAll();
     if (result == 0)
         return;
-    const auto &hooks = drawingWindows().graphMenuRuns();
-    if (hooks.showResults)
-        hooks.showResults();
+    showResults_();
     hide();
 }
 

@@ -63,10 +63,7 @@ void Graph_Menu::connectViewCommands() {
             PrintGraph_Click();
     });
     // Leaving shows the results; the editor keeps its tables while hidden.
-    connect(ui_->Cancel, &QPushButton::clicked, this, [] {
-        if (const auto &show = drawingWindows().graphMenuRuns().showResults)
-            show();
-    });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { showResults_(); });
     const auto stepTurnAngle = [this](int by) {
         if (runGoing())
             return;

@@ -32,17 +32,20 @@ class SolSkPar;
 
 namespace qel {
 
+// The program's part of the solar-shading device dialog's context (the climate's limits, the language,
+// the prompt given), built by the program for every opener; the opener adds what it edits. At namespace
+// scope so that an opener's program part can name it without the dialog.
+struct SolarShadeProgram {
+    Services services;                       // numbers typed, messages and questions
+    RequiredFunction<std::string(int)> text; // language text n; empty where the file lacks it
+    float climateLow = -999;                 // SolSkParA(1), °C
+    float climateHigh = -999;                // SolSkParB(1), °C
+};
+
 class SolSkPar : public plat::Form {
     Q_OBJECT
 public:
-    // The program's part of a context (the climate's limits, the language, the prompt given), built by
-    // the program for every opener; the opener adds what it edits.
-    struct ProgramContext {
-        Services services;                       // numbers typed, messages and questions
-        RequiredFunction<std::string(int)> text; // language text n; empty where the file lacks it
-        float climateLow = -999;                 // SolSkParA(1), °C
-        float climateHigh = -999;                // SolSkParB(1), °C
-    };
+    using ProgramContext = SolarShadeProgram;
     struct Context : ProgramContext {
         ShadeDeviceLevel &working;        // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
         std::array<float, 6> &stdTypeWin; // ShadeStdTypeWin, facades 1..4
@@ -55,8 +58,6 @@ public:
         // project and stamps it.
         std::function<void()> optionalStamp{};
     };
-
-    using ContextFromProgram = std::function<ProgramContext(Prompt &prompt)>;
 
     explicit SolSkPar(Context context, QWidget *parent = nullptr);
     ~SolSkPar() override;

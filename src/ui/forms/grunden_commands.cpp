@@ -284,7 +284,7 @@ void openBuildingInput() {
         showGraph_Menu(
             drawing, project(), popt().Language(), programServices(), [] { StampDateTime(); },
             [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
-            programConstructionCalculators());
+            [] { programResultsWindow(); }, programConstructionCalculators());
         return;
     }
     if (p.DrawingInUse == 1) {
@@ -296,7 +296,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(programBuildingDialogContext(), programSolarShadeContext);
+    showBygg_kon(programBuildingDialogContext());
 }
 
 // The results shown no longer match the project.

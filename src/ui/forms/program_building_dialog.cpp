@@ -9,6 +9,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_shading_windows.h"
 
 namespace qel {
 
@@ -34,6 +35,7 @@ BuildingDialogProgram programBuildingDialogContext() {
             .stamp = [] { StampDateTime(); },
             .menusBusy = [] { SetMenusBusy(); },
             .menusChanged = [] { SetMenusEnabled(); },
+            .solarShade = programSolarShadeContext,
             .services = programServices()};
 }
 

@@ -5,7 +5,8 @@
 namespace qel {
 
 // The building dialog's, built here only: the open project and its envelope copies, the settings'
-// language and slab, the main module's figures, and the stamp, menus and run its OK asks for.
+// language and slab, the main module's figures, the stamp, menus and run its OK asks for, and the shading
+// device dialog's program part.
 BuildingDialogProgram programBuildingDialogContext();
 
 } // namespace qel

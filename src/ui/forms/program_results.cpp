@@ -5,7 +5,6 @@
 #include "common/forms/follow_language.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
@@ -427,8 +426,6 @@ void installProgramResults() {
     g.showTitle = showProjectTitle;
     resultsWindows().resultsWindow().state.onDurationChoice = keepDurationChoice;
     resultsWindows().resultsWindow().state.language = [] { return &popt().Language(); };
-    // The drawing editor shows the results window when it is left and after its calculation.
-    drawingWindows().graphMenuRuns().showResults = [] { programResultsWindow(); };
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
     if (!project().ProjectTitle.empty())

@@ -65,8 +65,7 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     qel::state().prompt = &prompt;
     prompt.okBoxesAnswerThemselves();
     qel::createProgramSettings();
-    qel::Bygg_kon &dialog =
-        qel::showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::programBuildingDialogContext());
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();

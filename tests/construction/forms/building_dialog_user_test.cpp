@@ -35,6 +35,12 @@ using namespace qel;
 
 class BuildingDialogKeys : public ::testing::Test {
 protected:
+    // The building dialog as the program opens it, its runs counted here rather than calculated.
+    BuildingDialogProgram building() {
+        BuildingDialogProgram p = programBuildingDialogContext();
+        p.run = [this](const std::string &) { ++runs; };
+        return p;
+    }
     BuildingDialogKeys() {
         state->prompt = &prompt;
         state->messageLoop = &loop;
@@ -45,7 +51,6 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        constructionWindows().buildingDialogRuns().run = [this](const std::string &) { ++runs; };
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(1) = 0.02f;
@@ -110,7 +115,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
         SCOPED_TRACE(language);
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &w = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        Bygg_kon &w = showBygg_kon(building());
         w.Form_Activate();
         QApplication::processEvents();
         clickWithMouse("FLOOR");
@@ -151,7 +156,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelCoversTheDialog) {
 // showed, so the dialog's OK then changes nothing; its OK keeps them for the dialog's OK.
 TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     const Project before = project();
-    Bygg_kon &w = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    Bygg_kon &w = showBygg_kon(building());
     w.activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
@@ -180,7 +185,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(runs, 0);
 
     // Cancelled again, then another edit makes the OK take the dialog over: the area as it was.
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(building()).activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -197,7 +202,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_EQ(project().AreaPerPlaneChoice, 0);
 
     runs = 0;
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext).activateWindow();
+    showBygg_kon(building()).activateWindow();
     clickWithMouse("FLOOR");
     typeInto("fvarde_3", "3");
     typeInto("fvarde_0", "150");
@@ -218,7 +223,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
 TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
     const Project before = project();
     for (bool panel : {false, true}) {
-        Bygg_kon &w = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        Bygg_kon &w = showBygg_kon(building());
         w.activateWindow();
         QApplication::processEvents();
         if (panel)
@@ -259,7 +264,7 @@ TEST_F(BuildingDialogKeys, TheAngleBoxShowsATurnFromTheSouthEitherWay) {
                                                     {45, "45"},   {0, "0"},     {-20, "-20"}};
     for (auto [stored, shown] : cases) {
         project().Omgivning.ByggnadsVinkel = stored;
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         EXPECT_EQ(control<plat::TextBox>("vink")->text(), shown) << stored;
         clickWithMouse("Cancel");
         ASSERT_FALSE(openBygg_kon());
@@ -280,7 +285,7 @@ TEST_F(BuildingDialogKeys, AFacadeValueCountsAsChangedBeyondAThousandth) {
         runs = 0;
         project().Qe_Wall(0, 0) = 50;
         project().Pl_stdkomp(0) = 1;
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         clickWithMouse("FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades);
@@ -310,7 +315,7 @@ TEST_F(BuildingDialogKeys, OnlyAnAcceptedDialogRenewsTheResults) {
     for (const Step s : {Step{"Cancel", 0}, Step{"", 0}, Step{"ok", 1}, Step{"", 1}, Step{"Cancel", 0}}) {
         SCOPED_TRACE(*s.close ? s.close : "close box");
         projectGlobals().ResultsRefresh = 0;
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         if (*s.close)
             clickWithMouse(s.close);
         else

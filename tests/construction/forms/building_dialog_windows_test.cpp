@@ -51,6 +51,26 @@ const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class BuildingDialogWindows : public ::testing::Test {
 protected:
+    // The windows as the program opens them, their runs recorded here rather than calculated.
+    BuildingDialogProgram building() {
+        BuildingDialogProgram p = programBuildingDialogContext();
+        p.run = [this](const std::string &name) { ran(name); };
+        return p;
+    }
+    ControlledAreaProgram controlledArea() {
+        ControlledAreaProgram p = programControlledAreaContext();
+        p.run = [this](const std::string &name) { ran(name); };
+        return p;
+    }
+    WinListProgram winList() {
+        WinListProgram p = programWinList();
+        p.run = [this](const std::string &name) { ran(name); };
+        return p;
+    }
+    void ran(const std::string &name) {
+        runs.push_back(name);
+        stampAtRun.push_back(project().Pv_ChangeTime);
+    }
     BuildingDialogWindows() {
         state->prompt = &prompt;
         state->messageLoop = &loop;
@@ -61,10 +81,6 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        constructionWindows().buildingDialogRuns().run = [this](const std::string &name) {
-            runs.push_back(name);
-            stampAtRun.push_back(project().Pv_ChangeTime);
-        };
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(1) = 0.02f;
@@ -164,7 +180,7 @@ protected:
 };
 
 TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     click("Bygg_kon", "FASADER");
     ASSERT_TRUE(openForm("Kon_wall"));
     EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
@@ -193,7 +209,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
 // without an edit of its own keeps their values.
 TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Lv_InternalShade = 0.7f;
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     project().Kv_MarkReflektion = 0.35f;
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
@@ -208,7 +224,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
 
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -216,7 +232,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     EXPECT_EQ(project(), before);
 
     // A zero floor area stops the OK with the dialog open.
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -241,7 +257,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
                           {"WINDOWS", "Kon_win", "ok"},
                           {"DOORS", "Kon_Port", ""},
                           {"DOORS", "Kon_Port", "ok"}};
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     for (const Path &p : paths) {
         click("Bygg_kon", p.button);
         ASSERT_TRUE(openForm(p.form)) << p.form;
@@ -258,7 +274,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
 
 TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
     popt().CheckChange = -1;
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     click("Bygg_kon", "WINDOWS");
     EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
     type("Kon_win", "vs0", 2, "1.4");
@@ -276,7 +292,7 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
 }
 
 TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
-    Bygg_kon &b = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    Bygg_kon &b = showBygg_kon(building());
     screenshot(b, "building_dialog");
     EXPECT_EQ(overlaps(b), std::vector<std::string>{});
     EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
@@ -296,7 +312,7 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
 }
 
 TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
         click("Bygg_kon", button);
         plat::Form *f = nullptr;
@@ -313,7 +329,7 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     for (plat::Form *f :
          {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
           &showBerInreTyngd(popt().Language(), qel::programServices()),
-          &showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext())}) {
+          &showControlledArea(projectObjects().ControlledAreas, controlledArea())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
     }
@@ -324,7 +340,7 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", "FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades) << language;
@@ -360,7 +376,7 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     struct Case {
         const char *button, *form;
         QSize size; // twips / 15
@@ -390,7 +406,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &b = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        Bygg_kon &b = showBygg_kon(building());
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
@@ -413,7 +429,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
         for (plat::Form *f :
              {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
               &showBerInreTyngd(popt().Language(), qel::programServices()),
-              &showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext())}) {
+              &showControlledArea(projectObjects().ControlledAreas, controlledArea())}) {
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
@@ -434,7 +450,7 @@ TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     // The main window fills the screen, as the program fits it there; its windows open over it.
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     QApplication::processEvents();
     plat::Form *f = openForm("Bygg_kon");
     ASSERT_TRUE(f);
@@ -456,7 +472,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
         popt().GetAdress().Language().Filename = language;
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", "DOORS");
         plat::Form *doors = openForm("Kon_Port");
         ASSERT_TRUE(doors) << language;
@@ -508,7 +524,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
         started.push_back(program.toStdString());
         return true;
     };
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     click("Bygg_kon", "Calc", 0);
     click("Bygg_kon", "Calc", 1);
     const std::pair<const char *, const char *> parts[] = {
@@ -535,7 +551,7 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     ConstructionDialogHooks &hooks = constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
-    Bygg_kon &b = showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    Bygg_kon &b = showBygg_kon(building());
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
@@ -563,7 +579,7 @@ protected:
     }
     // Chooses the first type, ticks the facades and accepts.
     void accept(std::array<bool, 4> ticked) {
-        plat::Form *list = showWinList(project(), programWinList());
+        plat::Form *list = showWinList(project(), winList());
         ASSERT_TRUE(list);
         EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
         list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
@@ -580,7 +596,7 @@ TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        plat::Form *list = showWinList(project(), programWinList());
+        plat::Form *list = showWinList(project(), winList());
         ASSERT_TRUE(list);
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
@@ -602,7 +618,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
 
     // The building dialog open: its working copies only.
     runs.clear();
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);
@@ -628,7 +644,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
     table[2] = {"Clear glazing", "", ""};
     table[3] = {"Typ C", "2.9", "0.76"};
     table[4].Name = languageText(1427);
-    plat::Form *list = showWinList(project(), programWinList());
+    plat::Form *list = showWinList(project(), winList());
     ASSERT_TRUE(list);
     for (int m = 0; m <= 2; ++m) {
         const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
@@ -645,7 +661,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
-    plat::Form *list = showWinList(project(), programWinList());
+    plat::Form *list = showWinList(project(), winList());
     ASSERT_TRUE(list);
     EXPECT_FALSE(main.isEnabled());
     list->close();
@@ -660,7 +676,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     part.LowTemp(1) = 16;
     part.LowTemp(2) = 20;
     part.LowTemp(3) = 19;
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, controlledArea());
     EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
     EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
     // Typing in column 0 carries into the columns that are switched off.
@@ -676,14 +692,14 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 
     // Unchanged: closed without a run.
     runs.clear();
-    showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
+    showControlledArea(projectObjects().ControlledAreas, controlledArea());
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
 }
 
 TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
-    loadWinList(project(), programWinList());
+    loadWinList(project(), winList());
     plat::Form *list = openForm("WinList");
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->isVisible());
@@ -694,7 +710,7 @@ TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
     ASSERT_FALSE(openForm("WinList"));
 
     dataLibraries().WindowLibrary[0].Name = languageText(1427);
-    loadWinList(project(), programWinList());
+    loadWinList(project(), winList());
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";
@@ -704,7 +720,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
     ExternalBuildingPart &part = projectObjects().ControlledAreas;
     part.LowTemp(0) = 18;
     const ExternalBuildingPart before = part;
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, controlledArea());
     type("ControlledArea", "LowTemp", 0, "12");
     click("ControlledArea", "DrawEffekts");
     EXPECT_EQ(prompt.asked().back().text, languageText(7790));

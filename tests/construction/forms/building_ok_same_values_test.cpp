@@ -133,8 +133,7 @@ protected:
     // question about a second value below the first).
     void acceptLeakage(const char *typed) {
         clock.spent += std::chrono::minutes(1); // the user reads the results first
-        Bygg_kon &dialog =
-            showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        Bygg_kon &dialog = showBygg_kon(qel::programBuildingDialogContext());
         QApplication::processEvents();
         dialog.Form_Activate();
         auto *box = dialog.find<plat::TextBox>("leaking");

@@ -48,6 +48,12 @@ struct Entry {
 
 class EnvelopeWriteBack : public ::testing::Test {
 protected:
+    // The building dialog as the program opens it, its runs recorded here rather than calculated.
+    BuildingDialogProgram building() {
+        BuildingDialogProgram p = programBuildingDialogContext();
+        p.run = [this](const std::string &) { atRun.push_back(project()); };
+        return p;
+    }
     EnvelopeWriteBack() {
         state->prompt = &prompt;
         state->messageLoop = &loop;
@@ -58,9 +64,6 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        constructionWindows().buildingDialogRuns().run = [this](const std::string &) {
-            atRun.push_back(project());
-        };
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(1) = 0.02f;
@@ -123,7 +126,7 @@ protected:
         ASSERT_TRUE(atRun.empty());
         for (const Entry &e : table)
             ASSERT_NE(e.field(before), e.want) << e.box << "(" << e.index << ") holds the value already";
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         if (*button) {
             click("Bygg_kon", button);
             ASSERT_TRUE(openForm(QString::fromUtf8(form))) << form;
@@ -303,7 +306,7 @@ TEST_F(EnvelopeWriteBack, AUValueBeyondTheSingleRangeIsRefusedNotMadeZero) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.form);
         const float before = c.u(project());
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", c.button);
         ASSERT_NO_FATAL_FAILURE(type(c.form, "vs0", 2, "1e40"));
         auto *box = control<plat::TextBox>(c.form, "vs0", 2);
@@ -338,7 +341,7 @@ TEST_F(EnvelopeWriteBack, GlassReflectionTableAlone) {
     ASSERT_EQ(project().SunTableChoice, 2);
     for (const char *close : {"ok", "Cancel"}) {
         SCOPED_TRACE(close);
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", "WINDOWS");
         click("Kon_win", "RefFak", close[0] == 'o' ? 2 : 0);
         click("Kon_win", "ok");

@@ -42,6 +42,17 @@ using namespace qel;
 
 class EnvelopeNumberBoxes : public ::testing::Test {
 protected:
+    // The building dialog as the program opens it, its runs left here rather than calculated.
+    BuildingDialogProgram building() {
+        BuildingDialogProgram p = programBuildingDialogContext();
+        p.run = [](const std::string &) {};
+        return p;
+    }
+    ControlledAreaProgram controlledArea() {
+        ControlledAreaProgram p = programControlledAreaContext();
+        p.run = [](const std::string &) {};
+        return p;
+    }
     EnvelopeNumberBoxes() {
         state->prompt = &prompt;
         state->messageLoop = &loop;
@@ -53,7 +64,6 @@ protected:
         popt().Language().SetLanguage(file);
         popt().CheckChange = 0;
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        constructionWindows().buildingDialogRuns().run = [](const std::string &) {};
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(1) = 0.02f;
@@ -119,7 +129,7 @@ protected:
 };
 
 TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
     walk("Bygg_kon", "ok");
     ASSERT_TRUE(openForm("Bygg_kon"));
@@ -142,7 +152,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
                           {"DOORS", "Kon_Port", "ok"}};
     for (const Part &part : parts) {
         SCOPED_TRACE(part.form);
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", part.button);
         walk(part.form, part.ok);
         ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
@@ -172,7 +182,7 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
 }
 
 TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, controlledArea());
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(w))
@@ -187,7 +197,7 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
     leaking->setText("abc");
     emit leaking->textEdited(leaking->text());
@@ -209,7 +219,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
 
 // An orientation of 1e30 was named and then taken by OK.
 TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
-    showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+    showBygg_kon(building());
     auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
     vink->setText("1e30");
     emit vink->textEdited(vink->text());

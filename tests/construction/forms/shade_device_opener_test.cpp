@@ -45,6 +45,12 @@ const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class ShadeDeviceOpeners : public ::testing::Test {
 protected:
+    // The building dialog as the program opens it, its runs left here rather than calculated.
+    BuildingDialogProgram building() {
+        BuildingDialogProgram p = programBuildingDialogContext();
+        p.run = [](const std::string &) {};
+        return p;
+    }
     ShadeDeviceOpeners() {
         state->prompt = &prompt;
         state->messageLoop = &loop;
@@ -55,7 +61,6 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        constructionWindows().buildingDialogRuns().run = [](const std::string &) {};
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(2) = 0.2f;
@@ -153,7 +158,7 @@ TEST_F(ShadeDeviceOpeners, OkWritesTheWorkingCopiesByRoutingAndCancelNothing) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const Project before = project();
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", c.part);
         ASSERT_TRUE(openForm(c.form));
         openDevices(c.form, c.button, [&](SolSkPar &d) {
@@ -196,7 +201,7 @@ TEST_F(ShadeDeviceOpeners, StandardChoicesReachTheTypesOnlyThroughTheWindowDialo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         constructionGlobals().BuildingDialogValues.ShadeDevice(2) = 0;
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
@@ -220,7 +225,7 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
     } cases[] = {{"table OK", true, 0.3f}, {"title bar", false, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", "ROOF");
         openDevices("Kon_roof", "SetParasol", [&](SolSkPar &d) {
             press(d, "Lookatall");
@@ -245,7 +250,7 @@ TEST_F(ShadeDeviceOpeners, TheProjectKeepsTheDeviceChoicesThroughTheBuildingDial
         project().ShadeGroupMode = 0;
         project().ShadeStdType(2) = 4;
         project().ShadeEditLast = -1;
-        showBygg_kon(qel::programBuildingDialogContext(), qel::programSolarShadeContext);
+        showBygg_kon(building());
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
             EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Same"))->isChecked());

@@ -56,13 +56,12 @@ protected:
             c.Height = 3;
             c.NrFloor = 1;
         }
-        drawingWindows().graphMenuRuns().showResults = [this] { ++resultsShown; };
         w = std::make_unique<Graph_Menu>(
             windowState, ws, project(), language, [this] { ++stamps; },
-            [this](const std::string &name) { runs.push_back(name); }, qel::programConstructionCalculators());
+            [this](const std::string &name) { runs.push_back(name); }, [this] { ++resultsShown; },
+            qel::programConstructionCalculators());
         w->show();
     }
-    ~GraphMenuCalculate() override { drawingWindows().graphMenuRuns() = {}; }
 
     // Answers the review window once it is up.
     void whenReviewShows(std::function<void(plat::Form &)> answer) {

@@ -62,7 +62,7 @@ protected:
         }
         w = std::make_unique<Graph_Menu>(
             windowState, ws, project(), language, [this] { ++stamps; }, runOpenProject,
-            qel::programConstructionCalculators());
+            [] { programResultsWindow(); }, qel::programConstructionCalculators());
         w->show();
     }
     // The plan shows the plot with a margin of 2 % on every side.
@@ -106,7 +106,8 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         std::string file = "English.cod";
         language.SetLanguage(file);
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [] {}, runOpenProject, qel::programConstructionCalculators());
+            windowState, ws, project(), language, [] {}, runOpenProject, [] { programResultsWindow(); },
+            qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
         mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
@@ -125,7 +126,8 @@ TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [] {}, runOpenProject, qel::programConstructionCalculators());
+            windowState, ws, project(), language, [] {}, runOpenProject, [] { programResultsWindow(); },
+            qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
         QCoreApplication::processEvents();
@@ -197,7 +199,6 @@ TEST_F(GraphMenuTest, TheRightButtonOpensThePanelWhoseCommandsCopyAndRemove) {
 
 TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain) {
     // The main window gives the editor the program's results window.
-    drawingWindows().graphMenuRuns().showResults = [] { programResultsWindow(); };
     w->ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(w->isVisible());
     ResultsWindow *results = resultsWindows().resultsWindow().form();
@@ -210,7 +211,6 @@ TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain
     mouse(QEvent::MouseButtonRelease, 50, 35, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(results->isVisible());
     resultsWindows().resultsWindow().unload();
-    drawingWindows().graphMenuRuns() = {};
 }
 
 TEST_F(GraphMenuTest, ThePlotKeepsItsProportionsAndFillModeScrollsItsLength) {

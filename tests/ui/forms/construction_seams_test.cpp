@@ -15,7 +15,8 @@
 // construction, and its layered calculator works on the program's materials and hands its U-value to the
 // construction rather than to the open project, and a leakage stored there marks the results shown stale;
 // the building dialog shows the open project's floor area and keeps the main window's menus locked while it
-// is open.
+// is open, the shading device dialog its window dialog opens takes a fixed device's limits from the open
+// project's climate, and its OK runs the project twice.
 #include "common/helper_services.h"
 #include "common/main_window_interface.h"
 #include "common/number_input.h"
@@ -38,6 +39,7 @@
 #include "settings/uval_base_type.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
+#include "shading/forms/sol_sk_par.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/global_objects.h"
@@ -53,6 +55,7 @@
 #include "ui/forms/program_shading_windows.h"
 #include "ui/forms/program_window_contexts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +108,47 @@ TEST_F(ConstructionSeams, TheWindowTypeListPutsTheChosenTypeIntoTheOpenProjectAn
     EXPECT_FLOAT_EQ(project().Qe_Window(0, 1), g) << "and the solar factor";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_EQ(runs, 1) << "OK ran the project";
+}
+
+TEST_F(ConstructionSeams, TheBuildingDialogsShadingDevicesTakeTheOpenClimatesLimitsAndItsOkRunsTheProject) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    Project &p = project();
+    const float low = p.SolSkParA(1), high = p.SolSkParB(1);
+    ASSERT_NE(low, -999.0f) << "the run gave the climate's season limits";
+    ASSERT_LT(low, high);
+    const auto click = [](const char *form, const char *name) {
+        QWidget *f = qeltest::topLevel<QWidget>(form);
+        ASSERT_NE(f, nullptr) << form;
+        auto *b = f->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << form << "." << name;
+        b->click();
+        QApplication::processEvents();
+    };
+
+    p.Bl_Avskuggning(0) = 1; // one facade shaded, so the window dialog's device button is free
+    Bygg_kon &w = showBygg_kon(programBuildingDialogContext());
+    EXPECT_NEAR(NumValue(w.ctl<plat::TextBox>("totyta")->text().toStdString(), programServices()),
+                p.Qe_Totalyta, 0.05);
+    click("Bygg_kon", "WINDOWS");
+    // A fixed device on the east facade works between the climate's limits.
+    qeltest::whenShown<SolSkPar>("SolSkPar", [](SolSkPar &d) {
+        d.findChild<QAbstractButton *>("StdSel2_3")->click();
+        d.findChild<QAbstractButton *>("ok")->click();
+    });
+    click("Kon_win", "skf");
+    const EnvelopeWorkingCopies &copies = constructionGlobals().BuildingDialogValues;
+    EXPECT_EQ(copies.ShadeOnTemp(2, 0), low);
+    EXPECT_EQ(copies.ShadeOnTemp(2, 1), high);
+    click("Kon_win", "ok");
+    int runs = 0;
+    calculationRun().runCompleted[this] = [&runs](const RunOutcome &) { ++runs; };
+    click("Bygg_kon", "ok");
+    calculationRun().runCompleted.erase(this);
+    EXPECT_EQ(openBygg_kon(), nullptr);
+    EXPECT_EQ(p.Qe_ShadeOnTemp(2, 0), low) << "OK wrote the open project";
+    EXPECT_EQ(p.Qe_ShadeOnTemp(2, 1), high);
+    EXPECT_EQ(runs, 2) << "OK ran the project twice";
 }
 
 TEST_F(ConstructionSeams, TheLayeredCalculatorShowsTheProgramsNumbersAndItsOkSetsTheOpenProjectsRoof) {
@@ -404,7 +448,7 @@ TEST_F(ConstructionSeams, TheBuildingDialogShowsTheProjectsFloorAreaAndLocksTheM
     auto menus = std::make_shared<MenuStates>();
     mainWindowState().controls = menus;
     const BuildingDialogProgram c = programBuildingDialogContext();
-    Bygg_kon &w = showBygg_kon(c, programSolarShadeContext);
+    Bygg_kon &w = showBygg_kon(c);
     EXPECT_NEAR(NumValue(w.ctl<plat::TextBox>("totyta")->text().toStdString(), c.services),
                 project().Qe_Totalyta, 0.05)
         << "the open project's floor area";

@@ -522,7 +522,7 @@ protected:
             s.wrong("BuildingDialogProgram", "constructionHost",
                     &c.constructionHost != &qel::constructionHost());
             qel::projectGlobals().ResultsRefresh = 0;
-            qel::Bygg_kon &w = qel::showBygg_kon(c, qel::programSolarShadeContext);
+            qel::Bygg_kon &w = qel::showBygg_kon(c);
             const double shownArea =
                 qel::NumValue(w.ctl<plat::TextBox>("totyta")->text().toStdString(), c.services);
             s.wrong("BuildingDialogProgram", "project.Qe_Totalyta",
