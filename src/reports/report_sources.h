@@ -3,12 +3,14 @@
 // and every reference or compare run each answer through their own sources, so reading a report never
 // touches the open project.
 #include "common/number_locale.h"
+#include "common/required_function.h"
 #include "common/services.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qel {
 struct Project;
@@ -115,31 +117,34 @@ inline double numberOf(std::string_view text, const ReportSources &sources) {
 
 // Sources made of references, for the run contexts and the tests.
 struct SourceSet final : ReportSources {
-    const Project *project = nullptr;
+    using Language = RequiredFunction<std::string(int)>;
+    SourceSet(const Project &project, ResultatClass &run, const StoredResultColumns &columns, Language language)
+        : project(project), run(run), columns(columns), language(std::move(language)) {}
+
+    const Project &project;
+    ResultatClass &run;
+    const StoredResultColumns &columns;
+    // Language texts 369, 370, 371 (the heaviness classes) and any other asked for.
+    Language language;
+    // Nothing when the run has no economic comparison.
+    const EconomyPair *optionalPair = nullptr;
     std::int16_t day = 1;
-    ResultatClass *run = nullptr;
-    const EconomyPair *pair = nullptr;
-    const StoredResultColumns *columns = nullptr;
     const std::string *freeTexts = nullptr; // free text n at n - 1
     int freeTextCount = 0;
     std::string year = "year";
     std::string money = "kr";
     NumberFormat format{};
-    // Language texts 369, 370, 371 (the heaviness classes) and any other asked for.
-    std::function<std::string(int)> language;
     std::optional<Services> serviceSet;
 
-    const Project &model() const override { return *project; }
+    const Project &model() const override { return project; }
     std::int16_t dayType() const override { return day; }
-    ResultatClass &result() const override { return *run; }
-    const EconomyPair *economy() const override { return pair; }
-    const StoredResultColumns &storedColumns() const override { return *columns; }
+    ResultatClass &result() const override { return run; }
+    const EconomyPair *economy() const override { return optionalPair; }
+    const StoredResultColumns &storedColumns() const override { return columns; }
     std::string freeText(int n) const override {
         return freeTexts && n >= 1 && n <= freeTextCount ? freeTexts[n - 1] : std::string{};
     }
-    std::string languageText(int number) const override {
-        return language ? language(number) : std::string{};
-    }
+    std::string languageText(int number) const override { return language(number); }
     std::string yearText() const override { return year; }
     std::string currency() const override { return money; }
     NumberFormat numberFormat() const override { return format; }

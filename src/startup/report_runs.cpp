@@ -24,7 +24,29 @@ namespace qel {
 
 namespace {
 
+// The sources of a run: its project, results and stored columns, written with the report's settings; the
+// free texts stay where the caller keeps them.
+reports::SourceSet sourcesOf(const Project &project, ResultatClass &run, const StoredResultColumns &columns,
+                             const reports::EconomyPair *economy, const ReportRunSettings &settings,
+                             const std::vector<std::string> &freeTexts) {
+    reports::SourceSet s(project, run, columns, settings.language);
+    s.optionalPair = economy;
+    s.day = settings.dayType;
+    s.freeTexts = freeTexts.data();
+    s.freeTextCount = static_cast<int>(freeTexts.size());
+    s.year = settings.yearText;
+    s.money = settings.currency;
+    s.format = settings.format;
+    s.serviceSet = programServices();
+    return s;
+}
+
 struct ProjectRun final : reports::ReportRun {
+    ProjectRun(std::unique_ptr<ProjectDocument> doc, std::unique_ptr<DocumentRunContext> run,
+               const ReportRunSettings &settings)
+        : document(std::move(doc)), context(std::move(run)), freeTexts(settings.freeTexts),
+          src(sourcesOf(*document->model, context->results.Resultat(), document->objects->res, &pair, settings,
+                        freeTexts)) {}
     std::unique_ptr<ProjectDocument> document;
     std::unique_ptr<DocumentRunContext> context;
     EconomiClass economy, economyRef; // the file's own economic comparison
@@ -33,19 +55,6 @@ struct ProjectRun final : reports::ReportRun {
     reports::SourceSet src;
     const reports::ReportSources &sources() const override { return src; }
 };
-
-// What a source set takes from the report's settings; the free texts stay where the caller keeps them.
-void applySettings(reports::SourceSet &s, const ReportRunSettings &settings,
-                   const std::vector<std::string> &freeTexts) {
-    s.day = settings.dayType;
-    s.freeTexts = freeTexts.data();
-    s.freeTextCount = static_cast<int>(freeTexts.size());
-    s.year = settings.yearText;
-    s.money = settings.currency;
-    s.format = settings.format;
-    s.language = settings.language;
-    s.serviceSet = programServices();
-}
 
 } // namespace
 
@@ -61,15 +70,17 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
         error = "the file cannot be found";
         return nullptr;
     }
-    auto run = std::make_unique<ProjectRun>();
+    std::unique_ptr<ProjectDocument> document;
+    std::unique_ptr<DocumentRunContext> context;
     try {
-        run->document = files_.read(path);
-        run->context = std::make_unique<DocumentRunContext>(
-            *run->document, libraries_, files_.climateOf(*run->document), show_, texts_, messages_);
+        document = files_.read(path);
+        context = std::make_unique<DocumentRunContext>(*document, libraries_, files_.climateOf(*document), show_,
+                                                       texts_, messages_);
     } catch (const std::exception &e) {
         error = e.what();
         return nullptr;
     }
+    auto run = std::make_unique<ProjectRun>(std::move(document), std::move(context), settings_);
     const auto textOf = [this](std::int16_t n) { return texts_.Strings(n); };
     for (int r = 1; r <= 2; ++r) {
         RunOptions options{clock_};
@@ -86,13 +97,6 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
     RefreshEconomyPair(run->economy, run->economyRef,
                        EnergiesOfRun(run->context->results.Resultat(), model.Qe_Totalyta),
                        ReadEconomyValues(model), ReadReferenceRecord(model));
-    run->freeTexts = settings_.freeTexts;
-    reports::SourceSet &s = run->src;
-    s.project = run->document->model.get();
-    s.run = &run->context->results.Resultat();
-    s.pair = &run->pair;
-    s.columns = &run->document->objects->res;
-    applySettings(s, settings_, run->freeTexts);
     return run;
 }
 
@@ -122,12 +126,11 @@ private:
 } // namespace
 
 ReportRunSettings programReportSettings(const reports::ReportDefinition &d) {
-    ReportRunSettings s;
+    ReportRunSettings s{[](int n) { return popt().Language().Strings(n); }};
     s.dayType = USERDAY_I();
     s.yearText = languageGlobals().YearText;
     s.currency = popt().currencySymbol();
     s.format = machineNumberFormat();
-    s.language = [](int n) { return popt().Language().Strings(n); };
     for (const reports::FreeText &t : d.freeTexts)
         s.freeTexts.push_back(t.text);
     return s;
@@ -142,13 +145,8 @@ std::unique_ptr<reports::EconomyPair> programEconomyPair() {
 
 reports::SourceSet openProjectSources(const ReportRunSettings &settings,
                                       const reports::EconomyPair *economy) {
-    reports::SourceSet s;
-    s.pair = economy;
-    s.project = &project();
-    s.run = &programResultStore()->Resultat();
-    s.columns = &projectObjects().res;
-    applySettings(s, settings, settings.freeTexts);
-    return s;
+    return sourcesOf(project(), programResultStore()->Resultat(), projectObjects().res, economy, settings,
+                     settings.freeTexts);
 }
 
 std::unique_ptr<reports::ReportRunner> programReportRunner(ReportRunSettings settings) {

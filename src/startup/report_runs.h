@@ -2,23 +2,25 @@
 // Project files run for a report beside the open project: each file is read into a project document of its
 // own and calculated twice in a run context of its own, and its values are read from there. The open
 // project, its path and its results are never touched, and nothing asks to save.
+#include "common/required_function.h"
 #include "reports/report_generation.h"
 #include "startup/co_run.h"
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qel {
 
 // What the values of every run are written with.
 struct ReportRunSettings {
+    explicit ReportRunSettings(RequiredFunction<std::string(int)> texts) : language(std::move(texts)) {}
+    RequiredFunction<std::string(int)> language; // the language's texts by number
     std::int16_t dayType = 1; // the day type shown
     std::string yearText = "year";
     std::string currency = "kr";
     NumberFormat format{};
-    std::function<std::string(int)> language;
     std::vector<std::string> freeTexts; // of the report definition, free text n at n - 1
 };
 

@@ -118,16 +118,13 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
     d.variables = {{"Heat", 1004, "Total Heat", "311111", ""}, {"Name", 2, "Project", "000000", ""}};
     d.equations = {{"Twice", "Heat*2", {}}};
     d.refFiles = {office, dwelling, (folder / "missing.qel").string()};
-    qel::ReportRunSettings settings;
+    qel::ReportRunSettings settings{[](int) { return std::string{}; }};
     qel::ProjectReportRunner runner(files, libraries, show, texts, prompt, clock, qeltest::wiredSteps(),
                                     settings);
 
     qel::ResultatRef openResult = qel::ResultatClass::create(texts);
     qel::StoredResultColumns openColumns;
-    SourceSet current;
-    current.project = &qel::project();
-    current.run = openResult.get();
-    current.columns = &openColumns;
+    SourceSet current{qel::project(), *openResult, openColumns, [](int) { return std::string{}; }};
     DataContainer dc;
     ReportDiagnostics diag;
     StoredValues stored;
@@ -160,12 +157,11 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
 }
 
 TEST_F(ReportRunsTest, EverySourceSetCarriesTheReportsSettings) {
-    qel::ReportRunSettings settings;
+    qel::ReportRunSettings settings{[](int n) { return "L" + std::to_string(n); }};
     settings.dayType = 2;
     settings.yearText = "år";
     settings.currency = "€";
     settings.format = {",", "."};
-    settings.language = [](int n) { return "L" + std::to_string(n); };
     settings.freeTexts = {"first", "second"};
     const auto check = [](const ReportSources &s) {
         EXPECT_EQ(s.dayType(), 2);

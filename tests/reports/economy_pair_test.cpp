@@ -25,7 +25,7 @@ TEST(EconomiPair, TheCatalogueReadsTheTwoCasesAndTheirDifferences) {
     reference.MantinenceCost = 90;
     EconomiPair pair(current, reference);
     test::ReportFixture f;
-    f.src.pair = &pair;
+    f.src.optionalPair = &pair;
     DataContainer dc;
     ReportDiagnostics diag;
     const ReportValues v(dc, f.src, diag);

@@ -32,20 +32,16 @@ struct ReportFixture {
     StoredResultColumns columns;
     FakeEconomy economy;
     std::string freeTexts[2] = {"First free text", "Second"};
-    SourceSet src;
+    SourceSet src{*model, *result, columns, [](int n) -> std::string {
+                      return n == 369 ? "heavy" : n == 370 ? "medium" : n == 371 ? "light" : "";
+                  }};
 
     ReportFixture() {
-        src.project = model.get();
-        src.run = result.get();
-        src.columns = &columns;
-        src.pair = &economy;
+        src.optionalPair = &economy;
         src.freeTexts = freeTexts;
         src.freeTextCount = 2;
         src.year = "year";
         src.money = "SEK";
-        src.language = [](int n) -> std::string {
-            return n == 369 ? "heavy" : n == 370 ? "medium" : n == 371 ? "light" : "";
-        };
     }
 };
 
