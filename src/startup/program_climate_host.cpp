@@ -118,8 +118,7 @@ std::int16_t ProgramClimateHost::GetBBRZone() {
 }
 
 void ProgramClimateHost::askBbrEdition(std::int16_t &zone2008, std::int16_t &zone2006) {
-    if (askZone)
-        askZone(zone2008, zone2006, popt().GetBBRZone);
+    askZone(zone2008, zone2006, popt().GetBBRZone);
 }
 
 void InitClimateData() {

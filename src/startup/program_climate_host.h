@@ -4,8 +4,7 @@
 // the data-file search for library and climate files, and the start window's progress label. The one
 // instance lives in the program state, before the project climate that keeps a reference to it.
 #include "climate/prompt_climate_host.h"
-
-#include <functional>
+#include "common/required_function.h"
 
 namespace qel {
 
@@ -43,9 +42,11 @@ public:
     void startupStatus(const std::string &text) override;
 
     std::int16_t GetBBRZone() override;
-    // The zone question after a climate file without a zone: the windows install it.
+    // The zone question after a climate file without a zone. Until the windows put theirs here nobody is
+    // asked and the zones stay as read.
     void askBbrEdition(std::int16_t &zone2008, std::int16_t &zone2006) override;
-    std::function<void(std::int16_t &zone2008, std::int16_t &zone2006, std::int16_t &askAgain)> askZone;
+    RequiredFunction<void(std::int16_t &zone2008, std::int16_t &zone2006, std::int16_t &askAgain)> askZone =
+        [](std::int16_t &, std::int16_t &, std::int16_t &) {};
 };
 
 // The climate part of start-up: a fresh project climate, then the reference-climate libraries of the

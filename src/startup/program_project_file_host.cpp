@@ -23,16 +23,15 @@ void ProgramProjectFileHost::activate(bool titlesFromFile, bool interactive) {
 }
 
 std::optional<std::string> ProgramProjectFileHost::saveDialog(const SaveDialogRequest &request) {
-    return fileDialog ? fileDialog(request, true) : std::nullopt;
+    return fileDialog(request, true);
 }
 
 std::optional<std::string> ProgramProjectFileHost::openDialog(const SaveDialogRequest &request) {
-    return fileDialog ? fileDialog(request, false) : std::nullopt;
+    return fileDialog(request, false);
 }
 
 void ProgramProjectFileHost::fileNotice(const std::string &text, bool waitForOk) {
-    if (notice)
-        notice(text, waitForOk);
+    notice(text, waitForOk);
 }
 
 void ProgramProjectFileHost::startWindowNotice(const std::string &text) {

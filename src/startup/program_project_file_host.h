@@ -2,21 +2,21 @@
 // The project files bound to the program: their messages go to the program's prompt, and a project read or
 // saved is activated (checked and calculated). Everything else keeps the defaults until a window installs
 // its own handling.
+#include "common/required_function.h"
 #include "project/project_file_host.h"
-
-#include <functional>
 
 namespace qel {
 
 class ProgramProjectFileHost : public ProjectFileHost {
 public:
-    // The file dialogs, given by the windows (save true for a save dialog); the chosen file, nothing when
-    // cancelled. Without them every dialog counts as cancelled.
-    std::function<std::optional<std::string>(const SaveDialogRequest &request, bool save)> fileDialog;
+    // The file dialogs (save true for a save dialog); the chosen file, nothing when cancelled. Until the
+    // windows put theirs here every dialog counts as cancelled.
+    RequiredFunction<std::optional<std::string>(const SaveDialogRequest &request, bool save)> fileDialog =
+        [](const SaveDialogRequest &, bool) -> std::optional<std::string> { return std::nullopt; };
     std::optional<std::string> saveDialog(const SaveDialogRequest &request) override;
     std::optional<std::string> openDialog(const SaveDialogRequest &request) override;
-    // The notice of a file being read, given by the windows; dropped without them.
-    std::function<void(const std::string &text, bool waitForOk)> notice;
+    // The notice of a file being read; dropped until the windows put theirs here.
+    RequiredFunction<void(const std::string &text, bool waitForOk)> notice = [](const std::string &, bool) {};
     void fileNotice(const std::string &text, bool waitForOk) override;
     // In the start window's panel while the start-up runs.
     void startWindowNotice(const std::string &text) override;
