@@ -43,8 +43,8 @@ TEST(MainWindowControls, BusyLocksTheMenusAndShowsTheHourglassUntilEnabledAgain)
     MainWindowFixture f;
     bool resEnabled = true;
     int startUnloads = 0;
-    f.controls->resultsWindowEnabled = [&](bool on) { resEnabled = on; };
-    f.controls->startWindowUnload = [&] { ++startUnloads; };
+    f.controls->optionalResultsWindowEnabled = [&](bool on) { resEnabled = on; };
+    f.controls->optionalStartWindowUnload = [&] { ++startUnloads; };
 
     qel::SetMenusBusy();
     EXPECT_FALSE(f.menu("MnuFile")->isEnabled());
