@@ -62,6 +62,16 @@ TEST(MainWindowControls, BusyLocksTheMenusAndShowsTheHourglassUntilEnabledAgain)
     EXPECT_FALSE(f.item("MNUHelp_ShowEnergy")->isEnabled()) << "diagram type 4 leaves it disabled";
 }
 
+TEST(MainWindowControls, BeforeTheResultsAndStartWindowsExistTheMenusStillLockAndUnlock) {
+    MainWindowFixture f;
+    qel::SetMenusBusy();
+    EXPECT_FALSE(f.menu("MnuFile")->isEnabled());
+    EXPECT_EQ(f.window.cursor().shape(), Qt::WaitCursor);
+    f.controls->runResultsView(qel::ResultsView::EnergyBars);
+    qel::SetMenusEnabled();
+    EXPECT_TRUE(f.menu("MnuFile")->isEnabled());
+}
+
 TEST(MainWindowControls, MenusAreShownByNameAndCheckedStatesRead) {
     MainWindowFixture f;
     qel::SetMainMenuVisibility(false);
