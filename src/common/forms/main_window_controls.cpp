@@ -18,13 +18,13 @@ QAction *QtMainWindowControls::action(const std::string &name) const {
 }
 
 void QtMainWindowControls::setResultsWindowEnabled(bool enabled) {
-    if (resultsWindowEnabled)
-        resultsWindowEnabled(enabled);
+    if (optionalResultsWindowEnabled)
+        optionalResultsWindowEnabled(enabled);
 }
 
 void QtMainWindowControls::runResultsView(ResultsView view) {
-    if (resultsView)
-        resultsView(view);
+    if (optionalResultsView)
+        optionalResultsView(view);
 }
 
 void QtMainWindowControls::setMousePointer(int pointer) {
@@ -57,8 +57,8 @@ bool QtMainWindowControls::menuChecked(const std::string &name) const {
 }
 
 void QtMainWindowControls::unloadStartWindow() {
-    if (startWindowUnload)
-        startWindowUnload();
+    if (optionalStartWindowUnload)
+        optionalStartWindowUnload();
 }
 
 void SetCurrentForm(QWidget *form) {

@@ -20,10 +20,11 @@ public:
     // Without a lookup the window has no menus to reach.
     explicit QtMainWindowControls(QMainWindow *mainWindow, MenuLookup menus = {});
 
-    // The results window and the start window, once they exist.
-    std::function<void(bool)> resultsWindowEnabled;
-    std::function<void(ResultsView)> resultsView;
-    std::function<void()> startWindowUnload;
+    // The results window and the start window install these once they exist; until then (and in a
+    // program without them) there is nothing to enable, show or unload, and the calls do nothing.
+    std::function<void(bool)> optionalResultsWindowEnabled;
+    std::function<void(ResultsView)> optionalResultsView;
+    std::function<void()> optionalStartWindowUnload;
 
     void setResultsWindowEnabled(bool enabled) override;
     void runResultsView(ResultsView view) override;

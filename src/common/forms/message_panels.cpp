@@ -25,12 +25,6 @@ using plat::twipsToPixels;
 
 namespace {
 
-// An hourglass the caller left must not stay over the panel.
-void resetPointer(const std::function<void()> &normalPointer) {
-    if (normalPointer)
-        normalPointer();
-}
-
 void place(QPushButton *button, int left, int width) {
     button->setGeometry(twipsToPixels(left), twipsToPixels(120), twipsToPixels(width), twipsToPixels(615));
 }
@@ -38,12 +32,13 @@ void place(QPushButton *button, int left, int width) {
 // The opening the two answering panels share: their controls as a dialog box, the pointer back to normal
 // and the explanation shown.
 template <class U>
-void openAnsweringPanel(plat::Form &panel, U &ui, const std::function<void()> &normalPointer,
+void openAnsweringPanel(plat::Form &panel, U &ui, const RequiredFunction<void()> &normalPointer,
                         const std::string &info) {
     ui.setupUi(&panel);
     panel.adoptControls();
     panel.makeDialogBox();
-    resetPointer(normalPointer);
+    // An hourglass the caller left must not stay over the panel.
+    normalPointer();
     ui.Info->setPlainText(toQString(info));
 }
 
@@ -79,9 +74,8 @@ void openInClientArea(plat::Form &panel, QMdiArea &clientArea) {
 } // namespace
 
 Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offerSkip,
-                 std::function<void()> normalPointer, QWidget *parent)
-    : plat::Form("Ok_Form", parent), ui_(std::make_unique<Ui::Ok_Form>()),
-      normalPointer_(std::move(normalPointer)) {
+                 RequiredFunction<void()> normalPointer, QWidget *parent)
+    : plat::Form("Ok_Form", parent), ui_(std::make_unique<Ui::Ok_Form>()), normalPointer_(normalPointer) {
     openAnsweringPanel(*this, *ui_, normalPointer_, info);
     ui_->Rtext->setPlainText(toQString(question));
     if (offerSkip) {
@@ -102,19 +96,18 @@ Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offe
 Ok_Form::~Ok_Form() = default;
 
 void Ok_Form::answerWith(std::int16_t answer) {
-    resetPointer(normalPointer_);
+    normalPointer_();
     answer_ = answer;
     close();
 }
 
-Mes_form::Mes_form(const std::string &info, const std::string &text, std::function<void()> normalPointer,
+Mes_form::Mes_form(const std::string &info, const std::string &text, RequiredFunction<void()> normalPointer,
                    QWidget *parent)
-    : plat::Form("Mes_form", parent), ui_(std::make_unique<Ui::Mes_form>()),
-      normalPointer_(std::move(normalPointer)) {
+    : plat::Form("Mes_form", parent), ui_(std::make_unique<Ui::Mes_form>()), normalPointer_(normalPointer) {
     openAnsweringPanel(*this, *ui_, normalPointer_, info);
     ui_->Rtext->setText(toQString(text));
     connect(ui_->Command3D2, &QPushButton::clicked, this, [this] {
-        resetPointer(normalPointer_);
+        normalPointer_();
         close();
     });
 }

@@ -2,11 +2,11 @@
 // The small panels the program tells and asks through: the check question with yes, no and (in a series
 // of checks) "no more checks", the notice with a single button, and the short notice that closes by its
 // own timer.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +28,9 @@ inline constexpr std::int16_t kCheckNo = 0;
 inline constexpr std::int16_t kCheckNoMoreChecks = 12;
 
 // What a panel's opener hands it: how the main window's mouse pointer is put back to normal (an hourglass
-// the caller left must not stay over the panel) and where the answer is kept for the opener. Either may be
-// left unset.
+// the caller left must not stay over the panel) and where the answer is kept for the opener, if anywhere.
 struct PanelHandover {
-    std::function<void()> normalPointer{};
+    RequiredFunction<void()> normalPointer;
     std::int16_t *answer = nullptr;
 };
 
@@ -41,7 +40,7 @@ class Ok_Form : public plat::Form {
     Q_OBJECT
 public:
     Ok_Form(const std::string &info, const std::string &question, bool offerSkip,
-            std::function<void()> normalPointer = {}, QWidget *parent = nullptr);
+            RequiredFunction<void()> normalPointer, QWidget *parent = nullptr);
     ~Ok_Form() override;
 
     const Ui::Ok_Form &controls() const { return *ui_; }
@@ -52,7 +51,7 @@ private:
     void answerWith(std::int16_t answer);
 
     std::unique_ptr<Ui::Ok_Form> ui_;
-    std::function<void()> normalPointer_;
+    RequiredFunction<void()> normalPointer_;
     std::int16_t answer_ = kCheckNo;
 };
 
@@ -60,14 +59,14 @@ private:
 class Mes_form : public plat::Form {
     Q_OBJECT
 public:
-    Mes_form(const std::string &info, const std::string &text, std::function<void()> normalPointer = {},
+    Mes_form(const std::string &info, const std::string &text, RequiredFunction<void()> normalPointer,
              QWidget *parent = nullptr);
     ~Mes_form() override;
     const Ui::Mes_form &controls() const { return *ui_; }
 
 private:
     std::unique_ptr<Ui::Mes_form> ui_;
-    std::function<void()> normalPointer_;
+    RequiredFunction<void()> normalPointer_;
 };
 
 // The short notice in the main window's client area; it closes 1.2 s after startTimer, or when its caller
@@ -106,9 +105,9 @@ void ShowFileNotice(const std::string &text, bool waitForOk, QMdiArea &clientAre
 
 // Asks the check question modally and keeps the answer where the handover says.
 std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,
-                              const PanelHandover &handover = {}, QWidget *parent = nullptr);
+                              const PanelHandover &handover, QWidget *parent = nullptr);
 // Shows the notice modally; the kept answer becomes 0.
-void ShowNotice(const std::string &info, const std::string &text, const PanelHandover &handover = {},
+void ShowNotice(const std::string &info, const std::string &text, const PanelHandover &handover,
                 QWidget *parent = nullptr);
 
 } // namespace qel

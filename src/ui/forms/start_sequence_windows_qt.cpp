@@ -81,7 +81,7 @@ Present &QtStartSequenceWindows::loadStartWindow() {
 void QtStartSequenceWindows::hookStartWindowUnload() {
     // The main window's recent-project command unloads the start window through its controls.
     if (auto *controls = dynamic_cast<QtMainWindowControls *>(mainWindowState().controls.get()))
-        controls->startWindowUnload = [this] { closeStartWindow(); };
+        controls->optionalStartWindowUnload = [this] { closeStartWindow(); };
 }
 
 void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {

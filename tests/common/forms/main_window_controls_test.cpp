@@ -43,8 +43,8 @@ TEST(MainWindowControls, BusyLocksTheMenusAndShowsTheHourglassUntilEnabledAgain)
     MainWindowFixture f;
     bool resEnabled = true;
     int startUnloads = 0;
-    f.controls->resultsWindowEnabled = [&](bool on) { resEnabled = on; };
-    f.controls->startWindowUnload = [&] { ++startUnloads; };
+    f.controls->optionalResultsWindowEnabled = [&](bool on) { resEnabled = on; };
+    f.controls->optionalStartWindowUnload = [&] { ++startUnloads; };
 
     qel::SetMenusBusy();
     EXPECT_FALSE(f.menu("MnuFile")->isEnabled());
@@ -60,6 +60,16 @@ TEST(MainWindowControls, BusyLocksTheMenusAndShowsTheHourglassUntilEnabledAgain)
     EXPECT_TRUE(f.window.isVisible());
     EXPECT_TRUE(resEnabled);
     EXPECT_FALSE(f.item("MNUHelp_ShowEnergy")->isEnabled()) << "diagram type 4 leaves it disabled";
+}
+
+TEST(MainWindowControls, BeforeTheResultsAndStartWindowsExistTheMenusStillLockAndUnlock) {
+    MainWindowFixture f;
+    qel::SetMenusBusy();
+    EXPECT_FALSE(f.menu("MnuFile")->isEnabled());
+    EXPECT_EQ(f.window.cursor().shape(), Qt::WaitCursor);
+    f.controls->runResultsView(qel::ResultsView::EnergyBars);
+    qel::SetMenusEnabled();
+    EXPECT_TRUE(f.menu("MnuFile")->isEnabled());
 }
 
 TEST(MainWindowControls, MenusAreShownByNameAndCheckedStatesRead) {

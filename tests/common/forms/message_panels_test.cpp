@@ -30,13 +30,13 @@ QRect twips(int left, int width) {
 
 TEST(OkForm, TwoButtonsOrThreeInTheirPlaces) {
     qel::ScopedProgramState state;
-    qel::Ok_Form two("info", "question", false);
+    qel::Ok_Form two("info", "question", false, [] {});
     two.show();
     EXPECT_FALSE(two.findChild<QPushButton *>("no_check")->isVisible());
     EXPECT_EQ(two.findChild<QPushButton *>("Command3D1")->geometry(), twips(120, 2415));
     EXPECT_EQ(two.findChild<QPushButton *>("Command3D2")->geometry(), twips(2520, 2175));
 
-    qel::Ok_Form three("info", "question", true);
+    qel::Ok_Form three("info", "question", true, [] {});
     three.show();
     EXPECT_TRUE(three.findChild<QPushButton *>("no_check")->isVisible());
     EXPECT_EQ(three.findChild<QPushButton *>("Command3D1")->geometry(), twips(120, 1210));
@@ -63,9 +63,9 @@ TEST(OkForm, EachButtonGivesItsAnswerToTheAskingDialog) {
                 if (auto *form = qobject_cast<qel::Ok_Form *>(w); form && form->isVisible())
                     c.button(*form)->click();
         });
-        EXPECT_EQ(
-            qel::AskCheckQuestion("info", "question", true, {.answer = &qel::projectGlobals().OkFormAnswer}),
-            c.answer);
+        const qel::PanelHandover handover{.normalPointer = [] {},
+                                          .answer = &qel::projectGlobals().OkFormAnswer};
+        EXPECT_EQ(qel::AskCheckQuestion("info", "question", true, handover), c.answer);
         EXPECT_EQ(qel::projectGlobals().OkFormAnswer, c.answer);
     }
 }
@@ -78,7 +78,7 @@ TEST(MesForm, LeavesTheAnswerAtNo) {
             if (auto *form = qobject_cast<qel::Mes_form *>(w); form && form->isVisible())
                 form->findChild<QPushButton *>("Command3D2")->click();
     });
-    qel::ShowNotice("info", "text", {.answer = &qel::projectGlobals().OkFormAnswer});
+    qel::ShowNotice("info", "text", {.normalPointer = [] {}, .answer = &qel::projectGlobals().OkFormAnswer});
     EXPECT_EQ(qel::projectGlobals().OkFormAnswer, 0);
 }
 
