@@ -20,8 +20,8 @@ public:
     // Without a lookup the window has no menus to reach.
     explicit QtMainWindowControls(QMainWindow *mainWindow, MenuLookup menus = {});
 
-    // The results window and the start window install these once they exist; until then (and in a
-    // program without them) there is nothing to enable, show or unload, and the calls do nothing.
+    // The program installs the results window's (mainWindowControls) and the start window its unload once
+    // it exists; without them (a main window alone) there is nothing to enable, show or unload.
     std::function<void(bool)> optionalResultsWindowEnabled;
     std::function<void(ResultsView)> optionalResultsView;
     std::function<void()> optionalStartWindowUnload;

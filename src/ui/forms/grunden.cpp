@@ -20,6 +20,7 @@
 #include "startup/program_prompt.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/program_results.h"
 #include "ui_grunden.h"
 
 #include <QAction>
@@ -316,8 +317,15 @@ QAction *Grunden::menuActionNamed(std::string_view objectName) const {
 }
 
 std::shared_ptr<QtMainWindowControls> mainWindowControls(Grunden &window) {
-    return std::make_shared<QtMainWindowControls>(
+    auto controls = std::make_shared<QtMainWindowControls>(
         &window, [w = &window](std::string_view name) { return w->menuActionNamed(name); });
+    // A busy main window locks the results window too; one not made yet has nothing to lock.
+    controls->optionalResultsWindowEnabled = [](bool enabled) {
+        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
+            results->setEnabled(enabled);
+    };
+    controls->optionalResultsView = runPresentationView;
+    return controls;
 }
 
 QMenu *Grunden::menu(std::string_view name) const {

@@ -328,6 +328,26 @@ ResultsWindow &programResultsWindow() {
                              [] { showOptionRes(programOptionResHost()); });
 }
 
+void runPresentationView(ResultsView view) {
+    if (resultsWindowOutOfSight())
+        return;
+    ResultsWindow &results = programResultsWindow();
+    switch (view) {
+    case ResultsView::EnergyBars:
+        results.ViewEnergyStapleSelect_Click();
+        break;
+    case ResultsView::PowerBars:
+        results.ViewPowerStapleSelect_Click();
+        break;
+    case ResultsView::Duration:
+        results.ViewDurationSelect_Click();
+        break;
+    case ResultsView::System:
+        results.ViewSystemSelect_Click();
+        break;
+    }
+}
+
 void setResultsCaption(const QString &caption) {
     plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
     slot.state.caption = caption;

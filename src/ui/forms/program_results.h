@@ -1,6 +1,7 @@
 #pragma once
 // The results window fed from the program: after every run of the open project the window gets what the
 // program holds now (the result store, the settings, the climate, the engine's class hours).
+#include "common/main_window_interface.h"
 #include "results/forms/indoor_run_tables.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/indoortempcalc.h"
@@ -31,6 +32,10 @@ ResultsWindowContext programResultsWindowContext();
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.
 ResultsWindow &programResultsWindow();
+
+// The presentation mode's view command, run in the results window made first when needed; while the
+// window would be out of sight (the start's first runs, the welcome panel) the window made later shows it.
+void runPresentationView(ResultsView view);
 
 // The results window's title; a window made later takes it.
 void setResultsCaption(const QString &caption);

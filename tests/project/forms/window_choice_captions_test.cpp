@@ -101,7 +101,7 @@ std::function<std::string(Grunden &)> designPower(std::vector<const char *> widg
 std::function<std::string(Grunden &)> buildingPart(const char *button, const char *form,
                                                    std::vector<const char *> widgets) {
     return [=](Grunden &) {
-        showBygg_kon(programBuildingDialogContext(), programSolarShadeContext);
+        showBygg_kon(programBuildingDialogContext());
         QApplication::processEvents();
         plat::Form *building = openForm("Bygg_kon");
         if (building == nullptr)

@@ -78,7 +78,7 @@ public:
 
     // The facades from the building dialog's button: the heaviest class, then OK in both.
     std::string heaviestClassInTheFacades() {
-        showBygg_kon(programBuildingDialogContext(), programSolarShadeContext);
+        showBygg_kon(programBuildingDialogContext());
         QApplication::processEvents();
         plat::Form *building = openForm("Bygg_kon");
         if (building == nullptr)
