@@ -235,4 +235,20 @@ std::vector<std::string> captionsAmong(const QWidget &root, const std::map<QStri
     return found;
 }
 
+std::string plainCaption(const QString &text) {
+    std::string s;
+    const std::string utf8 = text.toStdString();
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '&') {
+            if (i + 1 < utf8.size() && utf8[i + 1] == '&')
+                s += utf8[++i];
+            continue;
+        }
+        s += utf8[i];
+    }
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
 } // namespace qeltest

@@ -35,4 +35,7 @@ std::vector<std::string> taggedCaptionsOfTheOtherLanguage(const QWidget &root,
 // Visible labels, buttons and frame titles under root whose caption is one of texts.
 std::vector<std::string> captionsAmong(const QWidget &root, const std::map<QString, int> &texts);
 
+// A caption as a message line gives it: without access keys and the white space at its end.
+std::string plainCaption(const QString &text);
+
 } // namespace qeltest

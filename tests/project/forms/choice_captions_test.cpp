@@ -15,6 +15,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 
+#include "support/qt_captions_fit.h"
 #include "support/recording_file_host.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -45,23 +46,6 @@ namespace {
 
 using RecordingHost = qeltest::RecordingFileHost;
 
-// A caption as a message line gives it: without access keys and the white space at its end.
-std::string plainText(const QString &text) {
-    std::string s;
-    const std::string utf8 = text.toStdString();
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '&') {
-            if (i + 1 < utf8.size() && utf8[i + 1] == '&')
-                s += utf8[++i];
-            continue;
-        }
-        s += utf8[i];
-    }
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 // The window's title and the caption of one of its widgets, as the form shows them once translated.
 template <typename Ui>
 std::string shownCaption(const char *formName, const char *widget) {
@@ -80,7 +64,7 @@ std::string shownCaption(const char *formName, const char *widget) {
         text = frame->title();
     else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         text = button->text();
-    return plainText(form.windowTitle()) + " \u2013 " + plainText(text);
+    return qeltest::plainCaption(form.windowTitle()) + " \u2013 " + qeltest::plainCaption(text);
 }
 
 // The window's title and the captions of the options or check boxes that set one choice together.

@@ -18,6 +18,7 @@
 #include "ui/forms/program_shading_windows.h"
 
 #include "support/qt_air_system_session.h"
+#include "support/qt_captions_fit.h"
 #include "support/recording_file_host.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -39,26 +40,9 @@ namespace {
 
 using namespace qel;
 
-// A caption as a message line gives it: without access keys and the white space at its end.
-std::string plainText(const QString &text) {
-    std::string s;
-    const std::string utf8 = text.toStdString();
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '&') {
-            if (i + 1 < utf8.size() && utf8[i + 1] == '&')
-                s += utf8[++i];
-            continue;
-        }
-        s += utf8[i];
-    }
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 // The window's title and the captions of the widgets that set the choice, as the window shows them.
 std::string shownBy(const QWidget &window, const std::vector<const char *> &widgets) {
-    std::string shown = plainText(window.windowTitle());
+    std::string shown = qeltest::plainCaption(window.windowTitle());
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const QWidget *w = window.findChild<QWidget *>(widgets[i]);
         if (w == nullptr)
@@ -70,7 +54,7 @@ std::string shownBy(const QWidget &window, const std::vector<const char *> &widg
             text = frame->title();
         else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
             text = button->text();
-        shown += (i == 0 ? " \u2013 " : " / ") + plainText(text);
+        shown += (i == 0 ? " \u2013 " : " / ") + qeltest::plainCaption(text);
     }
     return shown;
 }

@@ -101,6 +101,18 @@ public:
         return openForm("Bygg_kon") != nullptr ? "the building dialog stays open" : "";
     }
 
+    // OK in the air-handling editor, then in the system dialog; "" when both closed.
+    std::string okInTheEditorAndTheDialog(QPointer<V_CAV> editor, QPointer<V_VAL> dialog) {
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        if (editor && editor->isVisible())
+            return "the editor stays open";
+        clock.advance(std::chrono::seconds(20));
+        dialog->ctl<plat::CommandButton>("ok", 0)->click();
+        QApplication::processEvents();
+        return dialog && dialog->isVisible() ? "the system dialog stays open" : "";
+    }
+
     // The air-handling editor from the system dialog, its fan panel opened: the last curve option, then OK in
     // the panel, the editor and the dialog.
     std::string lastFanCurveInTheAirEditor() {
@@ -121,14 +133,7 @@ public:
             return "the fan panel hides the curve options";
         last->click();
         editor->ctl<plat::CommandButton>("SpecFanOk")->click();
-        editor->ctl<plat::CommandButton>("ok")->click();
-        QApplication::processEvents();
-        if (editor && editor->isVisible())
-            return "the editor stays open";
-        clock.advance(std::chrono::seconds(20));
-        dialog->ctl<plat::CommandButton>("ok", 0)->click();
-        QApplication::processEvents();
-        return dialog && dialog->isVisible() ? "the system dialog stays open" : "";
+        return okInTheEditorAndTheDialog(editor, dialog);
     }
 
     // The air-handling editor of a constant-flow system with a two-speed fan running at night: only the low
@@ -158,14 +163,7 @@ public:
         lowFlow->click();
         if (!lowFlow->isChecked())
             return "FFnatt stays unticked";
-        editor->ctl<plat::CommandButton>("ok")->click();
-        QApplication::processEvents();
-        if (editor && editor->isVisible())
-            return "the editor stays open";
-        clock.advance(std::chrono::seconds(20));
-        dialog->ctl<plat::CommandButton>("ok", 0)->click();
-        QApplication::processEvents();
-        return dialog && dialog->isVisible() ? "the system dialog stays open" : "";
+        return okInTheEditorAndTheDialog(editor, dialog);
     }
 };
 
