@@ -370,7 +370,7 @@ TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
             .openPrices = [&]() -> plat::Form * {
                 prices = std::make_unique<plat::Form>(QStringLiteral("CostsKonstants"));
                 prices->show();
-                QTimer::singleShot(30, prices.get(), [&, closeBox] {
+                QTimer::singleShot(0, prices.get(), [&, closeBox] {
                     // The prices dialog's OK stores a new price; its close box stores nothing.
                     if (!closeBox)
                         stored.EnergyCostHeat = 2.5f;
