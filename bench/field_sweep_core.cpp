@@ -432,6 +432,51 @@ std::unique_ptr<ProjectDocument> readBackWhole(ProjectDocument &doc, const Catal
     return read;
 }
 
+// A whole number or text the reader or the save rebuilds on purpose, so that a file's value of it is rightly
+// replaced: why, and whether the value read is the one rebuilt. base is the office read back unchanged.
+struct DerivedWhole {
+    const char *name; // without indices
+    const char *why;
+    bool (*rebuilt)(const Project &read, const Project &base, const CataloguedField &f, const WholeCase &c);
+};
+
+bool noChoiceAsFirst(const Project &read, const Project &, const CataloguedField &f, const WholeCase &c) {
+    return c.number == 0 && holdsWhole(read, f, {1});
+}
+
+bool flowUnitNotStored(const Project &read, const Project &, const CataloguedField &f, const WholeCase &) {
+    const std::vector<int> i = indicesOf(f.label);
+    return i.size() == 1 && (i[0] == 1 || i[0] == 2) && holdsWhole(read, f, {0});
+}
+
+bool asBaseText(const Project &read, const Project &base, const CataloguedField &f, const WholeCase &) {
+    const auto text = [&](const Project &p) {
+        return *reinterpret_cast<const std::string *>(reinterpret_cast<const unsigned char *>(&p) + f.offset);
+    };
+    return f.kind == TakenKind::Text && text(read) == text(base);
+}
+
+const DerivedWhole kDerivedWhole[] = {
+    {"Bl_Wall", "a facade choice of 0, none made, is read as the first one (1)", noChoiceAsFirst},
+    {"Bl_Window", "a window choice of 0, none made, is read as the first one (1)", noChoiceAsFirst},
+    {"Qe_FlowSort", "the save writes the flow units 1 and 2 as 0, whatever the project held",
+     flowUnitNotStored},
+    {"SiteIdText", "the save writes the site texts of the climate the project uses", asBaseText},
+    {"SiteNameText1", "the save writes the site texts of the climate the project uses", asBaseText},
+    {"SiteNameText2", "the save writes the site texts of the climate the project uses", asBaseText},
+    {"SiteNameText3", "the save writes the site texts of the climate the project uses", asBaseText},
+};
+
+// The rule that explains a whole number or text the reader did not keep; nullptr for a value lost.
+const DerivedWhole *derivedWholeRule(const Project &read, const Project &base, const CataloguedField &f,
+                                     const WholeCase &c) {
+    const std::string name = f.label.substr(0, f.label.find('('));
+    for (const DerivedWhole &d : kDerivedWhole)
+        if (name == d.name && d.rebuilt(read, base, f, c))
+            return &d;
+    return nullptr;
+}
+
 // Each completed run's result within what a building can use: counted and named into the result.
 void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweepResult &result) {
     std::vector<CataloguedField> all;
@@ -455,6 +500,11 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
     const auto work = [&](unsigned t) {
         ProjectDocument &own = *documents[t];
         qeltest::DefaultProjectRun &mine = *offices[t];
+        std::string baseError;
+        const std::unique_ptr<ProjectDocument> base =
+            documentOf(imageOf(own.parts()), "office.qel", baseError, nullptr);
+        if (base == nullptr)
+            throw std::runtime_error("the office does not read back: " + baseError);
         FieldSweepCounts c;
         FieldSweepResult named;
         for (size_t i; (i = next++) < all.size();) {
@@ -483,8 +533,13 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                     continue;
                 }
                 if (!holdsWhole(*read->model, f, w)) {
-                    ++c.replaced;
-                    named.notKept.push_back(wholeCaseText(f, w));
+                    if (const DerivedWhole *d = derivedWholeRule(*read->model, *base->model, f, w)) {
+                        ++c.derived;
+                        named.derived.push_back(wholeCaseText(f, w) + " (" + d->why + ")");
+                    } else {
+                        ++c.replaced;
+                        named.notKept.push_back(wholeCaseText(f, w));
+                    }
                     continue;
                 }
                 ++c.taken;
@@ -511,16 +566,17 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
         total.cases += c.cases;
         total.named += c.named;
         total.replaced += c.replaced;
+        total.derived += c.derived;
         total.taken += c.taken;
         total.refusedByRun += c.refusedByRun;
         total.completedWithin += c.completedWithin;
         total.notFinite += c.notFinite;
         total.beyond += c.beyond;
-        for (auto [to, from] : {std::pair{&result.unread, &named.unread},
-                                std::pair{&result.refusedByRun, &named.refusedByRun},
-                                std::pair{&result.notFinite, &named.notFinite},
-                                std::pair{&result.beyond, &named.beyond},
-                                std::pair{&result.notKept, &named.notKept}})
+        for (auto [to, from] :
+             {std::pair{&result.unread, &named.unread}, std::pair{&result.derived, &named.derived},
+              std::pair{&result.refusedByRun, &named.refusedByRun},
+              std::pair{&result.notFinite, &named.notFinite}, std::pair{&result.beyond, &named.beyond},
+              std::pair{&result.notKept, &named.notKept}})
             to->insert(to->end(), from->begin(), from->end());
     };
     std::vector<std::thread> pool;

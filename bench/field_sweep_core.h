@@ -7,7 +7,8 @@
 // office, written by the program's writer and read back by its reader, as a user's file is opened. A case
 // is refused when the opening names the field (the run refuses on the same check); a value the reader works
 // out again from others (the holiday's loads while they are the weekday's, the flows of the flow texts...)
-// is derived, rebuilt on reading; any other value the reader does not keep is not kept: lost.
+// or that the save writes in a form of its own (the site texts of the climate, a facade choice of 0 read as
+// 1) is derived, rebuilt on reading; any other value the reader does not keep is not kept: lost.
 //
 // With run, every case taken without a word is also calculated as the program runs a document it read
 // (once for each file: a case that writes the same file as one before it is counted with it), and each
@@ -67,7 +68,7 @@ struct FieldSweepResult {
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
     std::vector<std::string> notKept; // not kept by the reader
-    std::vector<std::string> derived; // of the numbers' sweep: each with why the reader rebuilt it
+    std::vector<std::string> derived; // each with why the reader or the save rebuilt it
     // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",
     // "envelope summary", "drawing", "measures analysis", "shading").
     std::map<std::string, FieldSweepCounts> byRecord;

@@ -21,14 +21,15 @@
 #include "ui/forms/file_commands.h"
 #include "ui/forms/first_window.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/run_indicator.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 
 #include <cstdio>
@@ -98,8 +99,9 @@ private:
 // Once the program has ended and kept what it keeps, the rest of its teardown (the windows, the models,
 // Qt's own) only holds the process up, so it ends at once: its work folder removed and what it drew sent
 // to the display. Work still queued (a chart's build for its next paint) would draw nothing that anyone
-// sees, so it is dropped first. Waiting for the display to have drawn it would only hold the end up. Qt's own end still runs while the program holds the
-// clipboard, as only then does a clipboard manager take the copy over.
+// sees, so it is dropped first. Waiting for the display to have drawn it would only hold the end up. Qt's own
+// end still runs while the program holds the clipboard, as only then does a clipboard manager take the copy
+// over.
 class ProgramEnd {
 public:
     explicit ProgramEnd(const plat::folders::FolderResult &work) : workFolder_(std::in_place, work) {}

@@ -233,17 +233,17 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
     float solarArea = request.solarArea;
     float elBehov = request.ElBehov;
     for (std::int16_t m : request.measures) {
-        if (!s_.apply) {
+        if (!s_.optionalApply) {
             o.failedMeasures.push_back(m);
             o.error = "no measures model";
             return o;
         }
         MeasureApplyResult r;
-        if (s_.applyAlone && s_.applyAlone(m)) {
+        if (s_.optionalApplyAlone && s_.optionalApplyAlone(m)) {
             const std::lock_guard<std::mutex> lock(alone_);
-            r = s_.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
+            r = s_.optionalApply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         } else {
-            r = s_.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
+            r = s_.optionalApply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);

@@ -6,6 +6,7 @@
 // project is read or changed, so cases run side by side on as many threads as the runner has.
 #include "batch/analysis_figures.h"
 #include "batch/case_runner.h"
+#include "common/required_function.h"
 #include "engine/document_run.h"
 #include "measures/measure_apply.h"
 
@@ -24,20 +25,20 @@ struct HotWaterClimateTables;
 struct DocumentCaseServices {
     const RunLibraries &libraries;
     // The climate of a document's site; called from several threads (a ClimateCache answers so).
-    std::function<RunClimate(const ProjectDocument &)> climateOf;
+    RequiredFunction<RunClimate(const ProjectDocument &)> climateOf;
     const UserTexts &texts;
     const Clock &clock;
     RunShowOptions show;             // as the program books its own run
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
     // The measures model's step: measure n applied to a document with the roof area still free, the
     // electricity need in force (kWh/m²) and, for a zone, the zone's last result. Not given: a case with
-    // measures fails.
+    // measures fails and says so.
     std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea, float elBehov,
                                      const std::optional<ZoneLastResult> &zoneLast)>
-        apply{};
+        optionalApply{};
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
     // None: every measure may be applied alongside the others.
-    std::function<bool(int n)> applyAlone{};
+    std::function<bool(int n)> optionalApplyAlone{};
     // The climate's classes a case's hot-water model is calculated with when its building is read;
     // none: as before any run.
     const HotWaterClimateTables *hotWaterClimate = nullptr;

@@ -8,16 +8,21 @@
 #include "platform/offset_array.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace qel {
 
 class ConstructionHost;
+struct ConstructionWindowsState;
 class Language;
 class Prompt;
 struct SolarShadeProgram;
 class UmClass;
 class UvalBaseType;
+class WindowDesktop;
 struct EnvelopeWorkingCopies;
 struct Project;
 
@@ -44,8 +49,8 @@ struct BuildingDialogProgram {
     Project &project;
     // The sun tables the climate has loaded, one decimal digit each (ones, tens, hundreds): 1 loaded.
     RequiredFunction<int()> sunTablesLoaded;
-    // The settings' address of the building authority, which the regulation texts link to.
-    RequiredFunction<std::string()> authorityAddress;
+    // The regulation texts' window, linking to the settings' address of the building authority.
+    RequiredFunction<void()> showRegulationText;
     // The project's change stamp, after a change the dialog made at once.
     RequiredFunction<void()> stamp;
     // The main window's menus locked while the dialog is open.
@@ -57,6 +62,14 @@ struct BuildingDialogProgram {
     RequiredFunction<SolarShadeProgram(Prompt &prompt)> solarShade;
     // The texts, number format and prompt of the dialog and its part dialogs.
     Services services;
+    // The dialog and its part dialogs as the program keeps them: one of each, their session outliving them.
+    ConstructionWindowsState &windows;
+    // The leak calculator, in the one window the program keeps of it; `transfer` takes its figures back.
+    RequiredFunction<void(std::function<void(const std::string &equal, const std::string &at20)> transfer,
+                          const Services &services, QWidget *owner)>
+        leakCalculator;
+    // The main window the dialog and its part dialogs stand centred on.
+    WindowDesktop &desktop;
 };
 
 } // namespace qel

@@ -396,10 +396,10 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 roomAndBalance();
             }
 
-            if (in.progress || in.window) {
+            if (in.optionalProgress || in.window) {
                 const double share = hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo);
-                if (in.progress)
-                    in.progress(q, share);
+                if (in.optionalProgress)
+                    in.optionalProgress(q, share);
                 if (in.window)
                     in.window->classDone(share);
             }

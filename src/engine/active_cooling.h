@@ -59,8 +59,9 @@ struct ActivCoolInputs {
     ClassBalanceFn ClassBalanceTemperatures;
     std::int16_t ScenarioRunMode = 0; // 2 or more: no class is calculated again
     float OutdoorBlendPercent = 0;    // %: the share of the day outdoor temperature on a warm day
-    // Called after each calculation of a class with the class and the share of the range done (0..1).
-    std::function<void(std::int16_t c, double share)> progress;
+    // Called after each calculation of a class with the class and the share of the range done (0..1);
+    // none, as in the program's runs, calls nothing.
+    std::function<void(std::int16_t c, double share)> optionalProgress;
     CoolingProgress *window = nullptr; // the progress window the run was given, if any
     // The run's class table for the variable export (the room course's temperatures per class) and the
     // texts of its headings; without them nothing is exported.

@@ -36,7 +36,7 @@ AirSideModel::AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirF
 float AirSideModel::Leakage(std::int16_t dp, float Tin, float Tout) const {
     if (b_.LeakageProject)
         return AirHeatFlowBySqrtDT(dp, Tin, Tout, b_.LeakageDayType, *b_.LeakageProject);
-    return b_.LeakageCoefficient ? b_.LeakageCoefficient(dp, Tin, Tout) : 0.0f;
+    return b_.optionalLeakageCoefficient ? b_.optionalLeakageCoefficient(dp, Tin, Tout) : 0.0f;
 }
 
 AirSideModel::BalanceTerms AirSideModel::ClassBalanceTerms(std::int16_t dp, std::int16_t c,

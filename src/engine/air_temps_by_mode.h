@@ -25,8 +25,9 @@ struct AirBalanceInputs {
     vb::OffsetArray<float, 1, 2> ControlledAreaTemp{}; // °C of the separately controlled part per day part
     float CoolAirFlow = 0;        // l/s m², the cooling air flow of a water-borne cooling system
     float CoolSupplyAirTemp = 16; // °C, its supply-air temperature
-    // W/K of the air leaking in, for day part dp at indoor temperature Tin and outdoor temperature Tout.
-    std::function<float(std::int16_t dp, float Tin, float Tout)> LeakageCoefficient;
+    // W/K of the air leaking in, for day part dp at indoor temperature Tin and outdoor temperature Tout,
+    // when the run's own leakage below is not set; neither: no air leaks in.
+    std::function<float(std::int16_t dp, float Tin, float Tout)> optionalLeakageCoefficient;
     // The run's own leakage, the project's air leakage of day type LeakageDayType, when set: it is read
     // for every class and flow tried, so it is reached without the indirection above.
     const ResultProjectInputs *LeakageProject = nullptr;

@@ -220,7 +220,7 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
                         schedule.CalcAver();
                         Pk += static_cast<double>(SchedulePeakLevel(schedule, dp)) * area;
                     } else {
-                        if (in.MissingScheduleWarnings < 2 && in.report)
+                        if (in.MissingScheduleWarnings < 2)
                             in.report(MissingScheduleText(L, sr, l.LI_Different_in_Year(D, L, r) != 0, r,
                                                           p.Ll_Max_rumstyper));
                         if (in.MissingScheduleWarnings == std::numeric_limits<std::int16_t>::max())

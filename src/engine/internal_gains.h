@@ -15,6 +15,7 @@
 // Failures are the platform's run-time errors (vb::Overflow, vb::DivisionByZero,
 // vb::SubscriptOutOfRange); the run driver catches them at the step boundary.
 #include "common/bounded_array.h"
+#include "common/required_function.h"
 #include "common/solar_day_night_shift.h"
 #include "platform/offset_array.h"
 
@@ -89,10 +90,10 @@ void StoreScheduleAverages(const std::vector<ScheduleAverage> &averages, Project
 
 struct UsageScheduleInputs {
     const Project &p; // room areas and count, floor area, persons, the users' weekday/holiday switch
-    const ShemaGrupp &Schedules;                     // the project's schedule group
-    std::int16_t USERDAY_I;                          // the day type of the pass, 1..2
-    std::int16_t &MissingScheduleWarnings;           // the run's count of missing-schedule messages
-    std::function<void(const std::string &)> report; // a message for the user; may be empty
+    const ShemaGrupp &Schedules;                        // the project's schedule group
+    std::int16_t USERDAY_I;                             // the day type of the pass, 1..2
+    std::int16_t &MissingScheduleWarnings;              // the run's count of missing-schedule messages
+    RequiredFunction<void(const std::string &)> report; // a message for the user
 };
 
 // The internal-gain figures of the day type into Resultat: User(kind 1..3, season 1..2) Ene, Eff and

@@ -92,7 +92,8 @@ RunBackupResult RotateRunBackups(const RunBackupInputs &in, const Clock &clock) 
     }
     r.backup1 = true;
 
-    const double freeBytes = in.freeBytes ? in.freeBytes(in.folder) : fileSystemFreeBytes(in.folder);
+    const double freeBytes =
+        in.optionalFreeBytes ? in.optionalFreeBytes(in.folder) : fileSystemFreeBytes(in.folder);
     if (freeBytes > kCopySpaceLimit && !fileExists(T)) {
         // Backup 1 is only ever renamed or replaced whole, so a second name for it is a byte copy that the
         // rotation cannot touch, and costs no second write and flush of the project.

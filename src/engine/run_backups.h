@@ -18,7 +18,7 @@ struct RunBackupInputs {
     // reason when it could not.
     std::function<bool(const std::filesystem::path &target, std::string &error)> writeProject{};
     // Free bytes on the folder's drive; the file system's own figure when not given.
-    std::function<double(const std::filesystem::path &folder)> freeBytes{};
+    std::function<double(const std::filesystem::path &folder)> optionalFreeBytes{};
     bool BusyLoading = false; // a project is being loaded: nothing is touched
 };
 

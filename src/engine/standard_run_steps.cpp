@@ -80,8 +80,12 @@ StandardRunState::KeptViews StandardRunState::releaseViews() {
     KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods),
                 std::move(hotWater),     solarRowsHeld,           cavClassesWritten};
     if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
-        return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
-                std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>(), {}, {}};
+        return {std::make_unique<RunTableInputs>(),
+                std::make_unique<ClimateHourInputs>(),
+                std::make_unique<OperatingPeriodInputs>(),
+                std::make_unique<ResultHotWaterInputs>(),
+                {},
+                {}};
     return v;
 }
 
@@ -259,11 +263,9 @@ void BeginPassStep(RunContext &ctx) {
 void UsageSchedulesStep(RunContext &ctx) {
     if (ctx.in.Resultat == nullptr)
         return;
-    std::function<void(const std::string &)> report = [&ctx](const std::string &text) {
-        warn(ctx, "ApplyUsageSchedules", text);
-    };
     UsageScheduleInputs in{ctx.in.project, RunSchedulesOf(ctx), ctx.USERDAY_I,
-                           ctx.state.driver.MissingScheduleWarnings, report};
+                           ctx.state.driver.MissingScheduleWarnings,
+                           [&ctx](const std::string &text) { warn(ctx, "ApplyUsageSchedules", text); }};
     ApplyUsageSchedules(in, ctx.state.gains, *ctx.in.Resultat);
 }
 

@@ -397,8 +397,10 @@ struct ArchBody {
         f(p.Ll_Max_rumstyper, "Ll_Max_rumstyper");
         const float nf = p.Ll_Max_rumstyper;
         if (!(nf >= 0 && nf <= kLastRoomType) || nf != std::floor(nf))
-            throw plat::ReadError(in.name() + ": the number of room types (" + vb::CStr(nf) +
-                                  ") is not a whole number from 0 to 100");
+            throw DamagedFieldError(
+                in.name() + ": the number of room types (" + vb::CStr(nf) +
+                    ") is not a whole number from 0 to 100",
+                {"Ll_Max_rumstyper", nf, "{0, 1, …, " + std::to_string(kLastRoomType) + "}"});
         const int n = static_cast<int>(nf);
         roomTypeBlock(p, u, n, reals(), whole(), texts());
         const float endMarker = F();
@@ -440,7 +442,9 @@ struct ArchBody {
         i(p.Qe_A_Sam);
         i(p.Qe_Antal_ExtraEl);
         if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
-            throw plat::ReadError(in.name() + ": the number of extra-electricity users is outside 0 to 101");
+            throw DamagedFieldError(in.name() + ": the number of extra-electricity users is outside 0 to 101",
+                                    {"Qe_Antal_ExtraEl", static_cast<double>(p.Qe_Antal_ExtraEl),
+                                     "[0, " + std::to_string(kLastExtraEl + 1) + "]"});
         for (int k = 0; k < p.Qe_Antal_ExtraEl; ++k) {
             ExtraElEntry &e = p.Qe_ExtraEl(k);
             s(e.Beskriv);
@@ -612,7 +616,11 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
             throw plat::ReadError(path + ": the checks inside the file do not match its version");
     } catch (const std::exception &e) {
         // A template that cannot be read is refused; the program and the open project go on.
-        host.message("Kan ej tolka detta som en mallfil!\n\n" + std::string(e.what()), {});
+        // A damaged field is named without the file, which goes before it as the project's refusal gives it.
+        const bool field = dynamic_cast<const DamagedFieldError *>(&e) != nullptr;
+        host.message("Kan ej tolka detta som en mallfil!\n\n" + (field ? path + "\n" : std::string()) +
+                         ReadFailureDetail(e, s.services),
+                     {});
         g.ProjectReadFailed = vb::vbTrue;
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "platform/read_error.h"
+#include "project/field_captions.h"
 #include "project/project_body_reader.h"
 #include "project/project_file_host.h"
 
@@ -12,6 +13,19 @@ namespace qel {
 
 void damagedBody(const plat::BinaryReader &in, const std::string &what) {
     throw plat::ReadError(in.name() + ": " + what + " (near byte " + std::to_string(in.position()) + ")");
+}
+
+void damagedField(const plat::BinaryReader &in, const std::string &what, InputValueProblem field) {
+    throw DamagedFieldError(in.name() + ": " + what + " (near byte " + std::to_string(in.position()) + ")",
+                            std::move(field));
+}
+
+std::string ReadFailureDetail(const std::exception &failure, const Services &services) {
+    const auto *damaged = dynamic_cast<const DamagedFieldError *>(&failure);
+    if (damaged == nullptr)
+        return failure.what();
+    const std::string caption = CaptionOfField(damaged->field().label, services);
+    return (caption.empty() ? "" : caption + ":\n") + damaged->field().text();
 }
 
 void skipVariant(BodyFieldReader &r) {

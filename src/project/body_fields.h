@@ -5,11 +5,14 @@
 #include "common/string_field.h"
 #include "loads/shema.h"
 #include "platform/binary_io.h"
+#include "platform/read_error.h"
+#include "project/input_ranges.h"
 #include "project/project_model.h"
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace qel {
 
@@ -57,6 +60,26 @@ void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected);
 
 // plat::ReadError naming the file, what is wrong and the position.
 [[noreturn]] void damagedBody(const plat::BinaryReader &in, const std::string &what);
+
+// A field whose value the file's layout cannot go on from: the file is damaged. Beside the text of
+// damagedBody it carries the field with its value and what it can hold, so that the opening names it as it
+// names a value outside its range, in the user's language (ReadFailureDetail).
+class DamagedFieldError : public plat::ReadError {
+public:
+    DamagedFieldError(const std::string &what, InputValueProblem field)
+        : plat::ReadError(what), field_(std::move(field)) {}
+    const InputValueProblem &field() const { return field_; }
+
+private:
+    InputValueProblem field_;
+};
+[[noreturn]] void damagedField(const plat::BinaryReader &in, const std::string &what,
+                               InputValueProblem field);
+
+// What a refused read tells beside the opening's own texts: a damaged field as its window names it and by
+// its name, value and what it can hold, as the opening names a value outside its range; any other failure
+// by its own text.
+std::string ReadFailureDetail(const std::exception &failure, const Services &services);
 
 // The closing check of the older readers: where the A or the B areas of the envelope sum to 0 the user is
 // told, and the roof value 0 or 2 is 1.

@@ -1540,6 +1540,20 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
         if (cools && factor == 0)
             problems.push_back({fieldLabel("Qe_CoolFactor", {d}), factor, "(0, 100]"});
     }
+    // Persons given as a count become a load per m² of each room type's floor: a room type in use with no
+    // share of the floor has no area to spread them over.
+    if (p.PersonAntalPerZon == 1) {
+        bool countNamed = false;
+        for (int r = 1; r <= roomsInUse(p); ++r) {
+            if (const float share = p.Lv_diff_area(r); share != 0)
+                continue;
+            const std::string room = fieldLabel("Lv_diff_area", {r});
+            problems.push_back({room, 0.0, "(> 0 while PersonAntalPerZon = 1)"});
+            if (!countNamed)
+                problems.push_back({"PersonAntalPerZon", 1.0, "(0 while " + room + " = 0)"});
+            countNamed = true;
+        }
+    }
     if (sources.heatSupply != nullptr)
         unitProblems(*sources.heatSupply, problems);
     if (sources.envelope != nullptr) {

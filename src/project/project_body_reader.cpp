@@ -42,7 +42,8 @@ void message(ReadContext &ctx, const std::string &text, const std::string &title
 // The room-type count read from a file: a whole number 0..100, or the file is damaged.
 int roomCount(const plat::BinaryReader &in, float n) {
     if (!(n >= 0 && n <= kLastRoomType) || n != std::floor(n))
-        damaged(in, "the number of room types (" + vb::CStr(n) + ") is not a whole number from 0 to 100");
+        damagedField(in, "the number of room types (" + vb::CStr(n) + ") is not a whole number from 0 to 100",
+                     {"Ll_Max_rumstyper", n, "{0, 1, …, " + std::to_string(kLastRoomType) + "}"});
     return static_cast<int>(n);
 }
 
@@ -55,7 +56,9 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     const std::int16_t n = r.i();
     // The number names a slot of the group; a negative one would later be taken as a slot index.
     if (n < 0 || n > ShemaGrupp::kLastSlot)
-        damaged(r.in, "a schedule number (" + std::to_string(n) + ") outside the schedule slots");
+        damagedField(r.in, "a schedule number (" + std::to_string(n) + ") outside the schedule slots",
+                     {fieldLabel("ExistShema", {d, p, k, room}), static_cast<double>(n),
+                      "[0, " + std::to_string(ShemaGrupp::kLastSlot) + "]"});
     if (!keep) {
         gs.setExistShema(d, p, k, room, 0);
         if (n > 0) {
@@ -644,8 +647,11 @@ struct FirstSections {
         r.i(p.Qe_A_Sam, "Qe_A_Sam");
         r.i(p.Qe_Antal_ExtraEl, "Qe_Antal_ExtraEl");
         if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
-            damaged(r.in, "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
-                              ") is outside 0 to 101");
+            damagedField(r.in,
+                         "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
+                             ") is outside 0 to 101",
+                         {"Qe_Antal_ExtraEl", static_cast<double>(p.Qe_Antal_ExtraEl),
+                          "[0, " + std::to_string(kLastExtraEl + 1) + "]"});
         for (int u = 0; u < p.Qe_Antal_ExtraEl; ++u) {
             ExtraElEntry &e = p.Qe_ExtraEl(u);
             e.Beskriv = r.s();

@@ -1,5 +1,7 @@
 #include "project/project_files.h"
 
+#include "project/body_fields.h"
+
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
@@ -12,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "project/input_ranges.h"
 #include "project/notes_file.h"
 #include "project/reader_1996.h"
@@ -185,7 +188,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
             return failure(result == 2 ? "the positions checks inside the file do not match its version"
                                        : "the file is not laid out as its version says");
     } catch (const std::exception &e) {
-        return failure(e.what());
+        return failure(ReadFailureDetail(e, s.services));
     }
     for (const std::string &notice : ctx.notices)
         host.message(notice, {});

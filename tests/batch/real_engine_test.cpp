@@ -57,7 +57,7 @@ struct RealEngine {
                                fixture.texts, fixture.clock,
                                RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
         s.hotWaterClimate = &qel::hotWaterClimate(qel::hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
+        s.optionalApply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
                          const std::optional<ZoneLastResult> &) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
@@ -519,7 +519,7 @@ CaseOutcome readAndRun(RealEngine &real, const CaseRequest &request) {
     float solarArea = request.solarArea;
     float elBehov = request.ElBehov;
     for (std::int16_t m : request.measures) {
-        const MeasureApplyResult r = s.apply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
+        const MeasureApplyResult r = s.optionalApply(m, doc->parts(), solarArea, elBehov, request.zoneLast);
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
             return o;

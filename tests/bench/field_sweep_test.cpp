@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,50 @@ TEST(FieldSweep, AHolidayLoadIsRebuiltOnReadingAndAUnitsTestValuesAreKept) {
     EXPECT_EQ(units.replaced + units.derived, 0) << lines(r.notKept);
     EXPECT_EQ(units.named + units.taken, 8);
     EXPECT_TRUE(r.outsideTaken.empty()) << lines(r.outsideTaken);
+}
+
+// The whole numbers and texts the reader or the save rebuild on purpose are derived, each with its rule,
+// and only at the values the rule gives: a facade choice of 0 is read as 1 (1 and 4 are kept), the flow
+// units 1 and 2 are written as 0 (unit 4 is kept), the site texts are the climate's. Nothing is lost.
+TEST(FieldSweep, TheWholeNumbersAndTextsTheSaveRebuildsAreDerivedByTheirRule) {
+    qelbench::FieldSweepOptions options;
+    options.threads = 2;
+    options.wholeAndText = true;
+    options.labels = {"Bl_Wall(1)", "Bl_Window(2)", "Qe_FlowSort(2)", "Qe_FlowSort(4)", "SiteNameText2"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.fields, 5);
+    EXPECT_EQ(c.replaced, 0) << lines(r.notKept);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken);
+    struct Rule {
+        const char *field;
+        std::vector<std::string> values; // the cases derived
+        const char *why;
+    };
+    const Rule rules[] = {
+        {"Bl_Wall(1)", {"0"}, "read as the first one (1)"},
+        {"Bl_Window(2)", {"0"}, "read as the first one (1)"},
+        // Read back as 0 whatever the model held: the values outside the list too, then no longer named.
+        {"Qe_FlowSort(2)", {"-32768", "-1", "1", "32767", "11", "12"}, "writes the flow units 1 and 2 as 0"},
+        {"Qe_FlowSort(4)", {}, ""},
+        {"SiteNameText2", {"1 letters", "1000 letters", "100000 letters"}, "site texts of the climate"},
+    };
+    long derived = 0;
+    for (const Rule &rule : rules) {
+        std::vector<std::string> found;
+        for (const std::string &d : r.derived)
+            if (d.starts_with(std::string(rule.field) + " = ")) {
+                found.push_back(
+                    d.substr(std::strlen(rule.field) + 3, d.find(" (") - std::strlen(rule.field) - 3));
+                EXPECT_NE(d.find(rule.why), std::string::npos) << d;
+            }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> expected = rule.values;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected) << rule.field << lines(r.derived);
+        derived += static_cast<long>(expected.size());
+    }
+    EXPECT_EQ(c.derived, derived) << lines(r.derived);
 }
 
 // The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the

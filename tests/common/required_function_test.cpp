@@ -1,9 +1,11 @@
-// A required behaviour: what is handed over is what is called, never left empty.
+// A required behaviour or shared object: what is handed over is what is called or used, never left empty.
 #include "common/required_function.h"
+#include "common/required_shared.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -42,6 +44,31 @@ TEST(RequiredFunction, AnEmptyFunctionIsRefusedWhereItIsHandedOver) {
     EXPECT_THROW(RequiredFunction<void()>{empty}, std::invalid_argument);
     void (*none)() = nullptr;
     EXPECT_THROW(RequiredFunction<void()>{none}, std::invalid_argument);
+}
+
+struct Base {
+    virtual ~Base() = default;
+    int value = 0;
+};
+struct Derived : Base {};
+
+static_assert(!std::is_default_constructible_v<qel::RequiredShared<Base>>);
+static_assert(!std::is_constructible_v<qel::RequiredShared<Derived>, std::shared_ptr<Base>>,
+              "an object of a wider type is refused");
+
+TEST(RequiredShared, SharesWhatItWasGivenAndStaysGivenWhenMoved) {
+    auto given = std::make_shared<Derived>();
+    qel::RequiredShared<Base> shared = given;
+    shared->value = 7;
+    EXPECT_EQ(given->value, 7);
+    qel::RequiredShared<Base> moved = std::move(shared);
+    EXPECT_EQ(shared.shared(), moved.shared()); // a move copies: the source is never left empty
+    EXPECT_EQ(&*moved, given.get());
+    EXPECT_EQ(given.use_count(), 3);
+}
+
+TEST(RequiredShared, AnEmptyPointerIsRefusedWhereItIsHandedOver) {
+    EXPECT_THROW(qel::RequiredShared<Base>{std::shared_ptr<Base>()}, std::invalid_argument);
 }
 
 } // namespace

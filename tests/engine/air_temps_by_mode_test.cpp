@@ -35,7 +35,7 @@ struct HeatBalanceTest : ::testing::Test {
         in.UAByDirection.at(7) = 20;
         in.ControlledAreaTemp.at(1) = 18;
         in.ControlledAreaTemp.at(2) = 18;
-        in.LeakageCoefficient = [](std::int16_t, float, float) { return 10.0f; };
+        in.optionalLeakageCoefficient = [](std::int16_t, float, float) { return 10.0f; };
         for (std::int16_t dp = 1; dp <= 2; ++dp) {
             ground.at(dp).at(c) = 5;
             solar.at(1).at(0).at(dp).at(c) = 2;
@@ -47,7 +47,9 @@ struct HeatBalanceTest : ::testing::Test {
     // What the tests of held balances share: a leakage that follows both temperatures, a cooling flow
     // and flows of each day part of their own.
     void HeldBalanceSettings() {
-        in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
+        in.optionalLeakageCoefficient = [](std::int16_t, float Tin, float Tout) {
+            return 0.5f * Tin - 0.1f * Tout;
+        };
         in.CoolAirFlow = 1.5f;
         in.CoolSupplyAirTemp = 14;
         s.Qe_HygienFlow.at(1) = 0.7f;
@@ -74,7 +76,7 @@ TEST_F(HeatBalanceTest, IndoorTemperatureFromTheBalance) {
     EXPECT_FLOAT_EQ(m.IndoorTempFromHeatBalance(1, c, 1, 16, 21, 3), 10.359995f);
     // Nothing couples the room: 1.
     in.UAByDirection.fill(0);
-    in.LeakageCoefficient = nullptr;
+    in.optionalLeakageCoefficient = nullptr;
     EXPECT_EQ(m.IndoorTempFromHeatBalance(1, c, 0, 16, 21, 3), 1);
 }
 
@@ -103,7 +105,7 @@ TEST_F(HeatBalanceTest, NoSystemGivesMarkersAndTheFreeRunningTemperature) {
 
 TEST_F(HeatBalanceTest, ConstantFlowIsHeldAtTheLowestTemperatureAndUsesTheDaySetPoint) {
     // The leakage follows the reference indoor temperature, so the set point used shows.
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+    in.optionalLeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
     t->Lv_InDoorTemp_Set(1, c, 2) = 18;
     auto m = Model();
     const float night = m.AirTempBySystemMode(2, c, -9999, 3);
@@ -136,7 +138,7 @@ TEST_F(HeatBalanceTest, WaterCoolingTakesTheWarmerOfCoolingAirAndModeAir) {
 TEST_F(HeatBalanceTest, ExhaustAirTakesTheRoomTemperatureForLeakage) {
     s.Qe_Systemval = 4;
     s.Qe_HygienFlow.at(1) = 0.4f;
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+    in.optionalLeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
     t->IndoorTempTable.at(1).at(1).at(c) = 24;
     auto m = Model();
     EXPECT_FLOAT_EQ(m.AirTempBySystemMode(1, c, -9999, 3),
@@ -226,7 +228,7 @@ TEST_F(HeatBalanceTest, BalanceTemperaturesDoWhatAskingTheFlowsDoes) {
 // The mode's temperature and the limit's at once are, bit for bit, what asking for each gives, for every
 // kind, day part and night fan, with a leakage that follows the set point so that the set point shows.
 TEST_F(HeatBalanceTest, TheModeAndTheLimitAtOnceAreWhatEachGivesAlone) {
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return 0.5f * Tin; };
+    in.optionalLeakageCoefficient = [](std::int16_t, float Tin, float) { return 0.5f * Tin; };
     in.CoolAirFlow = 1.5f;
     in.CoolSupplyAirTemp = 14;
     s.Qe_HygienFlow.at(1) = 0.7f;
@@ -339,7 +341,7 @@ TEST_F(HeatBalanceTest, AHeldClassFindsItsLeakageAnewWhenHeldAgain) {
         {c, q, [](HeatBalanceTest &) {}},
         {c, c,
          [](HeatBalanceTest &f) {
-             f.in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+             f.in.optionalLeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
          }},
     };
     for (std::int16_t kind : {4, 5})

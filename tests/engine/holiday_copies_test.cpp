@@ -242,7 +242,8 @@ protected:
         for (std::int16_t d = 1; d <= days; ++d) {
             qel::ResultatClass r(texts);
             std::int16_t warnings = 0;
-            qel::ApplyUsageSchedules({*p, gs, d, warnings, {}}, s, r);
+            qel::ApplyUsageSchedules({*p, gs, d, warnings, [](const std::string &m) { ADD_FAILURE() << m; }},
+                                     s, r);
             qel::ShiftDayNightGains(s, r);
             qel::Dd_PowerSet({d, 60, p->QVV.Ene(1), p->QVV.Ene(2)}, s, r);
             out.push_back(gainsOf(s, r, d));

@@ -41,7 +41,7 @@ struct Folder {
             write(target, "project");
             return true;
         };
-        in.freeBytes = [this](const fs::path &) { return free; };
+        in.optionalFreeBytes = [this](const fs::path &) { return free; };
     }
     ~Folder() { fs::remove_all(root); }
     fs::path file(const char *name) const { return in.folder / name; }

@@ -147,7 +147,7 @@ TEST(RunDriver, ARunGivenTheSameInputsRefinesAndAnyOtherStartsAfresh) {
             std::filesystem::path(testing::TempDir()) / ("qel_run_backups_" + std::to_string(::getpid()));
         f.options.backups = qel::BackupPolicy::On;
         f.options.backupInputs.folder = folder;
-        f.options.backupInputs.freeBytes = [](const auto &) { return 0.0; };
+        f.options.backupInputs.optionalFreeBytes = [](const auto &) { return 0.0; };
         f.options.backupInputs.writeProject = [&](const std::filesystem::path &, std::string &) {
             ++backups;
             return true;
@@ -267,7 +267,7 @@ TEST(RunDriver, TheSameInputsAreBackedUpOnceEvenWhenTheFirstRunMadeNoCopy) {
     const std::filesystem::path folder =
         std::filesystem::path(testing::TempDir()) / ("qel_run_backups_once_" + std::to_string(::getpid()));
     f.options.backupInputs.folder = folder;
-    f.options.backupInputs.freeBytes = [](const auto &) { return 0.0; };
+    f.options.backupInputs.optionalFreeBytes = [](const auto &) { return 0.0; };
     f.options.backupInputs.writeProject = [&](const std::filesystem::path &, std::string &) {
         ++backups;
         return true;

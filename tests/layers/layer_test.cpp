@@ -321,8 +321,10 @@ std::map<std::string, int> startupHelpersOf(const fs::path &root) {
     while (std::getline(in, line))
         if (std::regex_search(line, m, definition)) {
             const std::string parameters = m[2].str();
-            const bool none = parameters.find_first_not_of(" \t") == std::string::npos || parameters == "void";
-            names[m[1].str()] = none ? 0 : 1 + static_cast<int>(std::count(parameters.begin(), parameters.end(), ','));
+            const bool none =
+                parameters.find_first_not_of(" \t") == std::string::npos || parameters == "void";
+            names[m[1].str()] =
+                none ? 0 : 1 + static_cast<int>(std::count(parameters.begin(), parameters.end(), ','));
         }
     return names;
 }
@@ -331,7 +333,8 @@ std::map<std::string, int> startupHelpersOf(const fs::path &root) {
 bool callsWithArguments(const std::string &line, const std::string &name, int count) {
     auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
-        if ((at > 0 && word(line[at - 1])) || (at + name.size() < line.size() && word(line[at + name.size()])))
+        if ((at > 0 && word(line[at - 1])) ||
+            (at + name.size() < line.size() && word(line[at + name.size()])))
             continue;
         std::size_t open = line.find_first_not_of(' ', at + name.size());
         if (open == std::string::npos || line[open] != '(')
@@ -391,6 +394,22 @@ std::vector<std::string> calledNames(const std::string &line) {
     return names;
 }
 
+// The windows' state and the accessors of its groups (`resultsWindows()` ...): a window is handed its
+// group's members by its opener.
+std::set<std::string> windowsStateAccessorsOf(const fs::path &root) {
+    std::set<std::string> names{"windowsState"};
+    static const std::regex accessor(R"(^inline\s+\w+WindowsState\s*&\s*(\w+)\(\)\s*\{)");
+    std::smatch m;
+    for (const fs::path &file : sourceFiles(root)) {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line))
+            if (std::regex_search(line, m, accessor))
+                names.insert(m[1].str());
+    }
+    return names;
+}
+
 // Where an area window reaches the program's state instead of being given what it needs: "file: name" for
 // each accessor or start-up helper it calls, "file -> include" for each start-up header it includes.
 std::set<std::string> windowReaches(const fs::path &root, const std::map<std::string, int> &rank) {
@@ -398,8 +417,10 @@ std::set<std::string> windowReaches(const fs::path &root, const std::map<std::st
     const std::map<std::string, int> helpers = startupHelpersOf(root);
     for (const auto &[name, count] : helpers)
         names.insert(name);
+    for (const std::string &name : windowsStateAccessorsOf(root))
+        names.insert(name);
     static const std::regex declaration(
-        R"(^\s*(?!return\b)(?:(?:virtual|static|inline|const)\s+)*[\w:<>]+(?:\s*[&*]\s*|\s+)(?:heat::)?(\w+)\([^()]*\)\s*(?:const\s*)?(?:override\s*)?[{;])");
+        R"(^\s*(?!return\b)(?:(?:virtual|static|inline|const)\s+)*[\w:<>]+(?:\s*[&*]\s*|\s+)(?:heat::)?(\w+)\([^()]*\)\s*(?:const\s*)?(?:override\s*)?(?:=\s*0\s*)?[{;])");
     std::set<std::string> found;
     for (const Include &inc : includesOf(root))
         if (isAreaWindow(inc.file) && inc.resolved.rfind("startup/", 0) == 0)
@@ -597,16 +618,21 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
     write("newarea/n.h", "#include \"common/a.h\"\n");
     write("startup/program_helpers.cpp", "std::string languageText(int n) {\n    return t(n);\n}\n"
                                          "double NumValue(std::string_view text) {\n    return 0;\n}\n");
-    write("results/forms/v.cpp",
-          "#include \"startup/s.h\"\nvoid V::f() {\n    x = qel::project().n + "
-          "languageText(3).size(); // project() in a comment\n    y = w.project();\n"
-          "    n = qel::NumValue(box(1));\n}\n");
+    write("results/forms/v.cpp", "#include \"startup/s.h\"\nvoid V::f() {\n    x = qel::project().n + "
+                                 "languageText(3).size(); // project() in a comment\n    y = w.project();\n"
+                                 "    n = qel::NumValue(box(1));\n}\n");
     // The helper's overload given the services it reads with is no reach, on one line or over two.
     write("results/forms/x.cpp", "void X::f() {\n    z = NumValue(f(a, b), services_);\n    t = NumValue(w,\n"
                                  "                 services_);\n}\n");
     write("results/forms/v.h",
-          "class V {\n    Project &project();\n    Clock &c() {\n        return stateClock();\n    }\n};\n");
-    write("ui/forms/builder.cpp", "#include \"startup/s.h\"\nauto c = project();\n");
+          "class V {\n    Project &project();\n    virtual void project(int n) = 0;\n    Clock &c() {\n"
+          "        return stateClock();\n    }\n};\n");
+    write("ui/forms/builder.cpp",
+          "#include \"startup/s.h\"\nauto c = project();\nauto &k = resultsWindows().kept();\n");
+    // The windows' state: its groups' accessors, and the whole, are the program's to hand on.
+    write("results/forms/k.h",
+          "inline ResultsWindowsState &resultsWindows() {\n    return windowsState().results();\n}\n");
+    write("results/forms/k.cpp", "void K::f() {\n    resultsWindows().kept().load();\n}\n");
     const std::map<std::string, int> rank{
         {"common", 0}, {"results", 1}, {"engine", 2}, {"startup", 3}, {"*/forms", 4}};
     const Findings f = check(root, rank);
@@ -622,10 +648,12 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
         (std::set<std::string>{"engine/e.cpp: project", "results/r.cpp: project", "common/u.cpp: passOn",
                                "results/t.cpp: stateClock", "common/w.cpp: tables"}));
     // Only the area windows, never the main window's builders; a member's call or declaration is no reach.
-    EXPECT_EQ(windowReaches(root, rank),
-              (std::set<std::string>{"results/forms/v.cpp: project", "results/forms/v.cpp: languageText",
-                                     "results/forms/v.cpp: NumValue", "results/forms/v.h: stateClock", "results/forms/v.cpp -> startup/s.h",
-                                     "results/forms/w.cpp -> startup/s.h"}));
+    EXPECT_EQ(
+        windowReaches(root, rank),
+        (std::set<std::string>{"results/forms/v.cpp: project", "results/forms/v.cpp: languageText",
+                               "results/forms/v.cpp: NumValue", "results/forms/v.h: stateClock",
+                               "results/forms/v.cpp -> startup/s.h", "results/forms/w.cpp -> startup/s.h",
+                               "results/forms/k.h: windowsState", "results/forms/k.cpp: resultsWindows"}));
 }
 
 } // namespace

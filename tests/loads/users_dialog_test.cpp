@@ -395,7 +395,8 @@ TEST_F(UsersDialogTest, PersonCountsAreTheInverseOfTheRunsPersonHeat) {
         std::int16_t warnings = 0;
         for (std::int16_t U = 1; U <= 2; ++U) {
             qel::BeginRunUserLoads(*p, gs, *state);
-            qel::ApplyUsageSchedules({*p, gs, U, warnings, {}}, *state, result);
+            qel::ApplyUsageSchedules({*p, gs, U, warnings, [](const std::string &m) { ADD_FAILURE() << m; }},
+                                     *state, result);
             const float back = state->loads.Lv_Load(U, 2, 1, 1, 1);
             if (U == 2)
                 EXPECT_FLOAT_EQ(back, c.load) << "the day type not shown is converted exactly";

@@ -49,6 +49,13 @@ TEST(FieldCaptionsTool, AChoiceItsWindowDoesNotShowStopsTheBuild) {
         {"Qe_PortFlag(0) kon_port EqYta@", "no source of kon_port sets EqYta from text -1"},
         {"Qe_PortFlag(0) kon_port", "expected FIELD FORM WIDGET"},
         {"SpecialFlag(1, 1) v_cav SpecialInair extra", "expected FIELD FORM WIDGET"},
+        // An index range runs from its low index up to its high one, both numbers.
+        {"LI_Different_in_Year(1, 1, 3..2) user vbel_0",
+         "an index range of LI_Different_in_Year(1, 1, 3..2) is not LOW..HIGH"},
+        {"LI_Different_in_Year(1..x, 1, 1) user vbel_0",
+         "an index range of LI_Different_in_Year(1..x, 1, 1) is not LOW..HIGH"},
+        {"LI_Different_in_Year(1, 1, 1..) user vbel_0",
+         "an index range of LI_Different_in_Year(1, 1, 1..) is not LOW..HIGH"},
     };
     qeltest::TempDir dir;
     for (const RefusedCase &c : cases) {
@@ -77,6 +84,18 @@ TEST(FieldCaptionsTool, TheCaptionsOfAChoiceAreItsWidgetsInTheirOrderUnderItsWin
         {"Qe_PortFlag(1) kon_port EqUval@1855",
          {"{\"Qe_PortFlag(1)\", \"kon_port\", -1, \"Portar\", 1855, \"Lika f\\303\\266r alla fasader\", "
           "0},"}},
+        // Index ranges: the field at every combination of their indices, each captioned by all the widgets.
+        {"LI_Different_in_Year(1..2, 1, 9..10) user textvbel_3+vbel_0",
+         {"{\"LI_Different_in_Year(1, 1, 10)\", \"user\", -1, \"Intern v\\303\\244rmegenerering\", -1, "
+          "\"BELYSNING\", 0},",
+          "{\"LI_Different_in_Year(1, 1, 10)\", \"user\", -1, \"Intern v\\303\\244rmegenerering\", -1, "
+          "\"Varierande under \\303\\245ret\", 1},",
+          "{\"LI_Different_in_Year(1, 1, 9)\", \"user\", -1, \"Intern v\\303\\244rmegenerering\", -1, "
+          "\"BELYSNING\", 0},",
+          "{\"LI_Different_in_Year(2, 1, 10)\", \"user\", -1, \"Intern v\\303\\244rmegenerering\", -1, "
+          "\"BELYSNING\", 0},",
+          "{\"LI_Different_in_Year(2, 1, 9)\", \"user\", -1, \"Intern v\\303\\244rmegenerering\", -1, "
+          "\"Varierande under \\303\\245ret\", 1},"}},
         // A field with two indices.
         {"SpecialFlag(2, 3) v_cav indtcaf",
          {"{\"SpecialFlag(2, 3)\", \"v_cav\", -1, \"Klimath\\303\\245llningssystem\", -1, "

@@ -237,7 +237,10 @@ TEST_F(LegacyGenerations, ScheduleNumbersOutsideTheSlotsAreDamage) {
         ASSERT_EQ(ReadProjectFile(path("old.qel"), 0), 1);
         EXPECT_NE(projectGlobals().ProjectReadFailed, 0) << slot;
         ASSERT_FALSE(warnings.empty()) << slot;
-        EXPECT_NE(warnings.back().find("schedule number"), std::string::npos) << warnings.back();
+        // The slot of day type 1, kind 2, season 1 of room type 1, by its number and the slots there are.
+        EXPECT_TRUE(
+            warnings.back().ends_with("\nExistShema(1, 2, 1, 1) = " + std::to_string(slot) + " [0, 100]"))
+            << warnings.back();
         EXPECT_EQ(project().Qe_Totalyta, 321);
     }
 }

@@ -11,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/open_project_files.h"
+#include "support/shipped_program.h"
 
 #include <gtest/gtest.h>
 
@@ -491,12 +492,64 @@ TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {
 TEST_F(DamagedFiles, RoomTypeCountsThatAreNoWholeNumberUpTo100AreRefused) {
     const size_t count = good.find(std::string("\x00\x38\x1C\x46", 4)) + 6; // after 9998.0 and an Integer
     ASSERT_EQ(good.substr(count, 4), floatBytes(1.0f));
-    for (float n : {std::numeric_limits<float>::quiet_NaN(), 101.0f, 2.5f, -1.0f, 1e30f}) {
+    // Named by the field with its value and the whole numbers it can hold, as the opening names a value
+    // outside its range.
+    const std::pair<float, const char *> counts[] = {{std::numeric_limits<float>::quiet_NaN(), "NaN"},
+                                                     {101.0f, "101"},
+                                                     {2.5f, "2.5"},
+                                                     {-1.0f, "-1"},
+                                                     {1e30f, "1e+30"}};
+    for (const auto &[n, shown] : counts) {
         std::string bytes = good;
         bytes.replace(count, 4, floatBytes(n));
         ASSERT_TRUE(readFails(bytes, "room-type count " + std::to_string(n)));
-        EXPECT_NE(warnings.back().find("number of room types"), std::string::npos) << warnings.back();
+        const std::string line = std::string("\nLl_Max_rumstyper = ") + shown + " {0, 1, …, 100}";
+        EXPECT_TRUE(warnings.back().ends_with(line)) << warnings.back();
     }
+}
+
+// The refusal of a damaged file names the damaged field in the language in use: the opening's texts of the
+// language, the file, and the field by its name and figures, with none of the reader's own English.
+TEST_F(DamagedFiles, ADamagedFieldIsNamedInTheUsersLanguage) {
+    const size_t count = good.find(std::string("\x00\x38\x1C\x46", 4)) + 6;
+    ASSERT_EQ(good.substr(count, 4), floatBytes(1.0f));
+    std::string bytes = good;
+    bytes.replace(count, 4, floatBytes(101.0f));
+    const std::pair<const char *, const char *> languages[] = {
+        {"English.cod", "The project file could not be read.\nThe project in memory is unchanged."},
+        {"Svenska.cod", "Projektfilen kunde inte läsas.\nProjektet i minnet är oförändrat."}};
+    for (const auto &[language, refused] : languages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ASSERT_TRUE(readFails(bytes, language));
+        EXPECT_EQ(warnings.back(), std::string(refused) + "\n\n" + path("damaged.qel") +
+                                       "\nLl_Max_rumstyper = 101 {0, 1, …, 100}")
+            << language;
+    }
+}
+
+// A template whose room-type count is damaged is refused naming the count as a project file's refusal does.
+TEST_F(DamagedFiles, ADamagedTemplateNamesTheFieldAsAProjectFileDoes) {
+    NewProject(1);
+    project().Ps_AktuelProjectFile = path("good.mall");
+    ASSERT_TRUE(ArchSaveFile());
+    std::string bytes = qeltest::readAll(path("good.mall"));
+    // The room types' section: its marker, the area switch and the count.
+    const std::string marker = floatBytes(9998.0f);
+    std::size_t count = std::string::npos;
+    for (std::size_t at = bytes.find(marker); at != std::string::npos && count == std::string::npos;
+         at = bytes.find(marker, at + 1))
+        if (bytes.substr(at + 6, 4) == floatBytes(1.0f))
+            count = at + 6;
+    ASSERT_NE(count, std::string::npos);
+    bytes.replace(count, 4, floatBytes(101.0f));
+    qeltest::writeAll(path("damaged.mall"), bytes);
+    NewProject(2);
+    messages.clear();
+    ArchLoadTemplate(path("damaged.mall"));
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Kan ej tolka detta som en mallfil!\n\n" + path("damaged.mall") +
+                                   "\nLl_Max_rumstyper = 101 {0, 1, …, 100}");
 }
 
 class FailedSaves : public ProjectFileTest {};

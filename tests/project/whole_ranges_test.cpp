@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,53 @@ TEST(WholeRanges, ARoomTypesSwitchIsNamedWhileTheRoomTypeIsInUse) {
     EXPECT_EQ(namedAs(*p, "LI_Different_in_Year(1, 2, 3)"), "");
 }
 
+// Persons given as a count (PersonAntalPerZon = 1, True is not it) are spread over each room type's share of
+// the floor: a room type in use with no share is named with the count, a room type not in use is not.
+TEST(WholeRanges, PersonsGivenAsACountNeedFloorInEveryRoomTypeInUse) {
+    struct Case {
+        std::int16_t count;
+        float rooms;
+        std::vector<float> shares; // room types 1, 2 …
+        const char *named;
+    };
+    const Case cases[] = {
+        {1,
+         2,
+         {100, 0},
+         "Lv_diff_area(2) = 0 (> 0 while PersonAntalPerZon = 1); "
+         "PersonAntalPerZon = 1 (0 while Lv_diff_area(2) = 0); "},
+        {1,
+         3,
+         {0, 100, 0},
+         "Lv_diff_area(1) = 0 (> 0 while PersonAntalPerZon = 1); "
+         "PersonAntalPerZon = 1 (0 while Lv_diff_area(1) = 0); "
+         "Lv_diff_area(3) = 0 (> 0 while PersonAntalPerZon = 1); "},
+        {1,
+         1,
+         {0},
+         "Lv_diff_area(1) = 0 (> 0 while PersonAntalPerZon = 1); "
+         "PersonAntalPerZon = 1 (0 while Lv_diff_area(1) = 0); "},
+        {1, 2, {60, 40}, ""},
+        {1, 1, {100, 0}, ""}, // the second room type is not in use
+        {0, 2, {100, 0}, ""}, // the persons as a load per m²
+        {-1, 2, {100, 0}, ""},
+    };
+    for (const Case &c : cases) {
+        auto p = std::make_unique<Project>();
+        p->Qe_Systemval(1) = p->Qe_Systemval(2) = 1;
+        p->Qe_Totalyta = 1000;
+        p->PersonAntalPerZon = c.count;
+        p->Ll_Max_rumstyper = c.rooms;
+        for (std::size_t r = 0; r < c.shares.size(); ++r)
+            p->Lv_diff_area(static_cast<int>(r) + 1) = c.shares[r];
+        std::string named;
+        for (const InputValueProblem &problem : InputsOutOfRange({*p}))
+            if (problem.label.starts_with("Lv_diff_area") || problem.label == "PersonAntalPerZon")
+                named += problem.text() + "; ";
+        EXPECT_EQ(named, c.named) << c.count << " over " << c.rooms << " room types";
+    }
+}
+
 // A field whose every value means something has no range: an identity text's mark keeps the text at any
 // value but 0, the night cooling's action when too cold heats at any value but 0, the fan-power mode
 // counts only as 0 or not, the people's heat switch reads values above 1 as off. Nor has a field the file
@@ -182,6 +230,44 @@ TEST_F(WholeRangesOfFiles, AChoiceOutsideItsListIsKeptAndNamedOnOpening) {
                 said += m;
         EXPECT_NE(said.find("\n" + std::string(c.line)), std::string::npos) << c.label << ": " << said;
     }
+}
+
+// Persons given as a count over a room type without floor: the opening names the two fields the user set, and
+// the run is refused by the same names before it would divide by the room type's area.
+TEST_F(WholeRangesOfFiles, PersonsGivenAsACountOverARoomTypeWithoutFloorAreNamedOnOpeningAndNotRun) {
+    const auto withoutFloor = [](Project &p) {
+        p.Ll_Max_rumstyper = 2;
+        p.Lv_diff_area(1) = 100;
+        p.Lv_diff_area(2) = 0;
+        p.PersonAntalPerZon = 1;
+    };
+    const char *share = "Lv_diff_area(2) = 0 (> 0 while PersonAntalPerZon = 1)";
+    const char *count = "PersonAntalPerZon = 1 (0 while Lv_diff_area(2) = 0)";
+    NewProject(1);
+    withoutFloor(project());
+    const std::string file = path("persons.qel");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    NewProject(1);
+    messages.clear();
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    EXPECT_EQ(project().PersonAntalPerZon, 1);
+    std::string said;
+    for (const std::string &m : messages)
+        if (m.find("OUT OF RANGE:") != std::string::npos)
+            said += m;
+    EXPECT_NE(said.find(std::string("\n") + share), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string("\n") + count), std::string::npos) << said;
+
+    qeltest::DefaultProjectRun f(1);
+    const auto textOf = [](std::int16_t n) { return "<" + std::to_string(n) + ">"; };
+    withoutFloor(*f.project);
+    const RunOutcome out = f.run();
+    EXPECT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(out.failedStep, "CheckInputRanges") << failureText(out, textOf);
+    const std::string text = failureText(out, textOf);
+    EXPECT_NE(text.find(share), std::string::npos) << text;
+    EXPECT_NE(text.find(count), std::string::npos) << text;
 }
 
 // No run starts while a whole number stands outside its list: the run's check names it as the opening

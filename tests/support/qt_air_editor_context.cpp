@@ -2,6 +2,7 @@
 
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 
@@ -22,7 +23,8 @@ qel::V_CAV *showAirEditor(qel::SystemFileCopies &ws, qel::V_CAV::State &state, q
                           .group = std::make_shared<qel::ShemaGrupp>(),
                           .services = qel::programServices(prompt),
                           .projectChanged = [] {},
-                          .program = qel::programAirEditorProgram()};
+                          .program = qel::programAirEditorProgram(),
+                          .desktop = qel::programDesktop()};
     auto *w = new qel::V_CAV(state, c);
     w->show();
     QApplication::processEvents();

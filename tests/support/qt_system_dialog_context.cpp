@@ -5,6 +5,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 
 namespace qeltest {
 
@@ -25,7 +26,8 @@ qel::V_VAL::Context systemDialogContext(qel::ShemaGrupp &schedules, qel::Prompt 
             .stamp = [] {},
             .calculate = [] {},
             .setMenuEnabled = [](const std::string &, bool) {},
-            .editorProgram = qel::programAirEditorProgram()};
+            .editorProgram = qel::programAirEditorProgram(),
+            .desktop = qel::programDesktop()};
 }
 
 } // namespace qeltest

@@ -6,7 +6,7 @@
 namespace qel {
 
 BatchNewForm &showBatchNew(BatchWindowContext context) {
-    plat::FormSlot<BatchNewForm> &slot = batchWindows().batchNewForm();
+    plat::FormSlot<BatchNewForm> &slot = context.windows.batchNewForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
@@ -14,7 +14,7 @@ BatchNewForm &showBatchNew(BatchWindowContext context) {
 }
 
 BatchForm &showBatch(BatchWindowContext context) {
-    plat::FormSlot<BatchForm> &slot = batchWindows().batchForm();
+    plat::FormSlot<BatchForm> &slot = context.windows.batchForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

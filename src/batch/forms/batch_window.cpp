@@ -87,7 +87,7 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     auto &u = *ui_;
     gatherControls();
     // The sum box shows the zones' total or why there is none; the zone boxes hold areas and times.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     boxes.figure(u.SumArea);
     boxes.words(u.Filename);
     boxes.number(u.Ytas, boxRange("Ytas", 0, 1e9), "Area");

@@ -29,6 +29,7 @@ class BatchWindow;
 namespace qel {
 
 class Language;
+struct BatchWindowsState;
 struct Project;
 struct CoRunBatch;
 
@@ -52,6 +53,7 @@ struct BatchWindowContext {
     Language &language;
     const UserTexts &texts;
     Services services; // reads the typed areas and shares
+    BatchWindowsState &windows; // the slots the windows are kept in
     // The open dialog for a project file, starting at the path given; nothing when cancelled.
     RequiredFunction<std::optional<std::string>(const std::string &start)> chooseFile;
     // The newer window: a file calculated in its own document and context (never the open project);

@@ -37,8 +37,5 @@ struct BatchWindowsState : KeptGroup {
     Kept<QPointer<TotalAnalysResultat>> totalAnalysResultat{kept};
 };
 
-inline BatchWindowsState &batchWindows() {
-    return windowsState().batch();
-}
 
 } // namespace qel

@@ -131,7 +131,7 @@ ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWid
                   ui_->PowerSort_20, ui_->PowerSort_21, ui_->PowerSort_22, ui_->PowerSort_23};
     {
         // Energies and powers of every result row, and the floor area they are per.
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
         for (int row = 0; row <= 23; ++row)
             for (const char *const &b : kBoxes)
                 boxes.number(box_[static_cast<std::size_t>(row)][static_cast<std::size_t>(&b - kBoxes)],
@@ -273,7 +273,7 @@ void ChangeResultsForm::SaveAs_Click() {
 }
 
 ChangeResultsForm &showChangeResults(ChangeResultsContext context) {
-    plat::FormSlot<ChangeResultsForm> &slot = batchWindows().changeResultsForm();
+    plat::FormSlot<ChangeResultsForm> &slot = context.windows.changeResultsForm();
     if (slot.isLoaded())
         slot.form()->handOver(context);
     else

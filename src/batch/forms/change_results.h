@@ -20,6 +20,7 @@ class ChangeResults;
 namespace qel {
 
 class Language;
+struct BatchWindowsState;
 struct Project;
 
 struct ChangeResultsContext {
@@ -31,6 +32,7 @@ struct ChangeResultsContext {
     Project &project;
     Language &language;
     Services services; // reads the typed figures
+    BatchWindowsState &windows; // the slot the window is kept in
     RequiredFunction<void(const std::string &)> tell;
     // "Save as": the project written under a name the user chooses, keeping its own name.
     RequiredFunction<void()> saveAs;

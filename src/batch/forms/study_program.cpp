@@ -6,7 +6,7 @@
 namespace qel {
 
 BuildingStudyForm &showBuildingStudy(StudyWindowContext context) {
-    plat::FormSlot<BuildingStudyForm> &slot = batchWindows().buildingStudyForm();
+    plat::FormSlot<BuildingStudyForm> &slot = context.windows.buildingStudyForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
@@ -14,7 +14,7 @@ BuildingStudyForm &showBuildingStudy(StudyWindowContext context) {
 }
 
 HeatSupplyStudyForm &showHeatSupplyStudy(StudyWindowContext context) {
-    plat::FormSlot<HeatSupplyStudyForm> &slot = batchWindows().heatSupplyStudyForm();
+    plat::FormSlot<HeatSupplyStudyForm> &slot = context.windows.heatSupplyStudyForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

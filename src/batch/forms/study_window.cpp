@@ -98,7 +98,7 @@ StudyWindow::StudyWindow(Kind kind, State &, StudyWindowContext context, QWidget
     adoptControls();
     {
         // The study's range and the parameter's value: any number a Single holds.
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
         for (QLineEdit *box : {ui_->ParamMin, ui_->ParamMax, ui_->ParamStep, ui_->ParamValue})
             boxes.number(box, boxRange(box->objectName().toUtf8().constData(), -3.4e38, 3.4e38),
                          box->objectName().toStdString());

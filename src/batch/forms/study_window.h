@@ -29,6 +29,7 @@ class ParametricStudy;
 namespace qel {
 
 class Language;
+struct BatchWindowsState;
 
 struct StudyRequest {
     int parameter = 0; // building: StudyParameter; heat supply: the unit's parameter number from 1
@@ -49,6 +50,7 @@ using StudyJob =
 struct StudyWindowContext {
     Language &language;
     Services services;                  // reads the typed range and step
+    BatchWindowsState &windows;         // the slots the windows are kept in
     std::vector<std::string> unitNames; // the heat supply's units, in unit order
     RequiredFunction<std::vector<StudyUnitParameter>(int unit)> parametersOf;
     // Prepares the steps on the window's thread (the start image taken there); the job it gives runs on a

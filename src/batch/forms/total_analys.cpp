@@ -223,7 +223,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     u.BrukstiderFrame->hide();
     {
         // The count is read by its leading number, as typed ("7 st"); the other boxes hold numbers.
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
         boxes.words(u.AntalÅtgärder);
         boxes.words(u.FavÅText);
         boxes.words(u.BatchRunDescriptionFile);
@@ -598,7 +598,7 @@ bool TotalAnalys::MNULoad_Click() {
     // Asked before the dialog: OK offers the reset window even when the load is cancelled.
     AskResetOnOk = 1;
     hideSidePanels();
-    const std::string path = askFile(this, packageFile(false, startFolder()));
+    const std::string path = ctx_.desktop.askFile(this, packageFile(false, startFolder()));
     if (path.empty())
         return false;
     TotalAnalysClass loaded;
@@ -621,7 +621,7 @@ bool TotalAnalys::MNUSaveAs_Click() {
     if (running())
         return false;
     hideSidePanels();
-    std::string path = askFile(this, packageFile(true, startFolder()));
+    std::string path = ctx_.desktop.askFile(this, packageFile(true, startFolder()));
     if (path.empty())
         return false;
     if (std::filesystem::path(path).extension().empty())
@@ -631,7 +631,7 @@ bool TotalAnalys::MNUSaveAs_Click() {
 
 bool TotalAnalys::saveUnder(const std::string &chosen) {
     const std::optional<std::string> writable =
-        nameToSave(this, ctx_.services, chosen, packageFile(true, startFolder()));
+        nameToSave(this, ctx_.services, ctx_.desktop, chosen, packageFile(true, startFolder()));
     if (!writable)
         return false;
     const std::string &path = *writable;
@@ -672,7 +672,7 @@ bool TotalAnalys::MNUImportText_Click() {
     r.folder = startFolder();
     r.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
     r.defaultExtension = "txt";
-    const std::string path = askFile(this, r);
+    const std::string path = ctx_.desktop.askFile(this, r);
     if (path.empty())
         return false;
     const auto refused = [this, &path](const std::string &why) {
@@ -1133,7 +1133,7 @@ void TotalAnalys::SelFile_Click() {
     r.folder = startFolder();
     r.filter = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
     r.defaultExtension = "tot";
-    const std::string path = askFile(this, r);
+    const std::string path = ctx_.desktop.askFile(this, r);
     if (path.empty())
         return;
     std::error_code ec;
@@ -1356,7 +1356,7 @@ void TotalAnalys::BatchRunDescriptionFileCommand_Click() {
         r.folder = startFolder();
     r.filter = "QEL sammansättning (*.qes)|*.qes|Alla filer (*.*)|*.*";
     r.defaultExtension = "qes";
-    const std::string path = askFile(this, r);
+    const std::string path = ctx_.desktop.askFile(this, r);
     if (!path.empty())
         ui_->BatchRunDescriptionFile->setText(toQString(path));
 }
@@ -1474,6 +1474,7 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
 
 void TotalAnalys::showresult_Click() {
     AnalysisResultContext c{.services = ctx_.services,
+                            .windows = ctx_.windows,
                             .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
                             .terms = termsNow(),
                             .format = ctx_.format,
@@ -1492,6 +1493,7 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         return {};
     }
     AnalysisResultContext c{.services = ctx_.services,
+                            .windows = ctx_.windows,
                             .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
                             .terms = termsNow(),
                             .format = ctx_.format};
@@ -1535,6 +1537,7 @@ void TotalAnalys::copyDiagram(int diagram) {
     if (diagram < 0 || diagram >= kReportDiagrams)
         return;
     AnalysisResultContext c{.services = ctx_.services,
+                            .windows = ctx_.windows,
                             .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
                             .terms = termsNow(),
                             .format = ctx_.format};
@@ -1723,7 +1726,8 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
 }
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context) {
-    return showKept(batchWindows().totalAnalys(), [&context] { return new TotalAnalys(std::move(context)); });
+    BatchWindowsState &windows = context.windows;
+    return showKept(windows.totalAnalys(), [&context] { return new TotalAnalys(std::move(context)); });
 }
 
 } // namespace qel

@@ -10,6 +10,7 @@
 #include "batch/analysis_lifetimes.h"
 #include "batch/forms/analysis_run.h"
 #include "batch/forms/total_analys_resultat.h"
+#include "common/forms/window_desktop.h"
 #include "common/number_locale.h"
 #include "common/required_function.h"
 #include "measures/measure_apply.h"
@@ -36,10 +37,12 @@ class TotalAnalys;
 namespace qel {
 
 struct HotWaterClimateTables;
+struct BatchWindowsState;
 
 // What the window is given by the program.
 struct TotalAnalysContext {
     Services services;                                      // reads typed numbers, tells and asks the user
+    BatchWindowsState &windows; // where it, its measure editor and its result windows are kept
     RequiredFunction<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
     RequiredFunction<WorkingCopy()> startBuilding;          // the open project as the runs start from it
     // The climate's classes the start building's hot-water model is calculated with when the building is
@@ -74,6 +77,7 @@ struct TotalAnalysContext {
     ProgramSettings &settings;
     RequiredFunction<PageFrameInputs()> frameInputs;
     RequiredFunction<MeasureTextContext()> measureTexts;
+    WindowDesktop &desktop; // the analysis files' and the measure editor's file dialogs
 };
 
 // The measures a list holds: what an analysis record keeps.

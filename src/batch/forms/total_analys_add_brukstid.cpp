@@ -21,7 +21,7 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysAtgard &editor, QWidge
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    numericBoxes(*this).number(ui_->Years, boxRange("Years", 0, 1000, "år"), "Years");
+    numericBoxes(*this, services_).number(ui_->Years, boxRange("Years", 0, 1000, "år"), "Years");
     setColour(colour_);
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { close(); });
@@ -78,7 +78,7 @@ bool TotalAnalysAddBrukstid::ok_Click() {
 }
 
 TotalAnalysAddBrukstid &showTotalAnalysAddBrukstid(TotalAnalysAtgard &editor) {
-    return showAfresh(batchWindows().totalAnalysAddBrukstid(), new TotalAnalysAddBrukstid(editor));
+    return showAfresh(editor.windows().totalAnalysAddBrukstid(), new TotalAnalysAddBrukstid(editor));
 }
 
 } // namespace qel

@@ -104,7 +104,8 @@ std::int32_t bgrOf(const QColor &c) {
 
 TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, QWidget *parent)
     : plat::Form(QStringLiteral("TotalAnalysÅtgärd"), parent), ui_(std::make_unique<Ui::TotalAnalysAtgard>()),
-      owner_(&owner), services_(owner.context().services) {
+      owner_(&owner), services_(owner.context().services), windows_(owner.context().windows),
+      desktop_(owner.context().desktop) {
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
@@ -157,7 +158,7 @@ void TotalAnalysAtgard::declareBoxes() {
     Ui::TotalAnalysAtgard &u = *ui_;
     // The measure's values are numbers of what its rule reads (the rule takes "*" in a value as
     // unchanged); name and description are words.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.words(u.Namn);
     boxes.words(u.TextText_1);
     for (std::size_t b = 0; b < DataText_.size(); ++b)
@@ -1028,7 +1029,7 @@ void TotalAnalysAtgard::showSummary(bool shown) {
 
 void TotalAnalysAtgard::chooseFile(plat::TextBox *target, const char *title, const char *filter,
                                    const char *extension) {
-    const std::string chosen = askFile(
+    const std::string chosen = desktop_.askFile(
         this, {.title = title, .folder = projectFolder_, .filter = filter, .defaultExtension = extension});
     if (!chosen.empty())
         target->setText(toQString(chosen));
@@ -1110,7 +1111,7 @@ void TotalAnalysAtgard::ok_Click() {
 }
 
 TotalAnalysAtgard &showTotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem) {
-    return showAfresh(batchWindows().totalAnalysAtgard(), new TotalAnalysAtgard(owner, nr, newItem));
+    return showAfresh(owner.context().windows.totalAnalysAtgard(), new TotalAnalysAtgard(owner, nr, newItem));
 }
 
 } // namespace qel

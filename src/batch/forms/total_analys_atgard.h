@@ -7,6 +7,7 @@
 #include "analysis/measure_layout.h"
 #include "analysis/measure_preview.h"
 #include "analysis/total_analys_class.h"
+#include "common/forms/window_desktop.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 
@@ -32,6 +33,7 @@ class TextBox;
 namespace qel {
 
 class TotalAnalys;
+struct BatchWindowsState;
 
 class TotalAnalysAtgard : public plat::Form {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     ~TotalAnalysAtgard() override;
 
     const Services &services() const { return services_; }
+    BatchWindowsState &windows() const { return windows_; }
 
     std::int16_t ÅtgärdsNr = 0;
     std::int16_t NewItem = 0;
@@ -114,6 +117,8 @@ private:
     std::unique_ptr<Ui::TotalAnalysAtgard> ui_;
     QPointer<TotalAnalys> owner_;
     Services services_; // the owner's, kept should the owner close first
+    BatchWindowsState &windows_; // the owner's, where the editor's own dialog is kept
+    WindowDesktop &desktop_;     // the owner's, for the measure's file dialogs
     MeasureLayout layout_;
     std::array<plat::Label *, 4> DataLabel_{};
     std::array<plat::Label *, 4> DataLabelSort_{};

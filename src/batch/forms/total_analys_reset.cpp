@@ -136,8 +136,8 @@ void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
 }
 
 TotalAnalys_Reset &showTotalAnalys_Reset(TotalAnalysResetContext context, int implementations) {
-    return showAfresh(batchWindows().totalAnalysReset(),
-                      new TotalAnalys_Reset(std::move(context), implementations));
+    BatchWindowsState &windows = context.windows;
+    return showAfresh(windows.totalAnalysReset(), new TotalAnalys_Reset(std::move(context), implementations));
 }
 
 } // namespace qel

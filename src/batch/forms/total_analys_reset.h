@@ -23,9 +23,11 @@ class TotalAnalys_Reset;
 namespace qel {
 
 struct HotWaterClimateTables;
+struct BatchWindowsState;
 
 struct TotalAnalysResetContext {
     Services services; // tells a refused choice or a measure that cannot be applied
+    BatchWindowsState &windows;                            // where the window is kept
     RequiredFunction<const TotalAnalysClass &()> analysis; // the project's analysis
     WorkingCopy start;                                     // the building before the analysis
     // The climate's classes the building's hot-water model is calculated with when it is read.

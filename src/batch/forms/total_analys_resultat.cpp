@@ -226,7 +226,8 @@ void TotalAnalysResultatPrint::DrawDiagram(float printScale) {
 }
 
 TotalAnalysResultat &showTotalAnalysResultat(AnalysisResultContext context) {
-    return showAfresh(batchWindows().totalAnalysResultat(), new TotalAnalysResultat(std::move(context)));
+    BatchWindowsState &windows = context.windows;
+    return showAfresh(windows.totalAnalysResultat(), new TotalAnalysResultat(std::move(context)));
 }
 
 } // namespace qel

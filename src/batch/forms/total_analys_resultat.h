@@ -24,11 +24,13 @@ class QTableWidget;
 namespace qel {
 
 class TotalAnalysClass;
+struct BatchWindowsState;
 
 // What the result windows are given: their own copy of the analysis, the measures' names and investments,
 // the number format and where a printout's PDF goes.
 struct AnalysisResultContext {
     Services services; // tells a missing analysis
+    BatchWindowsState &windows; // where the window is kept
     std::shared_ptr<const TotalAnalysClass> analysis;
     MeasureTerms terms;
     NumberFormat format;

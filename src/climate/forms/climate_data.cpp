@@ -37,7 +37,7 @@ ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *libr
     plat::onEach(hlp_, &QPushButton::clicked, this, [this](int) { hlp_Click(); });
     plat::onEach(typ_, &QRadioButton::clicked, this, [this](int i) { typ_Click(i); });
     // The degree hours follow the two temperatures only while both are temperatures of a climate.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->UppT, boxRange("UppT", -60, 60, "°C"), ui_->Label30);
     boxes.number(ui_->UppTs, boxRange("UppTs", -60, 60, "°C"), ui_->Label32);
     connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
@@ -120,9 +120,9 @@ void ClimateData::hlp_Click() {
     ui_->Info->raise();
 }
 
-ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
-                             const Services &services) {
-    return plat::showInFrontModal(climateWindows().climateData().load(g, library, language, services));
+ClimateData &showClimateData(ClimateWindowsState &windows, const ClimateGlobals &g, ClimateLibClass *library,
+                             const Language &language, const Services &services) {
+    return plat::showInFrontModal(windows.climateData().load(g, library, language, services));
 }
 
 } // namespace qel

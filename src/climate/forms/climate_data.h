@@ -16,13 +16,14 @@ namespace qel {
 class ClimateLibClass;
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 
 class ClimateData : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
     // library may be null: the reference views then list nothing.
-    // services: the numbers shown.
+    // services: the numbers shown and the boxes' refusals.
     ClimateData(State &state, const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
                 const Services &services);
     ~ClimateData() override;
@@ -46,7 +47,7 @@ private:
     std::array<plat::OptionButton *, 2> typ_{};
 };
 
-ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language,
-                             const Services &services);
+ClimateData &showClimateData(ClimateWindowsState &windows, const ClimateGlobals &g, ClimateLibClass *library,
+                             const Language &language, const Services &services);
 
 } // namespace qel

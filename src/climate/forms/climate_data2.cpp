@@ -238,7 +238,7 @@ ClimateData2::~ClimateData2() = default;
 // the means; a day part has at most the hours of a year. The new mean's own limits are those of the shift
 // (its message), so its boxes only keep out what is no shift at all.
 void ClimateData2::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     const InputRange temperature = boxRange("MonthData", -60, 60, "°C");
     for (const auto &column : columns_)
         for (int m = 1; m <= 12; ++m)
@@ -658,10 +658,11 @@ void ClimateData2::drawDistribution(int month) {
     VarakKurvs->refresh();
 }
 
-ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                               const Services &services, ClimateData2::Actions actions) {
+ClimateData2 &showClimateData2(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                               const Language &language, const Services &services,
+                               ClimateData2::Actions actions) {
     return plat::showInFrontModal(
-        climateWindows().climateData2().load(g, host, language, services, std::move(actions)));
+        windows.climateData2().load(g, host, language, services, std::move(actions)));
 }
 
 } // namespace qel

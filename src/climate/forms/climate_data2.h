@@ -26,6 +26,7 @@ class ClimateHost;
 class ClimateLibClass;
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 
 class ClimateData2 : public plat::Form {
     Q_OBJECT
@@ -44,7 +45,7 @@ public:
         ClimateLibClass *optionalLibrary = nullptr;
     };
 
-    // services: the numbers shown and typed.
+    // services: the numbers shown and typed, and the boxes' refusals.
     ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                  const Services &services, Actions actions);
     ~ClimateData2() override;
@@ -127,7 +128,8 @@ private:
     std::array<plat::CommandButton *, 3> hlp_{};
 };
 
-ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                               const Services &services, ClimateData2::Actions actions);
+ClimateData2 &showClimateData2(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                               const Language &language, const Services &services,
+                               ClimateData2::Actions actions);
 
 } // namespace qel

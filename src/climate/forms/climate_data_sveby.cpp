@@ -66,7 +66,7 @@ ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language 
     recalcEnabled_ = false;
     // The six boxes take the range of the mode shown (GiveTime_Option_Click). A lower limit of -99 °C
     // stands for no limit.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (int j = 0; j <= 5; ++j)
         boxes.number(Proc_[static_cast<size_t>(j)], modeRange(0), ui_->GiveTime_Label);
     boxes.number(ui_->UppT, boxRange("UppT", -60, 60, "°C"), ui_->Label30);
@@ -244,9 +244,9 @@ void ClimateData_Sveby::UppT_Change() {
     caption(GrTs_[1], fixed((d->day + d->night) / 24, "0", services_.numberFormat()));
 }
 
-ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language,
-                                         const Services &services) {
-    return plat::showInFrontModal(climateWindows().climateDataSveby().load(g, language, services));
+ClimateData_Sveby &showClimateData_Sveby(ClimateWindowsState &windows, ClimateGlobals &g,
+                                         const Language &language, const Services &services) {
+    return plat::showInFrontModal(windows.climateDataSveby().load(g, language, services));
 }
 
 } // namespace qel

@@ -16,6 +16,7 @@ namespace qel {
 
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 
 class ClimateData_Sveby : public plat::Form {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
     bool recalcEnabled_ = false;
 };
 
-ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language,
-                                         const Services &services);
+ClimateData_Sveby &showClimateData_Sveby(ClimateWindowsState &windows, ClimateGlobals &g,
+                                         const Language &language, const Services &services);
 
 } // namespace qel

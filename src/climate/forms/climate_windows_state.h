@@ -35,8 +35,5 @@ struct ClimateWindowsState : KeptGroup {
     Kept<plat::FormSlot<UserClimate>> userClimate{kept};
 };
 
-inline ClimateWindowsState &climateWindows() {
-    return windowsState().climate();
-}
 
 } // namespace qel

@@ -32,7 +32,8 @@ constexpr Range kEstonia{21.0, 59.75, 28.5, 57.5};
 
 } // namespace
 
-SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
+SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language,
+               const Services &services, Actions actions)
     : Form("sel_ort"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
     ui_ = std::make_unique<Ui::SelOrt>();
     ui_->setupUi(this);
@@ -46,8 +47,9 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
         ui_->STrag->show();
 
     // The pointer's position and the chosen site's data are shown, never read back.
+    NumericBoxes &boxes = numericBoxes(*this, services);
     for (plat::TextBox *shown : {ui_->myLa, ui_->MyLo, ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
-        numericBoxes(*this).words(shown);
+        boxes.words(shown);
 
     auto readout = [this](double x, double y) {
         ui_->myLa->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));
@@ -150,9 +152,10 @@ void SelOrt::ok() {
     actions_.afterOk();
 }
 
-SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions) {
+SelOrt &showSelOrt(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                   const Language &language, const Services &services, SelOrt::Actions actions) {
     SelOrt &form =
-        plat::showInFrontModal(climateWindows().selOrt().load(g, host, language, std::move(actions)));
+        plat::showInFrontModal(windows.selOrt().load(g, host, language, services, std::move(actions)));
     form.activateSites();
     return form;
 }

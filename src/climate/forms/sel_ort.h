@@ -5,6 +5,7 @@
 #include "climate/forms/site_list.h"
 #include "climate/site_table.h"
 #include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@ namespace qel {
 class ClimateHost;
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 
 class SelOrt : public plat::Form {
     Q_OBJECT
@@ -39,7 +41,9 @@ public:
         std::function<void()> optionalOpenList{};
     };
 
-    SelOrt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);
+    // services: the refusals of its boxes.
+    SelOrt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
+           const Services &services, Actions actions);
     ~SelOrt() override;
 
     // Form_Activate: the table from the folder, the list, the project's site selected.
@@ -74,6 +78,7 @@ private:
 };
 
 // The menu command: loads the window, modal, and shows it.
-SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions);
+SelOrt &showSelOrt(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                   const Language &language, const Services &services, SelOrt::Actions actions);
 
 } // namespace qel

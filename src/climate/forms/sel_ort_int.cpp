@@ -34,7 +34,7 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
     });
     connect(Lage, &QCheckBox::clicked, this, [this] { sites_->fill(); });
     // The chosen site's data are shown, never read back; the correction is a temperature difference.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (plat::TextBox *shown : {ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
         boxes.words(shown);
     boxes.number(ui_->SpecialeclimateVal, "SpecialValue(1, 12)", ui_->Specialeclimate);
@@ -54,17 +54,15 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
             actions_.optionalOpenMap();
     });
     TranslateFormTexts(*this, language_);
-    if (actions_.correctionOn[0] && actions_.correction[0]) {
-        ui_->Specialeclimate->setValue(*actions_.correctionOn[0] != 0 ? 1 : 0);
-        ui_->SpecialeclimateVal->setText(
-            toQString(vb::CStr(*actions_.correction[0], services_.numberFormat().decimalSign)));
-    }
+    ui_->Specialeclimate->setValue(actions_.correction[0].on != 0 ? 1 : 0);
+    ui_->SpecialeclimateVal->setText(
+        toQString(vb::CStr(actions_.correction[0].degrees, services_.numberFormat().decimalSign)));
 }
 
 SelOrtInt::~SelOrtInt() = default;
 
 void SelOrtInt::activateSites() {
-    if (sites_->open(g_, host_, actions_.climateFolder, actions_.language, actions_.askBbrZone,
+    if (sites_->open(g_, host_, actions_.climateFolder, actions_.language, &actions_.askBbrZone,
                      *ui_->BBRZon) == SiteList::Opened::EmptyFolder)
         Unload();
 }
@@ -75,23 +73,21 @@ void SelOrtInt::showChosenSite() {
 }
 
 void SelOrtInt::ok() {
-    if (actions_.askBbrZone)
-        *actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
     // The correction: both day types alike, 0 while it is off.
     bool corrected = false;
-    if (actions_.correctionOn[0] && actions_.correctionOn[1] && actions_.correction[0] &&
-        actions_.correction[1]) {
-        const std::int16_t on = static_cast<std::int16_t>(ui_->Specialeclimate->Value());
-        // A correction that is off is stored as 0 whatever its box holds.
-        if (on != 0 && !numericBoxes(*this).allValid())
-            return;
-        const std::optional<double> typed = numericBoxes(*this).value(ui_->SpecialeclimateVal);
-        const float v = typed ? static_cast<float>(*typed) : 0.0f;
-        if (on != *actions_.correctionOn[0] || v != *actions_.correction[0]) {
-            *actions_.correctionOn[0] = *actions_.correctionOn[1] = on;
-            *actions_.correction[0] = *actions_.correction[1] = on != 0 ? v : 0.0f;
-            corrected = true;
+    const std::int16_t on = static_cast<std::int16_t>(ui_->Specialeclimate->Value());
+    // A correction that is off is stored as 0 whatever its box holds.
+    if (on != 0 && !numericBoxes(*this).allValid())
+        return;
+    actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
+    const std::optional<double> typed = numericBoxes(*this).value(ui_->SpecialeclimateVal);
+    const float v = typed ? static_cast<float>(*typed) : 0.0f;
+    if (on != actions_.correction[0].on || v != actions_.correction[0].degrees) {
+        for (DayTypeCorrection &c : actions_.correction) {
+            c.on = on;
+            c.degrees = on != 0 ? v : 0.0f;
         }
+        corrected = true;
     }
     const auto outcome = sites_->accept(g_, host_);
     if (outcome == sites::Acceptance::ReadFailed)
@@ -103,10 +99,10 @@ void SelOrtInt::ok() {
         actions_.afterChange();
 }
 
-SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                         const Services &services, SelOrtInt::Actions actions) {
-    SelOrtInt &form = plat::showInFrontModal(
-        climateWindows().selOrtInt().load(g, host, language, services, std::move(actions)));
+SelOrtInt &showSelOrtInt(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                         const Language &language, const Services &services, SelOrtInt::Actions actions) {
+    SelOrtInt &form =
+        plat::showInFrontModal(windows.selOrtInt().load(g, host, language, services, std::move(actions)));
     form.activateSites();
     return form;
 }

@@ -21,18 +21,22 @@ namespace qel {
 class ClimateHost;
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 
 class SelOrtInt : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
+    // The correction's switch and degrees of one day type, as the project keeps them.
+    struct DayTypeCorrection {
+        std::int16_t &on;
+        float &degrees;
+    };
     struct Actions {
         std::string climateFolder;
         std::string language;
-        std::int16_t *askBbrZone = nullptr;
-        // The correction's switch and degrees of both day types, as the project keeps them.
-        std::int16_t *correctionOn[2] = {nullptr, nullptr};
-        float *correction[2] = {nullptr, nullptr};
+        std::int16_t &askBbrZone; // the program's choice to ask for the regulation zone
+        DayTypeCorrection correction[2];
         RequiredFunction<void()> afterChange; // zone, change stamp, calculation, result diagrams
         // The site map dialog; without it the button to it is hidden.
         std::function<void()> optionalOpenMap{};
@@ -62,7 +66,7 @@ private:
     std::unique_ptr<SiteList> sites_;
 };
 
-SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                         const Services &services, SelOrtInt::Actions actions);
+SelOrtInt &showSelOrtInt(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                         const Language &language, const Services &services, SelOrtInt::Actions actions);
 
 } // namespace qel

@@ -185,9 +185,10 @@ void SelOrtSveby::ok() {
     actions_.afterRead();
 }
 
-SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                             const Services &services, SelOrtSveby::Actions actions) {
-    SelOrtSveby &form = climateWindows().selOrtSveby().load(g, host, language, services, std::move(actions));
+SelOrtSveby &showSelOrtSveby(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                             const Language &language, const Services &services,
+                             SelOrtSveby::Actions actions) {
+    SelOrtSveby &form = windows.selOrtSveby().load(g, host, language, services, std::move(actions));
     form.showInFront();
     return form;
 }

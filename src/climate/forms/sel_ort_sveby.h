@@ -22,6 +22,7 @@ namespace qel {
 class ClimateHost;
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 
 class SelOrtSveby : public plat::Form {
     Q_OBJECT
@@ -66,7 +67,8 @@ private:
 // The climate zone's colour.
 QColor zoneColour(int zone);
 
-SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
-                             const Services &services, SelOrtSveby::Actions actions);
+SelOrtSveby &showSelOrtSveby(ClimateWindowsState &windows, ClimateGlobals &g, ClimateHost &host,
+                             const Language &language, const Services &services,
+                             SelOrtSveby::Actions actions);
 
 } // namespace qel

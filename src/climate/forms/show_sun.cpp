@@ -58,7 +58,7 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
             QEL_TEN(ui_->Sol_6), ui_->Sol_70,         ui_->Sol_71};
     // The gains are figures shown; the temperature only chooses what is shown (red beyond the classes,
     // which then show 0 °C); the angle and the reflection are the project's and are kept while red.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (plat::TextBox *sol : Sol_)
         boxes.words(sol);
     boxes.number(ui_->Inp_0, boxRange("Inp", -50, 50, "°C"), ui_->Text_29);
@@ -190,10 +190,10 @@ void ShowSun::Inpb_Change() {
     Inp_Change();
 }
 
-ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, const Services &services,
-                     ShowSun::Sources sources) {
+ShowSun &showShowSun(ClimateWindowsState &windows, Project &project, ClimateHost &host,
+                     const Language &language, const Services &services, ShowSun::Sources sources) {
     return plat::showInFrontModal(
-        climateWindows().showSun().load(project, host, language, services, std::move(sources)));
+        windows.showSun().load(project, host, language, services, std::move(sources)));
 }
 
 } // namespace qel

@@ -21,6 +21,7 @@ namespace qel {
 class Language;
 struct Project;
 class ClimateHost;
+struct ClimateWindowsState;
 
 class ShowSun : public plat::Form {
     Q_OBJECT
@@ -60,7 +61,7 @@ private:
     std::array<plat::TextBox *, 72> Sol_{};
 };
 
-ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, const Services &services,
-                     ShowSun::Sources sources);
+ShowSun &showShowSun(ClimateWindowsState &windows, Project &project, ClimateHost &host,
+                     const Language &language, const Services &services, ShowSun::Sources sources);
 
 } // namespace qel

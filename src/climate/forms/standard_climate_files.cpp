@@ -99,7 +99,7 @@ void PlaceMap::mousePressEvent(QMouseEvent *event) {
         mouseDown(m.x(), m.y());
 }
 
-StandardClimateFiles::StandardClimateFiles(State &state, const Language &language,
+StandardClimateFiles::StandardClimateFiles(State &state, const Language &language, const Services &services,
                                            const std::string &databaseFolder)
     : Form("StandardClimateFiles") {
     ui_ = std::make_unique<Ui::StandardClimateFiles>();
@@ -109,9 +109,10 @@ StandardClimateFiles::StandardClimateFiles(State &state, const Language &languag
     Text3_ = {ui_->Text3_0, ui_->Text3_1};
     Combo1 = ui_->Combo1;
     Label1 = ui_->Label1;
+    NumericBoxes &boxes = numericBoxes(*this, services);
     for (int i = 0; i < 2; ++i) {
         Text3[i] = Text3_.at(static_cast<size_t>(i));
-        numericBoxes(*this).words(Text3[i]); // a place name or postcode searched for
+        boxes.words(Text3[i]); // a place name or postcode searched for
         List1[i] = List1_.at(static_cast<size_t>(i));
         lists_[i] = std::make_unique<QtPlaceList>(List1[i], [this, i] { List1_Click(i); });
     }
@@ -229,8 +230,9 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
     Picture1->setMarker(x, y);
 }
 
-StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
-    StandardClimateFiles &form = climateWindows().standardClimateFiles().load(language, dataRoot);
+StandardClimateFiles &showStandardClimateFiles(ClimateWindowsState &windows, const Language &language,
+                                               const Services &services, const std::string &dataRoot) {
+    StandardClimateFiles &form = windows.standardClimateFiles().load(language, services, dataRoot);
     form.showInFront();
     return form;
 }

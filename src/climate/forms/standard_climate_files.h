@@ -3,6 +3,7 @@
 // beginning of its name or postal number, or by a click on the map of Sweden, and shows the postal
 // record's county, town, position and postal number. It changes nothing in the project. Modeless.
 #include "climate/map_outlines.h"
+#include "common/services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@ namespace qel {
 class Language;
 class PostNr_Class;
 class QtPlaceList;
+struct ClimateWindowsState;
 
 // The map box: latitude 69 at the top, 55 at the bottom; the horizontal axis x = longitude - (latitude -
 // 15) / 50 from 7 to 23.
@@ -68,8 +70,9 @@ public:
     };
 
     // Loads the window. The database is created on the first load, from the file as.bin in
-    // databaseFolder; later loads reuse it.
-    StandardClimateFiles(State &state, const Language &language, const std::string &databaseFolder);
+    // databaseFolder; later loads reuse it. services: the refusals of its boxes.
+    StandardClimateFiles(State &state, const Language &language, const Services &services,
+                         const std::string &databaseFolder);
     ~StandardClimateFiles() override;
 
     void Combo1_Click();
@@ -96,6 +99,7 @@ private:
 
 // The main window's menu entry: shows the window, loading it when it is not loaded, with the place
 // database of the data root, and brings it forward.
-StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot);
+StandardClimateFiles &showStandardClimateFiles(ClimateWindowsState &windows, const Language &language,
+                                               const Services &services, const std::string &dataRoot);
 
 } // namespace qel

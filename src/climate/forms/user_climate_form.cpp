@@ -21,8 +21,8 @@
 namespace qel {
 
 UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const Language &language,
-                         const Services &services)
-    : Form("UserClimate"), g_(g), work_(work), language_(language), services_(services) {
+                         const Services &services, WindowDesktop &desktop)
+    : Form("UserClimate"), g_(g), work_(work), language_(language), services_(services), desktop_(desktop) {
     ui_ = std::make_unique<Ui::UserClimate>();
     ui_->setupUi(this);
     adoptControls();
@@ -38,7 +38,7 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
 
     // The levels are climate temperatures, the level count that of the list, the manual scale's limits
     // within the class range. The level list's own boxes are shown only, never read.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     const InputRange level = boxRange("OneLevelTemp", -60, 60, "°C");
     boxes.number(ui_->OneLevelTemp, level, ui_->Label1_0);
     boxes.number(ui_->OneLevelColdTemp, level, ui_->Label1_2);
@@ -76,11 +76,11 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
     connect(ui_->ExpK, &QPushButton::clicked, this, [this] { showImportExport(true); });
     connect(ui_->ImpExportOk, &QPushButton::clicked, this, [this] { showImportExport(false); });
     connect(ui_->ImpExportCancel, &QPushButton::clicked, this, [this] { showImportExport(false); });
-    connect(ui_->load, &QPushButton::clicked, this, [this] { askFile(this, {}); });
+    connect(ui_->load, &QPushButton::clicked, this, [this] { desktop_.askFile(this, {}); });
     connect(ui_->store, &QPushButton::clicked, this, [this] {
         FileDialogRequest request;
         request.save = true;
-        askFile(this, request);
+        desktop_.askFile(this, request);
     });
     connect(ui_->Aktivate, &QPushButton::clicked, this, [this] { Unload(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -231,9 +231,9 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
     Kurva->setImage(img);
 }
 
-UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language,
-                             const Services &services) {
-    UserClimate &form = climateWindows().userClimate().load(g, work, language, services);
+UserClimate &showUserClimate(ClimateWindowsState &windows, ClimateGlobals &g, WorkingClimate &work,
+                             const Language &language, const Services &services, WindowDesktop &desktop) {
+    UserClimate &form = windows.userClimate().load(g, work, language, services, desktop);
     form.showInFront();
     return form;
 }

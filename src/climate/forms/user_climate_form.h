@@ -2,6 +2,7 @@
 // The user-defined climate window: overwrites the working climate with a fixed temperature or a lower
 // cut-off for the chosen day parts and temperature kinds, and shows the duration curves. Modeless; it
 // keeps no data of its own, so each load starts from the design choices.
+#include "common/forms/window_desktop.h"
 #include "common/services.h"
 #include "platform/qt/form_controls.h"
 
@@ -17,6 +18,7 @@ namespace qel {
 
 class Language;
 struct ClimateGlobals;
+struct ClimateWindowsState;
 struct WorkingClimate;
 
 class UserClimate : public plat::Form {
@@ -28,7 +30,7 @@ public:
     // diagram. It works on the working climate work and the temperature rows of g; all three live as long
     // as the window.
     UserClimate(State &state, ClimateGlobals &g, WorkingClimate &work, const Language &language,
-                const Services &services);
+                const Services &services, WindowDesktop &desktop);
     ~UserClimate() override;
 
     void Rita_kurva(int ignored = 1);
@@ -54,6 +56,7 @@ private:
     WorkingClimate &work_;
     const Language &language_;
     Services services_;
+    WindowDesktop &desktop_; // the import and export file dialogs
     plat::PictureBox *Kurva = nullptr;
     // The user scale of the diagram: left, right, top and bottom edges.
     double left_ = -5, right_ = 107, topEdge_ = 0, bottomEdge_ = 0;
@@ -66,7 +69,7 @@ private:
 };
 
 // The menu command: shows the window, loading it when it is not loaded, and brings it forward.
-UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language,
-                             const Services &services);
+UserClimate &showUserClimate(ClimateWindowsState &windows, ClimateGlobals &g, WorkingClimate &work,
+                             const Language &language, const Services &services, WindowDesktop &desktop);
 
 } // namespace qel

@@ -1,7 +1,7 @@
 #pragma once
-// What the shared window helpers keep for the program's life: the hooks a test or a run without a person
-// sets for the file dialogs and the opening of documents, and the main and current windows the forms refer
-// to.
+// What the program's desktop keeps for its life (ui/forms/program_desktop.h): the hooks a test or a run
+// without a person sets for the file dialogs and the opening of documents, and the main and current windows
+// the forms refer to. Only the program's own layer reaches it (ui/forms/windows_state_access.h).
 #include "common/forms/windows_state.h"
 
 #include <QPointer>
@@ -19,9 +19,5 @@ struct CommonWindowsState : KeptGroup {
     Kept<FormGlobals> formGlobals{kept};
     Kept<OpenDocumentHookSlot> openDocumentHookSlot{kept};
 };
-
-inline CommonWindowsState &commonWindows() {
-    return windowsState().common();
-}
 
 } // namespace qel

@@ -1,14 +1,10 @@
 #pragma once
-// Opens a document the program wrote with the desktop's default application. One replaceable hook answers
-// for every caller: a test or a run without a desktop sets it; the desktop opens the file when it is empty.
-#include <functional>
+// Opens a document the program wrote with the desktop's default application. A window asks the desktop its
+// opener gave it (common/forms/window_desktop.h), never this itself.
 #include <string>
 
 namespace qel {
 
-using OpenDocumentHook = std::function<void(const std::string &path)>;
-OpenDocumentHook &openDocumentHook();
-
-void openDocument(const std::string &path);
+void openWithDesktop(const std::string &path);
 
 } // namespace qel

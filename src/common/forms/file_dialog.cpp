@@ -1,21 +1,11 @@
 #include "common/forms/file_dialog.h"
 
-#include "common/forms/common_windows_state.h"
-#include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
 
 #include <QFileDialog>
 #include <QStringList>
 
 namespace qel {
-
-struct FileDialogHookSlot {
-    FileDialogHook hook;
-};
-
-FileDialogHook &fileDialogHook() {
-    return commonWindows().fileDialogHookSlot().hook;
-}
 
 FileDialogRequest workbookSaveRequest() {
     FileDialogRequest request;
@@ -37,9 +27,7 @@ QString qtFileFilter(const std::string &filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-std::string askFile(QWidget *parent, const FileDialogRequest &r) {
-    if (auto &hook = fileDialogHook())
-        return hook(r);
+std::string askFileInDialog(QWidget *parent, const FileDialogRequest &r) {
     if (r.chooseFolder)
         return plat::toStdString(
             QFileDialog::getExistingDirectory(parent, plat::toQString(r.title), plat::toQString(r.folder)));

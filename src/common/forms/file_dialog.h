@@ -1,9 +1,8 @@
 #pragma once
-// The program's file dialogs. Every window asks through askFile, so one replaceable hook answers for all
-// of them: a test or a run without a person sets it, and the Qt dialog asks when it is left empty.
+// What a file dialog is asked, and the Qt dialog that asks it. A window asks the desktop its opener gave it
+// (common/forms/window_desktop.h), never the dialog itself.
 #include <QWidget>
 
-#include <functional>
 #include <string>
 
 namespace qel {
@@ -21,12 +20,8 @@ struct FileDialogRequest {
 // The save dialog of an Excel workbook.
 FileDialogRequest workbookSaveRequest();
 
-// The chosen file, or "" when the user cancelled. Empty: the Qt dialog asks.
-using FileDialogHook = std::function<std::string(const FileDialogRequest &)>;
-FileDialogHook &fileDialogHook();
-
-// The file (or folder) the user chose, or "" when the dialog was cancelled.
-std::string askFile(QWidget *parent, const FileDialogRequest &request);
+// The file (or folder) the user chose in the Qt dialog, or "" when the dialog was cancelled.
+std::string askFileInDialog(QWidget *parent, const FileDialogRequest &request);
 
 // "name|*.x|All|*.*" (a name may carry its pattern: "name (*.x)|*.x") as Qt writes filters.
 QString qtFileFilter(const std::string &filter);

@@ -114,8 +114,8 @@ void translateControl(plat::Control &c, const Translator &t) {
     }
 }
 
-QWidget &mainWindow() {
-    QWidget *main = formGlobals().Grunden;
+QWidget &mainWindow(const FormGlobals &forms) {
+    QWidget *main = forms.Grunden;
     if (!main)
         throw vb::RuntimeError(91, "Object variable or With block variable not set");
     return *main;
@@ -128,10 +128,6 @@ TwipsRect twipsRectOf(const QWidget &w) {
 }
 
 } // namespace
-
-FormGlobals &formGlobals() {
-    return qel::commonWindows().formGlobals();
-}
 
 void TranslateFormTexts(plat::Form &form, const Language &language) {
     const Translator t(language);
@@ -153,7 +149,7 @@ void TranslateFormTexts(plat::Form &form, const Language &language) {
         translateControl(*c, t);
 }
 
-void FollowLanguage(const Language &before, const Language &now) {
+void FollowLanguage(const FormGlobals &forms, const Language &before, const Language &now) {
     const std::string sign = now.Parent ? now.Parent->decimalSign() : ".";
     // The new text of a caption that still shows the old text of its number.
     auto follow = [&](const QString &number, const QString &shown, auto &&set) {
@@ -167,11 +163,11 @@ void FollowLanguage(const Language &before, const Language &now) {
             // a number outside the table: the caption stays
         }
     };
-    std::vector<QPointer<plat::Form>> forms;
+    std::vector<QPointer<plat::Form>> alive;
     for (QWidget *w : QApplication::allWidgets())
         if (auto *form = qobject_cast<plat::Form *>(w))
-            forms.emplace_back(form);
-    for (const QPointer<plat::Form> &form : forms) {
+            alive.emplace_back(form);
+    for (const QPointer<plat::Form> &form : alive) {
         if (form.isNull())
             continue;
         follow(form->Tag(), form->Caption(), [&](const QString &s) { form->setCaption(s); });
@@ -196,7 +192,7 @@ void FollowLanguage(const Language &before, const Language &now) {
         QCoreApplication::sendEvent(form.data(), &change);
     }
     // The main window's menus are captioned by its own code.
-    if (QWidget *main = formGlobals().Grunden) {
+    if (QWidget *main = forms.Grunden) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(main, &change);
     }
@@ -236,36 +232,38 @@ QString ControlDisplayText(plat::Control &control) {
     throw std::logic_error("Typename " + type.toStdString() + " is not implemented yet!");
 }
 
-void CenterForm(double mode, plat::Form &form, const RequiredFunction<void()> &yieldOnce) {
-    const FormGlobals &g = formGlobals();
+void CenterForm(const FormGlobals &g, double mode, plat::Form &form,
+                const RequiredFunction<void()> &yieldOnce) {
     TwipsRect main;
     if (mode == 1)
-        main = twipsRectOf(mainWindow());
+        main = twipsRectOf(mainWindow(g));
     TwipsPoint at = centerFormPosition(mode, form.MDIChild(), main, form.Width(), form.Height(),
                                        g.ScreenWidthTwips, g.ScreenHeightTwips);
     form.Move(at.left, at.top);
     yieldOnce();
 }
 
-void CenterFormOnMain(plat::Form &form, std::optional<double> width, std::optional<double> height) {
-    formGlobals().CurrentForm = &form;
+void CenterFormOnMain(FormGlobals &forms, plat::Form &form, std::optional<double> width,
+                      std::optional<double> height) {
+    forms.CurrentForm = &form;
     form.setWindowState(0);
     if (width)
         form.setWidth(*width);
     if (height)
         form.setHeight(*height);
-    const TwipsRect main = twipsRectOf(mainWindow());
+    const TwipsRect main = twipsRectOf(mainWindow(forms));
     TwipsPoint at = centerOnMainPosition(main.width, main.height, form.Width(), form.Height());
     form.Move(at.left, at.top);
 }
 
-void centreOnMainWindow(plat::Form &form, std::optional<double> width, std::optional<double> height) {
-    if (formGlobals().Grunden)
-        CenterFormOnMain(form, width, height);
+void centreOnMainWindow(FormGlobals &forms, plat::Form &form, std::optional<double> width,
+                        std::optional<double> height) {
+    if (forms.Grunden)
+        CenterFormOnMain(forms, form, width, height);
 }
 
-void centreOnMainWindow(QWidget &window) {
-    const QWidget *main = formGlobals().Grunden;
+void centreOnMainWindow(const FormGlobals &forms, QWidget &window) {
+    const QWidget *main = forms.Grunden;
     if (!main)
         return;
     const QRect m = main->frameGeometry();

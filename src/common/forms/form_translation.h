@@ -14,7 +14,8 @@
 
 namespace qel {
 
-// Main-module window variables used by placement (program state).
+// Main-module window variables used by placement; the program keeps one (ui/forms/program_desktop.h) and a
+// window is handed it by its desktop.
 struct FormGlobals {
     // The main window.
     QPointer<QWidget> Grunden;
@@ -25,7 +26,6 @@ struct FormGlobals {
     QPointer<QWidget> CurrentForm;
     QPointer<QWidget> PreviousForm;
 };
-FormGlobals &formGlobals();
 
 // Replaces the text numbers of the form and of all its controls by the language texts: the form's
 // caption from its Tag; a menu item's numeric caption; a text box's text from its Tag; the caption of any
@@ -47,18 +47,21 @@ QString ControlDisplayText(plat::Control &control);
 
 // Mode 1: centred on the main window (within its client area for a child window); any other mode: on
 // the screen. Then yieldOnce (once to the message loop) so the window repaints.
-void CenterForm(double mode, plat::Form &form, const RequiredFunction<void()> &yieldOnce);
+void CenterForm(const FormGlobals &forms, double mode, plat::Form &form,
+                const RequiredFunction<void()> &yieldOnce);
 
-// Makes the form current and normal, sizes it when asked, and moves it to the middle of the main window's
-// size (the main window's position is not added; a larger form gets a negative position).
-void CenterFormOnMain(plat::Form &form, std::optional<double> width = {}, std::optional<double> height = {});
+// Makes the form current and normal, sizes it when asked, and moves it to the middle of the size of the
+// forms' main window (its position is not added; a larger form gets a negative position).
+void CenterFormOnMain(FormGlobals &forms, plat::Form &form, std::optional<double> width = {},
+                      std::optional<double> height = {});
 
-// CenterFormOnMain for the windows that stand centred on the main window; a window opened without the
-// main window (a test of the window alone) keeps its place.
-void centreOnMainWindow(plat::Form &form, std::optional<double> width = {},
+// CenterFormOnMain for the windows that stand centred on the main window the forms name (a window's
+// desktop hands them over); a window opened without the main window (a test of the window alone) keeps
+// its place.
+void centreOnMainWindow(FormGlobals &forms, plat::Form &form, std::optional<double> width = {},
                         std::optional<double> height = {});
 // The same for a plain dialog, placed as CenterForm mode 1 places a free window: its outer frame in the
 // middle of the main window's.
-void centreOnMainWindow(QWidget &window);
+void centreOnMainWindow(const FormGlobals &forms, QWidget &window);
 
 } // namespace qel

@@ -61,10 +61,9 @@ void QtMainWindowControls::unloadStartWindow() {
         optionalStartWindowUnload();
 }
 
-void SetCurrentForm(QWidget *form) {
-    FormGlobals &g = formGlobals();
-    g.PreviousForm = g.CurrentForm;
-    g.CurrentForm = form;
+void SetCurrentForm(FormGlobals &forms, QWidget *form) {
+    forms.PreviousForm = forms.CurrentForm;
+    forms.CurrentForm = form;
 }
 
 } // namespace qel

@@ -12,6 +12,8 @@
 
 namespace qel {
 
+struct FormGlobals;
+
 class QtMainWindowControls : public MainWindowControls {
 public:
     // The action of a menu or menu item of that name (letter case ignored), nullptr for none.
@@ -44,6 +46,6 @@ private:
 };
 
 // Makes the window current; the one before becomes PreviousForm.
-void SetCurrentForm(QWidget *form);
+void SetCurrentForm(FormGlobals &forms, QWidget *form);
 
 } // namespace qel

@@ -2,7 +2,6 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
 
 #include <QAbstractButton>
@@ -140,6 +139,10 @@ InputRange boxRange(const char *name, double low, double high, const char *unit)
     return InputRange{name, low, high, false, unit, std::numeric_limits<double>::quiet_NaN(), visitNothing};
 }
 
+NumericBoxes::NumericBoxes(plat::Form &form, BoxMessages messages) : NumericBoxes(form) {
+    messages_.emplace(std::move(messages));
+}
+
 NumericBoxes::NumericBoxes(plat::Form &form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("qelNumericBoxes"));
 }
@@ -219,6 +222,9 @@ void NumericBoxes::add(Entry entry) {
     if (box == nullptr || isDeclared(box))
         throw std::logic_error("a number box declared twice or missing on " +
                                form_.objectName().toStdString());
+    if (!messages_)
+        throw std::logic_error("the number boxes of " + form_.objectName().toStdString() +
+                               " are declared without the messages their refusals are shown with");
     entries_.push_back(std::move(entry));
     connect(box, &QLineEdit::textChanged, this, [this, box] {
         if (const Entry *e = entryOf(box))
@@ -334,9 +340,9 @@ bool NumericBoxes::refuse(const Entry *bad) {
         return true;
     const std::string text = plat::toStdString(bad->box->text());
     form_.besideBox([&] {
-        return currentPrompt().messageBox(languageText(2744) + "\n" + bad->name() + " = (" + text + ")  " +
-                                              bad->rangeText(),
-                                          MsgButtons::OK, MsgIcon::Exclamation);
+        return messages_->prompt.messageBox(messages_->text(2744) + "\n" + bad->name() + " = (" + text +
+                                                ")  " + bad->rangeText(),
+                                            MsgButtons::OK, MsgIcon::Exclamation);
     });
     bringForward(bad->box);
     return false;
@@ -359,6 +365,14 @@ bool NumericBoxes::isMarked(const QLineEdit *box) {
     // A background of the box's own style sheet would hide the red.
     return box->palette().color(QPalette::Base) == kRed &&
            !box->styleSheet().contains(QLatin1String("background"));
+}
+
+NumericBoxes &numericBoxes(plat::Form &form, BoxMessages messages) {
+    if (NumericBoxes *boxes = findNumericBoxes(form)) {
+        boxes->setMessages(std::move(messages));
+        return *boxes;
+    }
+    return *new NumericBoxes(form, std::move(messages));
 }
 
 NumericBoxes &numericBoxes(plat::Form &form) {

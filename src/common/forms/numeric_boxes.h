@@ -4,7 +4,7 @@
 // that holds words. From then on a number box is red while its text is not a number (either decimal sign)
 // or lies outside its quantity's range, and the window's OK calls allValid() before it stores anything:
 //
-//     NumericBoxes &boxes = numericBoxes(*this);
+//     NumericBoxes &boxes = numericBoxes(*this, context.services); // the refusal's prompt and texts
 //     boxes.number(ui.leaking, "Qe_Leaking", ui.leakingtext);   // named by its label
 //     boxes.number(ui.hpp, boxRange("hpp", 0, 1000, "m"), "Rumshöjd"); // a range of its own
 //     boxes.words(ui.name);
@@ -30,6 +30,8 @@
 // Tests: tests/support/qt_number_boxes.h walks a window's boxes (undeclaredBoxes, wrongMarks,
 // okRefusesBadBoxes); tests/common/forms/number_boxes_pending.txt lists the windows not yet declared, and
 // a window with text boxes that is neither declared nor listed fails.
+#include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "project/input_ranges.h"
 
@@ -55,6 +57,17 @@ InputRange boxRange(const char *name, double low, double high, const char *unit 
 // second colon or a value beyond the Double range. The range is not checked here.
 std::optional<double> clockMinutes(std::string_view text);
 
+// What a refusal needs of the program: the prompt that shows it and the language's texts. A window hands
+// over the ones its opener gave it when it declares its boxes.
+struct BoxMessages {
+    BoxMessages(Prompt &prompt, RequiredFunction<std::string(int)> text) : prompt(prompt), text(std::move(text)) {}
+    BoxMessages(const Services &services) // NOLINT: a window's services are its messages
+        : prompt(services.prompt()), text([services](int n) { return services.text(n); }) {}
+
+    Prompt &prompt;
+    RequiredFunction<std::string(int)> text;
+};
+
 class NumericBoxes : public QObject {
     Q_OBJECT
 public:
@@ -70,7 +83,10 @@ public:
         std::string rangeText() const;
     };
 
+    NumericBoxes(plat::Form &form, BoxMessages messages);
+    // Boxes that hold words only: nothing is ever refused.
     explicit NumericBoxes(plat::Form &form);
+    void setMessages(BoxMessages messages) { messages_.emplace(std::move(messages)); }
 
     // box holds a number of the table's field ("Qe_Leaking", "Qe_Wall(0, 2)"); a field the table lacks is
     // a fault of the window (std::logic_error).
@@ -137,11 +153,16 @@ private:
     Entry *entryOf(const QLineEdit *box);
 
     plat::Form &form_;
+    std::optional<BoxMessages> messages_;
     std::vector<Entry> entries_;
     std::vector<const QLineEdit *> words_;
 };
 
-// The window's number boxes, made on first use; they live as long as the window.
+// The window's number boxes, made by the first call, in the window's constructor, with the messages its
+// refusals are shown with; they live as long as the window.
+NumericBoxes &numericBoxes(plat::Form &form, BoxMessages messages);
+// The boxes the window made before (or, for a window whose boxes hold only words, made now: a number
+// declared on those is a fault of the window).
 NumericBoxes &numericBoxes(plat::Form &form);
 // The window's boxes when it declared any, else nullptr (for tests).
 NumericBoxes *findNumericBoxes(const plat::Form &form);

@@ -11,8 +11,8 @@ constexpr int kAnotherNameText = 7622;
 constexpr int kCannotStoreTitleText = 7623;
 } // namespace
 
-std::optional<std::string> nameToSave(QWidget *parent, const Services &services, std::string target,
-                                      FileDialogRequest another) {
+std::optional<std::string> nameToSave(QWidget *parent, const Services &services, WindowDesktop &desktop,
+                                      std::string target, FileDialogRequest another) {
     another.save = true;
     while (plat::mayNotReplace(target)) {
         const std::string question =
@@ -20,7 +20,7 @@ std::optional<std::string> nameToSave(QWidget *parent, const Services &services,
         if (services.ask(question, MsgButtons::YesNo, MsgIcon::Exclamation,
                          services.text(kCannotStoreTitleText)) != MsgResult::Yes)
             return std::nullopt;
-        std::string chosen = askFile(parent, another);
+        std::string chosen = desktop.askFile(parent, another);
         if (chosen.empty())
             return std::nullopt;
         target = std::move(chosen);

@@ -1,10 +1,10 @@
 #pragma once
 // What the windows keep for the program's life: each window's slot (or the pointer to the one shown) and
 // the values that outlive a window, as named members of one group per area. Each area's group is declared
-// in that area's forms folder (results/forms/results_windows_state.h, ...) and reached through its accessor
-// (resultsWindows().extremShow() ...); the program state holds the whole only opaquely. Members are made
-// on first use and end with the program state, latest made first, since a window may refer to one made
-// before it.
+// in that area's forms folder (results/forms/results_windows_state.h, ...); only the program's own layer
+// reaches a group, through its accessor (ui/forms/windows_state_access.h), and hands a window the members
+// it keeps through its context. The program state holds the whole only opaquely. Members are made on first
+// use and end with the program state, latest made first, since a window may refer to one made before it.
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -113,8 +113,5 @@ struct WindowsState {
     Kept<ShadingWindowsState> shading{kept};
     Kept<ToolsWindowsState> tools{kept};
 };
-
-// The installed program state's windows' state, made on first use.
-WindowsState &windowsState();
 
 } // namespace qel

@@ -1,7 +1,6 @@
 #include "compliance/forms/bbr_sections.h"
 
 #include "common/forms/window_slot.h"
-#include "compliance/forms/compliance_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_bbr_sections.h"
 
@@ -67,15 +66,16 @@ void BBR::OpenPage_Click() {
 }
 
 void showBBR(RegulationTextContext context) {
-    plat::FormSlot<BBR> &slot = complianceWindows().bbr();
+    plat::FormSlot<BBR> &slot = context.kept;
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
 }
 
-RegulationTextContext regulationTextContext(std::string authorityAddress) {
+RegulationTextContext regulationTextContext(std::string authorityAddress, plat::FormSlot<BBR> &kept) {
     return {.authorityAddress = std::move(authorityAddress),
-            .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); }};
+            .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); },
+            .kept = kept};
 }
 
 } // namespace qel

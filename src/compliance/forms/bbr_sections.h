@@ -16,11 +16,18 @@ namespace Ui {
 class BBR;
 }
 
+namespace plat {
+template <class F> class FormSlot;
+} // namespace plat
+
 namespace qel {
+
+class BBR;
 
 struct RegulationTextContext {
     std::string authorityAddress;
     RequiredFunction<bool(const QUrl &)> openAddress;
+    plat::FormSlot<BBR> &kept; // the program's one window, kept while closed
 };
 
 struct BBRState {};
@@ -45,9 +52,9 @@ private:
 // The five section titles, in the list's order.
 extern const char *const kRegulationSectionTitles[5];
 
-// Opens the window modeless (brought to the front when it is open).
+// Opens the window modeless in the context's slot (brought to the front when it is open).
 void showBBR(RegulationTextContext context);
 // The window's context with the building authority's address, its page opened by the desktop.
-RegulationTextContext regulationTextContext(std::string authorityAddress);
+RegulationTextContext regulationTextContext(std::string authorityAddress, plat::FormSlot<BBR> &kept);
 
 } // namespace qel

@@ -8,7 +8,6 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "compliance/forms/compliance_windows_state.h"
 #include "engine/engine_state.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
@@ -119,7 +118,7 @@ BBRText12::BBRText12(State &state, ComplianceWindowContext context, QWidget *par
         WaitForTimer_ = false;
     });
 
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     boxes.number(u.Atemp, "Qe_Totalyta", u.AtempData);
     boxes.number(u.InstallPower, boxRange("InstallPower", 0, 1e6, "kW"), u.InstdPw);
     boxes.number(u.q, boxRange("q", 0, 100, "l/s,m²"), u.qData);
@@ -589,28 +588,28 @@ QString BBRText12::CmdPrint_Click() {
 }
 
 void showBBRText12(ComplianceWindowContext context) {
-    plat::FormSlot<BBRText12> &slot = complianceWindows().bbrText12();
+    plat::FormSlot<BBRText12> &slot = context.kept;
     if (!slot.isLoaded()) {
         auto follow = context.followRuns;
         auto stop = context.stopFollowing;
         BBRText12 &w = slot.load(std::move(context));
         // An open window follows the runs.
-        follow(&w, [] { refreshBBRText12AfterRun(); });
+        follow(&w, [&slot] { refreshBBRText12AfterRun(slot); });
         QObject::connect(&w, &QObject::destroyed, [key = static_cast<const void *>(&w), stop] { stop(key); });
     } else {
         // A window kept while closed shows the figures of the run there is now.
-        refreshBBRText12AfterRun();
+        refreshBBRText12AfterRun(slot);
     }
     slot.form()->showInFront();
 }
 
 void showBBRText12Afresh(ComplianceWindowContext context) {
-    complianceWindows().bbrText12().unload();
+    context.kept.unload();
     showBBRText12(std::move(context));
 }
 
-void refreshBBRText12AfterRun() {
-    if (BBRText12 *w = complianceWindows().bbrText12().form())
+void refreshBBRText12AfterRun(plat::FormSlot<BBRText12> &kept) {
+    if (BBRText12 *w = kept.form())
         w->BuildingTypeAuto();
 }
 

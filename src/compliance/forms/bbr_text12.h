@@ -24,8 +24,13 @@ namespace Ui {
 class BBRText12;
 }
 
+namespace plat {
+template <class F> class FormSlot;
+} // namespace plat
+
 namespace qel {
 
+class BBRText12;
 class Language;
 class ProgramSettings;
 class PrintJob;
@@ -59,6 +64,7 @@ struct ComplianceWindowContext {
     // The runs an open window follows: onRun after every run until stopFollowing with the same key.
     RequiredFunction<void(const void *key, std::function<void()> onRun)> followRuns;
     RequiredFunction<void(const void *key)> stopFollowing;
+    plat::FormSlot<BBRText12> &kept; // the program's one window, kept while closed
 };
 
 // The window's own variables, kept while the window is closed.
@@ -128,11 +134,11 @@ private:
     bool loading_ = false;
 };
 
-// Opens the window (brought to the front when it is open).
+// Opens the window in the context's slot (brought to the front when it is open).
 void showBBRText12(ComplianceWindowContext context);
 // Opens it anew with what it is given now, in place of an open one (the co-run's combined result).
 void showBBRText12Afresh(ComplianceWindowContext context);
-// An open window shows the figures of a run that has just ended.
-void refreshBBRText12AfterRun();
+// The window open in kept shows the figures of a run that has just ended.
+void refreshBBRText12AfterRun(plat::FormSlot<BBRText12> &kept);
 
 } // namespace qel

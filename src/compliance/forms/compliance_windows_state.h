@@ -21,8 +21,5 @@ struct ComplianceWindowsState : KeptGroup {
     Kept<plat::FormSlot<BBRText12>> bbrText12{kept};
 };
 
-inline ComplianceWindowsState &complianceWindows() {
-    return windowsState().compliance();
-}
 
 } // namespace qel

@@ -21,13 +21,14 @@ class BerInreTyngd : public ConstructionForm {
 public:
     struct State {};
 
-    BerInreTyngd(State &, const Language &language, const Services &services)
-        : ConstructionForm("BerInreTyngd", services) {
+    BerInreTyngd(State &, const Language &language, const Services &services, ConstructionDialogHooks &hooks)
+        : ConstructionForm("BerInreTyngd", services, hooks) {
         ui_ = std::make_unique<Ui::BerInreTyngd>();
         ui_->setupUi(this);
         adoptControls();
         // A curve to look at: nothing is stored from it, so OK does not wait for it.
-        numericBoxes(*this).number(ui_->kurvfaktor, boxRange("kurvfaktor", 0, 100, "1/h"), "kurvfaktor");
+        numericBoxes(*this, services)
+            .number(ui_->kurvfaktor, boxRange("kurvfaktor", 0, 100, "1/h"), "kurvfaktor");
         setFixedSize(size());
         TranslateFormTexts(*this, language);
         connect(ui_->kurvfaktor, &QLineEdit::textChanged, this, [this] { draw(); });
@@ -54,8 +55,9 @@ private:
     std::unique_ptr<Ui::BerInreTyngd> ui_;
 };
 
-plat::Form &showBerInreTyngd(const Language &language, const Services &services) {
-    BerInreTyngd &w = constructionWindows().berInreTyngd().load(language, services);
+plat::Form &showBerInreTyngd(ConstructionWindowsState &windows, const Language &language,
+                             const Services &services) {
+    BerInreTyngd &w = windows.berInreTyngd().load(language, services, windows.constructionDialogHooks());
     w.showInFront();
     return w;
 }

@@ -34,7 +34,7 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, const Services &services, co
     Change_ = {ui_->Change_0, ui_->Change_1, ui_->Change_2, ui_->Change_3, ui_->Change_4, ui_->Change_5};
     SelFasade_ = {ui_->SelFasade_0, ui_->SelFasade_1, ui_->SelFasade_2,
                   ui_->SelFasade_3, ui_->SelFasade_4, ui_->SelFasade_5};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.words(ui_->Namn);
     boxes.number(ui_->Heights, boxRange("Heights", 0, 1000, "m"), "Heights");
     for (auto [box, at] : {std::pair{ui_->Xo, "Xo"}, {ui_->Yo, "Yo"}}) // the part's corner on the site

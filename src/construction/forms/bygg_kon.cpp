@@ -4,14 +4,12 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
-#include "compliance/forms/bbr_sections.h"
 #include "construction/construction_globals.h"
 #include "construction/envelope_summary.h"
 #include "construction/forms/building_model_binding.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/shown_numbers.h"
-#include "hvac/forms/calc_leak_form.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -55,16 +53,16 @@ private:
 
 } // namespace
 
-BuildingDialogSession &buildingSession() {
-    return constructionWindows().byggKon().state.session;
+BuildingDialogSession &buildingSession(ConstructionWindowsState &windows) {
+    return windows.byggKon().state.session;
 }
 
-Bygg_kon *openBygg_kon() {
-    return constructionWindows().byggKon().form();
+Bygg_kon *openBygg_kon(ConstructionWindowsState &windows) {
+    return windows.byggKon().form();
 }
 
-void setBygg_konEnabled(bool on) {
-    if (Bygg_kon *w = openBygg_kon())
+void setBygg_konEnabled(ConstructionWindowsState &windows, bool on) {
+    if (Bygg_kon *w = openBygg_kon(windows))
         w->setEnabled(on);
 }
 
@@ -74,7 +72,7 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const ShadeDeviceLevel before{w.ShadeOnTemp, w.ShadeFaktorDir, w.ShadeFaktorDiff};
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
-    Bygg_kon::State &kept = constructionWindows().byggKon().state;
+    Bygg_kon::State &kept = program.windows.byggKon().state;
     SolSkPar::Context c{program.solarShade(program.services.prompt()),
                         level,
                         types,
@@ -87,19 +85,19 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     w.ShadeFaktorDir = level.FaktorDir;
     w.ShadeFaktorDiff = level.FaktorDiff;
     // A change the building dialog's OK has to take over.
-    buildingSession().InputChanged = vb::vbTrue;
+    buildingSession(program.windows).InputChanged = vb::vbTrue;
 }
 
 Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
-    : ConstructionForm("Bygg_kon", program.services), state_(state), project_(program.project),
-      program_(std::move(program)) {
+    : ConstructionForm("Bygg_kon", program.services, program.windows.constructionDialogHooks()),
+      state_(state), project_(program.project), program_(std::move(program)) {
     state_.shadeSameAllEdit = project_.ShadeGroupMode;
     state_.shadeEditFromSpec = project_.ShadeEditLast;
     ui_ = std::make_unique<Ui::Bygg_kon>();
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services());
     boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
     boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);
     boxes.number(ui_->vink, "Omgivning.ByggnadsVinkel", ui_->Frame2);
@@ -124,12 +122,12 @@ Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
          {ui_->FASADER, ui_->ROOF, ui_->BFLOOR, ui_->WINDOWS, ui_->DOORS, ui_->BRIGES, ui_->Command3D3})
         button(part, [this, part] { openPart(part->objectName()); });
     button(ui_->CalcLeak, [this] {
-        showCalcLeakForm(
+        program_.leakCalculator(
             [this](const std::string &equal, const std::string &at20) {
                 setText(ui_->leaking, equal);
                 setText(ui_->leakfakt, at20);
                 // The calculator's figures count as typed ones, so the dialog's OK stores them.
-                buildingSession().InputChanged = vb::vbTrue;
+                buildingSession(program_.windows).InputChanged = vb::vbTrue;
                 showLeakagePerArea();
                 DrawLeaking();
             },
@@ -145,7 +143,7 @@ Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
         keyFigures();
     });
     button(ui_->RefView, [this] { RefView_Click(); });
-    button(ui_->bbrview, [this] { showBBR(regulationTextContext(program_.authorityAddress())); });
+    button(ui_->bbrview, [this] { program_.showRegulationText(); });
     button(ui_->Return, [this] {
         if (project_.BuildingInputGraphic != 0)
             Cancel_Click();
@@ -171,7 +169,7 @@ Bygg_kon::Bygg_kon(State &state, BuildingDialogProgram program)
     connectRules();
 
     // Opening.
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     state_.model = buildingModelOf(project_, program_.copies);
     const BuildingDialogFields f =
         openBuildingDialog(state_.model, program_.summary, program_.copies, s, services());
@@ -194,21 +192,21 @@ void Bygg_kon::connectRules() {
         connect(box, &QLineEdit::textEdited, this, handler);
     };
     always(ui_->leaking, [this] {
-        buildingSession().InputChanged = vb::vbTrue;
+        buildingSession(program_.windows).InputChanged = vb::vbTrue;
         showLeakagePerArea();
         DrawLeaking();
     });
     always(ui_->leakfakt, [this] {
-        buildingSession().InputChanged = vb::vbTrue;
+        buildingSession(program_.windows).InputChanged = vb::vbTrue;
         showLeakagePerArea();
         DrawLeaking();
     });
-    always(ui_->vink, [] { buildingSession().InputChanged = vb::vbTrue; });
+    always(ui_->vink, [this] { buildingSession(program_.windows).InputChanged = vb::vbTrue; });
     connect(ui_->vink, &QLineEdit::editingFinished, this, [this] {
         if (!numericBoxes(*this).value(ui_->vink))
             return;
         const AngleRuleOutcome out =
-            angleRule(text(ui_->vink), buildingSession().AngleWarningShown, services());
+            angleRule(text(ui_->vink), buildingSession(program_.windows).AngleWarningShown, services());
         setText(ui_->vink, out.text);
         if (out.showMessage) {
             ask(services().text(422));
@@ -227,7 +225,7 @@ void Bygg_kon::connectRules() {
             else
                 setText(ui_->floor_ov,
                         singleText(static_cast<float>(NumValue(f.fvarde3, services())), services()));
-            buildingSession().InputChanged = vb::vbTrue;
+            buildingSession(program_.windows).InputChanged = vb::vbTrue;
             areaPerPlaneClick();
             DrawHouseSketch();
         });
@@ -241,7 +239,7 @@ void Bygg_kon::connectRules() {
         BuildingDialogFields f = fields();
         floorAreaRule(f, 0, services());
         setText(ui_->voltext, f.voltext);
-        buildingSession().InputChanged = vb::vbTrue;
+        buildingSession(program_.windows).InputChanged = vb::vbTrue;
     });
     edited(ui_->voltext, [this] {
         state_.model.Bl_VolChange = -1;
@@ -249,7 +247,7 @@ void Bygg_kon::connectRules() {
         floorAreaRule(f, -1, services());
         setText(ui_->hpp, f.hpp);
         showLeakagePerArea();
-        buildingSession().InputChanged = vb::vbTrue;
+        buildingSession(program_.windows).InputChanged = vb::vbTrue;
     });
 }
 
@@ -325,7 +323,7 @@ void Bygg_kon::fill(const BuildingDialogFields &f) {
     setText(ui_->EValIM, f.EValIM);
     ui_->AreaPerPlane_0->setValue(f.AreaPerPlane0);
     ui_->AreaPerPlane_1->setValue(f.AreaPerPlane0 ? 0 : 1);
-    const BuildingDialogSession &s = buildingSession();
+    const BuildingDialogSession &s = buildingSession(program_.windows);
     plat::CheckBox *const defval[] = {ui_->Defval_fas, ui_->Defval_fon, ui_->Defval_bjl, ui_->Defval_tak,
                                       ui_->Defval_bop};
     for (int i = 0; i <= 4; ++i)
@@ -366,12 +364,12 @@ BuildingDialogFields Bygg_kon::fields() const {
 }
 
 void Bygg_kon::Form_Activate() {
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     TranslateFormTexts(*this, program_.language());
     ui_->BRIGES->setCaption(toQString(services().text(3604)).toUpper());
     ui_->HideLeakage->setVisible(project_.Qe_Systemval(program_.dayType() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
-    centreOnMainWindow(*this);
+    centreOnMainWindow(program_.desktop.forms(), *this);
     s.Bygg_konActive = 1;
     s.EnvelopeFormsOpen |= 2;
     program_.setEnvelopeDialogMode(2);
@@ -388,7 +386,7 @@ void Bygg_kon::Form_Activate() {
 }
 
 void Bygg_kon::keyFigures() {
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     const EnvelopeKeyFigures k = envelopeKeyFigures(program_.copies);
     s.UAByDirection6 = k.opaqueUA;
     s.UAByDirection8 = k.windowDoorUA;
@@ -512,12 +510,12 @@ void Bygg_kon::areaChanged() {
     showLeakagePerArea();
     if (!updateEnvelopeUA(program_.copies))
         ask(services().text(420), MsgButtons::OK, services().text(418));
-    buildingSession().InputChanged = vb::vbTrue;
+    buildingSession(program_.windows).InputChanged = vb::vbTrue;
 }
 
 void Bygg_kon::showAreaPanel() {
     areaPanelShown_ = {fields(), program_.copies.Floor(0), state_.model.Bl_VolChange,
-                       buildingSession().InputChanged};
+                       buildingSession(program_.windows).InputChanged};
     QWidget *panel = ui_->AREAS;
     panel->setGeometry(panel->parentWidget()->rect());
     panel->show();
@@ -540,7 +538,7 @@ void Bygg_kon::cancelAreaPanel() {
     filling_ = false;
     program_.copies.Floor(0) = was.floorArea;
     state_.model.Bl_VolChange = was.Bl_VolChange;
-    buildingSession().InputChanged = was.InputChanged;
+    buildingSession(program_.windows).InputChanged = was.InputChanged;
     ui_->AREAS->hide();
     showLeakagePerArea();
     DrawHouseSketch();
@@ -549,12 +547,12 @@ void Bygg_kon::cancelAreaPanel() {
 
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
-    chooseMassOption(i, f, program_.copies, buildingSession(), services());
+    chooseMassOption(i, f, program_.copies, buildingSession(program_.windows), services());
     setText(ui_->fleffekt, f.fleffekt);
     setText(ui_->EValIM, f.EValIM);
     ui_->EValIM->setVisible(i == 3);
     ui_->EValIMSort->setVisible(i == 3);
-    buildingSession().InputChanged = vb::vbTrue;
+    buildingSession(program_.windows).InputChanged = vb::vbTrue;
 }
 
 void Bygg_kon::ask_Click(int i) {
@@ -567,7 +565,7 @@ void Bygg_kon::ask_Click(int i) {
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(program_.copies, project_, program_.language(), services(), this);
+        showVal_ori(program_.copies, project_, program_.language(), services(), program_.windows, this);
         return;
     }
     if (button == "BRIGES") {
@@ -595,7 +593,7 @@ void Bygg_kon::RefView_Click() {
 }
 
 void Bygg_kon::FillEnvelopeSummary() {
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     const EnvelopeSummaryTable t = fillEnvelopeSummary(program_.copies, s.LocalCooldbrige);
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
@@ -609,7 +607,8 @@ void Bygg_kon::FillEnvelopeSummary() {
 }
 
 std::string Bygg_kon::UMPrint_Click() {
-    const EnvelopeSummaryTable t = fillEnvelopeSummary(program_.copies, buildingSession().LocalCooldbrige);
+    const EnvelopeSummaryTable t =
+        fillEnvelopeSummary(program_.copies, buildingSession(program_.windows).LocalCooldbrige);
     std::array<std::string, EnvelopeSummaryTable::kColumns> heads;
     for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
         heads[static_cast<size_t>(n)] = toStdString(ColumnHead_.at(static_cast<size_t>(n))->text());
@@ -617,7 +616,7 @@ std::string Bygg_kon::UMPrint_Click() {
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         captions[static_cast<size_t>(r)] = toStdString(RowCaption_.at(static_cast<size_t>(r))->text());
     // The printer, or a PDF where there is none, as the bridge editor's printouts.
-    const ConstructionDialogHooks &hooks = constructionDialogHooks();
+    const ConstructionDialogHooks &hooks = dialogHooks();
     const QString pdf = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
                                                    : QString::fromStdString(hooks.printPdfPath);
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
@@ -635,19 +634,19 @@ std::string Bygg_kon::UMPrint_Click() {
 
 std::shared_ptr<UmClass> Bygg_kon::LocalCooldbrige() {
     auto copy = std::make_shared<UmClass>(&services().texts());
-    copy->CopyOf(buildingSession().LocalCooldbrige);
+    copy->CopyOf(buildingSession(program_.windows).LocalCooldbrige);
     return copy;
 }
 
 void Bygg_kon::setLocalCooldbrige(std::shared_ptr<UmClass> summary) {
     if (summary)
-        buildingSession().LocalCooldbrige.CopyOf(*summary);
+        buildingSession(program_.windows).LocalCooldbrige.CopyOf(*summary);
 }
 
 void Bygg_kon::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     WindowHost host(project_, program_.stamp);
     const BuildingOkOutcome out = acceptBuildingDialog(
         state_.model, program_.summary, fields(), program_.copies, s, services().prompt(), host, services());
@@ -670,7 +669,7 @@ void Bygg_kon::ok_Click() {
 }
 
 void Bygg_kon::Cancel_Click() {
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     s.Bygg_konActive = 0;
     s.DialogAccepted = 0;
     Unload();
@@ -682,7 +681,7 @@ bool Bygg_kon::queryUnload() {
 }
 
 void Bygg_kon::unloadSteps() {
-    BuildingDialogSession &s = buildingSession();
+    BuildingDialogSession &s = buildingSession(program_.windows);
     program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
     program_.menusChanged();
@@ -693,11 +692,12 @@ void Bygg_kon::unloadSteps() {
 }
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
-    return {program.language, program.programYear, program.constructionHost, program.services};
+    return {program.language, program.programYear, program.constructionHost, program.services,
+            program.windows, program.desktop};
 }
 
 Bygg_kon &showBygg_kon(const BuildingDialogProgram &program) {
-    Bygg_kon &w = constructionWindows().byggKon().load(program);
+    Bygg_kon &w = program.windows.byggKon().load(program);
     w.showInFront();
     return w;
 }

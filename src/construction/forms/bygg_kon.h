@@ -23,6 +23,7 @@ class Bygg_kon;
 
 namespace qel {
 
+struct ConstructionWindowsState;
 struct Project;
 
 class Bygg_kon : public ConstructionForm, public BridgeSummaryHolder {
@@ -112,11 +113,11 @@ BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
 // Opens the building dialog (or brings it forward).
 Bygg_kon &showBygg_kon(const BuildingDialogProgram &program);
 // The open building dialog, or nullptr.
-Bygg_kon *openBygg_kon();
+Bygg_kon *openBygg_kon(ConstructionWindowsState &windows);
 // The building dialog's session, which its part dialogs share.
-BuildingDialogSession &buildingSession();
+BuildingDialogSession &buildingSession(ConstructionWindowsState &windows);
 // A part dialog opened or closed: the building dialog is locked while one is open.
-void setBygg_konEnabled(bool on);
+void setBygg_konEnabled(ConstructionWindowsState &windows, bool on);
 
 // The shading-device dialog, modal over `owner`, on the working copies' shading values: group 0 edits the
 // roof windows, 1 the facade windows; `types` is the opener's own copy of the standard device per facade.

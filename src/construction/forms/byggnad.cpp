@@ -25,12 +25,13 @@ public:
     struct State {};
 
     Byggnad(State &, Project &project, ClimateGlobals &climate, const Services &services,
-            RequiredFunction<void()> stamp)
-        : ConstructionForm("Byggnad", services), project_(project), climate_(climate), stamp_(std::move(stamp)) {
+            ConstructionDialogHooks &hooks, RequiredFunction<void()> stamp)
+        : ConstructionForm("Byggnad", services, hooks), project_(project), climate_(climate),
+          stamp_(std::move(stamp)) {
         ui_ = std::make_unique<Ui::Byggnad>();
         ui_->setupUi(this);
         adoptControls();
-        numericBoxes(*this).number(ui_->AntLgt, boxRange("AntLgt", 0, 32767), ui_->AntLgt_Label);
+        numericBoxes(*this, services).number(ui_->AntLgt, boxRange("AntLgt", 0, 32767), ui_->AntLgt_Label);
         setFixedSize(size());
         auto *type = ui_->TypAvByggnad;
         for (const char *t : {"ospecifierad", "Kontor", "Bostad", "Skola", "Sjukhus", "Sjukhem", "Daghem",
@@ -88,9 +89,10 @@ private:
     std::unique_ptr<Ui::Byggnad> ui_;
 };
 
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services,
-                        RequiredFunction<void()> stamp) {
-    Byggnad &w = constructionWindows().byggnad().load(project, climate, services, std::move(stamp));
+plat::Form &showByggnad(ConstructionWindowsState &windows, Project &project, ClimateGlobals &climate,
+                        const Services &services, RequiredFunction<void()> stamp) {
+    Byggnad &w = windows.byggnad().load(project, climate, services, windows.constructionDialogHooks(),
+                                        std::move(stamp));
     w.showInFront();
     return w;
 }

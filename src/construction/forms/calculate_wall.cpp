@@ -41,7 +41,7 @@ CalculateWall::CalculateWall(State &, const Language &language, const Services &
     ui_->setupUi(this);
     adoptControls();
     // A calculator: nothing is stored, the boxes only show which input the figures could not read.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->NrOfPane, boxRange("NrOfPane", 0, 1000), "NrOfPane");
     boxes.words(ui_->NameText);
     boxes.number(ui_->UValText, "Qe_Wall(0, 2)", "UValText");
@@ -243,8 +243,9 @@ void CalculateWall::SelectEntry(int index) {
     filling_ = false;
 }
 
-void showCalculateWall(const Language &language, const Services &services) {
-    constructionWindows().calculateWall().load(language, services).showInFront();
+void showCalculateWall(ConstructionWindowsState &windows, const Language &language,
+                       const Services &services) {
+    windows.calculateWall().load(language, services).showInFront();
 }
 
 } // namespace qel

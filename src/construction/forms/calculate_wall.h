@@ -19,6 +19,7 @@ class CalculateWall;
 
 namespace qel {
 
+struct ConstructionWindowsState;
 class Language;
 
 // One part of a pane, in drawing units (0..100 across and down the wall).
@@ -80,6 +81,6 @@ private:
     std::unique_ptr<Ui::CalculateWall> ui_;
 };
 
-void showCalculateWall(const Language &language, const Services &services);
+void showCalculateWall(ConstructionWindowsState &windows, const Language &language, const Services &services);
 
 } // namespace qel

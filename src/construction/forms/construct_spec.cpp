@@ -28,7 +28,7 @@ constexpr int kPanels = 6;
 } // namespace
 
 ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, const Services &services,
-                             const Language &language, std::function<void()> stamp,
+                             const Language &language, RequiredFunction<void()> stamp,
                              ConstructionCalculators calculators, QWidget *parent)
     : SpecWindow(QStringLiteral("ConstructSpec"), drawing, services, language, std::move(stamp), parent),
       state_(state), calculators_(std::move(calculators)), edit_(drawing, services, stamp_) {
@@ -36,7 +36,7 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, const Services 
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.words(ui_->Namn);
     for (int i = 0; i <= 5; ++i) {
         boxes.number(Uval_.at(static_cast<size_t>(i)), "Qe_Wall(0, 2)", "Uval");
@@ -125,10 +125,11 @@ void ConstructSpec::connectButtons() {
     plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
     plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
     plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUval_calc(calculators_.uvalCalc(), services_, this, static_cast<std::int16_t>(i));
+        showUval_calc(calculators_.windows, calculators_.uvalCalc(), services_, calculators_.desktop, this,
+                      static_cast<std::int16_t>(i));
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUvalplatta(calculators_.project, calculators_.buildingValues, language_,
+        showUvalplatta(calculators_.windows, calculators_.project, calculators_.buildingValues, language_,
                        calculators_.slabSettings, 0, services_, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
@@ -379,14 +380,15 @@ bool ConstructSpec::queryUnload() {
 }
 
 ConstructSpec &showConstructSpec(QELArchFile &drawing, const Services &services, const Language &language,
-                                 std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
+                                 RequiredFunction<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  ConstructionCalculators calculators, QWidget *owner) {
     ConstructSpec::State state;
     state.IndexToEdit = indexToEdit;
     state.Supervisor = supervisor;
     state.hideStore = supervisor == nullptr;
-    return showSpecWindow(constructionWindows().constructSpec(), state, drawing, services, language,
-                          std::move(stamp), std::move(calculators), owner);
+    auto &slot = calculators.windows.constructSpec();
+    return showSpecWindow(slot, state, drawing, services, language, std::move(stamp), std::move(calculators),
+                          owner);
 }
 
 } // namespace qel

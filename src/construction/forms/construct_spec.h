@@ -3,6 +3,7 @@
 // copy on the panel of its type, add, delete, store, and store-and-return to the facade-type window that
 // opened it. Nothing reaches the drawing before a store or a Yes to the question about unsaved edits;
 // Cancel drops the working copy.
+#include "common/required_function.h"
 #include "construction/forms/spec_window.h"
 #include "drawing/construct_spec_edit.h"
 #include "platform/qt/form.h"
@@ -36,7 +37,7 @@ public:
     // stamp renews the project's change stamp after every write; calculators are the opener's, given at
     // each opening.
     ConstructSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-                  std::function<void()> stamp, ConstructionCalculators calculators,
+                  RequiredFunction<void()> stamp, ConstructionCalculators calculators,
                   QWidget *parent = nullptr);
     ~ConstructSpec() override;
 
@@ -98,7 +99,7 @@ private:
 // Shows the construction window modally over owner, on construction indexToEdit (-1: none chosen, and
 // "store and return" hidden), handing back to supervisor when one is given.
 ConstructSpec &showConstructSpec(QELArchFile &drawing, const Services &services, const Language &language,
-                                 std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
+                                 RequiredFunction<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  ConstructionCalculators calculators, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -19,24 +19,21 @@ namespace qel {
 using plat::toQString;
 using plat::toStdString;
 
-ConstructionDialogHooks &constructionDialogHooks() {
-    return qel::constructionWindows().constructionDialogHooks();
-}
-
-ConstructionForm::ConstructionForm(const QString &name, const Services &services, QWidget *parent)
-    : plat::Form(name, parent), services_(services) {}
+ConstructionForm::ConstructionForm(const QString &name, const Services &services,
+                                   ConstructionDialogHooks &hooks, QWidget *parent)
+    : plat::Form(name, parent), services_(services), hooks_(hooks) {}
 
 MsgResult ConstructionForm::ask(const std::string &text, MsgButtons buttons, const std::string &title) {
     return besideBox([&] { return services_.ask(text, buttons, MsgIcon::None, title); });
 }
 
-std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
-    return besideBox([&] { return askFile(this, r); });
+std::string ConstructionForm::fileDialog(WindowDesktop &desktop, const FileDialogRequest &r) {
+    return besideBox([&] { return desktop.askFile(this, r); });
 }
 
 RgbColor ConstructionForm::colourDialog(RgbColor preset) {
     ignoreNextActivation();
-    if (auto &hook = constructionDialogHooks().colourDialog)
+    if (auto &hook = hooks_.colourDialog)
         return hook(preset);
     const QColor chosen =
         QColorDialog::getColor(QColor(redOf(preset), greenOf(preset), blueOf(preset)), this);
@@ -67,7 +64,7 @@ QPixmap calculatorPicture() {
 } // namespace
 
 void ConstructionForm::startCalculator() {
-    const auto &hook = constructionDialogHooks().startProgram;
+    const auto &hook = hooks_.startProgram;
     for (const char *program :
          {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));

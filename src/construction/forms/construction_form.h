@@ -6,6 +6,7 @@
 // ConstructionDialogHooks.
 #include "common/canvas.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/window_desktop.h"
 #include "common/prompt.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
@@ -34,7 +35,8 @@ struct EnvelopeTarget {
     EnvelopeValues *buildingDialog = nullptr;
 };
 
-// The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
+// The common dialogs, one set per program state, which each window is given by its opener. Left empty, the Qt
+// dialogs answer.
 struct ConstructionDialogHooks {
     // Where printouts go when no printer is used, and the user told so: "QEL print.pdf" in its folder.
     plat::PrintOutput print;
@@ -47,20 +49,21 @@ struct ConstructionDialogHooks {
     // Starts a program found on the path, without waiting; false when it could not be started.
     std::function<bool(const QString &program)> startProgram;
 };
-ConstructionDialogHooks &constructionDialogHooks();
 
 class ConstructionForm : public plat::Form {
     Q_OBJECT
 public:
-    // services: the texts, number format and prompt its boxes and messages use.
-    ConstructionForm(const QString &name, const Services &services, QWidget *parent = nullptr);
+    // services: the texts, number format and prompt its boxes and messages use; hooks: its common dialogs.
+    ConstructionForm(const QString &name, const Services &services, ConstructionDialogHooks &hooks,
+                     QWidget *parent = nullptr);
     const Services &services() const { return services_; }
+    ConstructionDialogHooks &dialogHooks() const { return hooks_; }
 
     // A message box over this window. The activation that follows its closing is not a return of the
     // user.
     MsgResult ask(const std::string &text, MsgButtons buttons = MsgButtons::OK,
                   const std::string &title = {});
-    std::string fileDialog(const FileDialogRequest &request);
+    std::string fileDialog(WindowDesktop &desktop, const FileDialogRequest &request);
     RgbColor colourDialog(RgbColor preset);
     // The calculator picture buttons: the desktop's calculator, whichever of the common ones is
     // installed; a message when none is.
@@ -76,6 +79,7 @@ protected:
 
 private:
     Services services_;
+    ConstructionDialogHooks &hooks_;
 };
 
 // Loads and shows the window of a slot whose state names the window it was opened for: opened for one, it

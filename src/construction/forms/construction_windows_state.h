@@ -59,8 +59,5 @@ struct ConstructionWindowsState : KeptGroup {
     Kept<plat::FormSlot<WinList>> winList{kept};
 };
 
-inline ConstructionWindowsState &constructionWindows() {
-    return windowsState().construction();
-}
 
 } // namespace qel

@@ -49,7 +49,8 @@ public:
     struct State {};
 
     ControlledArea(State &, ExternalBuildingPart &part, ControlledAreaProgram program)
-        : ConstructionForm("ControlledArea", program.services), part_(part), program_(std::move(program)) {
+        : ConstructionForm("ControlledArea", program.services, program.windows.constructionDialogHooks()),
+          part_(part), program_(std::move(program)) {
         ui_ = std::make_unique<Ui::ControlledArea>();
         ui_->setupUi(this);
         adoptControls();
@@ -112,7 +113,7 @@ public:
     }
 
     void declareNumbers() {
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, services());
         const auto temperature = boxRange("temperature", -60, 100, "°C");
         const InputRange partRanges[] = {boxRange("Area", 0, 1e7, "m²"), boxRange("Uval", 0, 100, "W/(m²·K)"),
                                          boxRange("GlasPart", 0, 1),     boxRange("ShadeWarm", 0, 1),
@@ -349,7 +350,7 @@ private:
 };
 
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program) {
-    ControlledArea &w = constructionWindows().controlledArea().load(part, program);
+    ControlledArea &w = program.windows.controlledArea().load(part, program);
     w.showInFront();
     return w;
 }

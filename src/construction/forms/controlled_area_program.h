@@ -10,6 +10,7 @@
 namespace qel {
 
 struct ClimateGlobals;
+struct ConstructionWindowsState;
 struct EngineState;
 struct Project;
 struct SolLastData;
@@ -24,6 +25,7 @@ struct ControlledAreaProgram {
     RequiredFunction<void()> stamp;
     RequiredFunction<void(const std::string &startedFrom)> run;
     Services services; // the texts, number format and prompt of the editor
+    ConstructionWindowsState &windows; // where the program keeps the one editor
 };
 
 } // namespace qel

@@ -32,7 +32,7 @@ Edit_Uval::Edit_Uval(State &state, Material &library, const Services &services, 
     ui_->setupUi(this);
     adoptControls();
     typ_ = {ui_->typ_0, ui_->typ_1, ui_->typ_2};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.figure(ui_->nr);
     boxes.words(ui_->namnet);
     // The material's conductivity or resistance, and its thickness.
@@ -234,11 +234,11 @@ void Edit_Uval::ok_k_Click() {
     Unload();
 }
 
-void showEdit_Uval(Uval_calc &calculator) {
+void showEdit_Uval(ConstructionWindowsState &windows, Uval_calc &calculator) {
     QPointer<Uval_calc> calc(&calculator);
     // The calculator's settings: its language and the layer sets that follow moved materials.
     ProgramSettings *settings = &calculator.inputs().settings;
-    auto &slot = constructionWindows().editUval();
+    auto &slot = windows.editUval();
     slot.unload();
     Edit_Uval &w = slot.load(
         calculator.inputs().library, calculator.services(), settings->Language(),

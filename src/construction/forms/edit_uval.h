@@ -23,6 +23,7 @@ class Edit_Uval;
 
 namespace qel {
 
+struct ConstructionWindowsState;
 class Language;
 class Uval_calc;
 
@@ -68,6 +69,6 @@ private:
 
 // Opens the material-table editor modally over the layered-construction calculator; its OK moves the
 // calculator's layer types with their materials and refreshes its lists.
-void showEdit_Uval(Uval_calc &calculator);
+void showEdit_Uval(ConstructionWindowsState &windows, Uval_calc &calculator);
 
 } // namespace qel

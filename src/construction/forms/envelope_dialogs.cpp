@@ -51,7 +51,7 @@ void QtEnvelopeDialogBoxes::setSlabBoxText(const std::string &text) {
         d->setValueBox(2, QString::fromStdString(text));
 }
 
-bool windowValueIntoOpenDialog(int target, int element, float value) {
+bool windowValueIntoOpenDialog(ConstructionWindowsState &windows, int target, int element, float value) {
     // In the number format of the dialog that takes it.
     auto text = [value](const PartDialog &d) {
         return QString::fromStdString(singleText(value, d.services()));
@@ -61,7 +61,7 @@ bool windowValueIntoOpenDialog(int target, int element, float value) {
         PartDialog *roof = openDialog("Kon_roof");
         return roof && roof->setValueBox(element == 2 ? 6 : 5, text(*roof));
     }
-    if (target < 0 || target > 3 || !(buildingSession().EnvelopeFormsOpen & 1))
+    if (target < 0 || target > 3 || !(buildingSession(windows).EnvelopeFormsOpen & 1))
         return false;
     PartDialog *w = openDialog("Kon_win");
     if (!w)

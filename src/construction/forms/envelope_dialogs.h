@@ -16,6 +16,8 @@ class Form;
 
 namespace qel {
 
+struct ConstructionWindowsState;
+
 // The open top-level window of that form name, or nullptr.
 plat::Form *openForm(const QString &name);
 
@@ -31,8 +33,8 @@ public:
 // The input help's window value for facade 0..3 (south, east, west, north) or the roof windows (4);
 // element 1 the solar factor, 2 the U-value. While the window dialog (for a facade) or the roof dialog
 // (for the roof) is open, the value goes into that dialog's boxes, which its own OK stores; answers
-// whether it did.
-bool windowValueIntoOpenDialog(int target, int element, float value);
+// whether it did. windows: where the building dialog's session, which knows the window dialog open, is kept.
+bool windowValueIntoOpenDialog(ConstructionWindowsState &windows, int target, int element, float value);
 
 // Hands text to the window that opened a calculator for a value: its public SetUVal(QString) is called
 // by name when the window's name is "ConstructSpec". The calculator then forgets that window, so a later

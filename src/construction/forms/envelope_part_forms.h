@@ -25,6 +25,7 @@ namespace qel {
 
 struct BuildingDialogProgram;
 struct ClimateGlobals;
+struct ConstructionWindowsState;
 struct EnvelopeWorkingCopies;
 class ExternalBuildingPart;
 class Language;
@@ -44,18 +45,20 @@ plat::Form &showKon_win(const BuildingDialogProgram &program);
 plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 // copies: the building dialog's working copies the figures are read from.
+// windows: where the building dialog, whose floor area it shows, is kept.
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services);
+                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services,
+                 ConstructionWindowsState &windows);
 // Modal over the building dialog, on its working copies.
 void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
-                 const Services &services, QWidget *owner);
+                 const Services &services, ConstructionWindowsState &windows, QWidget *owner);
 // Modal over the orientation dialog; true when the facades of working were turned.
 bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
-                     QWidget *owner);
+                     ConstructionWindowsState &windows, QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
 // stamp: the project's change stamp, after OK changed it.
-plat::Form &showByggnad(Project &project, ClimateGlobals &climate, const Services &services,
-                        RequiredFunction<void()> stamp);
+plat::Form &showByggnad(ConstructionWindowsState &windows, Project &project, ClimateGlobals &climate,
+                        const Services &services, RequiredFunction<void()> stamp);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.
@@ -76,6 +79,8 @@ struct WinListProgram {
     Services services;
     RequiredFunction<void(Project &)> stamp;
     RequiredFunction<void(const std::string &startedFrom)> run;
+    // The one list the program keeps, and the building dialog's session it writes into while that is open.
+    ConstructionWindowsState &windows;
 };
 plat::Form *showWinList(Project &project, WinListProgram program, QWidget *supervisor = nullptr);
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
@@ -83,6 +88,7 @@ void loadWinList(Project &project, WinListProgram program);
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
 // The internal-mass curve of a typed factor, to look at.
-plat::Form &showBerInreTyngd(const Language &language, const Services &services);
+plat::Form &showBerInreTyngd(ConstructionWindowsState &windows, const Language &language,
+                             const Services &services);
 
 } // namespace qel

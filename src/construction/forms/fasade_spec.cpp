@@ -29,14 +29,14 @@ int kindText(int types) {
 } // namespace
 
 FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-                       std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent)
+                       RequiredFunction<void()> stamp, ConstructionCalculators calculators, QWidget *parent)
     : SpecWindow(QStringLiteral("FasadeSpec"), drawing, services, language, std::move(stamp), parent),
       state_(state), calculators_(std::move(calculators)), edit_(drawing, services, stamp_) {
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.words(ui_->Namn);
     boxes.number(ui_->ConstructNr, boxRange("ConstructNr", 0, 1e4), "ConstructNr");
     boxes.figure(ui_->SumPart);
@@ -412,10 +412,11 @@ void FasadeSpec::store_Click() {
 }
 
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, const Services &services, const Language &language,
-                           std::function<void()> stamp, FasadeSpec::State settings,
+                           RequiredFunction<void()> stamp, FasadeSpec::State settings,
                            ConstructionCalculators calculators, QWidget *owner) {
-    return showSpecWindow(constructionWindows().fasadeSpec(), settings, drawing, services, language,
-                          std::move(stamp), std::move(calculators), owner);
+    auto &slot = calculators.windows.fasadeSpec();
+    return showSpecWindow(slot, settings, drawing, services, language, std::move(stamp),
+                          std::move(calculators), owner);
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // with its parts (construction, measure, value), its menu type, roof shape and far-side temperature.
 // Nothing reaches the drawing before a store or a Yes to the question about unsaved edits; a store whose
 // question was answered "go back" keeps the window and the edits.
+#include "common/required_function.h"
 #include "construction/forms/spec_window.h"
 #include "drawing/fasade_spec_edit.h"
 #include "platform/qt/form.h"
@@ -38,7 +39,8 @@ public:
 
     // calculators are the opener's, given at each opening and handed on to the construction window.
     FasadeSpec(State &state, QELArchFile &drawing, const Services &services, const Language &language,
-               std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent = nullptr);
+               RequiredFunction<void()> stamp, ConstructionCalculators calculators,
+               QWidget *parent = nullptr);
     ~FasadeSpec() override;
 
     drawing::FasadeSpecEdit &edit() { return edit_; }
@@ -91,7 +93,7 @@ private:
 
 // Shows the facade-type window modally over owner for a body's surface.
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, const Services &services, const Language &language,
-                           std::function<void()> stamp, FasadeSpec::State settings,
+                           RequiredFunction<void()> stamp, FasadeSpec::State settings,
                            ConstructionCalculators calculators, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "construction/facade_fields.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -20,14 +21,15 @@ using plat::toQString;
 class InfoWin : public ConstructionForm {
 public:
     InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-            const EnvelopeWorkingCopies &copies, const Language &language, const Services &services)
-        : ConstructionForm("InfoWin", services, owner) {
+            const EnvelopeWorkingCopies &copies, const Language &language, const Services &services,
+            ConstructionWindowsState &windows)
+        : ConstructionForm("InfoWin", services, windows.constructionDialogHooks(), owner) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::InfoWin>();
         ui_->setupUi(this);
         adoptControls();
         Text1_ = {ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4};
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, services);
         for (plat::TextBox *name : {ui_->TotWinArea, ui_->TotWallArea, ui_->TotWinPart})
             boxes.figure(name);
         for (int i = 0; i <= 4; ++i)
@@ -36,7 +38,7 @@ public:
         connect(ui_->close, &QPushButton::clicked, this, [this] { Unload(); });
         TranslateFormTexts(*this, language);
         std::string floorArea;
-        if (Bygg_kon *b = openBygg_kon())
+        if (Bygg_kon *b = openBygg_kon(windows))
             floorArea = b->fields().totyta;
         const WindowKeyFigures k = windowKeyFigures(windowAreas, copies, floorArea, services);
         ui_->TotWinArea->setText(toQString(k.TotWinArea));
@@ -52,8 +54,9 @@ private:
 };
 
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
-                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services) {
-    plat::showModal(new InfoWin(owner, windowAreas, copies, language, services));
+                 const EnvelopeWorkingCopies &copies, const Language &language, const Services &services,
+                 ConstructionWindowsState &windows) {
+    plat::showModal(new InfoWin(owner, windowAreas, copies, language, services, windows));
 }
 
 } // namespace qel

@@ -37,7 +37,7 @@ public:
         adoptControls();
         bvarde_ = {ui_->bvarde_0, ui_->bvarde_1, ui_->bvarde_2, ui_->bvarde_3, ui_->bvarde_4};
         valueBoxes_.assign(bvarde_.begin(), bvarde_.end());
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, services());
         for (int i = 0; i <= 3; ++i)
             boxes.number(bvarde_.at(static_cast<size_t>(i)), "Qe_Base(" + std::to_string(i) + ")",
                          "bvarde(" + std::to_string(i) + ")");
@@ -47,8 +47,8 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->uvalbestam, &QPushButton::clicked, this, [this] {
-            showUvalplatta(context_.project, values_, program_.language(), program_.slabSettings, 1,
-                           services());
+            showUvalplatta(program_.windows, context_.project, values_, program_.language(),
+                           program_.slabSettings, 1, services());
         });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
             ui_->kant_1->hide();
@@ -69,8 +69,8 @@ public:
                                                                        {3, services().text(7585)}});
 
         // Opening.
-        buildingSession().BaseValuesChanged = 0;
-        setBygg_konEnabled(false);
+        buildingSession(program_.windows).BaseValuesChanged = 0;
+        setBygg_konEnabled(program_.windows, false);
         const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i)
             bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i), services())));
@@ -91,7 +91,8 @@ public:
         for (int i = 0; i <= 4; ++i)
             in.bvarde[i] = toStdString(bvarde_.at(static_cast<size_t>(i))->text());
         in.bridges = bridges_.get();
-        if (acceptSlabDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
+        if (acceptSlabDialog(in, values_, buildingSession(program_.windows), services().prompt(), services())
+                .accepted)
             Unload();
     }
 
@@ -122,7 +123,7 @@ private:
 };
 
 plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context) {
-    Kon_base &w = constructionWindows().konBase().load(program, context);
+    Kon_base &w = program.windows.konBase().load(program, context);
     w.showInFront();
     return w;
 }

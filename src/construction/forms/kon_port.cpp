@@ -54,7 +54,7 @@ public:
         Area_ = {ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3};
         Help_ = {ui_->Help_0, ui_->Help_1, ui_->Help_2};
         Uval_ = {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3};
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, services());
         for (int i = 0; i <= 3; ++i) {
             boxes.number(Area_.at(static_cast<size_t>(i)), "Qe_PortArea(" + std::to_string(i) + ")",
                          "Area(" + std::to_string(i) + ")");
@@ -80,7 +80,7 @@ public:
         // Opening.
         centresOnActivation_ = false;
         centreOnMain();
-        setBygg_konEnabled(false);
+        setBygg_konEnabled(program_.windows, false);
         const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i) {
             Area_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortArea(i), services())));
@@ -107,7 +107,8 @@ public:
             in.Uval[i] = toStdString(Uval_.at(static_cast<size_t>(i))->text());
         }
         in.EqualFlags = flags_;
-        if (acceptDoorDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
+        if (acceptDoorDialog(in, values_, buildingSession(program_.windows), services().prompt(), services())
+                .accepted)
             Unload();
     }
 
@@ -147,7 +148,7 @@ private:
 };
 
 plat::Form &showKon_Port(const BuildingDialogProgram &program) {
-    Kon_Port &w = constructionWindows().konPort().load(program);
+    Kon_Port &w = program.windows.konPort().load(program);
     w.showInFront();
     return w;
 }

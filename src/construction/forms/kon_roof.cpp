@@ -33,7 +33,7 @@ public:
         rvarde_ = {ui_->rvarde_0, ui_->rvarde_1, ui_->rvarde_2, ui_->rvarde_3,
                    ui_->rvarde_4, ui_->rvarde_5, ui_->rvarde_6};
         valueBoxes_.assign(rvarde_.begin(), rvarde_.end());
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, services());
         for (int i = 0; i <= 6; ++i)
             boxes.number(rvarde_.at(static_cast<size_t>(i)), "Qe_Roof(" + std::to_string(i) + ")",
                          "rvarde(" + std::to_string(i) + ")");
@@ -78,8 +78,8 @@ public:
 
         // Opening.
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
-        buildingSession().RoofValuesChanged = 0;
-        setBygg_konEnabled(false);
+        buildingSession(program_.windows).RoofValuesChanged = 0;
+        setBygg_konEnabled(program_.windows, false);
         const EnvelopeWorkingCopies &w = values_;
         heavyness_.at(static_cast<size_t>(roofHeavinessClass(w.Roof(1))))->setValue(true);
         for (int i = 0; i <= 6; ++i)
@@ -103,7 +103,8 @@ public:
                       toStdString(ui_->Qett_Roofsunheat->text())};
         in.boxLeft = boxLeft_;
         in.bridges = bridges_.get();
-        if (acceptRoofDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
+        if (acceptRoofDialog(in, values_, buildingSession(program_.windows), services().prompt(), services())
+                .accepted)
             Unload();
     }
 
@@ -115,7 +116,7 @@ private:
 };
 
 plat::Form &showKon_roof(const BuildingDialogProgram &program) {
-    Kon_roof &w = constructionWindows().konRoof().load(program);
+    Kon_roof &w = program.windows.konRoof().load(program);
     w.showInFront();
     return w;
 }

@@ -45,7 +45,7 @@ public:
         modeControls_ = c;
         binding_.setControls(c);
         heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
-        binding_.declareNumbers(numericBoxes(*this),
+        binding_.declareNumbers(numericBoxes(*this, services()),
                                 [](int k) { return "Qe_Wall(0, " + std::to_string(k) + ")"; });
         declareSpecialValues({ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat},
                              {"Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat"}, ui_->spv_v, ui_->spv);
@@ -63,8 +63,8 @@ public:
         ui_->spv->setCaption(toQString(program_.specialValueCaptions[0]));
 
         // Opening.
-        setBygg_konEnabled(false);
-        BuildingDialogSession &s = buildingSession();
+        setBygg_konEnabled(program_.windows, false);
+        BuildingDialogSession &s = buildingSession(program_.windows);
         const EnvelopeWorkingCopies &w = values_;
         s.FacadeValuesChanged = 0;
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
@@ -104,7 +104,9 @@ public:
         in.special = {toStdString(ui_->Qett_Wallalfa->text()), toStdString(ui_->Qett_Walldeep->text()),
                       toStdString(ui_->Qett_Wallsunheat->text())};
         in.bridges = bridges_.get();
-        if (acceptFacadeDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
+        if (acceptFacadeDialog(in, values_, buildingSession(program_.windows), services().prompt(),
+                               services())
+                .accepted)
             Unload();
     }
 
@@ -132,7 +134,7 @@ private:
     }
 
     void heavyness_Click(int j) {
-        BuildingDialogSession &s = buildingSession();
+        BuildingDialogSession &s = buildingSession(program_.windows);
         s.InputChanged = s.FacadeValuesChanged = vb::vbTrue;
         binding_.read();
         fields_.box(FacadeBoxArray::v0, 1) = singleText(heavinessClassFactor(j), services());
@@ -147,7 +149,7 @@ private:
 };
 
 plat::Form &showKon_wall(const BuildingDialogProgram &program) {
-    Kon_wall &w = constructionWindows().konWall().load(program);
+    Kon_wall &w = program.windows.konWall().load(program);
     w.showInFront();
     return w;
 }

@@ -55,7 +55,7 @@ public:
         modeControls_ = c;
         binding_.setControls(c);
         RefFak_ = {ui_->RefFak_0, ui_->RefFak_1, ui_->RefFak_2};
-        binding_.declareNumbers(numericBoxes(*this),
+        binding_.declareNumbers(numericBoxes(*this, services()),
                                 [](int k) { return "Qe_Window(0, " + std::to_string(k) + ")"; });
         numericBoxes(*this).number(ui_->intshade, "Lv_InternalShade", "intshade");
         setFixedSize(size());
@@ -70,7 +70,7 @@ public:
             showInfoWin(
                 this,
                 {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0), fields_.facade(3, 0)},
-                program_.copies, program_.language(), services());
+                program_.copies, program_.language(), services(), program_.windows);
         });
         connectHelp(
             {ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
@@ -98,7 +98,7 @@ public:
             RefFak_.at(static_cast<size_t>(w.SunTableChoice - 1))->setValue(true);
         for (int i = 0; i <= 4; ++i)
             shadeDevice_[i] = w.ShadeDevice(i);
-        setBygg_konEnabled(false);
+        setBygg_konEnabled(program_.windows, false);
         // The mode switches of the opening ask nothing; the setting itself is left as it is.
         fields_.asks = false;
         using S = ModeFieldGroups::ShadeBox;
@@ -116,7 +116,7 @@ public:
                 values[k][d] = w.Window(d, k);
         binding_.open(values, {w.WindowKind(0), w.WindowKind(1), w.WindowKind(2)}, {0, 1, 2});
         fields_.asks = program_.checkChange != 0;
-        buildingSession().EnvelopeFormsOpen |= 1;
+        buildingSession(program_.windows).EnvelopeFormsOpen |= 1;
     }
 
     void ok_Click() {
@@ -135,13 +135,15 @@ public:
         const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
         program_.project.SunTableChoice = sunTable;
         values_.SunTableChoice = sunTable;
-        if (acceptWindowDialog(in, values_, buildingSession(), services().prompt(), services()).accepted)
+        if (acceptWindowDialog(in, values_, buildingSession(program_.windows), services().prompt(),
+                               services())
+                .accepted)
             Unload();
     }
 
 protected:
     bool queryUnload() override {
-        buildingSession().EnvelopeFormsOpen &= 2;
+        buildingSession(program_.windows).EnvelopeFormsOpen &= 2;
         return PartDialog::queryUnload();
     }
 
@@ -154,7 +156,7 @@ private:
 };
 
 plat::Form &showKon_win(const BuildingDialogProgram &program) {
-    Kon_win &w = constructionWindows().konWin().load(program);
+    Kon_win &w = program.windows.konWin().load(program);
     w.showInFront();
     return w;
 }

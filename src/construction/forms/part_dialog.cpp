@@ -4,6 +4,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/number_input.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -18,8 +19,8 @@ using plat::toQString;
 using plat::toStdString;
 
 PartDialog::PartDialog(const QString &name, std::int16_t activeCode, const BuildingDialogProgram &program)
-    : ConstructionForm(name, program.services), program_(program), values_(program_.copies),
-      activeCode_(activeCode) {}
+    : ConstructionForm(name, program.services, program.windows.constructionDialogHooks()), program_(program),
+      values_(program_.copies), activeCode_(activeCode) {}
 
 void PartDialog::editBridges() {
     openBridgeEditor(this, program_.summary, bridgeEditorInputsOf(program_));
@@ -30,10 +31,10 @@ void PartDialog::Form_Activate() {
     if (centresOnActivation_)
         centreOnMain();
     if (activeCode_ != 0) {
-        buildingSession().Bygg_konActive = activeCode_;
+        buildingSession(program_.windows).Bygg_konActive = activeCode_;
         program_.mainDialogActive = activeCode_;
     }
-    setBygg_konEnabled(false);
+    setBygg_konEnabled(program_.windows, false);
 }
 
 namespace {
@@ -128,12 +129,12 @@ std::optional<FacadeBox> PartDialog::focusedModeBox() const {
 }
 
 void PartDialog::centreOnMain() {
-    centreOnMainWindow(*this);
+    centreOnMainWindow(program_.desktop.forms(), *this);
 }
 
 void PartDialog::takeBridges(plat::CommandButton *change, plat::Label *note) {
     bridges_ = std::make_shared<UmClass>(&services().texts());
-    bridges_->CopyOf(buildingSession().LocalCooldbrige);
+    bridges_->CopyOf(buildingSession(program_.windows).LocalCooldbrige);
     const bool included = bridges_->Exist == 1;
     change->setVisible(!included);
     connect(change, &QPushButton::clicked, this, [this] { editBridges(); });
@@ -172,7 +173,7 @@ void PartDialog::connectSpecialValues(plat::CommandButton *spv, plat::TextBox *b
 
 void PartDialog::declareSpecialValues(SpecialValueHolders holders, std::array<const char *, 3> names,
                                       plat::TextBox *box, plat::CommandButton *spv) {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services());
     for (size_t k = 0; k < holders.size(); ++k)
         boxes.number(holders[k], boxRange(names[k], 0, 1000), names[k]);
     boxes.number(box, boxRange("spv_v", 0, 1000), spv);
@@ -189,16 +190,14 @@ void PartDialog::connectHelp(const std::vector<plat::CommandButton *> &buttons,
 }
 
 bool PartDialog::queryUnload() {
-    setBygg_konEnabled(true);
+    setBygg_konEnabled(program_.windows, true);
     if (activeCode_ != 0) {
-        buildingSession().Bygg_konActive = 1;
+        buildingSession(program_.windows).Bygg_konActive = 1;
         program_.mainDialogActive = 1;
     }
     // The building dialog's key figures follow what this dialog accepted.
-    QTimer::singleShot(0, [] {
-        if (Bygg_kon *b = openBygg_kon())
-            b->Form_Activate();
-    });
+    if (Bygg_kon *b = openBygg_kon(program_.windows))
+        QTimer::singleShot(0, b, [b] { b->Form_Activate(); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
@@ -17,8 +18,9 @@ namespace qel {
 class skift_fasad : public ConstructionForm {
 public:
     skift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
-                QWidget *owner)
-        : ConstructionForm("skift_fasad", services, owner), working_(working) {
+                ConstructionWindowsState &windows, QWidget *owner)
+        : ConstructionForm("skift_fasad", services, windows.constructionDialogHooks(), owner),
+          working_(working), windows_(windows) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::skift_fasad>();
         ui_->setupUi(this);
@@ -31,7 +33,7 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] {
             swapFacades(SwapChoice, working_);
             // A turned envelope is a change the building dialog's OK has to take over.
-            buildingSession().InputChanged = vb::vbTrue;
+            buildingSession(windows_).InputChanged = vb::vbTrue;
             accepted = true;
             Unload();
         });
@@ -42,13 +44,14 @@ public:
 
 private:
     EnvelopeWorkingCopies &working_;
+    ConstructionWindowsState &windows_;
     std::unique_ptr<Ui::skift_fasad> ui_;
     std::array<plat::OptionButton *, 3> fasad_{};
 };
 
 bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, const Services &services,
-                     QWidget *owner) {
-    auto *w = new skift_fasad(working, language, services, owner);
+                     ConstructionWindowsState &windows, QWidget *owner) {
+    auto *w = new skift_fasad(working, language, services, windows, owner);
     bool accepted = false;
     plat::showModal(w, [&] { accepted = w->accepted; });
     return accepted;

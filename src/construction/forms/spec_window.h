@@ -2,6 +2,7 @@
 // What the construction window and the facade-type window share: the drawing they edit, its question and
 // change stamp, the window's language, the yellow marks on edited fields, and their showing: one window
 // of its kind at a time, modal over the program.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -16,6 +17,7 @@
 
 namespace qel {
 
+struct ConstructionWindowsState;
 class Language;
 class Prompt;
 class QELArchFile;
@@ -35,6 +37,9 @@ struct ConstructionCalculators {
     RequiredFunction<void()> resultsStale; // the results shown no longer match the project
     // The solar-shading device dialog's program part, asking through the prompt given.
     RequiredFunction<SolSkPar::ProgramContext(Prompt &prompt)> solarShade;
+    // The construction windows as the program keeps them: one of each kind.
+    ConstructionWindowsState &windows;
+    WindowDesktop &desktop; // the layered calculator's file dialogs and main window
 };
 
 class SpecWindow : public plat::Form {

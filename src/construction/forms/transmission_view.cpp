@@ -28,8 +28,8 @@ const char *const kNoRun =
 
 } // namespace
 
-TransmissionView::TransmissionView(State &state, const Services &services)
-    : ConstructionForm("Transmission", services), state_(state) {
+TransmissionView::TransmissionView(State &state, const Services &services, ConstructionDialogHooks &hooks)
+    : ConstructionForm("Transmission", services, hooks), state_(state) {
     ui_ = std::make_unique<Ui::Transmission>();
     ui_->setupUi(this);
     adoptControls();
@@ -37,7 +37,7 @@ TransmissionView::TransmissionView(State &state, const Services &services)
     Trans_s_ = {ui_->Trans_s_0, ui_->Trans_s_1, ui_->Trans_s_2};
     UA_ = {ui_->UA_0, ui_->UA_1, ui_->UA_2, ui_->UA_3, ui_->UA_4};
     // A calculator: nothing is stored, the boxes only show which input the figures could not read.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     boxes.number(ui_->Temp, boxRange("Temp", -60, 100, "°C"), "Temp");
     for (int i = 0; i <= 2; ++i) // transmission per floor area
         boxes.number(UA_.at(static_cast<size_t>(i)), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
@@ -149,14 +149,15 @@ void TransmissionView::Calc() {
     }
 }
 
-TransmissionView &showTransmissionView(const Project &project, const UmClass &summary, ConstructionHost &host,
-                                       int dayType, const Services &services) {
-    auto &slot = constructionWindows().transmissionView();
+TransmissionView &showTransmissionView(ConstructionWindowsState &windows, const Project &project,
+                                       const UmClass &summary, ConstructionHost &host, int dayType,
+                                       const Services &services) {
+    auto &slot = windows.transmissionView();
     slot.state.project = &project;
     slot.state.summary = &summary;
     slot.state.host = &host;
     slot.state.dayType = dayType;
-    TransmissionView &form = slot.load(services);
+    TransmissionView &form = slot.load(services, windows.constructionDialogHooks());
     form.showInFront();
     return form;
 }

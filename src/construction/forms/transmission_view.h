@@ -16,6 +16,7 @@ class Transmission;
 namespace qel {
 
 class ConstructionHost;
+struct ConstructionWindowsState;
 class UmClass;
 
 class TransmissionView : public ConstructionForm {
@@ -28,7 +29,7 @@ public:
         int dayType = 1;                  // the day type shown: 1 weekday, 2 holiday
     };
 
-    TransmissionView(State &state, const Services &services);
+    TransmissionView(State &state, const Services &services, ConstructionDialogHooks &hooks);
     ~TransmissionView() override;
 
     void ADV_Click();
@@ -46,7 +47,8 @@ private:
 };
 
 // Shows the view of the project and its envelope summary, loading it when needed.
-TransmissionView &showTransmissionView(const Project &project, const UmClass &summary, ConstructionHost &host,
-                                       int dayType, const Services &services);
+TransmissionView &showTransmissionView(ConstructionWindowsState &windows, const Project &project,
+                                       const UmClass &summary, ConstructionHost &host, int dayType,
+                                       const Services &services);
 
 } // namespace qel

@@ -27,13 +27,13 @@ int rowsOf(const QString &text, const Services &services) {
 
 } // namespace
 
-UM::UM(State &, const Services &services)
-    : ConstructionForm("UM", services), summary_(std::make_unique<UmClass>(&services.texts())) {
+UM::UM(State &, const Services &services, ConstructionDialogHooks &hooks)
+    : ConstructionForm("UM", services, hooks), summary_(std::make_unique<UmClass>(&services.texts())) {
     ui_ = std::make_unique<Ui::UM>();
     ui_->setupUi(this);
     adoptControls();
     UvalEditText_ = {ui_->UvalEditText_0, ui_->UvalEditText_1, ui_->UvalEditText_2, ui_->UvalEditText_3};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     for (auto [box, count] : {std::pair{ui_->Area_Nr, "Area_Nr"},
                               {ui_->Uval_Nr, "Uval_Nr"},
                               {ui_->LK_Nr, "LK_Nr"},
@@ -165,9 +165,9 @@ void UM::UvalEdit_Click() {
         ask("Du måste välja någon att ändra i");
 }
 
-UM &showUM(const Services &services) {
-    auto &slot = constructionWindows().um();
-    UM &form = slot.load(services);
+UM &showUM(ConstructionWindowsState &windows, const Services &services) {
+    auto &slot = windows.um();
+    UM &form = slot.load(services, windows.constructionDialogHooks());
     form.showInFront();
     return form;
 }

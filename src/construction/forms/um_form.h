@@ -15,13 +15,15 @@ class UM;
 
 namespace qel {
 
+struct ConstructionWindowsState;
+
 class UM : public ConstructionForm {
     Q_OBJECT
 public:
     struct State {};
 
     // services: the summary's texts and the numbers shown and typed.
-    UM(State &state, const Services &services);
+    UM(State &state, const Services &services, ConstructionDialogHooks &hooks);
     ~UM() override;
 
     UmClass &LocalSummary() { return *summary_; }
@@ -42,6 +44,6 @@ private:
     std::array<plat::TextBox *, 4> UvalEditText_{};
 };
 
-UM &showUM(const Services &services);
+UM &showUM(ConstructionWindowsState &windows, const Services &services);
 
 } // namespace qel

@@ -163,7 +163,9 @@ void registerBridgeEditorTexts(Language &lang) {
 
 // ---- Building the window -----------------------------------------------------------------------------
 
-UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated", state.inputs->services), state_(state) {
+UmItegated::UmItegated(State &state)
+    : ConstructionForm("UmItegated", state.inputs->services, state.inputs->windows.constructionDialogHooks()),
+      state_(state) {
     ui_ = std::make_unique<Ui::UmItegated>();
     ui_->setupUi(this);
     adoptControls();
@@ -801,7 +803,7 @@ void UmItegated::Form_Activate() {
     applyLayout();
     const bool included = ui_->Exist->Value() == 1;
     // Centred on the main window when there is one (a run without it keeps the size only).
-    centreOnMainWindow(*this, included ? 5565 : 12720, included ? 1545 : 7620);
+    centreOnMainWindow(state_.inputs->desktop.forms(), *this, included ? 5565 : 12720, included ? 1545 : 7620);
 }
 
 void UmItegated::VISNINGSDATA_Click(int) {
@@ -868,7 +870,7 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
 }
 
 UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary, BridgeEditorInputs inputs) {
-    auto &slot = constructionWindows().umItegated();
+    auto &slot = inputs.windows.umItegated();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
         open.showInFront();

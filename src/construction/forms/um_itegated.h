@@ -5,6 +5,7 @@
 // panels, and summed up per part on a fourth page. It works on a private copy of the summary of the
 // window that opened it (the project's, when that is the main window) and hands the copy back only on
 // OK. Printouts of the input and of the summary go to the printer (a PDF where there is none).
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "construction/bridge_list_rows.h"
 #include "construction/forms/construction_form.h"
@@ -34,6 +35,7 @@ class UmItegated;
 
 namespace qel {
 class ConstructionHost;
+struct ConstructionWindowsState;
 class Language;
 } // namespace qel
 
@@ -63,6 +65,8 @@ struct BridgeEditorInputs {
     RequiredFunction<std::int16_t()> programYear; // the hints are shown from 2011 on
     ConstructionHost &host;                       // the envelope values the summary is worked out over
     Services services;                            // the numbers shown and typed, the questions
+    ConstructionWindowsState &windows;            // the one editor the program keeps
+    WindowDesktop &desktop;                       // the main window it stands centred on
 };
 
 class UmItegated : public ConstructionForm {

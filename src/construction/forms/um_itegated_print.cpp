@@ -21,8 +21,7 @@ std::string textOf(const Language &language, int n) {
     return language.Strings(n);
 }
 
-std::unique_ptr<plat::PrinterCanvas> openPrinter() {
-    const ConstructionDialogHooks &hooks = constructionDialogHooks();
+std::unique_ptr<plat::PrinterCanvas> openPrinter(const ConstructionDialogHooks &hooks) {
     const QString path = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
                                                     : QString::fromStdString(hooks.printPdfPath);
     return std::make_unique<plat::PrinterCanvas>(
@@ -101,16 +100,16 @@ void UmItegated::PrinHole_Click() {
     if (counts[0] < 1 && counts[1] < 1 && counts[2] < 1) {
         if (ask(textOf(lang, 4389), MsgButtons::YesNo, textOf(lang, 4390)) != MsgResult::Yes)
             return;
-        auto page = openPrinter();
+        auto page = openPrinter(dialogHooks());
         beginPage(*page, textOf(lang, 4388));
         if (!page->endDoc())
             ask(services().text(7654) +
                 page->errorString().toStdString()); // "The page could not be printed: "
         else
-            constructionDialogHooks().print.tellPrinted(page->writtenFiles());
+            dialogHooks().print.tellPrinted(page->writtenFiles());
         return;
     }
-    auto page = openPrinter();
+    auto page = openPrinter(dialogHooks());
     beginPage(*page, textOf(lang, 4388));
     const auto layout = inputPageLayout(counts[0], counts[1], counts[2], [&counts](int kind) {
         return bridgeTableHeightTwips(counts[kind]) / kTwipsPerCm;
@@ -125,18 +124,18 @@ void UmItegated::PrinHole_Click() {
     if (!page->endDoc())
         ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
     else
-        constructionDialogHooks().print.tellPrinted(page->writtenFiles());
+        dialogHooks().print.tellPrinted(page->writtenFiles());
 }
 
 void UmItegated::UMPrint_Click() {
     const Language &lang = state_.inputs->language();
-    auto page = openPrinter();
+    auto page = openPrinter(dialogHooks());
     beginPage(*page, textOf(lang, 4393));
     placePicture(*page, *summaryTable(working(), lang, state_.inputs->host, services()), 1.6, 5);
     if (!page->endDoc())
         ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
     else
-        constructionDialogHooks().print.tellPrinted(page->writtenFiles());
+        dialogHooks().print.tellPrinted(page->writtenFiles());
 }
 
 } // namespace qel

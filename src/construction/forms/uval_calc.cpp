@@ -61,8 +61,9 @@ const MaterialSpec &Uval_calc::materialOf(const LagerMaterialTyp &slot) const {
     return state_.in->library.Lists(slot.nr);
 }
 
-Uval_calc::Uval_calc(State &state, const Services &services)
-    : ConstructionForm("Uval_calc", services), state_(state) {
+Uval_calc::Uval_calc(State &state, const Services &services, ConstructionWindowsState &windows)
+    : ConstructionForm("Uval_calc", services, windows.constructionDialogHooks()), state_(state),
+      windows_(windows) {
     // The menu items are controls of the window; they are made here, before the form's controls.
     auto *menuBar = new QMenuBar(this);
     auto *arkiv = add<plat::MenuItem>("MNUArkiv");
@@ -82,7 +83,7 @@ Uval_calc::Uval_calc(State &state, const Services &services)
     ui_->setupUi(this);
     adoptControls();
     Var_ = {ui_->Var_0, ui_->Var_1, ui_->Var_2, ui_->Var_3, ui_->Var_4, ui_->Var_5};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     for (auto [box, r] :
          {std::pair{ui_->Ry_value, "Ry_value"}, {ui_->Ri_value, "Ri_value"}}) // surface resistances
         boxes.number(box, boxRange(r, 0, 10, "m²·K/W"), r);
@@ -122,7 +123,7 @@ Uval_calc::Uval_calc(State &state, const Services &services)
     menuBar->setVisible(newer);
     arkiv->setVisible(newer);
     ui_->Altmenu->setVisible(newer);
-    ui_->edits->setEnabled(static_cast<bool>(state_.editMaterialTable));
+    ui_->edits->setEnabled(static_cast<bool>(state_.optionalEditMaterialTable));
     TranslateFormTexts(*this, state_.in->settings.Language());
     setWindowState(0);
     Move(1200, 800);
@@ -231,7 +232,7 @@ void Uval_calc::presetTargets() {
 }
 
 void Uval_calc::Form_Activate() {
-    SetCurrentForm(this);
+    SetCurrentForm(state_.in->desktop.forms(), this);
     setWindowState(0);
     Move(1200, 800);
 }
@@ -393,13 +394,13 @@ void Uval_calc::CalcUvalue() {
 
 void Uval_calc::edits_Click() {
     const int k = names()->ListIndex();
-    if (state_.editMaterialTable)
-        state_.editMaterialTable(*this);
+    if (state_.optionalEditMaterialTable)
+        state_.optionalEditMaterialTable(*this);
     visa(k);
 }
 
 void Uval_calc::Altmenu_Click() {
-    showUval_calc_II(state_.in->storedWall, state_.in->library, services());
+    showUval_calc_II(windows_, state_.in->storedWall, state_.in->library, services());
     hide();
 }
 
@@ -505,7 +506,7 @@ void Uval_calc::MNUSave_Click() {
     FileDialogRequest request{true, "Spara konstruktion",
                               plat::toLocalPath(state_.in->settings.GetAdress().Material().Dir), kFilter,
                               "qem"};
-    const std::string file = fileDialog(request);
+    const std::string file = fileDialog(state_.in->desktop, request);
     if (!file.empty())
         SaveToFile(file);
 }
@@ -514,19 +515,22 @@ void Uval_calc::MNULoad_Click() {
     FileDialogRequest request{false, "Hämta konstruktion",
                               plat::toLocalPath(state_.in->settings.GetAdress().Material().Dir), kFilter,
                               "qem"};
-    const std::string file = fileDialog(request);
+    const std::string file = fileDialog(state_.in->desktop, request);
     if (!file.empty())
         LoadFromFile(file);
 }
 
-Uval_calc &showUval_calc(const UvalCalcInputs &in, const Services &services, QWidget *sender,
+Uval_calc &showUval_calc(ConstructionWindowsState &windows, const UvalCalcInputs &in,
+                         const Services &services, WindowDesktop &desktop, QWidget *sender,
                          std::int16_t senderIndex) {
-    auto &slot = constructionWindows().uvalCalc();
-    slot.state.in.emplace(in);
+    auto &slot = windows.uvalCalc();
+    slot.state.in.emplace(UvalCalcOpening{in, desktop});
     slot.state.target = {&in.project, &in.buildingDialog};
-    if (!slot.state.editMaterialTable)
-        slot.state.editMaterialTable = [](Uval_calc &calculator) { showEdit_Uval(calculator); };
-    return showForSender(slot, sender, senderIndex, services);
+    if (!slot.state.optionalEditMaterialTable)
+        slot.state.optionalEditMaterialTable = [&windows](Uval_calc &calculator) {
+            showEdit_Uval(windows, calculator);
+        };
+    return showForSender(slot, sender, senderIndex, services, windows);
 }
 
 } // namespace qel

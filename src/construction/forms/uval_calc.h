@@ -33,7 +33,14 @@ class Uval_calc;
 
 namespace qel {
 
+struct ConstructionWindowsState;
 class MaterialSpec;
+
+// What an opening hands the calculator: the inputs it works on and the desktop of its file dialogs and main
+// window.
+struct UvalCalcOpening : UvalCalcInputs {
+    WindowDesktop &desktop;
+};
 
 class Uval_calc : public ConstructionForm {
     Q_OBJECT
@@ -42,13 +49,15 @@ public:
         QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
         std::int16_t SenderIndex = 0;
         EnvelopeTarget target; // where the value goes without a sender
-        std::optional<UvalCalcInputs> in;
-        // The material-table editor, when the build has one: shown modally over the calculator.
-        std::function<void(Uval_calc &)> editMaterialTable;
+        std::optional<UvalCalcOpening> in;
+        // The material-table editor, when the build has one: shown modally over the calculator; without it
+        // the calculator's button to it is disabled.
+        std::function<void(Uval_calc &)> optionalEditMaterialTable;
     };
 
-    // services: the texts, the numbers shown and typed, the questions.
-    Uval_calc(State &state, const Services &services);
+    // services: the texts, the numbers shown and typed, the questions; windows: where the program keeps
+    // the calculators it opens.
+    Uval_calc(State &state, const Services &services, ConstructionWindowsState &windows);
     ~Uval_calc() override;
 
     // What its opener handed it.
@@ -98,6 +107,7 @@ private:
     plat::ListBox *thicknesses() const;
 
     State &state_;
+    ConstructionWindowsState &windows_;
     LayerSetUValue result_;
     int currentRow_ = 0;
     std::unique_ptr<Ui::Uval_calc> ui_;
@@ -107,7 +117,8 @@ private:
 // Shows the calculator (loading it when needed) on what it is given, handing the U-value to the project
 // or the building dialog's values; modal when a sender opens it for a value, which then goes to the sender.
 // A calculator already loaded keeps the services it was loaded with.
-Uval_calc &showUval_calc(const UvalCalcInputs &in, const Services &services, QWidget *sender = nullptr,
+Uval_calc &showUval_calc(ConstructionWindowsState &windows, const UvalCalcInputs &in,
+                         const Services &services, WindowDesktop &desktop, QWidget *sender = nullptr,
                          std::int16_t senderIndex = 0);
 
 } // namespace qel

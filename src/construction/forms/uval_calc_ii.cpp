@@ -75,13 +75,14 @@ void HatchPreview::paintEvent(QPaintEvent *) {
 
 Uval_calc_II::~Uval_calc_II() = default;
 
-Uval_calc_II::Uval_calc_II(State &state, const Material &library, const Services &services)
-    : ConstructionForm("Uval_calc_II", services), state_(state), library_(library) {
+Uval_calc_II::Uval_calc_II(State &state, const Material &library, const Services &services,
+                           ConstructionDialogHooks &hooks)
+    : ConstructionForm("Uval_calc_II", services, hooks), state_(state), library_(library) {
     ui_ = std::make_unique<Ui::Uval_calc_II>();
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     for (auto [box, count] : {std::pair{ui_->AntOmr, "AntOmr"}, {ui_->AntLag, "AntLag"}})
         boxes.number(box, boxRange(count, 1, UValue_Class::kMaxIndex + 1), count);
     const InputRange thickness = boxRange("Thickness", 0, 1e5, "mm");
@@ -426,11 +427,11 @@ void Uval_calc_II::ok_Click() {
     Unload();
 }
 
-Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall, const Material &library,
-                               const Services &services) {
-    auto &slot = constructionWindows().uvalCalcII();
+Uval_calc_II &showUval_calc_II(ConstructionWindowsState &windows, std::shared_ptr<UValue_Class> &storedWall,
+                               const Material &library, const Services &services) {
+    auto &slot = windows.uvalCalcII();
     slot.state.storedWall = &storedWall;
-    Uval_calc_II &form = slot.load(library, services);
+    Uval_calc_II &form = slot.load(library, services, windows.constructionDialogHooks());
     form.showInFront();
     return form;
 }

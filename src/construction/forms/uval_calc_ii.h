@@ -25,6 +25,7 @@ class Uval_calc_II;
 
 namespace qel {
 
+struct ConstructionWindowsState;
 class Material;
 
 // The drawing: the wall's image, with the mouse's picking and cursor.
@@ -66,7 +67,8 @@ public:
         float LoadScaleHeight = 0; // client height at loading, pixels
     };
 
-    Uval_calc_II(State &state, const Material &library, const Services &services);
+    Uval_calc_II(State &state, const Material &library, const Services &services,
+                 ConstructionDialogHooks &hooks);
     ~Uval_calc_II() override;
 
     void DrawWall();
@@ -118,7 +120,7 @@ private:
 
 // Shows the calculator modeless, loading it when needed, on the stored wall it starts from and OK writes
 // back to (made empty when there is none).
-Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall, const Material &library,
-                               const Services &services);
+Uval_calc_II &showUval_calc_II(ConstructionWindowsState &windows, std::shared_ptr<UValue_Class> &storedWall,
+                               const Material &library, const Services &services);
 
 } // namespace qel

@@ -37,15 +37,15 @@ template <std::size_t N> int chosen(const std::array<plat::OptionButton *, N> &o
 
 } // namespace
 
-Uvalplatta::Uvalplatta(State &state, const Services &services)
-    : ConstructionForm("Uvalplatta", services), state_(state) {
+Uvalplatta::Uvalplatta(State &state, const Services &services, ConstructionDialogHooks &hooks)
+    : ConstructionForm("Uvalplatta", services, hooks), state_(state) {
     ui_ = std::make_unique<Ui::Uvalplatta>();
     ui_->setupUi(this);
     adoptControls();
     Rfinval_ = {ui_->Rfinval_0, ui_->Rfinval_1};
     Rfval_ = {ui_->Rfval_0, ui_->Rfval_1, ui_->Rfval_2, ui_->Rfval_3};
     lamda_ = {ui_->lamda_0, ui_->lamda_1, ui_->lamda_2, ui_->lamda_3};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     boxes.number(ui_->golvyta, "Qe_Base(0)", "golvyta");
     boxes.number(ui_->golvomkrets, boxRange("golvomkrets", 0, 1e5, "m"), "golvomkrets");
     for (const auto &[box, r] :
@@ -204,15 +204,16 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
     ConstructionForm::closeEvent(event);
 }
 
-Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
-                           UvalBaseType &settings, std::int16_t mode, const Services &services,
-                           QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = constructionWindows().uvalplatta();
+Uvalplatta &showUvalplatta(ConstructionWindowsState &windows, Project &project,
+                           EnvelopeValues &buildingDialog, const Language &language, UvalBaseType &settings,
+                           std::int16_t mode, const Services &services, QWidget *sender,
+                           std::int16_t senderIndex) {
+    auto &slot = windows.uvalplatta();
     slot.state.Mode = mode;
     slot.state.target = {&project, &buildingDialog};
     slot.state.language = &language;
     slot.state.settings = &settings;
-    return showForSender(slot, sender, senderIndex, services);
+    return showForSender(slot, sender, senderIndex, services, windows.constructionDialogHooks());
 }
 
 } // namespace qel

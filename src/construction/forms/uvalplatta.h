@@ -23,6 +23,7 @@ class Uvalplatta;
 
 namespace qel {
 
+struct ConstructionWindowsState;
 class Language;
 class UvalBaseType;
 
@@ -38,7 +39,7 @@ public:
         UvalBaseType *settings = nullptr; // the settings' slab input set and envelope-dialog mode
     };
 
-    Uvalplatta(State &state, const Services &services);
+    Uvalplatta(State &state, const Services &services, ConstructionDialogHooks &hooks);
     ~Uvalplatta() override;
 
     // The computation behind every change of the inputs.
@@ -67,8 +68,9 @@ private:
 // Shows the calculator (loading it when needed) on the project and the building dialog's values it hands
 // the slab's U-value to, in the language given, over the settings' slab inputs; modal when a sender opens
 // it for a value, which then goes to the sender.
-Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
-                           UvalBaseType &settings, std::int16_t mode, const Services &services,
-                           QWidget *sender = nullptr, std::int16_t senderIndex = 0);
+Uvalplatta &showUvalplatta(ConstructionWindowsState &windows, Project &project,
+                           EnvelopeValues &buildingDialog, const Language &language, UvalBaseType &settings,
+                           std::int16_t mode, const Services &services, QWidget *sender = nullptr,
+                           std::int16_t senderIndex = 0);
 
 } // namespace qel

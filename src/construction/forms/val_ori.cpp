@@ -6,6 +6,7 @@
 #include "common/number_input.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
@@ -24,14 +25,14 @@ using plat::toStdString;
 class Val_ori : public ConstructionForm {
 public:
     Val_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
-            const Services &services, QWidget *owner)
-        : ConstructionForm("Val_ori", services, owner), working_(working), project_(project),
-          language_(language) {
+            const Services &services, ConstructionWindowsState &windows, QWidget *owner)
+        : ConstructionForm("Val_ori", services, windows.constructionDialogHooks(), owner), working_(working),
+          project_(project), language_(language), windows_(windows) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::Val_ori>();
         ui_->setupUi(this);
         adoptControls();
-        numericBoxes(*this).number(ui_->Vadestr, "Omgivning.ByggnadsVinkel", "Vadestr");
+        numericBoxes(*this, services).number(ui_->Vadestr, "Omgivning.ByggnadsVinkel", "Vadestr");
         setFixedSize(size());
         auto *box = ui_->Vadestr;
         connect(box, &QLineEdit::textChanged, this, [this] { DrawOrientation(); });
@@ -41,13 +42,13 @@ public:
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->byt, &QPushButton::clicked, this, [this] {
             setEnabled(false);
-            const bool turned = showSkift_fasad(working_, language_, this->services(), this);
+            const bool turned = showSkift_fasad(working_, language_, this->services(), windows_, this);
             setEnabled(true);
             if (turned)
                 Unload();
         });
         TranslateFormTexts(*this, language_);
-        if (Bygg_kon *b = openBygg_kon())
+        if (Bygg_kon *b = openBygg_kon(windows_))
             box->setText(toQString(b->fields().vink));
         DrawOrientation();
     }
@@ -84,7 +85,7 @@ private:
     void step(int by) {
         auto *box = ui_->Vadestr;
         box->setText(toQString(stepAngle(toStdString(box->text()), by, services())));
-        buildingSession().InputChanged = vb::vbTrue;
+        buildingSession(windows_).InputChanged = vb::vbTrue;
     }
 
     void ok_Click() {
@@ -99,21 +100,22 @@ private:
             return;
         }
         if (static_cast<float>(NumValue(out.text, services())) != project_.Omgivning.ByggnadsVinkel) {
-            if (Bygg_kon *b = openBygg_kon())
+            if (Bygg_kon *b = openBygg_kon(windows_))
                 b->setBuildingAngle(toQString(out.text));
-            buildingSession().InputChanged = vb::vbTrue;
+            buildingSession(windows_).InputChanged = vb::vbTrue;
         }
         Unload();
     }
     EnvelopeWorkingCopies &working_;
     const Project &project_;
     const Language &language_;
+    ConstructionWindowsState &windows_;
     std::unique_ptr<Ui::Val_ori> ui_;
 };
 
 void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
-                 const Services &services, QWidget *owner) {
-    plat::showModal(new Val_ori(working, project, language, services, owner));
+                 const Services &services, ConstructionWindowsState &windows, QWidget *owner) {
+    plat::showModal(new Val_ori(working, project, language, services, windows, owner));
 }
 
 } // namespace qel

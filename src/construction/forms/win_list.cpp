@@ -51,8 +51,8 @@ public:
 
     // project: where the chosen values go while no building dialog is open.
     WinList(State &state, Project &project, WinListProgram program)
-        : ConstructionForm("WinList", program.services), state_(state), project_(project),
-          program_(std::move(program)) {
+        : ConstructionForm("WinList", program.services, program.windows.constructionDialogHooks()),
+          state_(state), project_(project), program_(std::move(program)) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);
         adoptControls();
@@ -120,7 +120,7 @@ public:
         std::array<bool, 4> ticked{};
         for (int f = 0; f <= 3; ++f)
             ticked[f] = Var_.at(f + 1)->Value() != 0;
-        const WindowListTarget target = windowListTarget(buildingSession().EnvelopeFormsOpen);
+        const WindowListTarget target = windowListTarget(buildingSession(program_.windows).EnvelopeFormsOpen);
         for (const auto &[q, x] : {std::pair{2, U}, std::pair{1, G}}) {
             const WindowListWrites wr = windowListWrites(target, q, ticked);
             if (target == WindowListTarget::WindowDialog)
@@ -212,13 +212,14 @@ private:
 };
 
 void loadWinList(Project &project, WinListProgram program) {
-    WinList &w = constructionWindows().winList().load(project, std::move(program));
+    auto &slot = program.windows.winList();
+    WinList &w = slot.load(project, std::move(program));
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
 plat::Form *showWinList(Project &project, WinListProgram program, QWidget *supervisor) {
-    auto &slot = constructionWindows().winList();
+    auto &slot = program.windows.winList();
     slot.state.Supervisor = supervisor;
     WinList &w = slot.load(project, std::move(program));
     if (w.forConstruction())

@@ -103,7 +103,7 @@ Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &revide
     adoptControls();
     gatherControls();
     // Declared before the boxes' own handler, so a box is checked before it is painted.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (int i : drawing::AcceptanceFields()) {
         const FieldRange f = rangeOfField(i);
         boxes.number(DataOut_.at(i), f.range, f.caption);

@@ -23,8 +23,5 @@ struct DrawingWindowsState : KeptGroup {
     Kept<plat::FormSlot<OptionsGraf>> optionsGraf{kept};
 };
 
-inline DrawingWindowsState &drawingWindows() {
-    return windowsState().drawing();
-}
 
 } // namespace qel

@@ -6,10 +6,10 @@
 #include "common/number_input.h"
 #include "construction/forms/construct_spec.h"
 #include "drawing/forms/drawing_windows_state.h"
+#include "drawing/forms/options_graf.h"
 #include "drawing/plan_view.h"
 #include "platform/qt/form_arrays.h"
 #include "results/forms/results_window.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_graph_menu.h"
 
 #include <QMouseEvent>
@@ -17,15 +17,16 @@
 
 namespace qel {
 
-Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project,
-                       const Language &language, RequiredFunction<void()> stamp,
+Graph_Menu::Graph_Menu(State &state, plat::FormSlot<OptionsGraf> &optionsGraf,
+                       plat::FormSlot<ResultsWindow> &results, drawing::DrawingWorkspace &workspace,
+                       Project &project, const Language &language, RequiredFunction<void()> stamp,
                        RequiredFunction<void(const std::string &startedFrom)> run,
                        RequiredFunction<void()> showResults, ConstructionCalculators calculators,
                        QWidget *parent)
-    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), project_(project),
-      language_(language), stamp_(std::move(stamp)), calculate_(std::move(run)),
-      showResults_(std::move(showResults)), calculators_(std::move(calculators)), editor_(workspace, *this),
-      run_(workspace, this) {
+    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state),
+      optionsGraf_(optionsGraf), results_(results), project_(project), language_(language),
+      stamp_(std::move(stamp)), calculate_(std::move(run)), showResults_(std::move(showResults)),
+      calculators_(std::move(calculators)), editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
     ui_->setupUi(this);
@@ -35,7 +36,7 @@ Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Proje
     PropL_ = {ui_->PropL_0, ui_->PropL_1, ui_->PropL_2, ui_->PropL_3};
     Turnx_ = {ui_->Turnx_0, ui_->Turnx_1};
     // A turn is at most a whole one, either way.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ws_.services());
     boxes.number(ui_->Degrq, boxRange("Degrq", 0, 360, "°"), language_.Strings(3562));
     boxes.number(ui_->TurnAngle, boxRange("TurnAngle", -360, 360, "°"), "TurnAngle");
     auto *lot = ui_->Lot;
@@ -141,7 +142,7 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
     if (type == QEvent::MouseButtonPress) {
         ui_->PartSelection->hide();
         // The plan takes the results window's place while it is worked on.
-        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
+        if (ResultsWindow *results = results_.form())
             results->hide();
         ui_->PartProperty->hide();
         const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
@@ -251,21 +252,22 @@ struct EditorWorkspace {
     std::unique_ptr<drawing::DrawingWorkspace> ws;
 };
 
-Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
+Graph_Menu &showGraph_Menu(DrawingWindowsState &windows, plat::FormSlot<ResultsWindow> &results,
+                           QELArchFile &drawing, Project &project, const Language &language,
                            const Services &services, RequiredFunction<void()> stamp,
                            RequiredFunction<void(const std::string &startedFrom)> run,
                            RequiredFunction<void()> showResults, ConstructionCalculators calculators) {
     // Made before the window's slot, so the window goes first when the program ends.
-    EditorWorkspace &held = drawingWindows().editorWorkspace();
-    auto &slot = drawingWindows().graphMenu();
+    EditorWorkspace &held = windows.editorWorkspace();
+    auto &slot = windows.graphMenu();
     if (held.ws && &held.ws->drawing() != &drawing) {
         slot.unload();
         held.ws.reset();
     }
     if (!held.ws)
         held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, services);
-    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(run),
-                              std::move(showResults), std::move(calculators));
+    Graph_Menu &w = slot.load(windows.optionsGraf(), results, *held.ws, project, language, std::move(stamp),
+                              std::move(run), std::move(showResults), std::move(calculators));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

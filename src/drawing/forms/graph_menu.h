@@ -22,9 +22,16 @@ namespace Ui {
 class Graph_Menu;
 }
 
+namespace plat {
+template <class F> class FormSlot;
+} // namespace plat
+
 namespace qel {
 
 class Language;
+class OptionsGraf;
+class ResultsWindow;
+struct DrawingWindowsState;
 struct Project;
 
 class Graph_Menu : public plat::Form,
@@ -38,8 +45,10 @@ public:
     };
     // stamp renews the open project's change stamp; run calculates the open project once under a name;
     // showResults shows the results window, when the editor is left and after its calculation;
-    // calculators go on to the construction windows.
-    Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
+    // calculators go on to the construction windows. The settings window opens in optionsGraf; the
+    // results window (results) is hidden while the plan is worked on.
+    Graph_Menu(State &state, plat::FormSlot<OptionsGraf> &optionsGraf, plat::FormSlot<ResultsWindow> &results,
+               drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
                RequiredFunction<void()> stamp, RequiredFunction<void(const std::string &startedFrom)> run,
                RequiredFunction<void()> showResults, ConstructionCalculators calculators,
                QWidget *parent = nullptr);
@@ -89,6 +98,8 @@ private:
 
     drawing::DrawingWorkspace &ws_;
     State &state_;
+    plat::FormSlot<OptionsGraf> &optionsGraf_;
+    plat::FormSlot<ResultsWindow> &results_;
     Project &project_; // the open project the drawing's values go to
     const Language &language_;
     RequiredFunction<void()> stamp_;
@@ -111,8 +122,9 @@ private:
 };
 
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from
-// the drawing at every showing.
-Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
+// the drawing at every showing. windows holds the editor and its workspace for the program's life.
+Graph_Menu &showGraph_Menu(DrawingWindowsState &windows, plat::FormSlot<ResultsWindow> &results,
+                           QELArchFile &drawing, Project &project, const Language &language,
                            const Services &services, RequiredFunction<void()> stamp,
                            RequiredFunction<void(const std::string &startedFrom)> run,
                            RequiredFunction<void()> showResults, ConstructionCalculators calculators);

@@ -53,9 +53,7 @@ void Graph_Menu::connectViewCommands() {
         if (runGoing())
             return;
         stampChange();
-        drawingWindows()
-            .optionsGraf()
-            .load(ws_.drawing(), project_, language_, ws_.services(), &ws_, [this] { DrawLot(); })
+        optionsGraf_.load(ws_.drawing(), project_, language_, ws_.services(), &ws_, [this] { DrawLot(); })
             .show();
     });
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] {

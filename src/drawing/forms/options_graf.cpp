@@ -23,7 +23,7 @@ OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const 
     adoptControls();
     Tyngd_ = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2};
     // A plot has a length, a grid is finer than a few hundred metres, a direction is within a turn.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     InputRange plot = boxRange("Lot_Length", 0, 1e5, "m");
     plot.lowOpen = true;
     boxes.number(ui_->Lot_Length, plot, ui_->Label1);

@@ -7,7 +7,6 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "economy/forms/economy_boxes.h"
-#include "economy/forms/economy_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
@@ -75,7 +74,7 @@ CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, std::function
     ui_->CoolCP->setText(number(settings_.PowerCostCool, sign));
     if (settings_.CostSame != 0)
         ui_->CostSame->setChecked(true);
-    declareBoxes();
+    declareBoxes(services);
     connect(ui_->UseEnergyCost, &QCheckBox::clicked, this,
             [this] { setViewibEnergy(ui_->UseEnergyCost->isChecked()); });
     connect(ui_->UsePowerCost, &QCheckBox::clicked, this,
@@ -90,8 +89,8 @@ std::array<QLineEdit *, 6> CostsKonstants::priceBoxes() const {
     return {ui_->HeatCE, ui_->HeatCP, ui_->ElectricCE, ui_->ElectricCP, ui_->CoolCE, ui_->CoolCP};
 }
 
-void CostsKonstants::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+void CostsKonstants::declareBoxes(const Services &services) {
+    NumericBoxes &boxes = numericBoxes(*this, services);
     const std::array<QLabel *, 6> kinds{ui_->Label2_1, ui_->Label2_1, ui_->Label2_0,
                                         ui_->Label2_0, ui_->Label2_2, ui_->Label2_2};
     const std::array<QLineEdit *, 6> prices = priceBoxes();
@@ -174,18 +173,17 @@ void CostsKonstants::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale,
-                               Services services, QWidget *owner) {
-    plat::FormSlot<CostsKonstants> &slot = economyWindows().costsKonstants();
+plat::Form *openCostsKonstants(plat::FormSlot<CostsKonstants> &slot, ProgramSettings &settings,
+                               std::function<void()> resultsStale, Services services, QWidget *owner) {
     settings.Wait1 = 1;
     (void)owner;
     // Modal over the program while a caller waits for it.
     return &plat::showInFrontModal(slot.load(settings, std::move(resultsStale), services));
 }
 
-bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, Services services,
-                       QWidget *caller) {
-    plat::Form *prices = openCostsKonstants(settings, std::move(resultsStale), services, caller);
+bool RunCostsKonstants(plat::FormSlot<CostsKonstants> &slot, ProgramSettings &settings,
+                       std::function<void()> resultsStale, Services services, QWidget *caller) {
+    plat::Form *prices = openCostsKonstants(slot, settings, std::move(resultsStale), services, caller);
     if (prices && prices->isVisible() && settings.Wait1 != 0)
         plat::showModal(prices, {}, caller, plat::ModalWindow::Kept);
     return settings.Wait2 == 1;

@@ -39,7 +39,7 @@ protected:
 
 private:
     void showUnits();
-    void declareBoxes();
+    void declareBoxes(const Services &services);
     // Heat, electricity and cooling: per kWh, then per kW.
     std::array<QLineEdit *, 6> priceBoxes() const;
 
@@ -50,12 +50,13 @@ private:
 
 // Shows the dialog modeless for a waiting caller: Wait1 is 1 until it closes, Wait2 tells whether OK
 // closed it. The caller waits on the form's unloaded signal.
-plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale,
-                               Services services, QWidget *owner = nullptr);
+plat::Form *openCostsKonstants(plat::FormSlot<CostsKonstants> &slot, ProgramSettings &settings,
+                               std::function<void()> resultsStale, Services services,
+                               QWidget *owner = nullptr);
 
 // The whole hand-shake for a caller window: disabled while the dialog is open, enabled again when any
 // close ends it. True when OK closed it.
-bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, Services services,
-                       QWidget *caller);
+bool RunCostsKonstants(plat::FormSlot<CostsKonstants> &slot, ProgramSettings &settings,
+                       std::function<void()> resultsStale, Services services, QWidget *caller);
 
 } // namespace qel

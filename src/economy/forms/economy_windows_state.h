@@ -21,8 +21,5 @@ struct EconomyWindowsState : KeptGroup {
     Kept<plat::FormSlot<MultiCalcyl>> multiCalcyl{kept};
 };
 
-inline EconomyWindowsState &economyWindows() {
-    return windowsState().economy();
-}
 
 } // namespace qel

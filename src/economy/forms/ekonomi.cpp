@@ -106,7 +106,7 @@ Ekonomi::Ekonomi(EkonomiContext context, QWidget *parent)
 Ekonomi::~Ekonomi() = default;
 
 void Ekonomi::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     // Named by the row's energy kind and the column's heading: "Heat, Energy price".
     auto caption = [](const QLabel *row, const QLabel *column) {
         return toStdString(row->text() + ", " + column->text());
@@ -145,7 +145,7 @@ void Ekonomi::showEvent(QShowEvent *event) {
     if (!opened_) {
         opened_ = true;
         Opening();
-        centreOnMainWindow(static_cast<QWidget &>(*this));
+        centreOnMainWindow(ctx_.desktop.forms(), static_cast<QWidget &>(*this));
     }
 }
 

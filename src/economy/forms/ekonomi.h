@@ -3,6 +3,7 @@
 // project's economy values, beside a stored reference object, with the difference reference minus
 // current and the pay-back time. Modal. Its fields are loaded once per opening; OK stores them in the
 // project and the settings and refreshes the economy pair, Cancel stores nothing.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "economy/economy_dialog.h"
@@ -43,6 +44,7 @@ struct EkonomiContext {
     // The numbers typed and shown, as the program reads and writes them, and its prompt.
     Services services;
     plat::PrintOutput print; // where the printout's PDF goes, and the user told so
+    WindowDesktop &desktop;  // the main window it opens centred on
 };
 
 class Ekonomi : public plat::Form {

@@ -28,9 +28,9 @@ const InputRange kPrice = moneyRange("price");
 } // namespace
 
 Energitaxa::Energitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
-                       Services services, QWidget *parent)
+                       Services services, WindowDesktop &desktop, QWidget *parent)
     : plat::Form(QStringLiteral("energitaxa"), parent), ui_(std::make_unique<Ui::energitaxa>()),
-      project_(project), resultsStale_(std::move(resultsStale)), language_(language) {
+      project_(project), resultsStale_(std::move(resultsStale)), language_(language), desktop_(desktop) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -41,7 +41,7 @@ Energitaxa::Energitaxa(Project &project, const Language &language, std::function
     const std::string sign = services.numberFormat().decimalSign;
     for (std::size_t k = 0; k < boxes.size(); ++k)
         boxes[k]->setText(toQString(vb::CStr(shown[k], sign)));
-    declareBoxes();
+    declareBoxes(services);
     connect(ui_->Check3D1, &QCheckBox::clicked, this, [this] { Check3D1_Click(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Command3D1, &QPushButton::clicked, this, [this] { close(); });
@@ -49,8 +49,8 @@ Energitaxa::Energitaxa(Project &project, const Language &language, std::function
 
 Energitaxa::~Energitaxa() = default;
 
-void Energitaxa::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+void Energitaxa::declareBoxes(const Services &services) {
+    NumericBoxes &boxes = numericBoxes(*this, services);
     // The six electricity prices, named by their season and "Day" or "Night".
     const std::array<std::pair<QLineEdit *, QLabel *>, 3> seasons{
         {{ui_->dvalue_0, ui_->Label1_8}, {ui_->dvalue_1, ui_->Label1_7}, {ui_->dvalue_2, ui_->Label1_9}}};
@@ -68,7 +68,7 @@ void Energitaxa::declareBoxes() {
 
 void Energitaxa::showEvent(QShowEvent *event) {
     plat::Form::showEvent(event);
-    centreOnMainWindow(static_cast<QWidget &>(*this));
+    centreOnMainWindow(desktop_.forms(), static_cast<QWidget &>(*this));
 }
 
 void Energitaxa::Check3D1_Click() {
@@ -93,8 +93,8 @@ void Energitaxa::ok_Click() {
 }
 
 void showEnergitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
-                    Services services, QWidget *parent) {
-    plat::showModal(new Energitaxa(project, language, std::move(resultsStale), services, parent));
+                    Services services, WindowDesktop &desktop, QWidget *parent) {
+    plat::showModal(new Energitaxa(project, language, std::move(resultsStale), services, desktop, parent));
 }
 
 } // namespace qel

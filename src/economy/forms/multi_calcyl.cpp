@@ -6,7 +6,6 @@
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "economy/forms/economy_boxes.h"
-#include "economy/forms/economy_windows_state.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/chart_control.h"
@@ -192,7 +191,7 @@ void MultiCalcyl::connectControls() {
 
 void MultiCalcyl::declareBoxes() {
     Ui::MultiCalcyl &u = *ui_;
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     struct RowBoxes {
         LcRow row;
         InputRange range;
@@ -713,15 +712,13 @@ QString MultiCalcyl::MNUFilePrint_Click() {
     return ctx_.print.told(out, text(2730));
 }
 
-void showMultiCalcyl(MultiCalcylContext context) {
-    plat::FormSlot<MultiCalcyl> &slot = economyWindows().multiCalcyl();
+void showMultiCalcyl(plat::FormSlot<MultiCalcyl> &slot, MultiCalcylContext context) {
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
 }
 
-void multiCalcylPricesChanged() {
-    plat::FormSlot<MultiCalcyl> &slot = economyWindows().multiCalcyl();
+void multiCalcylPricesChanged(plat::FormSlot<MultiCalcyl> &slot) {
     if (slot.isLoaded())
         slot.form()->centralPricesChanged();
 }

@@ -129,9 +129,9 @@ private:
                    *MnuEgenskaper_ = nullptr;
 };
 
-// Opens the window over the program's life-cycle object (brought to the front when it is open).
-void showMultiCalcyl(MultiCalcylContext context);
-// After the program's prices changed: an open life-cycle window takes them into every alternative.
-void multiCalcylPricesChanged();
+// Opens the window in slot over the program's life-cycle object (brought to the front when it is open).
+void showMultiCalcyl(plat::FormSlot<MultiCalcyl> &slot, MultiCalcylContext context);
+// After the program's prices changed: an open life-cycle window in slot takes them into every alternative.
+void multiCalcylPricesChanged(plat::FormSlot<MultiCalcyl> &slot);
 
 } // namespace qel

@@ -58,7 +58,7 @@ ExportFK12::ExportFK12(CurveExportContext context, QWidget *parent)
     export_ = {u.Export_0, u.Export_1, u.Export_2};
     makeDialogBox();
     // The own delimiter is a text, never a number.
-    numericBoxes(*this).words(u.ValAvTEckT);
+    numericBoxes(*this, ctx_.services).words(u.ValAvTEckT);
     load();
     for (plat::ComboBox *box : kolumnval_)
         connect(box, &QComboBox::currentIndexChanged, this, [this] { SetButtons(); });

@@ -4,6 +4,7 @@
 // choices are remembered, while the program runs, by each completed export.
 #include "common/number_locale.h"
 #include "common/required_function.h"
+#include "common/services.h"
 #include "export/curve_table.h"
 #include "export/forms/main_window_waiting_form.h"
 #include "platform/qt/form_controls.h"
@@ -45,6 +46,7 @@ struct CurveExportContext {
     RequiredFunction<void(const std::string &)> openWorkbook;
     RequiredFunction<void(const CurvePreview &)> preview;
     RequiredFunction<void(bool)> setMainWindowEnabled;
+    Services services; // the prompt and texts its boxes refuse with
 };
 
 class ExportFK12 : public MainWindowWaitingForm {

@@ -15,8 +15,5 @@ struct ExportWindowsState : KeptGroup {
     Kept<CurveExportMemory> curveExportMemory{kept};
 };
 
-inline ExportWindowsState &exportWindows() {
-    return windowsState().exporting();
-}
 
 } // namespace qel

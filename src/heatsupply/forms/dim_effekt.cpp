@@ -180,7 +180,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
 DimEffekt::~DimEffekt() = default;
 
 void DimEffekt::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_.services);
     const Ui::DimEffekt &u = *ui_;
     boxes.number(u.I_Temp, *RangeOfField("DimITemp"), u.I_Temp_Qe);
     boxes.number(u.UA, boxRange("DimUA", 0, 1e6, "kW/°C"), u.UA_Qe);
@@ -397,10 +397,9 @@ void DimEffekt::changeEvent(QEvent *event) {
         showTexts();
 }
 
-void showDimEffekt(Project &project, const DesignPowerServices &services, QWidget *parent) {
-    showKept(heatSupplyWindows().dimEffekt(), [&] {
-        return new DimEffekt(project, services, parent);
-    }).activateWindow();
+void showDimEffekt(QPointer<DimEffekt> &shown, Project &project, const DesignPowerServices &services,
+                   QWidget *parent) {
+    showKept(shown, [&] { return new DimEffekt(project, services, parent); }).activateWindow();
 }
 
 } // namespace qel::heat

@@ -8,6 +8,8 @@
 
 #include "platform/qt/form.h"
 
+#include <QPointer>
+
 #include <array>
 #include <memory>
 
@@ -85,6 +87,7 @@ private:
 };
 
 // Shows the one window on the project, made on first use; centred on its parent.
-void showDimEffekt(Project &project, const DesignPowerServices &services, QWidget *parent = nullptr);
+void showDimEffekt(QPointer<DimEffekt> &shown, Project &project, const DesignPowerServices &services,
+                   QWidget *parent = nullptr);
 
 } // namespace qel::heat

@@ -156,7 +156,7 @@ void EnergiTillforsel::translateCaptions() {
 }
 
 void EnergiTillforsel::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, in_.services);
     boxes_ = &boxes;
     for (QLineEdit *box : {ui_->SelectANewUnitText, ui_->HeaterName, ui_->PropertySimple_FuelName,
                            ui_->PropertySimple_FuelNameShort})
@@ -1324,11 +1324,11 @@ void EnergiTillforsel::chooseFile(bool save, const char *pattern,
         return;
     }
     const std::string file =
-        askFile(this, {.save = save,
-                       .title = in_.services.text(save ? 2949 : 2980),
-                       .folder = in_.projectFolder,
-                       .filter = in_.services.text(2981) + " (" + pattern + ")|" + pattern,
-                       .defaultExtension = {}});
+        ctx_.desktop.askFile(this, {.save = save,
+                                    .title = in_.services.text(save ? 2949 : 2980),
+                                    .folder = in_.projectFolder,
+                                    .filter = in_.services.text(2981) + " (" + pattern + ")|" + pattern,
+                                    .defaultExtension = {}});
     if (!file.empty())
         (this->*command)(file);
     refresh();

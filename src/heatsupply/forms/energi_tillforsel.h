@@ -11,6 +11,7 @@
 #include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "shading/forms/horizontal_shading.h"
@@ -40,6 +41,8 @@ namespace qel::heat {
 struct EnergiTillforselContext {
     HeatSupplyWindowInputs inputs;
     RequiredFunction<HorizontalShading::Context(std::function<void()> accepted)> collectorHorizon;
+    // The file dialog of the unit files' load and save.
+    WindowDesktop &desktop;
 };
 
 class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {

@@ -173,8 +173,8 @@ void HeatPumpDialog::DrawIt() {
     chart_->setXRange(std::make_pair(static_cast<double>(c.xMin), static_cast<double>(c.xMax)));
 }
 
-void showHeatPumpData(const Services &services, QWidget *parent) {
-    showKept(heatSupplyWindows().heatPumpDialog(), [&] { return new HeatPumpDialog(services, parent); });
+void showHeatPumpData(QPointer<HeatPumpDialog> &shown, const Services &services, QWidget *parent) {
+    showKept(shown, [&] { return new HeatPumpDialog(services, parent); });
 }
 
 } // namespace qel::heat

@@ -6,6 +6,8 @@
 
 #include "platform/qt/form.h"
 
+#include <QPointer>
+
 #include <array>
 #include <memory>
 
@@ -53,6 +55,6 @@ private:
     std::array<QFrame *, 7> colo_{};
 };
 
-void showHeatPumpData(const Services &services, QWidget *parent);
+void showHeatPumpData(QPointer<HeatPumpDialog> &shown, const Services &services, QWidget *parent);
 
 } // namespace qel::heat

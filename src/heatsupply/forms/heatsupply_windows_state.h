@@ -26,8 +26,5 @@ struct HeatSupplyWindowsState : KeptGroup {
     Kept<heat::HeatEditorWindow> openHeatEditor{kept};
 };
 
-inline HeatSupplyWindowsState &heatSupplyWindows() {
-    return windowsState().heatSupply();
-}
 
 } // namespace qel

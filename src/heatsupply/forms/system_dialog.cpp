@@ -80,17 +80,18 @@ struct SystemDialog::CurveEditorControls {
 
 SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
                            const Services &services, std::unique_ptr<ProductionSystemHost> host,
-                           QWidget *parent)
+                           HeatSupplyWindowsState &windows, QWidget *parent)
     : SystemDialog(supply, std::move(plantFolder), services,
                    host ? *host : throw std::invalid_argument("the production-system dialog needs a host"),
-                   parent) {
+                   windows, parent) {
     ownHost_ = std::move(host);
 }
 
 SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
-                           const Services &services, ProductionSystemHost &host, QWidget *parent)
+                           const Services &services, ProductionSystemHost &host,
+                           HeatSupplyWindowsState &windows, QWidget *parent)
     : plat::Form("System", parent), supply_(supply), plantFolder_(std::move(plantFolder)),
-      services_(services), ws_(host, services), panel_(services), curve_(services),
+      services_(services), windows_(windows), ws_(host, services), panel_(services), curve_(services),
       ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
       advancedUi_(std::make_unique<Ui::UnitOption>()) {
     panel_.onSetPrior = [this] { showStoredPriority(); };
@@ -467,7 +468,8 @@ void SystemDialog::buildAdvancedPanel() {
         fillAdvancedPanel(ws_.system(current_), panel_);
         panelToControls();
     });
-    connect(ui.selectheatpump, &QPushButton::clicked, this, [this] { showHeatPumpData(services_, this); });
+    connect(ui.selectheatpump, &QPushButton::clicked, this,
+            [this] { showHeatPumpData(windows_.heatPumpDialog(), services_, this); });
     connect(ui.UnitOptionOk, &QPushButton::clicked, this, [this] { unitOptionOk(); });
     connect(ui.UnitOptionCancel, &QPushButton::clicked, this, [this] { hidePanel(advancedPanel_); });
     advancedPanel_->adjustSize();
@@ -1018,7 +1020,7 @@ void SystemDialog::curveOk() {
 }
 
 void SystemDialog::PrintBuild_Click() {
-    showSystemPrint(ws_.SupplyCopy(), services_, this);
+    showSystemPrint(windows_.systemPrint(), ws_.SupplyCopy(), services_, this);
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------------------
@@ -1056,21 +1058,21 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-void showSystem(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
-                const Services &services, std::unique_ptr<ProductionSystemHost> host, QWidget *parent,
-                QAction *otherEntry) {
-    QPointer<SystemDialog> &open = heatSupplyWindows().systemDialog();
+void showSystem(HeatSupplyWindowsState &windows, std::unique_ptr<Primärenergi> &supply,
+                RequiredFunction<std::string()> plantFolder, const Services &services,
+                std::unique_ptr<ProductionSystemHost> host, QWidget *parent, QAction *otherEntry) {
+    QPointer<SystemDialog> &open = windows.systemDialog();
     if (open) {
         open->show();
         open->raise();
         open->activateWindow();
         return;
     }
-    auto claim = std::make_unique<HeatEditorClaim>(heatSupplyWindows().openHeatEditor(),
-                                                   HeatEditorWindow::System, otherEntry);
+    auto claim =
+        std::make_unique<HeatEditorClaim>(windows.openHeatEditor(), HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(supply, std::move(plantFolder), services, std::move(host), parent);
+    auto *d = new SystemDialog(supply, std::move(plantFolder), services, std::move(host), windows, parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

@@ -26,6 +26,10 @@ class QScrollBar;
 class QTabWidget;
 class QWidget;
 
+namespace qel {
+struct HeatSupplyWindowsState;
+} // namespace qel
+
 namespace Ui {
 class System;
 class UnitOption;
@@ -41,12 +45,14 @@ public:
     // On supply: the holder of a project's heat supply, which OK fills. plantFolder: where the stored
     // plants are, read at each loading. services: the texts, numbers and messages. host: what runs the
     // calculations and stamps the project.
+    // windows: the heat-supply windows' kept slots, where the dialogs it opens are kept.
     SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
-                 const Services &services, ProductionSystemHost &host, QWidget *parent = nullptr);
+                 const Services &services, ProductionSystemHost &host, HeatSupplyWindowsState &windows,
+                 QWidget *parent = nullptr);
     // The same, keeping the host it is given (never null) while it is open.
     SystemDialog(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
                  const Services &services, std::unique_ptr<ProductionSystemHost> host,
-                 QWidget *parent = nullptr);
+                 HeatSupplyWindowsState &windows, QWidget *parent = nullptr);
     ~SystemDialog() override;
 
     // Held while the dialog is open (showSystem makes it).
@@ -122,6 +128,7 @@ private:
     std::unique_ptr<Primärenergi> &supply_;
     RequiredFunction<std::string()> plantFolder_;
     Services services_;
+    HeatSupplyWindowsState &windows_;
     std::unique_ptr<ProductionSystemHost> ownHost_;
     ProductionSystem ws_;
     int current_ = 1;
@@ -185,10 +192,11 @@ private:
     SystemCurveChart *curveChart_ = nullptr;
 };
 
-// Shows the dialog modeless; a second call brings the open one to the front. Nothing opens while the
-// heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled while it is open.
-void showSystem(std::unique_ptr<Primärenergi> &supply, RequiredFunction<std::string()> plantFolder,
-                const Services &services, std::unique_ptr<ProductionSystemHost> host, QWidget *parent,
-                QAction *otherEntry);
+// Shows the dialog modeless, kept in windows; a second call brings the open one to the front. Nothing
+// opens while the heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled
+// while it is open.
+void showSystem(HeatSupplyWindowsState &windows, std::unique_ptr<Primärenergi> &supply,
+                RequiredFunction<std::string()> plantFolder, const Services &services,
+                std::unique_ptr<ProductionSystemHost> host, QWidget *parent, QAction *otherEntry);
 
 } // namespace qel::heat

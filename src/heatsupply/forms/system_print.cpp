@@ -75,9 +75,10 @@ QString SystemPrint::printPage(const plat::PrintOutput &print) {
         .file;
 }
 
-SystemPrint &showSystemPrint(const Primärenergi &supply, const Services &services, QWidget *parent) {
+SystemPrint &showSystemPrint(QPointer<SystemPrint> &shown, const Primärenergi &supply,
+                             const Services &services, QWidget *parent) {
     return showKept(
-        heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(services, parent); },
+        shown, [&] { return new SystemPrint(services, parent); },
         [&](SystemPrint &open) { open.PrintIt(supply); });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -41,6 +42,7 @@ private:
 };
 
 // Shows the print page of supply, in the window already shown when there is one.
-SystemPrint &showSystemPrint(const Primärenergi &supply, const Services &services, QWidget *parent);
+SystemPrint &showSystemPrint(QPointer<SystemPrint> &shown, const Primärenergi &supply,
+                             const Services &services, QWidget *parent);
 
 } // namespace qel::heat

@@ -9,6 +9,8 @@
 namespace qel {
 
 class HotWaterHost;
+struct HotWaterWindowsState;
+struct FormGlobals;
 struct HotWaterClimateTables;
 class Language;
 struct Project;
@@ -35,6 +37,10 @@ struct HotWaterDialogInputs {
     RequiredFunction<void()> normalPointer;
     // The project's change stamp renewed after OK wrote into it.
     RequiredFunction<void(Project &)> stamp;
+    // The dialogs' slots and the boxes they open, kept for the program's life.
+    HotWaterWindowsState &windows;
+    // The main window the dialogs stand centred on, and the current window they become.
+    FormGlobals &forms;
 };
 
 } // namespace qel

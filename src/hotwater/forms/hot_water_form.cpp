@@ -70,7 +70,8 @@ HotWater::Row HotWater::row(plat::TextBox *box, plat::Label *label, plat::CheckB
     return r;
 }
 
-HotWater::HotWater(State &) : Form("HotWater") {
+HotWater::HotWater(State &, const Services &services) : Form("HotWater") {
+    numericBoxes(*this, services);
     ui_ = std::make_unique<Ui::HotWater>();
     ui_->setupUi(this);
     adoptControls();
@@ -669,7 +670,7 @@ void HotWater::hlp_Click(int index) {
             message += '\n';
         message += Strings(texts[index][i]);
     }
-    ShowNciBox(message, in().normalPointer);
+    ShowNciBox(in().windows.nciBox(), message, in().normalPointer);
 }
 
 void HotWater::mousePressEvent(QMouseEvent *event) {
@@ -720,7 +721,7 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model, HotWaterDialog
     DrawYearDistribution();
     defaultWindowTexts(lang);
 
-    CenterFormOnMain(*this, kFormWidth, kFormHeight);
+    CenterFormOnMain(in().forms, *this, kFormWidth, kFormHeight);
     TranslateFormTexts(*this, lang);
     Detalj->setGeometry(rect());
 
@@ -870,7 +871,7 @@ void HotWater::Cancel_Click() {
 }
 
 HotWater &showHotWater(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
-    HotWater &form = hotWaterWindows().hotWater().load();
+    HotWater &form = inputs.windows.hotWater().load(inputs.services);
     form.Form_Load(project, model, std::move(inputs));
     form.showInFront();
     return form;

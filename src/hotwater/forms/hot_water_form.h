@@ -31,7 +31,8 @@ class HotWater : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    explicit HotWater(State &state);
+    // services: the refusals of its number boxes are told with them.
+    HotWater(State &state, const Services &services);
     ~HotWater() override;
 
     // The opening: takes the values of the project and its hot-water model, which OK writes back to, into

@@ -82,7 +82,9 @@ QString HotWater_II_Form::percentText(double share) const {
     return toQString(Format(share, "#0%", inputs_.value().services.numberFormat()));
 }
 
-HotWater_II_Form::HotWater_II_Form(State &state) : Form("HotWater_II_Form"), state_(state) {
+HotWater_II_Form::HotWater_II_Form(State &state, const Services &services)
+    : Form("HotWater_II_Form"), state_(state) {
+    numericBoxes(*this, services);
     build();
 }
 
@@ -661,7 +663,7 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 }
 
 void HotWater_II_Form::ShowCop_Click() {
-    ShowHotwaterenergy &table = loadShowHotwaterenergy(in().services);
+    ShowHotwaterenergy &table = loadShowHotwaterenergy(in().windows.showHotwaterenergy(), in().services);
     FillHotWaterDetailTable(table, MyHotWater_II(), project_->Qe_Totalyta, in().services.numberFormat());
     table.showInFront();
 }
@@ -852,7 +854,7 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model, HotWat
         sort[0]->setChecked(m.Distrub_Sort == 0);
         sort[1]->setChecked(m.Distrub_Sort == 1);
     }
-    CenterFormOnMain(*this, kFormWidth, kFormHeight);
+    CenterFormOnMain(in().forms, *this, kFormWidth, kFormHeight);
     (*ui_->Help1_Frame).setGeometry(rect());
     state_.Ready = false;
 
@@ -957,8 +959,7 @@ void HotWater_II_Form::Menu_Click() {
 }
 
 HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
-    auto &slot = hotWaterWindows().hotWaterIIForm();
-    HotWater_II_Form &form = slot.load();
+    HotWater_II_Form &form = inputs.windows.hotWaterIIForm().load(inputs.services);
     if (!form.Form_Load(project, model, std::move(inputs)))
         return nullptr;
     form.showInFront();

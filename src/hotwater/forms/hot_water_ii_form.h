@@ -35,7 +35,8 @@ public:
         float savedSommerTemp = 0, savedWinterTemp = 0; // while the year-part panel is open
         bool lossWarningShown = false;
     };
-    explicit HotWater_II_Form(State &state);
+    // services: the refusals of its number boxes are told with them.
+    HotWater_II_Form(State &state, const Services &services);
     ~HotWater_II_Form() override;
 
     // The working copy, made (empty) when there is none.

@@ -25,8 +25,5 @@ struct HotWaterWindowsState : KeptGroup {
     Kept<plat::FormSlot<ShowHotwaterenergy>> showHotwaterenergy{kept};
 };
 
-inline HotWaterWindowsState &hotWaterWindows() {
-    return windowsState().hotWater();
-}
 
 } // namespace qel

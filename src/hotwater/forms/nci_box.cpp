@@ -31,13 +31,14 @@ void nci_box::Cancel_Click() {
     Unload();
 }
 
-nci_box &loadNciBox() {
-    return hotWaterWindows().nciBox().load();
+nci_box &loadNciBox(plat::FormSlot<nci_box> &slot) {
+    return slot.load();
 }
 
-void ShowNciBox(const std::string &text, std::function<void()> normalPointer) {
-    nci_box &box = loadNciBox();
-    box.normalPointer = std::move(normalPointer);
+void ShowNciBox(plat::FormSlot<nci_box> &slot, const std::string &text,
+                RequiredFunction<void()> normalPointer) {
+    nci_box &box = loadNciBox(slot);
+    box.normalPointer = normalPointer;
     box.Ifotxt->setCaption(plat::toQString(text));
     box.showInFront();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The information box: a help text in a framed label, shown modally until the user closes it.
+#include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -22,7 +23,7 @@ public:
 
     plat::Label *Ifotxt;
     plat::CommandButton *Cancel;
-    // How the main window's mouse pointer is put back to normal when the box is closed.
+    // How the main window's mouse pointer is put back to normal when the box is closed; ShowNciBox sets it.
     std::function<void()> normalPointer;
 
 private:
@@ -30,10 +31,11 @@ private:
     std::unique_ptr<Ui::nci_box> ui_;
 };
 
-// The information box, made on first use.
-nci_box &loadNciBox();
+// The information box in slot, made on first use.
+nci_box &loadNciBox(plat::FormSlot<nci_box> &slot);
 // Puts text into the box's label and shows the box modally (the call returns at once; Cancel ends it and
 // calls normalPointer).
-void ShowNciBox(const std::string &text, std::function<void()> normalPointer);
+void ShowNciBox(plat::FormSlot<nci_box> &slot, const std::string &text,
+                RequiredFunction<void()> normalPointer);
 
 } // namespace qel

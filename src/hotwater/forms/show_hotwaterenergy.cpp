@@ -4,7 +4,6 @@
 #include "common/helper_services.h"
 #include "common/prompt.h"
 #include "hotwater/forms/hot_water_controls.h"
-#include "hotwater/forms/hotwater_windows_state.h"
 #include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_show_hotwaterenergy.h"
@@ -178,8 +177,9 @@ void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, doubl
              DetailCellText(value, services().numberFormat()));
 }
 
-ShowHotwaterenergy &loadShowHotwaterenergy(const Services &services) {
-    ShowHotwaterenergy &table = hotWaterWindows().showHotwaterenergy().load();
+ShowHotwaterenergy &loadShowHotwaterenergy(plat::FormSlot<ShowHotwaterenergy> &slot,
+                                           const Services &services) {
+    ShowHotwaterenergy &table = slot.load();
     table.use(services);
     return table;
 }

@@ -48,7 +48,8 @@ private:
     std::optional<Services> services_;
 };
 
-// The table loaded, with the services it shows its numbers and messages with.
-ShowHotwaterenergy &loadShowHotwaterenergy(const Services &services);
+// The table loaded in slot, with the services it shows its numbers and messages with.
+ShowHotwaterenergy &loadShowHotwaterenergy(plat::FormSlot<ShowHotwaterenergy> &slot,
+                                           const Services &services);
 
 } // namespace qel

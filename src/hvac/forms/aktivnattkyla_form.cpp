@@ -4,7 +4,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_aktivnattkyla_form.h"
@@ -58,8 +57,8 @@ constexpr std::array<Segment, 26> kSketch{{
 
 AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
                                          const NightCoolingSystemValues &system, const Services &services,
-                                         const Language &language, NightCoolingAccepted accepted,
-                                         QWidget *editor)
+                                         const Language &language, WindowDesktop &desktop,
+                                         NightCoolingAccepted accepted, QWidget *editor)
     // Not a child of the editor: disabling the editor would disable it too.
     : plat::Form("AktivnattkylaForm"), params_(params), accepted_(accepted), editor_(editor) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
@@ -70,7 +69,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
                            ui_->IndoorTempStartSet_3, ui_->IndoorTempStartSet_4, ui_->IndoorTempStartSet_5};
     Lowtempaction_ = {ui_->Lowtempaction_0, ui_->Lowtempaction_1};
     // At its designed size, 11055 x 6270 twips, centred on the main window when there is one.
-    centreOnMainWindow(*this);
+    centreOnMainWindow(desktop.forms(), *this);
     TranslateFormTexts(*this, language);
     setFixedSize(size());
     ui_->Sketch->setBlankWhite(true);
@@ -82,7 +81,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     for (int i = 0; i <= 1; ++i)
         action_->addButton(Lowtempaction_.at(static_cast<size_t>(i)), i);
 
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     const InputRange outdoor = boxRange("outdoor", -60, 60, "°C");
     boxes.number(ui_->MaxTempUte, outdoor, ui_->Label4);
     boxes.number(ui_->MinTempUte, outdoor, ui_->Label3);
@@ -218,14 +217,14 @@ void AktivnattkylaWindow::ok_Click() {
     Unload();
 }
 
-AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
+AktivnattkylaWindow &showAktivnattkylaForm(QPointer<AktivnattkylaWindow> &window,
+                                           NightCoolingParameters &params,
                                            const NightCoolingSystemValues &system, const Services &services,
-                                           const Language &language, NightCoolingAccepted accepted,
-                                           QWidget *editor) {
+                                           const Language &language, WindowDesktop &desktop,
+                                           NightCoolingAccepted accepted, QWidget *editor) {
     // Each opening reads the project's parameters afresh.
     return showAfresh(
-        hvacWindows().aktivnattkylaWindow(),
-        new AktivnattkylaWindow(params, system, services, language, std::move(accepted), editor));
+        window, new AktivnattkylaWindow(params, system, services, language, desktop, std::move(accepted), editor));
 }
 
 } // namespace qel

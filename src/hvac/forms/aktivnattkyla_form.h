@@ -2,6 +2,7 @@
 // "Parametrar Aktiv Nattkyla": the project's active night-cooling parameters (one set for both day
 // types), with the checks of reversed limits and the sketch of the supply-air band. Disables the editor
 // while it is open. Modeless, one per program.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "hvac/night_cooling_parameters.h"
@@ -32,10 +33,11 @@ using NightCoolingAccepted = RequiredFunction<void(bool changed)>;
 class AktivnattkylaWindow : public plat::Form {
     Q_OBJECT
 public:
-    // params: the project's parameters, written on OK only; they must outlive the window.
+    // params: the project's parameters, written on OK only; they must outlive the window. desktop: the
+    // main window it stands centred on.
     AktivnattkylaWindow(NightCoolingParameters &params, const NightCoolingSystemValues &system,
-                        const Services &services, const Language &language, NightCoolingAccepted accepted,
-                        QWidget *editor = nullptr);
+                        const Services &services, const Language &language, WindowDesktop &desktop,
+                        NightCoolingAccepted accepted, QWidget *editor = nullptr);
 
     ~AktivnattkylaWindow() override;
 
@@ -66,9 +68,11 @@ private:
     std::array<plat::OptionButton *, 2> Lowtempaction_{};
 };
 
-AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
+// Shows a new window in place of the one in that slot: each opening reads the parameters afresh.
+AktivnattkylaWindow &showAktivnattkylaForm(QPointer<AktivnattkylaWindow> &window,
+                                           NightCoolingParameters &params,
                                            const NightCoolingSystemValues &system, const Services &services,
-                                           const Language &language, NightCoolingAccepted accepted,
-                                           QWidget *editor = nullptr);
+                                           const Language &language, WindowDesktop &desktop,
+                                           NightCoolingAccepted accepted, QWidget *editor = nullptr);
 
 } // namespace qel

@@ -2,7 +2,6 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -24,7 +23,7 @@ CalcLeakForm::CalcLeakForm(Transfer transfer, Services services, QWidget *owner)
              ui_->Data_4, ui_->Data_5, ui_->Data_6, ui_->Data_7};
     ui_->Shape1_0->setStyleSheet("background: rgb(255, 0, 0)");
     ui_->Shape1_1->setStyleSheet("background: rgb(0, 0, 255)");
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     const InputRange temperature = boxRange("Data", -60, 60, "°C");
     for (int row : {0, 1}) {
         boxes.number(Data_.at(static_cast<size_t>(2 * row)), temperature, "Utetemperatur");
@@ -95,9 +94,8 @@ void CalcLeakForm::ok_Click() {
     Unload();
 }
 
-CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, Services services, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<CalcLeakForm> &window = hvacWindows().calcLeakForm();
+CalcLeakForm &showCalcLeakForm(QPointer<CalcLeakForm> &window, CalcLeakForm::Transfer transfer,
+                               Services services, QWidget *owner) {
     if (!window) {
         // Each opening starts from the design values.
         window = new CalcLeakForm(std::move(transfer), services, owner);

@@ -6,6 +6,8 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -42,6 +44,8 @@ private:
     std::array<plat::TextBox *, 8> Data_{};
 };
 
-CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, Services services, QWidget *owner = nullptr);
+// Shows the window of that slot, made when the slot holds none: one window for the program run.
+CalcLeakForm &showCalcLeakForm(QPointer<CalcLeakForm> &window, CalcLeakForm::Transfer transfer,
+                               Services services, QWidget *owner = nullptr);
 
 } // namespace qel

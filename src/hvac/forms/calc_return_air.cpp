@@ -36,11 +36,6 @@ std::string resultText(const ReturnAirResult &r, const std::string &decimalSign)
 
 } // namespace
 
-ReturnAirCalculation &returnAirCalculation() {
-    // What the dialog keeps between its openings, in the windows' state.
-    return hvacWindows().returnAirCalculation();
-}
-
 Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, Services services,
                                QWidget *owner)
     : plat::Form("Calc_ReturnAir", owner), calc_(calculation), targets_(std::move(targets)),
@@ -49,7 +44,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
     ui_ = std::make_unique<Ui::Calc_ReturnAir>();
     ui_->setupUi(this);
     adoptControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     const InputRange flow = boxRange("flow", 0, 1e7);
     const InputRange temperature = boxRange("temperature", -50, 60, "°C");
     boxes.number(ui_->ExtFlow_Text, flow, ui_->ExtFlow_Caption);
@@ -220,12 +215,13 @@ void Calc_ReturnAir::ok_Click() {
     Unload();
 }
 
-Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, Services services, QWidget *owner) {
+Calc_ReturnAir &showCalc_ReturnAir(HvacWindowsState &windows, ReturnAirTargets targets, Services services,
+                                   QWidget *owner) {
     // One window for the program run, kept in the windows' state.
-    QPointer<Calc_ReturnAir> &window = hvacWindows().calcReturnAir();
+    QPointer<Calc_ReturnAir> &window = windows.calcReturnAir();
     if (!window) {
         // Each opening rebuilds the fields from the calculator.
-        window = new Calc_ReturnAir(returnAirCalculation(), std::move(targets), services, owner);
+        window = new Calc_ReturnAir(windows.returnAirCalculation(), std::move(targets), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

@@ -16,6 +16,8 @@ class Calc_ReturnAir;
 
 namespace qel {
 
+struct HvacWindowsState;
+
 // What OK reaches: which of the windows editing the heat recovery is open, and how each takes the value.
 struct ReturnAirTargets {
     RequiredFunction<bool()> editorOpen;
@@ -53,10 +55,9 @@ private:
     std::unique_ptr<Ui::Calc_ReturnAir> ui_;
 };
 
-// The run's one calculator.
-ReturnAirCalculation &returnAirCalculation();
-
-// The one window of the program run, made on first use and brought forward.
-Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, Services services, QWidget *owner = nullptr);
+// The one window of the program run, made on first use and brought forward; it works on the calculator
+// the hvac windows' state keeps between its openings.
+Calc_ReturnAir &showCalc_ReturnAir(HvacWindowsState &windows, ReturnAirTargets targets, Services services,
+                                   QWidget *owner = nullptr);
 
 } // namespace qel

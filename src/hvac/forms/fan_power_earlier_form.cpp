@@ -2,7 +2,6 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_fan_power_earlier_form.h"
@@ -26,7 +25,7 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
         kinds->AddItem(toQString(FanPowerDialog::kindTexts()[static_cast<size_t>(k)]));
     for (plat::ComboBox *units : {ui_->LowFlowSort, ui_->TestSort})
         fanpower::fillUnits(*units, services_);
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->SFPV0, boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ui_->Label4);
     boxes.number(ui_->SFPV1, boxRange("SFPV1", 0, 1e7), ui_->Label6);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
@@ -70,10 +69,10 @@ void FanPowerEarlierForm::showOwn() {
     }
 }
 
-FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                                   const Services &services, FanPowerStored stored, QWidget *owner) {
-    return showAfresh(hvacWindows().fanPowerEarlierForm(),
-                      new FanPowerEarlierForm(editor, context, services, stored, owner));
+FanPowerEarlierForm &showV_CAV_SFP(QPointer<FanPowerEarlierForm> &window, const FanPowerEditorSide &editor,
+                                   const FanPowerDialogContext &context, const Services &services,
+                                   FanPowerStored stored, QWidget *owner) {
+    return showAfresh(window, new FanPowerEarlierForm(editor, context, services, stored, owner));
 }
 
 } // namespace qel

@@ -4,6 +4,8 @@
 // values back through `stored`; modeless, one window per program.
 #include "hvac/forms/fan_power_window.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace Ui {
@@ -25,7 +27,8 @@ private:
     std::unique_ptr<Ui::FanPowerEarlierForm> ui_;
 };
 
-FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                                   const Services &services, FanPowerStored stored, QWidget *owner = nullptr);
+FanPowerEarlierForm &showV_CAV_SFP(QPointer<FanPowerEarlierForm> &window, const FanPowerEditorSide &editor,
+                                   const FanPowerDialogContext &context, const Services &services,
+                                   FanPowerStored stored, QWidget *owner = nullptr);
 
 } // namespace qel

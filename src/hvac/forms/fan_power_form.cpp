@@ -3,7 +3,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "hvac/forms/fan_power_earlier_form.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_fan_power_form.h"
@@ -15,8 +14,9 @@ namespace qel {
 using plat::toQString;
 
 FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                           const Services &services, FanPowerStored stored, QWidget *owner)
-    : Window("V_CAV_SFP_12", editor, services, stored, owner), context_(context) {
+                           const Services &services, FanPowerStored stored,
+                           QPointer<FanPowerEarlierForm> &earlier, QWidget *owner)
+    : Window("V_CAV_SFP_12", editor, services, stored, owner), context_(context), earlier_(earlier) {
     ui_ = std::make_unique<Ui::FanPowerForm>();
     setUp(*ui_);
     shared_.limitBox = ui_->BreakSFP_;
@@ -30,7 +30,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
 
     // Flows in the unit beside them (a percentage among them), fan powers in kW/(m³/s); a limit of the
     // highest kinds is offered at ten times the design value.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->BreakSFP_, boxRange("BreakSFP_", 0, 1000, "kW/(m³/s)"), ui_->Label4);
     boxes.number(ui_->BreakFlow_, boxRange("BreakFlow_", 0, 1e7), ui_->Label6);
     boxes.number(ui_->DimFlow_, boxRange("DimFlow_", 0, 1e7), ui_->Label1_1);
@@ -55,7 +55,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     onUnit(ui_->TestFlödeSort, &FanPowerDialog::changeTest);
 
     connect(ui_->Old, &QPushButton::clicked, this,
-            [this] { showV_CAV_SFP(editor_, context_, services_, stored_, parentWidget()); });
+            [this] { showV_CAV_SFP(earlier_, editor_, context_, services_, stored_, parentWidget()); });
 }
 
 FanPowerForm::~FanPowerForm() = default;
@@ -101,11 +101,11 @@ void FanPowerForm::showOwn() {
     }
 }
 
-FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+FanPowerForm &showV_CAV_SFP_12(QPointer<FanPowerForm> &window, QPointer<FanPowerEarlierForm> &earlier,
+                               const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                const Services &services, FanPowerStored stored, QWidget *owner) {
     // Every opening refills the dialog from the editor.
-    return showAfresh(hvacWindows().fanPowerForm(),
-                      new FanPowerForm(editor, context, services, stored, owner));
+    return showAfresh(window, new FanPowerForm(editor, context, services, stored, earlier, owner));
 }
 
 } // namespace qel

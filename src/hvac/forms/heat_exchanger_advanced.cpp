@@ -2,7 +2,6 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_heat_exchanger_advanced.h"
@@ -43,7 +42,7 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
         c->asWidget()->setAutoFillBackground(true);
     }
     setFixedSize(width(), plat::twipsToPixels(kVisibleHeight));
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     auto vgrad = [this](int i) { return VGRAD_.at(static_cast<size_t>(i)); };
     const InputRange efficiency = boxRange("VGRAD", 0, 100, "%");
     for (int i : {0, 1, 5, 7})
@@ -128,11 +127,11 @@ void HeatExchangerAdvancedWindow::ok_Click() {
     Unload();
 }
 
-HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
+HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(QPointer<HeatExchangerAdvancedWindow> &window,
+                                                       SystemEditorCopies &copies, int dayType,
                                                        const Services &services,
                                                        HeatExchangerAccepted accepted, QWidget *owner) {
-    return showAfresh(hvacWindows().heatExchangerAdvancedWindow(),
-                      new HeatExchangerAdvancedWindow(copies, dayType, services, accepted, owner));
+    return showAfresh(window, new HeatExchangerAdvancedWindow(copies, dayType, services, accepted, owner));
 }
 
 } // namespace qel

@@ -8,6 +8,8 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <map>
@@ -48,7 +50,9 @@ private:
     std::array<plat::TextBox *, 8> VGRAD_{};
 };
 
-HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
+// Shows a new window in place of the one in that slot: each opening starts afresh.
+HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(QPointer<HeatExchangerAdvancedWindow> &window,
+                                                       SystemEditorCopies &copies, int dayType,
                                                        const Services &services,
                                                        HeatExchangerAccepted accepted,
                                                        QWidget *owner = nullptr);

@@ -5,7 +5,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/moist_air.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
@@ -33,7 +32,7 @@ HumInAir::HumInAir(const HumidityTable &hours, Services services, QWidget *owner
     ui_ = std::make_unique<Ui::HumInAir>();
     ui_->setupUi(this);
     adoptControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     const InputRange temperature = boxRange("temperature", -50, 50, "°C");
     boxes.number(ui_->ReturnAirPortion_Text, boxRange("ReturnAirPortion_Text", 0, 100, "%"), ui_->mängd);
     boxes.number(ui_->SetPointTemp_1_Text, temperature, ui_->Label2_0);
@@ -160,9 +159,8 @@ bool HumInAir::eventFilter(QObject *watched, QEvent *event) {
     return plat::Form::eventFilter(watched, event);
 }
 
-HumInAir &showHumInAir(const HumidityTable &hours, Services services, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<HumInAir> &window = hvacWindows().humInAir();
+HumInAir &showHumInAir(QPointer<HumInAir> &window, const HumidityTable &hours, Services services,
+                       QWidget *owner) {
     if (!window) {
         // Each opening starts from the default texts.
         window = new HumInAir(hours, services, owner);

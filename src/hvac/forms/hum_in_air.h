@@ -5,6 +5,9 @@
 #include "common/services.h"
 #include "hvac/humidity_coil.h"
 #include "platform/qt/form.h"
+
+#include <QPointer>
+
 #include <memory>
 
 namespace Ui {
@@ -39,6 +42,8 @@ private:
     std::unique_ptr<Ui::HumInAir> ui_;
 };
 
-HumInAir &showHumInAir(const HumidityTable &hours, Services services, QWidget *owner = nullptr);
+// Shows the window of that slot, made when the slot holds none: one window for the program run.
+HumInAir &showHumInAir(QPointer<HumInAir> &window, const HumidityTable &hours, Services services,
+                       QWidget *owner = nullptr);
 
 } // namespace qel

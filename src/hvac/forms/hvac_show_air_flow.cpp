@@ -3,7 +3,6 @@
 #include "common/canvas.h"
 #include "common/forms/window_slot.h"
 #include "hvac/air_flow_profile.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "ui_hvac_show_air_flow.h"
@@ -116,10 +115,9 @@ void HVAC_ShowAirFlow::Form_Load() {
     graf->refresh();
 }
 
-HVAC_ShowAirFlow &showHVAC_ShowAirFlow(RequiredFunction<HVAC_ShowAirFlow::Source()> source,
+HVAC_ShowAirFlow &showHVAC_ShowAirFlow(QPointer<HVAC_ShowAirFlow> &window,
+                                       RequiredFunction<HVAC_ShowAirFlow::Source()> source,
                                        const AirFlowProfileRuns &runs, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<HVAC_ShowAirFlow> &window = hvacWindows().hvacShowAirFlow();
     if (!window) {
         window = new HVAC_ShowAirFlow(source, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

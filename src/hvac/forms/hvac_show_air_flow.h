@@ -4,6 +4,8 @@
 #include "common/required_function.h"
 #include "platform/qt/form.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -54,7 +56,9 @@ struct AirFlowProfileRuns {
     RequiredFunction<bool()> analysing;
 };
 
-HVAC_ShowAirFlow &showHVAC_ShowAirFlow(RequiredFunction<HVAC_ShowAirFlow::Source()> source,
+// Shows the window of that slot, made when the slot holds none: one window for the program run.
+HVAC_ShowAirFlow &showHVAC_ShowAirFlow(QPointer<HVAC_ShowAirFlow> &window,
+                                       RequiredFunction<HVAC_ShowAirFlow::Source()> source,
                                        const AirFlowProfileRuns &runs, QWidget *owner = nullptr);
 
 } // namespace qel

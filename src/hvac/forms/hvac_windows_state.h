@@ -51,8 +51,5 @@ struct HvacWindowsState : KeptGroup {
     Kept<QPointer<WindPressure>> windPressure{kept};
 };
 
-inline HvacWindowsState &hvacWindows() {
-    return windowsState().hvac();
-}
 
 } // namespace qel

@@ -3,7 +3,6 @@
 #include "common/format_pattern.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -71,10 +70,9 @@ HygieneFlowInput hygieneFlowInput(const Project &p) {
     return in;
 }
 
-HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, const Services &services,
-                                     HygFlowCalcForm::Transfer transfer, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<HygFlowCalcForm> &window = hvacWindows().hygFlowCalcForm();
+HygFlowCalcForm &showHygFlowCalcForm(QPointer<HygFlowCalcForm> &window, HygieneFlowInput input,
+                                     const Services &services, HygFlowCalcForm::Transfer transfer,
+                                     QWidget *owner) {
     if (!window) {
         window = new HygFlowCalcForm(std::move(input), services, transfer, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

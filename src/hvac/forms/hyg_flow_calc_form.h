@@ -8,6 +8,8 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -47,7 +49,9 @@ private:
 // The calculator's input over the project's room types.
 HygieneFlowInput hygieneFlowInput(const Project &project);
 
-HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, const Services &services,
-                                     HygFlowCalcForm::Transfer transfer, QWidget *owner = nullptr);
+// Shows the window of that slot, made when the slot holds none: one window for the program run.
+HygFlowCalcForm &showHygFlowCalcForm(QPointer<HygFlowCalcForm> &window, HygieneFlowInput input,
+                                     const Services &services, HygFlowCalcForm::Transfer transfer,
+                                     QWidget *owner = nullptr);
 
 } // namespace qel

@@ -18,7 +18,8 @@ LatentCool::LatentCool(float &factor, std::function<void()> stored, Services ser
     ui_->setupUi(this);
     adoptControls();
     // A factor of the latent cooling need; the standard values are 0.3 and 0.7.
-    numericBoxes(*this).number(ui_->OptionDvalue, boxRange("OptionDvalue", 0, 100), ui_->OptionD_2);
+    numericBoxes(*this, services_)
+        .number(ui_->OptionDvalue, boxRange("OptionDvalue", 0, 100), ui_->OptionD_2);
     if (factor_ == 0.3f) {
         ui_->OptionD_0->setValue(true);
     } else if (factor_ == 0.7f) {

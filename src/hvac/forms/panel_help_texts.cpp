@@ -4,7 +4,6 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "hvac/air_flow_diagrams.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/language.h"
@@ -119,11 +118,10 @@ HelpInfoBox::HelpInfoBox(State &, const HelpInfoProgram &program, QWidget *owner
     text_ = u.Ifotxt;
     heading_ = u.Label1;
     adoptControls();
-    TranslateFormTexts(*this, *program.language);
+    TranslateFormTexts(*this, program.language);
     connect(u.Cancel, &QPushButton::clicked, this, [this, reset = program.resetPointer] {
         // A pointer left busy by the caller must not stay.
-        if (reset)
-            reset();
+        reset();
         Unload();
     });
 }
@@ -136,7 +134,7 @@ void HelpInfoBox::showText(const HelpText &help) {
 }
 
 HelpInfoBox &showHelpInfo(const HelpText &help, const HelpInfoProgram &program) {
-    auto &slot = hvacWindows().helpInfoBox();
+    plat::FormSlot<HelpInfoBox> &slot = program.box;
     QWidget *main = program.mainWindow;
     const bool opening = !slot.isLoaded();
     HelpInfoBox &box = slot.load(program, main);
@@ -145,10 +143,6 @@ HelpInfoBox &showHelpInfo(const HelpText &help, const HelpInfoProgram &program) 
         box.move(main->geometry().topLeft());
     box.showText(help);
     return box;
-}
-
-HelpInfoBox *openHelpInfo() {
-    return hvacWindows().helpInfoBox().form();
 }
 
 ExampleFlowPanel::ExampleFlowPanel(const Language &language, const Services &services, QWidget *parent)
@@ -199,7 +193,7 @@ ExampleFlowPanel::ExampleFlowPanel(const Language &language, const Services &ser
 
 EditorHelp::EditorHelp(QWidget *editor, HelpInfoProgram program)
     : QObject(editor), editor_(editor), program_(std::move(program)),
-      examples_(new ExampleFlowPanel(*program_.language, program_.services, editor)) {}
+      examples_(new ExampleFlowPanel(program_.language, program_.services, editor)) {}
 
 void EditorHelp::help(int index, int systemType, const std::string &inAirCaption) {
     if (index == 29) {

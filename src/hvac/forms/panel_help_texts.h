@@ -2,6 +2,7 @@
 // The help of the system dialog and its air-handling editor: the "?" buttons' texts in the program's
 // information window, the editor's panel of example flow diagrams, and where the editor's help buttons
 // sit and when they show.
+#include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
 
@@ -19,14 +20,16 @@ class Label;
 
 namespace qel {
 
+class HelpInfoBox;
 class Language;
 
 // What the information window and the example panel take from the program.
 struct HelpInfoProgram {
-    const Language *language = nullptr;
-    Services services;                  // the help texts in the program's language
-    QPointer<QWidget> mainWindow;       // the window opens at its top-left corner; null: where Qt puts it
-    std::function<void()> resetPointer; // a pointer left busy by the caller must not stay
+    const Language &language;
+    Services services;                     // the help texts in the program's language
+    QPointer<QWidget> mainWindow;          // the window opens at its top-left corner; null: where Qt puts it
+    RequiredFunction<void()> resetPointer; // a pointer left busy by the caller must not stay
+    plat::FormSlot<HelpInfoBox> &box;      // the one information window of the program run
 };
 
 // A help button's text, and the heading it sets (kept for later texts while the window stays).
@@ -59,8 +62,6 @@ private:
 
 // Puts the text into the information window, opening it when it is not open.
 HelpInfoBox &showHelpInfo(const HelpText &help, const HelpInfoProgram &program);
-// The information window while it is open; nullptr otherwise.
-HelpInfoBox *openHelpInfo();
 
 // "Förkl1": examples of the editor's flow diagram, each with its description.
 class ExampleFlowPanel : public QFrame {
@@ -77,7 +78,7 @@ public:
     EditorHelp(QWidget *editor, HelpInfoProgram program);
     void help(int index, int systemType, const std::string &inAirCaption = {});
     ExampleFlowPanel &examples() { return *examples_; }
-    HelpInfoBox *infoBox() const { return openHelpInfo(); }
+    HelpInfoBox *infoBox() const { return program_.box.form(); }
 
 private:
     QWidget *editor_;

@@ -45,7 +45,7 @@ SetLeakage::SetLeakage(QELArchFile &drawing, int shown, const Language &language
     TranslateFormTexts(*this, language);
     if (copy_.count() == 0)
         copy_.add(); // a drawing always has a description to refer to
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.words(ui_->Namn);
     boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
     boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);

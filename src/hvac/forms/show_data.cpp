@@ -5,7 +5,6 @@
 #include "common/number_input.h"
 #include "engine/engine_state.h"
 #include "hvac/air_flow_profile.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_show_data.h"
@@ -45,7 +44,7 @@ ShowData::ShowData(Source source, Services services, QWidget *owner)
         sort_.at(static_cast<size_t>(i))->setText(toQString(i == 0 ? "[l/s,m2]" : "[°C]"));
     }
     // The outdoor temperature asked for, within the tables; the values shown are the run's.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->Temp, boxRange("Temp", -50, 50, "°C"), ui_->TempNamn);
     for (int i = 0; i <= kRows; ++i) {
         boxes.words(Data1_.at(static_cast<size_t>(i)));
@@ -108,9 +107,8 @@ ShowData::Source showDataSource(const EngineState &e) {
     };
 }
 
-ShowData &showShowData(ShowData::Source source, Services services, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<ShowData> &window = hvacWindows().showData();
+ShowData &showShowData(QPointer<ShowData> &window, ShowData::Source source, Services services,
+                       QWidget *owner) {
     if (!window)
         window = new ShowData(std::move(source), services, owner);
     window->showInFront();

@@ -5,6 +5,8 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -42,7 +44,8 @@ private:
 // The rows over the engine's tables of the last run.
 ShowData::Source showDataSource(const EngineState &engine);
 
-// The one window of the program run, made on first use and brought forward.
-ShowData &showShowData(ShowData::Source source, Services services, QWidget *owner = nullptr);
+// The one window of the program run, kept in that slot: made on first use and brought forward.
+ShowData &showShowData(QPointer<ShowData> &window, ShowData::Source source, Services services,
+                       QWidget *owner = nullptr);
 
 } // namespace qel

@@ -7,7 +7,6 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/air_flow_units.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/unbalanced_flow.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -26,7 +25,7 @@ UnbalFlows::UnbalFlows(const Language &language, const Services &services, QWidg
     ui_->setupUi(this);
     adoptControls();
     // A calculator: nothing is stored, but a red box says which figure the result does not follow.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->SF, boxRange("SF", 0, 1e7), ui_->Label1_0);
     boxes.number(ui_->EF, boxRange("EF", 0, 1e7), ui_->Label1_1);
     boxes.number(ui_->Eff, boxRange("Eff", 0, 100, "%"), ui_->E);
@@ -71,9 +70,8 @@ void UnbalFlows::Recalculate() {
     ui_->Label3->setText(toQString("% " + services_.text(7592) + " " + flow + " " + unit));
 }
 
-UnbalFlows &showUnbalFlows(const Language &language, const Services &services, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<UnbalFlows> &window = hvacWindows().unbalFlows();
+UnbalFlows &showUnbalFlows(QPointer<UnbalFlows> &window, const Language &language, const Services &services,
+                           QWidget *owner) {
     if (!window)
         window = new UnbalFlows(language, services, owner);
     window->showInFront();

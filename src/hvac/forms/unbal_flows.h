@@ -4,6 +4,9 @@
 // nothing back, its OK only closes it.
 #include "common/services.h"
 #include "platform/qt/form.h"
+
+#include <QPointer>
+
 #include <memory>
 
 namespace Ui {
@@ -29,6 +32,8 @@ private:
 };
 
 // The one window of the program run, made on first use and brought forward.
-UnbalFlows &showUnbalFlows(const Language &language, const Services &services, QWidget *owner = nullptr);
+// Shows the window of that slot, made when the slot holds none: one window for the program run.
+UnbalFlows &showUnbalFlows(QPointer<UnbalFlows> &window, const Language &language, const Services &services,
+                           QWidget *owner = nullptr);
 
 } // namespace qel

@@ -6,6 +6,7 @@
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/aktivnattkyla_form.h"
 #include "hvac/forms/heat_exchanger_advanced.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/hyg_flow_calc_form.h"
 #include "hvac/forms/unbal_flows.h"
 #include "hvac/forms/v_cav_controls.h"
@@ -344,7 +345,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     redrawTimer_->setInterval(300);
     connect(redrawTimer_, &QTimer::timeout, this, [this] { drawAirFlowDiagram(); });
     editor_->open();
-    centreOnMainWindow(*this);
+    centreOnMainWindow(context_.desktop.forms(), *this);
     openFlowLine();
     showSpecialSetButtons();
     setCaption(plat::toQString(editor_->caption));
@@ -353,7 +354,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
 }
 
 void V_CAV::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, context_.services);
     // Supply-air temperatures; "-999" in the upper one (and its second view) says there is none.
     InputRange supplyAir = boxRange("invalue", -50, 50, "°C");
     InputRange upperSupplyAir = supplyAir;
@@ -445,12 +446,12 @@ void V_CAV::pressed(AirControl name, int index) {
     } else if (name == A::DelSh) {
         besideBox([&] { editor_->DelSh_Click(context_.projectChanged); });
     } else if (name == A::extrem_knapp) {
-        showUnbalFlows(context_.program.language, context_.services);
+        showUnbalFlows(context_.program.windows.unbalFlows(), context_.program.language, context_.services);
     } else if (name == A::CalcHygFlow) {
         QPointer<V_CAV> self(this);
         // The calculator writes only while this editor is open.
-        showHygFlowCalcForm(hygieneFlowInput(context_.project), context_.services,
-                            [self](const std::string &day, const std::string &night) {
+        showHygFlowCalcForm(context_.program.windows.hygFlowCalcForm(), hygieneFlowInput(context_.project),
+                            context_.services, [self](const std::string &day, const std::string &night) {
                                 if (self)
                                     self->setHygieneFlows(day, night);
                             });
@@ -499,8 +500,8 @@ void V_CAV::openScheduleEditor() {
 void V_CAV::openHeatExchanger() {
     QPointer<V_CAV> self(this);
     // The dialog writes the editor's copies; they reach the working set on this editor's OK.
-    showHeatExchangerAdvanced(editor_->copies(), editor_->dayType(), context_.services,
-                              [self](const std::string &efficiency) {
+    showHeatExchangerAdvanced(context_.program.windows.heatExchangerAdvancedWindow(), editor_->copies(),
+                              editor_->dayType(), context_.services, [self](const std::string &efficiency) {
                                   if (self)
                                       self->setEfficiency(efficiency);
                               });
@@ -527,7 +528,8 @@ void V_CAV::openNightCooling() {
     const NightCoolingSystemValues system{ws.MinTillatenTempForm[d][1], ws.MaxTillatenTempForm[d][1],
                                           ws.SupplyAirTempLowForm[d], ws.SupplyAirTempHighForm[d]};
     showAktivnattkylaForm(
-        n, system, context_.services, context_.program.language,
+        context_.program.windows.aktivnattkylaWindow(), n, system, context_.services,
+        context_.program.language, context_.desktop,
         [&n, &q = p, changed = context_.projectChanged](bool anyChange) {
             q.NightCoolStartMode = n.NightCoolStartMode;
             q.NightCoolIndoorStartTemp = n.NightCoolIndoorStartTemp;

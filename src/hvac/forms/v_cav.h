@@ -2,6 +2,7 @@
 // "Klimathållningssystem" (V_CAV): the air-handling system editor of one day type, opened modeless from the
 // system dialog. It edits the dialog's working set through its own copies (AirEditor) and writes back only
 // on OK; Cancel or closing the window writes nothing.
+#include "common/forms/window_desktop.h"
 #include "common/prompt.h"
 #include "common/required_function.h"
 #include "common/services.h"
@@ -27,6 +28,7 @@ class V_CAV;
 
 namespace qel {
 
+struct HvacWindowsState;
 struct Project;
 
 class AdvancedComponentPanel;
@@ -46,6 +48,8 @@ struct AirEditorProgram {
     // The last run's system temperatures at the current day type; nullopt when there is no run.
     RequiredFunction<std::optional<SystemTempsAtClass>(int temperatureClass, int dayPart)> runSystemTemps;
     HelpInfoProgram help; // the information window's, for the system dialog's help buttons too
+    // The hvac windows' state: the slots of the windows the editor opens.
+    HvacWindowsState &windows;
 };
 
 class V_CAV : public plat::Form {
@@ -65,6 +69,7 @@ public:
         Services services;                 // texts, numbers typed, messages and questions
         RequiredFunction<void()> projectChanged;
         AirEditorProgram program;
+        WindowDesktop &desktop; // the system dialog's
     };
 
     using Binding = ElementBinding<AirControl>;

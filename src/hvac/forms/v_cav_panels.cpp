@@ -5,6 +5,7 @@
 
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_form.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/panel_system_temperatures.h"
 #include "hvac/plot_data.h"
@@ -78,10 +79,13 @@ void V_CAV::SFP_set_Click() {
         self->editor_->storeFanPower(side);
         self->refresh();
     };
+    HvacWindowsState &windows = context_.program.windows;
     if (context_.program.programYear() < 2011)
-        showV_CAV_SFP(editor_->fanPowerSide(), dialog, context_.services, stored);
+        showV_CAV_SFP(windows.fanPowerEarlierForm(), editor_->fanPowerSide(), dialog, context_.services,
+                      stored);
     else
-        showV_CAV_SFP_12(editor_->fanPowerSide(), dialog, context_.services, stored);
+        showV_CAV_SFP_12(windows.fanPowerForm(), windows.fanPowerEarlierForm(), editor_->fanPowerSide(),
+                         dialog, context_.services, stored);
 }
 
 void V_CAV::drawFanPowerDiagram() {

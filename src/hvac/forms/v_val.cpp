@@ -148,7 +148,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     refreshFileList();
     TranslateFormTexts(*this, context_.language);
     dialog_->Form_Activate();
-    centreOnMainWindow(*this);
+    centreOnMainWindow(context_.desktop.forms(), *this);
     refresh();
 }
 
@@ -159,7 +159,7 @@ V_VAL::~V_VAL() {
 }
 
 void V_VAL::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, context_.services);
     // Day and night of each requirement; a hidden row holds "999" or "-999" (no such limit) and is not asked.
     const InputRange indoor = boxRange("tvarde", -60, 100, "°C");
     const std::pair<int, const plat::Label *> rows[] = {
@@ -191,7 +191,7 @@ void V_VAL::refresh() {
 
 void V_VAL::userActivated() {
     dialog_->Form_Activate();
-    centreOnMainWindow(*this);
+    centreOnMainWindow(context_.desktop.forms(), *this);
     refresh();
 }
 
@@ -257,7 +257,8 @@ void V_VAL::WorkMode_Click() {
                            .group = dialog_->editorGroup(),
                            .services = context_.services,
                            .projectChanged = [this] { context_.project.DataChanged = vb::vbTrue; },
-                           .program = context_.editorProgram};
+                           .program = context_.editorProgram,
+                           .desktop = context_.desktop};
     editor_ = new V_CAV(state_.editor, c);
     setEnabled(false);
     connect(editor_, &plat::Form::unloaded, this, [this] {
@@ -291,6 +292,7 @@ void V_VAL::extrem_knapp_Click() {
                 self->refresh();
             },
         .services = context_.services,
+        .desktop = context_.desktop,
     };
     airing_ = new WindowAiringForm(state_.airing, c);
     airing_->setAttribute(Qt::WA_DeleteOnClose);
@@ -308,11 +310,11 @@ void V_VAL::refreshFileList() {
 void V_VAL::Adm_Click(int index) {
     ignoreNextActivation();
     const std::string chosen =
-        askFile(this, {.save = index == 0,
-                       .title = index == 0 ? "Spara" : "Hämta",
-                       .folder = context_.systemFolder.string(),
-                       .filter = "klimathållningssystem (*.qes)|*.qes|Alla filer (*)|*",
-                       .defaultExtension = {}});
+        context_.desktop.askFile(this, {.save = index == 0,
+                                        .title = index == 0 ? "Spara" : "Hämta",
+                                        .folder = context_.systemFolder.string(),
+                                        .filter = "klimathållningssystem (*.qes)|*.qes|Alla filer (*)|*",
+                                        .defaultExtension = {}});
     if (chosen.empty())
         return;
     std::filesystem::path file = chosen;

@@ -2,6 +2,7 @@
 // "Klimathållningssystem" (V_VAL): the climate-control system dialog. It works on its own working set and
 // memory (SystemDialog); the air-handling editor, the window airing and a loaded system file change only
 // those, and OK writes them into the project and runs the calculation twice. Cancel leaves the project.
+#include "common/forms/window_desktop.h"
 #include "common/prompt.h"
 #include "common/required_function.h"
 #include "common/services.h"
@@ -62,6 +63,8 @@ public:
         RequiredFunction<void(const std::string &name, bool on)> setMenuEnabled;
         // What the air-handling editor opened from here reads from the program.
         AirEditorProgram editorProgram;
+        // The system files' dialog and the main window the dialog and its editors stand on.
+        WindowDesktop &desktop;
     };
 
     using Binding = ElementBinding<SystemControl>;

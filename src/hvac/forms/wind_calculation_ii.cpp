@@ -31,10 +31,6 @@ struct WindCalcMemory {
 
 namespace {
 
-WindCalcMemory &memory() {
-    return hvacWindows().windCalcMemory();
-}
-
 QString text(const Language &language, int n) {
     return toQString(language.Strings(n));
 }
@@ -87,7 +83,7 @@ WindCalculation_II::WindCalculation_II(Context context, Services services, QWidg
                      ui_->ResultatText_4, ui_->ResultatText_5, ui_->ResultatText_6, ui_->ResultatText_7};
     applyTexts();
     const NumberFormat format = services_.numberFormat();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     boxes.number(ui_->Flow, boxRange("Flow", 0, 1e7), "Flow");
     boxes.number(ui_->PressureMeasurment, boxRange("PressureMeasurment", 0, 1e4, "Pa"), "PressureMeasurment");
     boxes.number(ui_->Surroundingarea, boxRange("Surroundingarea", 0, 1e7, "m²"), "Surroundingarea");
@@ -115,7 +111,7 @@ WindCalculation_II::WindCalculation_II(Context context, Services services, QWidg
         ui_->höjd->setText(toQString(
             Format(static_cast<double>(context_.volume) * context_.floorsAboveGround / context_.floorArea,
                    "0.0", format)));
-    const WindCalcMemory &m = memory();
+    const WindCalcMemory &m = context_.windows.windCalcMemory();
     if (m.set) {
         const std::string sign = format.decimalSign;
         ui_->Flow->setText(toQString(vb::CStr(m.flow, sign)));
@@ -147,7 +143,7 @@ WindCalculation_II::WindCalculation_II(Context context, Services services, QWidg
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     // Nothing comes back: the user types the pressure found there into the own value.
     connect(ui_->WindPressureCommand, &QPushButton::clicked, this,
-            [this] { showWindPressure(services_, this); });
+            [this] { showWindPressure(context_.windows.windPressure(), services_, this); });
     filling_ = false;
     Part_Click();
 }
@@ -266,7 +262,7 @@ void WindCalculation_II::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     const LeakageTestInput in = input();
-    WindCalcMemory &m = memory();
+    WindCalcMemory &m = context_.windows.windCalcMemory();
     m.set = true;
     m.flow = static_cast<float>(in.flow);
     m.unit = in.unit;
@@ -285,7 +281,7 @@ void WindCalculation_II::ok_Click() {
 WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, Services services,
                                            QWidget *owner) {
     // One window for the program run, kept in the windows' state.
-    QPointer<WindCalculation_II> &window = hvacWindows().windCalculationII();
+    QPointer<WindCalculation_II> &window = context.windows.windCalculationII();
     if (!window) {
         window = new WindCalculation_II(std::move(context), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -20,6 +20,7 @@ class WindCalculation_II;
 
 namespace qel {
 
+struct HvacWindowsState;
 class Language;
 
 class WindCalculation_II : public plat::Form {
@@ -30,11 +31,14 @@ public:
         float volume = 0;
         float floorArea = 0;
         float floorsAboveGround = 0;
-        std::array<float, 6> partArea{};    // south, east, west, north facade, roof, slab, m²
-        bool swedish = false;               // the regulation's start values are offered
-        const Language &language;           // the texts' language
+        std::array<float, 6> partArea{}; // south, east, west, north facade, roof, slab, m²
+        bool swedish = false;            // the regulation's start values are offered
+        const Language &language;        // the texts' language
         // Stores the three values in the project, renews its change stamp and calculates.
         RequiredFunction<void(const LeakageTransfer &)> transfer;
+        // The hvac windows' state: the inputs the window keeps between openings, its slot and the
+        // wind-pressure window's.
+        HvacWindowsState &windows;
     };
 
     // The boxes are read and written in the services' number format; the wind-pressure window it opens

@@ -4,7 +4,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
-#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/wind_pressure.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -35,7 +34,7 @@ WindPressure::WindPressure(Services services, QWidget *owner)
                           "Landskap med vindbrytande föremål", "Tätbygd", "Stad"})
         terrain->AddItem(QString::fromUtf8(t));
     terrain->setListIndex(0);
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     auto box = [this](int i) { return Indata_.at(static_cast<size_t>(i)); };
     auto name = [](int i) { return "Indata(" + std::to_string(i) + ")"; };
     boxes.number(box(0), boxRange("Indata", 0, 100, "m/s"), name(0));
@@ -122,9 +121,7 @@ void WindPressure::CalculateWindPressure() {
     calcReady_ = true;
 }
 
-WindPressure &showWindPressure(Services services, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<WindPressure> &window = hvacWindows().windPressure();
+WindPressure &showWindPressure(QPointer<WindPressure> &window, Services services, QWidget *owner) {
     if (!window)
         window = new WindPressure(services, owner);
     window->showInFront();

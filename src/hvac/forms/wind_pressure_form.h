@@ -5,6 +5,9 @@
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+
+#include <QPointer>
+
 #include <array>
 #include <memory>
 
@@ -30,6 +33,7 @@ private:
     std::array<plat::TextBox *, 31> Indata_{};
 };
 
-WindPressure &showWindPressure(Services services, QWidget *owner = nullptr);
+// Shows the window of that slot, made when the slot holds none: one window for the program run.
+WindPressure &showWindPressure(QPointer<WindPressure> &window, Services services, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -31,7 +31,8 @@ QString number(float v, const Services &services) {
 
 ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(context.host), settings_(context.settings),
-      services_(context.services), frameInputs_(context.frameInputs), list_(host_, services_),
+      services_(context.services), frameInputs_(context.frameInputs),
+      desktop_(context.desktop), list_(host_, services_),
       ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
@@ -58,7 +59,7 @@ ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
     text8_ = {ui_->Text8_0, ui_->Text8_1, ui_->Text8_2, ui_->Text8_3, ui_->Text8_4};
     scroll_ = ui_->Scroll;
     adoptControls();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (int r = 0; r < ExtraElList::kRows; ++r) {
         boxes.words(at(text1_, r));
         boxes.number(at(text2_, r), "Qe_ExtraEl(0).Antal", "Text2");
@@ -152,7 +153,7 @@ void ExtraEl::userActivated() {
         for (const auto &[n, text] : kHelp)
             header(n, r)->setToolTip(QString::fromStdString(host_.text(text)));
     ui_->totstr->asWidget()->setToolTip(QString::fromStdString(host_.text(1093)));
-    SetCurrentForm(this);
+    SetCurrentForm(desktop_.forms(), this);
 }
 
 void MNUEdit_delete_Click(QWidget *previous, const Services &services) {

@@ -1,6 +1,7 @@
 #pragma once
 // The extra electricity users' window (ExtraEl): five rows of the working list with a scroll bar, the
 // line count and the totals. Every user action goes to the list model; the rows are painted from it.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "loads/extra_el_list.h"
@@ -33,6 +34,7 @@ public:
         Services services; // numbers typed and shown, the print's messages
         // The program's page frame of the print, made when Print is pressed.
         RequiredFunction<PageFrameInputs()> frameInputs;
+        WindowDesktop &desktop; // the current form the main window's delete command reaches
     };
     ExtraEl(State &state, Context context, QWidget *parent = nullptr);
     ~ExtraEl() override;
@@ -56,6 +58,7 @@ private:
     RequiredFunction<ProgramSettings &()> settings_;
     Services services_;
     RequiredFunction<PageFrameInputs()> frameInputs_;
+    WindowDesktop &desktop_;
     ExtraElList list_;
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form

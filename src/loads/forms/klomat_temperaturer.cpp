@@ -47,9 +47,9 @@ KlomatTemperaturer::KlomatTemperaturer(State &, Context context, QWidget *parent
               ui_->Value_6, ui_->Value_7, ui_->Value_8, ui_->Value_9, ui_->Value_10, ui_->Value_11};
     label1_ = {ui_->Label1_0, ui_->Label1_1, ui_->Label1_2};
     // A limit that does not exist (999) lies in a hidden box, which OK does not ask for.
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (int i = 0; i <= 11; ++i)
-        numericBoxes(*this).number(at(value_, i), boxRange("temperature", -60, 100, "°C"),
-                                   at(label1_, i / 4));
+        boxes.number(at(value_, i), boxRange("temperature", -60, 100, "°C"), at(label1_, i / 4));
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();

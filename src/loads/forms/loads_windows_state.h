@@ -31,8 +31,5 @@ struct LoadsWindowsState : KeptGroup {
     Kept<plat::FormSlot<User>> user{kept};
 };
 
-inline LoadsWindowsState &loadsWindows() {
-    return windowsState().loads();
-}
 
 } // namespace qel

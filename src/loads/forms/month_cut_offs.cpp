@@ -81,7 +81,7 @@ void MonthCutOffs::build() {
     cancel_ = {nullptr, nullptr, ui_->Cancel_2};
     selectIt_ = {ui_->SelectIt_0, ui_->SelectIt_1, ui_->SelectIt_2, ui_->SelectIt_3,
                  ui_->SelectIt_4, ui_->SelectIt_5, ui_->SelectIt_6};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, context_.services);
     // A month's share (%) or days; the first box holds the year's mean share or its sum of days.
     for (int row = 0; row < kMonthRunRows; ++row)
         for (int m = 0; m <= 12; ++m)

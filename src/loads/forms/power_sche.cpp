@@ -163,7 +163,7 @@ void PowerSche::buildLineCells() {
 
 // Times are clock times of the day, levels those of a load (the fan's levels are its check boxes).
 void PowerSche::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, program_.services);
     for (int k = 0; k <= 7; ++k)
         boxes.clock(at(time_l_, k), kTimeField, ui_->time_head->asWidget());
     for (int k = 0; k <= 6; ++k)
@@ -821,8 +821,8 @@ void PowerSche::zoneLookup() {
     ui_->Frame_SameYear->asWidget()->setVisible(!varies);
     if (varies && at(frår_, 2)->isChecked())
         s = 2;
-    if (program_.messageLoop)
-        program_.messageLoop->yieldOnce();
+    if (program_.optionalMessageLoop)
+        program_.optionalMessageLoop->yieldOnce();
     ShemaGrupp &g = group();
     if (g.ExistShema(day, k, s, r) > 0) {
         none->hide();

@@ -7,7 +7,9 @@
 //
 // Unaccepted edits stay while the editor is open: message boxes, file dialogs and the user's visits to
 // other windows leave them alone. Only a new opening (openSchedule) builds the working copy afresh.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
+#include "common/required_shared.h"
 #include "common/services.h"
 #include "loads/forms/schedule_controls.h"
 #include "loads/schedule_editor_opener.h"
@@ -49,17 +51,19 @@ struct ScheduleFileDialog {
 // What one opening of the schedule editor works with, built by the program's one function from what the
 // opening window gives it.
 struct ScheduleEditorContext {
-    std::shared_ptr<ScheduleEditorOpener> opener;   // the window that opened the editor
-    std::shared_ptr<ShemaGrupp> group;              // the schedule group the editor edits
+    // Kept by the editor as long as it is open, whichever window closes first.
+    RequiredShared<ScheduleEditorOpener> opener;    // the window that opened the editor
+    RequiredShared<ShemaGrupp> group;               // the schedule group the editor edits
     RequiredFunction<std::string(int)> strings;     // language text n
     RequiredFunction<void(plat::Form &)> translate; // puts the language texts of the controls' tags on them
+    WindowDesktop &desktop;                         // the archive's file dialogs when none is given below
     // The archive's file dialogs: the chosen path, nothing on Cancel. Empty: Qt's dialogs.
     std::function<std::optional<std::string>(const ScheduleFileDialog &)> optionalFileDialog = {};
 };
 
 // The context of an opening: the opener and the group it edits, with the program's language.
-using ScheduleEditorContextOf =
-    RequiredFunction<ScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener>, std::shared_ptr<ShemaGrupp>)>;
+using ScheduleEditorContextOf = RequiredFunction<ScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener>,
+                                                                       std::shared_ptr<ShemaGrupp>)>;
 
 // What the schedule editor reads of the program, handed over by the window that opens it.
 struct ScheduleEditorProgram {
@@ -67,7 +71,7 @@ struct ScheduleEditorProgram {
     ProgramSettings &settings;         // the program-wide group, the schedule files' folder
     Services services;                 // numbers typed and shown, the beep
     std::int16_t dayType;              // the day type in use (1 or 2)
-    MessageLoop *messageLoop;          // lets the example graph paint while it is redrawn; may be none
+    MessageLoop *optionalMessageLoop;  // the example graph paints while redrawn; none: once done
     ScheduleEditorContextOf contextOf; // the context of each opening
 };
 

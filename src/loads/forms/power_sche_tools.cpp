@@ -419,7 +419,7 @@ std::optional<std::string> PowerSche::chooseFile(bool save) {
         request.title = dialog.title;
         request.folder = dialog.folder;
         request.filter = dialog.filter + "|*.bsm";
-        chosen = askFile(this, request);
+        chosen = context_.desktop.askFile(this, request);
     }
     if (!chosen || chosen->empty())
         return std::nullopt;

@@ -50,7 +50,7 @@ SetIndata::SetIndata(State &, Context context, QWidget *parent)
                       ui_->AntalPersoner_9, ui_->AntalPersoner_10, ui_->AntalPersoner_11,
                       ui_->AntalPersoner_12};
     weekPartLabel_ = {ui_->WeekPartLabel_0, ui_->WeekPartLabel_1};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, context_.services);
     // A kind of flat left empty has none.
     for (int i = 0; i < 7; ++i) {
         auto *flats = at(antalLägenheter_, i);

@@ -71,8 +71,8 @@ private:
 
 User::User(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("User"), parent), host_(context.host), editorProgram_(context.editorProgram),
-      normalPointer_(context.normalPointer), services_(context.services),
-      dialog_(std::make_unique<UsersDialog>(host_, services_)), ui_(std::make_unique<Ui::User>()) {
+      normalPointer_(context.normalPointer), services_(context.services), helpBox_(context.helpBox),
+      desktop_(context.desktop),       dialog_(std::make_unique<UsersDialog>(host_, services_)), ui_(std::make_unique<Ui::User>()) {
     ui_->setupUi(this);
     hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
             ui_->hlp_7,  ui_->hlp_8,  ui_->hlp_9,  ui_->hlp_10, ui_->hlp_11, ui_->hlp_12, ui_->hlp_13,
@@ -148,7 +148,7 @@ void User::userActivated() {
 }
 
 void User::centreOnMain() {
-    centreOnMainWindow(*this);
+    centreOnMainWindow(desktop_.forms(), *this);
 }
 
 User::~User() {
@@ -164,7 +164,7 @@ template <class F> void User::act(F &&handler) {
 }
 
 void User::declareNumbers() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     const std::string rowRanges[3] = {"Lv_Load(1, 1, 1, 1, 1)", "Lv_SamEne(1, 1, 1, 1, 1)",
                                       "Lv_SamEff(1, 1, 1, 1, 1)"};
     for (int k = 1; k <= 3; ++k)
@@ -254,7 +254,7 @@ void User::connectSwitches() {
         });
     }
     onEach(this, hlp_, &QPushButton::clicked,
-           [this](int i) { ShowNciBox(dialog_->hlpText(i), normalPointer_); });
+           [this](int i) { ShowNciBox(helpBox_, dialog_->hlpText(i), normalPointer_); });
     for (int i = 0; i <= 1; ++i)
         connect(at(meas_, i), &QRadioButton::clicked, this, [this, i] { act([&] { dialog_->setMeas(i); }); });
 }

@@ -3,6 +3,7 @@
 // A value typed or a box clicked goes to the dialog's handler; the window then shows the dialog's state
 // again, boxes, colours and panels alike. The schedule editor opened from a panel edits the dialog's own
 // schedule group.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "loads/forms/power_sche.h"
@@ -22,6 +23,8 @@ class User;
 
 namespace qel {
 
+class nci_box;
+
 class User : public plat::Form {
     Q_OBJECT
 public:
@@ -34,6 +37,9 @@ public:
         // How the main window's mouse pointer is put back to normal, which the help box does when it closes.
         RequiredFunction<void()> normalPointer;
         Services services; // numbers typed and shown
+        // The help box its question-mark buttons show, as the program keeps it.
+        plat::FormSlot<nci_box> &helpBox;
+        WindowDesktop &desktop; // the main window it is centred on
     };
 
     User(State &state, Context context, QWidget *parent = nullptr);
@@ -79,6 +85,8 @@ private:
     RequiredFunction<ScheduleEditorProgram()> editorProgram_;
     RequiredFunction<void()> normalPointer_;
     Services services_;
+    plat::FormSlot<nci_box> &helpBox_;
+    WindowDesktop &desktop_;
     std::unique_ptr<UsersDialog> dialog_;
     PowerSche::State editorState_;
     QPointer<PowerSche> editor_;

@@ -16,8 +16,8 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
     föd_ = {ui_->föd_0, ui_->föd_1, ui_->föd_2, ui_->föd_3};
     tmode_ = {ui_->tmode_0, ui_->tmode_1};
     ask_ = {ui_->ask_0, ui_->ask_1};
-    centreOnMainWindow(*this);
-    NumericBoxes &boxes = numericBoxes(*this);
+    centreOnMainWindow(context_.desktop.forms(), *this);
+    NumericBoxes &boxes = numericBoxes(*this, context_.services);
     boxes.number(ui_->TempHigh, boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
     boxes.number(ui_->TempLow, boxRange("TempLow", -60, 100, "°C"), "TempLow");
     for (int i = 0; i < 4; ++i) // the share of the window opened

@@ -1,6 +1,7 @@
 #pragma once
 // The window airing dialog's window (FönsteröppningarForm): the opening degrees by day and night and the
 // two temperatures, checked before they are stored.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "loads/window_airing_settings.h"
@@ -29,6 +30,7 @@ public:
         RequiredFunction<void(const std::string &text, const std::string &title)> message;
         RequiredFunction<void()> closed; // the air-system dialog is enabled again
         Services services;               // the typed temperatures and openings read as numbers
+        WindowDesktop &desktop;          // the main window it stands centred on
     };
     WindowAiringForm(State &state, Context context, QWidget *parent = nullptr);
     ~WindowAiringForm() override;

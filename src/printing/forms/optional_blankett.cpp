@@ -33,7 +33,7 @@ OptionalBlankett::OptionalBlankett(BlankettHost host, const Language *language, 
         TranslateFormTexts(*this, *language);
     Ui::OptionalBlankett &u = *ui_;
     // The chosen entry's number, typed or set by the list; a letter is marked and shows no sample.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, {host_.prompt, host_.texts});
     boxes.number(u.SelecedIndataIndex, boxRange("SelecedIndataIndex", 0, reports::DataContainer::kLastIndex),
                  u.Label10);
     boxes.words(u.IndataText);

@@ -15,8 +15,5 @@ struct PrintingWindowsState : KeptGroup {
     Kept<PrintviewState> printviewState{kept};
 };
 
-inline PrintingWindowsState &printingWindows() {
-    return windowsState().printing();
-}
 
 } // namespace qel

@@ -71,8 +71,9 @@ printview::printview(PrintviewContext context, PrintviewState *state, QWidget *p
       ctx_(std::move(context)), state_(state ? state : &ownState_) {
     ui_->setupUi(this);
     // The progress panel's page numbers are the run's figures; nothing is typed there.
-    numericBoxes(*this).figure(ui_->nowpage);
-    numericBoxes(*this).figure(ui_->totpage);
+    NumericBoxes &boxes = numericBoxes(*this, {ctx_.prompt, [this](int n) { return text(n); }});
+    boxes.figure(ui_->nowpage);
+    boxes.figure(ui_->totpage);
     adoptControls();
     makeDialogBox();
     Ui::printview &u = *ui_;

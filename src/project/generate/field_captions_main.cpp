@@ -5,10 +5,11 @@
 // names each by the form and the widget that captions it (the frame of the options, the check box itself,
 // the label of the list), one a line: "Qe_Systemval(1) v_val SystemFrame"; "#" starts a remark. Options
 // or check boxes that together set one number are named together, in the order of their values or bits:
-// "DimDUTChoice dim_effekt DUT_0+DUT_1+DUT_2". A widget whose caption the window's code sets from the
-// language file gives that text number: "EqYta@1855" (the window's source must use it). A window whose form
-// gives its title no text number but whose code sets it from the language file
-// (setWindowTitle(... text(585))) is titled by that number.
+// "DimDUTChoice dim_effekt DUT_0+DUT_1+DUT_2"; an index given as a range names the field at each of its
+// indices: "LI_Different_in_Year(1..2, 1, 1..100) user vbel_0". A widget whose caption the window's code sets
+// from the language file gives that text number: "EqYta@1855" (the window's source must use it). A window
+// whose form gives its title no text number but whose code sets it from the language file (setWindowTitle(...
+// text(585))) is titled by that number.
 //
 //     qel-field-captions SOURCE_DIR CHOICES OUTPUT.cpp
 //
@@ -231,6 +232,42 @@ bool codeSetsText(const FormSources &sources, const std::string &form, const std
     });
 }
 
+// The fields a line of CHOICES names: an index given as a range ("1..100") names the field at each index
+// of it, every combination with the other indices. Nothing when a range is empty or not two numbers.
+std::optional<std::vector<std::string>> fieldsNamed(const std::string &field) {
+    const std::size_t open = field.find('(');
+    if (open == std::string::npos || field.find("..") == std::string::npos)
+        return std::vector<std::string>{field};
+    std::vector<std::string> fields{field.substr(0, open + 1)};
+    std::istringstream indices(field.substr(open + 1, field.size() - open - 2));
+    std::string index;
+    for (bool first = true; std::getline(indices, index, ','); first = false) {
+        index.erase(0, index.find_first_not_of(' '));
+        index.erase(index.find_last_not_of(' ') + 1);
+        std::vector<std::string> values{index};
+        if (const std::size_t dots = index.find(".."); dots != std::string::npos) {
+            int low = 0, high = 0;
+            const char *b = index.data(), *e = b + index.size();
+            const auto lowEnd = std::from_chars(b, b + dots, low);
+            const auto highEnd = std::from_chars(b + dots + 2, e, high);
+            if (lowEnd.ec != std::errc() || lowEnd.ptr != b + dots || highEnd.ec != std::errc() ||
+                highEnd.ptr != e || low > high)
+                return std::nullopt;
+            values.clear();
+            for (int i = low; i <= high; ++i)
+                values.push_back(std::to_string(i));
+        }
+        std::vector<std::string> longer;
+        for (const std::string &before : fields)
+            for (const std::string &value : values)
+                longer.push_back(before + (first ? "" : ", ") + value);
+        fields = std::move(longer);
+    }
+    for (std::string &f : fields)
+        f += ')';
+    return fields;
+}
+
 // The choices CHOICES names, each captioned by its widgets; a line that names no widget of a form is an
 // error.
 bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sources,
@@ -264,6 +301,11 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
             std::cerr << where << "no form " << form << "\n";
             return false;
         }
+        const std::optional<std::vector<std::string>> fields = fieldsNamed(field);
+        if (!fields) {
+            std::cerr << where << "an index range of " << field << " is not LOW..HIGH\n";
+            return false;
+        }
         const std::string ui = readAll(*folder / (form + ".ui"));
         std::istringstream parts(widgets);
         std::string widget;
@@ -285,12 +327,14 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
             }
             if (setText > 0)
                 c->labelText = setText;
-            c->field = field;
             c->form = form;
             c->line = number;
             c->part = part;
             titleFromCode(sources, *c);
-            found.insert(*c);
+            for (const std::string &one : *fields) {
+                c->field = one;
+                found.insert(*c);
+            }
         }
     }
     return true;

@@ -12,7 +12,6 @@
 #include "platform/vb.h"
 #include "reports/chart_record_text.h"
 #include "reports/diagram_file.h"
-#include "reports/forms/reports_windows_state.h"
 #include "reports/report_generation.h"
 #include "ui_graph_option.h"
 
@@ -48,7 +47,7 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
     ltc_ = {u.ltc_0, u.ltc_1, u.ltc_2, u.ltc_3, u.ltc_4, u.ltc_5, u.ltc_6, u.ltc_7, u.ltc_8, u.ltc_9};
     size_ = {u.PictureboxSize_0, u.PictureboxSize_1, u.PictureboxSize_2, u.PictureboxSize_3};
     scale_ = {u.PictureBoxScale_0, u.PictureBoxScale_1, u.PictureBoxScale_2, u.PictureBoxScale_3};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, host_.services);
     boxes.number(u.SerieCount, boxRange("SerieCount", 0, 64), u.SerieCountLabel);
     boxes.number(u.FileCount, boxRange("FileCount", 0, 20), u.FileCountLabel);
     const QLabel *sizeLabels[] = {u.PictureboxSizeLabel_0, u.PictureboxSizeLabel_1, u.PictureboxSizeLabel_2,
@@ -894,9 +893,9 @@ void GraphOption::CopyGraph() {
     ui_->mschart->EditCopy();
 }
 
-GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder,
-                             RequiredFunction<void(reports::Graph &)> fill, Services services) {
-    QPointer<GraphOption> &shown = reportsWindows().graphOption();
+GraphOption &showGraphOption(QPointer<GraphOption> &shown, const fs::path &file,
+                             const fs::path &reportsFolder, RequiredFunction<void(reports::Graph &)> fill,
+                             Services services, WindowDesktop &desktop) {
     if (!shown) {
         auto request = [folder = reportsFolder.string()](bool save) {
             FileDialogRequest r;
@@ -907,11 +906,12 @@ GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder
             r.defaultExtension = "QELReportDiagram";
             return r;
         };
+        auto ask = [request, &desktop](bool save) { return desktop.askFile(nullptr, request(save)); };
         GraphOptionHost host{.services = services,
                              .reportsFolder = reportsFolder,
                              .fill = fill,
-                             .chooseSaveFile = [request] { return askFile(nullptr, request(true)); },
-                             .chooseLoadFile = [request] { return askFile(nullptr, request(false)); },
+                             .chooseSaveFile = [ask] { return ask(true); },
+                             .chooseLoadFile = [ask] { return ask(false); },
                              .chooseColour = [](std::int32_t from) -> std::optional<std::int32_t> {
                                  const QColor start(from & 255, (from >> 8) & 255, (from >> 16) & 255);
                                  const QColor c = QColorDialog::getColor(start);

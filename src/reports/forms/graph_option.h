@@ -3,6 +3,7 @@
 // the diagram file, New empties it and Exit closes; Edit copies the chart and previews its data table. Its
 // tabbed panel sets the series and files, axes and their titles, options, legend and font; on the chart
 // the texts are dragged, an axis is selected and the plot is moved or resized.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
@@ -11,6 +12,7 @@
 #include "reports/report_chart.h"
 
 #include <QPointF>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -186,8 +188,11 @@ private:
     std::string fileText(QLineEdit *box);
 };
 
-// Opens the program's editor on file, filled with the generator's report variables and runs.
-GraphOption &showGraphOption(const std::filesystem::path &file, const std::filesystem::path &reportsFolder,
-                             RequiredFunction<void(reports::Graph &)> fill, Services services);
+// Opens the program's editor on file (the one in shown, while it is open), filled with the generator's
+// report variables and runs.
+GraphOption &showGraphOption(QPointer<GraphOption> &shown, const std::filesystem::path &file,
+                             const std::filesystem::path &reportsFolder,
+                             RequiredFunction<void(reports::Graph &)> fill, Services services,
+                             WindowDesktop &desktop);
 
 } // namespace qel

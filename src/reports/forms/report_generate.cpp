@@ -200,7 +200,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     });
     {
         // Names, paths and code strings; the equation's value is shown, never read.
-        NumericBoxes &boxes = numericBoxes(*this);
+        NumericBoxes &boxes = numericBoxes(*this, host_.services);
         for (QLineEdit *b :
              {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr, u.MyVariableName,
               u.MyName, u.SelText, u.VaiableDef, u.sorttext, u.HelpText_0, u.HelpText_1})
@@ -589,7 +589,7 @@ void ReportGenerate::generate() {
                         "The file " + target.string() + " exists already. Do you want to replace it?",
                         MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
                     return std::optional<std::string>{};
-                return nameToSave(this, host_.services, target.string(), another);
+                return nameToSave(this, host_.services, host_.desktop, target.string(), another);
             });
             if (!chosen)
                 return;
@@ -686,7 +686,7 @@ bool ReportGenerate::saveDefinition() {
     // user's next return to the window.
     const std::optional<std::string> chosen =
         plat::mayNotReplace(target)
-            ? besideBox([&] { return nameToSave(this, host_.services, target, another); })
+            ? besideBox([&] { return nameToSave(this, host_.services, host_.desktop, target, another); })
             : std::optional<std::string>(target);
     if (!chosen)
         return false;
@@ -1443,11 +1443,11 @@ void ReportGenerate::graphOptions() {
         besideBox(
             [&] { return host_.services.prompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
     showGraphOption(
-        item ? s(item->text()) : std::string{}, host_.reportsFolder,
+        host_.windows.graphOption(), item ? s(item->text()) : std::string{}, host_.reportsFolder,
         [&d, &stored, compareFiles](reports::Graph &graph) {
             reports::fillGraphData(graph, d, stored, compareFiles);
         },
-        host_.services);
+        host_.services, host_.desktop);
 }
 
 void ReportGenerate::graphCancel() {
@@ -1455,7 +1455,8 @@ void ReportGenerate::graphCancel() {
 }
 
 ReportGenerate &showReportGenerate(ReportGenerateHost host) {
-    ReportGenerate &w = reportsWindows().reportGenerate().load(std::move(host));
+    ReportsWindowsState &windows = host.windows;
+    ReportGenerate &w = windows.reportGenerate().load(std::move(host));
     w.showInFront();
     return w;
 }

@@ -2,6 +2,7 @@
 // "Generate a report": the start panel lists the report definitions of the reports folder; choosing one
 // reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
 // Generate writes the filled document. One window for the whole run of the program, shown modeless.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
@@ -54,6 +55,8 @@ struct ReportGenerateState {
     std::function<std::string()> optionalChooseFolder;
 };
 
+struct ReportsWindowsState;
+
 // What the window needs of the program.
 struct ReportGenerateHost {
     std::filesystem::path reportsFolder;
@@ -95,6 +98,9 @@ struct ReportGenerateHost {
     RequiredFunction<std::string()> chooseCompareFile;
     RequiredFunction<std::string()> chooseTemplate;
     RequiredFunction<std::string()> chooseFolder;
+    // The window's slot and the diagram editor it opens, kept for the program's life.
+    ReportsWindowsState &windows;
+    WindowDesktop &desktop; // the diagram editor's file dialog and the one for another name
 };
 
 class ReportGenerate : public plat::Form {

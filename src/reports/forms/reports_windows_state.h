@@ -21,8 +21,5 @@ struct ReportsWindowsState : KeptGroup {
     Kept<plat::FormSlot<ReportGenerate>> reportGenerate{kept};
 };
 
-inline ReportsWindowsState &reportsWindows() {
-    return windowsState().reports();
-}
 
 } // namespace qel

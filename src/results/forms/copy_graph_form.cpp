@@ -8,7 +8,6 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/results_window.h"
-#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/user_messages.h"
@@ -83,7 +82,7 @@ CopyGraphForm::CopyGraphForm(State &, CopyGraphContext context, QWidget *parent)
     u.OptionHolder->setAutoFillBackground(true);
     u.SavePic->setAutoFillBackground(true);
     u.LegendData->setValue(1);
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     boxes.number(u.HeightData, boxRange("HeightData", 1, 1e6, "twips"), u.Label1);
     boxes.number(u.WidthData, boxRange("WidthData", 1, 1e6, "twips"), u.Label2);
     boxes.number(u.FontSizeData, boxRange("FontSizeData", 1, 200, "pt"), u.Label4);
@@ -442,7 +441,7 @@ void CopyGraphForm::MNUSaveAs_Click() {
     request.title = title;
     request.filter = "Bitmap (*.bmp)|*.bmp|PNG (*.png)|*.png";
     request.defaultExtension = "BMP";
-    std::string file = besideBox([&] { return askFile(this, request); });
+    std::string file = besideBox([&] { return ctx_.desktop.askFile(this, request); });
     if (file.empty()) {
         ctx_.services.tell(toStdString(say("Åtgär avbruten!", "Action cancelled!")), title);
         return;
@@ -637,8 +636,8 @@ void CopyGraphForm::SavePicCancel_Click() {
 
 // ---- Opening ------------------------------------------------------------------------------------------
 
-void showCopyGraphForm(CopyGraphContext context) {
-    CopyGraphForm &w = resultsWindows().copyGraphForm().load(std::move(context));
+void showCopyGraphForm(plat::FormSlot<CopyGraphForm> &slot, CopyGraphContext context) {
+    CopyGraphForm &w = slot.load(std::move(context));
     w.showInFront();
     w.takeOpeningSize();
     w.DrawIt();

@@ -4,6 +4,7 @@
 // bitmap) or saved as a picture file. The named size sets of the program settings are saved, loaded
 // and deleted from its options panel. While it is open the main window is disabled.
 #include "common/boolean.h"
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
@@ -51,6 +52,7 @@ struct CopyGraphContext {
     // The duration curves of layout 1 to 6 in the font chosen, drawn into the window's box: the program's
     // duration diagrams are lent the box for this drawing and scaled by the last run.
     RequiredFunction<void(int layout, const CopyGraphFont &font, plat::PictureBox &box)> drawDurationCurves;
+    WindowDesktop &desktop; // the file dialog the picture is saved through
     // The font dialog: the font chosen, or nothing when cancelled; none asks with the Qt dialog.
     std::function<std::optional<QFont>(const QFont &current)> optionalChooseFont{};
 };
@@ -127,6 +129,6 @@ private:
 };
 
 // Opens the window over the graph the program's results window shows, then draws it.
-void showCopyGraphForm(CopyGraphContext context);
+void showCopyGraphForm(plat::FormSlot<CopyGraphForm> &slot, CopyGraphContext context);
 
 } // namespace qel

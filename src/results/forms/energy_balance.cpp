@@ -4,7 +4,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/number_locale.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "ui_energy_balance.h"
 
@@ -49,7 +48,8 @@ EnergyBalanceForm::EnergyBalanceForm(State &, BalanceWindowContext ctx, QWidget 
     ui_->setupUi(this);
     Ui::EnergyBalance &u = *ui_;
     // The chart's font size in points; a text that is no such size draws at 10.
-    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
+    numericBoxes(*this, context().services)
+        .number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     setUpBalanceWindow(balanceControlsOf(u, {u.Month, u.Temp, u.Day},
                                          {BalanceButton::Month, BalanceButton::Temp, BalanceButton::Day},
                                          labelRowsOf(u)));
@@ -61,8 +61,8 @@ BalanceFigures EnergyBalanceForm::drawFigures(ResultStore &store) const {
     return DrawEnergyBalance(store, context().format);
 }
 
-void showEnergyBalance(BalanceWindowContext context, bool modal) {
-    showBalanceWindow(resultsWindows().energyBalanceForm(), std::move(context), modal);
+void showEnergyBalance(plat::FormSlot<EnergyBalanceForm> &slot, BalanceWindowContext context, bool modal) {
+    showBalanceWindow(slot, std::move(context), modal);
 }
 
 } // namespace qel

@@ -28,6 +28,7 @@ private:
 };
 
 // Opens the window: a loaded one is only brought forward, as it was drawn. modal waits until it closes.
-void showEnergyBalance(BalanceWindowContext context, bool modal = false);
+void showEnergyBalance(plat::FormSlot<EnergyBalanceForm> &slot, BalanceWindowContext context,
+                       bool modal = false);
 
 } // namespace qel

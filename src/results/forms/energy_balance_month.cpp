@@ -1,7 +1,6 @@
 #include "results/forms/energy_balance_month.h"
 
 #include "common/forms/numeric_boxes.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_energy_balance_month.h"
 
 #include <utility>
@@ -73,7 +72,8 @@ EnergyBalanceMonthForm::EnergyBalanceMonthForm(State &, BalanceWindowContext ctx
     ui_->setupUi(this);
     Ui::EnergyBalanceMonth &u = *ui_;
     // The chart's font size in points; a text that is no such size draws at 10.
-    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
+    numericBoxes(*this, context().services)
+        .number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     setUpBalanceWindow(balanceControlsOf(u, {u.Year, u.Temp, u.Day},
                                          {BalanceButton::Year, BalanceButton::Temp, BalanceButton::Day},
                                          labelRowsOf(u)),
@@ -86,8 +86,9 @@ BalanceFigures EnergyBalanceMonthForm::drawFigures(ResultStore &store) const {
     return DrawEnergyBalanceM(store, context().USERDAY_I, context().format);
 }
 
-void showEnergyBalanceMonth(BalanceWindowContext context, bool modal) {
-    showBalanceWindow(resultsWindows().energyBalanceMonthForm(), std::move(context), modal);
+void showEnergyBalanceMonth(plat::FormSlot<EnergyBalanceMonthForm> &slot, BalanceWindowContext context,
+                            bool modal) {
+    showBalanceWindow(slot, std::move(context), modal);
 }
 
 } // namespace qel

@@ -31,6 +31,7 @@ private:
 };
 
 // Opens the window: a loaded one is only brought forward, as it was drawn. modal waits until it closes.
-void showEnergyBalanceMonth(BalanceWindowContext context, bool modal = false);
+void showEnergyBalanceMonth(plat::FormSlot<EnergyBalanceMonthForm> &slot, BalanceWindowContext context,
+                            bool modal = false);
 
 } // namespace qel

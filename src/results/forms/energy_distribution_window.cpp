@@ -20,7 +20,6 @@
 #include "printing/energy_distribution_page.h"
 #include "project/project_model.h"
 #include "results/forms/distribution_pie.h"
-#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -137,7 +136,7 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     gather(Shape_, "Shape");
     gather(ub1_, "ub1");
     // The copy's font size in points; a text that is no whole size copies at 10.
-    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
+    numericBoxes(*this, ctx_.services).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     for (plat::PictureBox *bar :
          {u.Line1, u.Line2, u.Line3, u.Line4, u.Line5, u.Shape1_0, u.Shape1_1, u.Shape1_2})
         plat::setBackColour(bar, Qt::black);
@@ -539,7 +538,7 @@ void EnergyDistributionForm::copyGraph() {
             request.save = true;
             request.filter = "Bitmap (*.bmp)|*.bmp";
             request.defaultExtension = "BMP";
-            const std::string file = besideBox([&] { return askFile(this, request); });
+            const std::string file = besideBox([&] { return ctx_.desktop.askFile(this, request); });
             if (!file.empty()) {
                 QByteArray bytes;
                 QBuffer buffer(&bytes);
@@ -592,8 +591,7 @@ void EnergyDistributionForm::resizeEvent(QResizeEvent *event) {
         u.Chart->resize(width() - u.Chart->x(), u.Chart->height());
 }
 
-void showEnergyDistribution(EnergyDistributionContext context) {
-    plat::FormSlot<EnergyDistributionForm> &slot = resultsWindows().energyDistributionForm();
+void showEnergyDistribution(plat::FormSlot<EnergyDistributionForm> &slot, EnergyDistributionContext context) {
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

@@ -2,6 +2,7 @@
 // The energy-distribution window: how the heat of the last calculation divides among the envelope, the
 // air leakage and the ventilation, as a table, a stacked bar and a pie; its copies as text and picture,
 // its printed page and the transmission export by outdoor-temperature class.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
@@ -45,6 +46,7 @@ struct EnergyDistributionContext {
     RequiredFunction<PageFrameInputs()> frameInputs;
     const Language &language;
     ProgramSettings &popt; // the printout's settings
+    WindowDesktop &desktop; // the file dialog the graph is saved through
     NumberFormat format{};
     // The transmission calculator, modeless; none: its button is off.
     std::function<void()> optionalShowTransForm{};
@@ -112,6 +114,6 @@ private:
 
 // Opens the window over the run, document and settings given (brought to the front when it is open,
 // keeping what it was opened with).
-void showEnergyDistribution(EnergyDistributionContext context);
+void showEnergyDistribution(plat::FormSlot<EnergyDistributionForm> &slot, EnergyDistributionContext context);
 
 } // namespace qel

@@ -48,7 +48,7 @@ EnergybalanceDay::EnergybalanceDay(BalanceViewContext context, BalanceSwitchRequ
     // The day number redraws the table as it is typed and reads a text that is no number as 0: it is
     // only marked, once a day is typed or picked ("-" as the window opens and the empty box a series
     // pick leaves choose no day).
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     boxes.number(u.Text1, boxRange("Text1", 1, 365), u.Label4);
     boxes.setUnused(u.Text1, true);
     connect(u.Text1, &QLineEdit::textEdited, this,

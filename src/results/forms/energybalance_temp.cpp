@@ -10,7 +10,6 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_energybalance_temp.h"
 
 #include <QTimer>
@@ -112,7 +111,7 @@ EnergybalanceTemp::EnergybalanceTemp(BalanceViewContext context, BalanceSwitchRe
     connect(u.Month, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Month); });
     connect(u.Day, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Day); });
     // The boxes redraw as they are typed and read a text that is no number as 0: they are only marked.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     boxes.number(u.Frtemp, boxRange("Frtemp", -100, 100, "°C"), u.Label2);
     boxes.number(u.Tltemp, boxRange("Tltemp", -100, 100, "°C"), u.Label3);
     boxes.number(u.Text1, boxRange("Text1", -100, 100, "°C"), u.Label4);
@@ -263,15 +262,14 @@ void EnergybalanceTemp::switchTo(BalanceButton button) {
     requestBalanceSwitch(*this, request_, BalanceWindow::Temp, button);
 }
 
-void showEnergybalanceTemp(const BalanceViewContext &context, bool modal) {
+void showEnergybalanceTemp(QPointer<EnergybalanceTemp> &slot, const BalanceViewContext &context, bool modal) {
     if (modal) {
         showBalanceViewModal<EnergybalanceTemp>(context);
         return;
     }
     auto request = std::make_shared<std::optional<BalanceSwitch>>();
     auto switchAfter = [context, request] { followBalanceSwitch(context, request); };
-    EnergybalanceTemp &w = showKept(resultsWindows().energybalanceTemp(),
-                                    [&] { return new EnergybalanceTemp(context, request); });
+    EnergybalanceTemp &w = showKept(slot, [&] { return new EnergybalanceTemp(context, request); });
     QObject::connect(&w, &plat::Form::unloaded, &w, [switchAfter] { QTimer::singleShot(0, switchAfter); });
 }
 

@@ -72,7 +72,9 @@ private:
 
 // Opens the window; modal (returns when it is closed, then a switch button opens the other balance
 // window through the context) or, from the yearly window, without waiting.
-void showEnergybalanceTemp(const BalanceViewContext &context, bool modal = true);
+// Without waiting the window is kept in slot.
+void showEnergybalanceTemp(QPointer<EnergybalanceTemp> &slot, const BalanceViewContext &context,
+                           bool modal = true);
 
 // The chart's texts in the size of the options panel's font box.
 void setBalanceChartFontSize(plat::ChartControl &chart, int points);

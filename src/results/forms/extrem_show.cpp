@@ -52,7 +52,7 @@ Extrem_Show::Extrem_Show(IndoorTempSources sources, QWidget *parent)
     Ui::Extrem_Show &u = *ui_;
     controls_ = gatherIndoorTempControls(*this, u);
     makeDialogBox();
-    declareIndoorTempBoxes(numericBoxes(*this), controls_);
+    declareIndoorTempBoxes(numericBoxes(*this, sources_.services), controls_);
     table_ = std::make_unique<IndoorTempTable>(controls_, sources_);
     levelsFollowValueType(*this, controls_, *table_);
     connect(u.cancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });

@@ -23,7 +23,7 @@ ExtremTab::ExtremTab(IndoorTempSources sources, QWidget *parent)
     typd_ = {u.TYpd_0, u.TYpd_1};
     value_ = {u.Value_0, u.Value_1, u.Value_2, u.Value_3, u.Value_4};
     makeDialogBox();
-    declareIndoorTempBoxes(numericBoxes(*this), controls_);
+    declareIndoorTempBoxes(numericBoxes(*this, sources_.services), controls_);
     // The bars are redrawn at every change of a level box, before the table.
     table_ = std::make_unique<IndoorTempTable>(controls_, sources_, [this] { DrawStaples(); });
     levelsFollowValueType(*this, controls_, *table_);

@@ -15,6 +15,7 @@ namespace qel {
 
 class ProgramSettings;
 struct Project;
+class WindowDesktop;
 
 // What the duration windows show and keep: the settings' levels, the project's day-type split, and the
 // duration tables of the last run, nothing when no run completed; the services read the typed levels and
@@ -24,6 +25,7 @@ struct IndoorTempSources {
     ProgramSettings &settings;
     const Project &project;
     RequiredFunction<std::optional<DurationTables>()> tables;
+    WindowDesktop &desktop; // the main window the windows stand centred on
 };
 
 } // namespace qel

@@ -5,7 +5,6 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_document.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_indoor_temp_average_show.h"
 
 namespace qel {
@@ -67,8 +66,9 @@ void IndoorTempAverageShow::Form_Activate() {
     heads_[1]->setStyleSheet(colour);
 }
 
-void showIndoorTempAverageShow(const IndoorMeansContext &context) {
-    resultsWindows().indoorTempAverageShow().load(context).showInFront();
+void showIndoorTempAverageShow(plat::FormSlot<IndoorTempAverageShow> &slot,
+                               const IndoorMeansContext &context) {
+    slot.load(context).showInFront();
 }
 
 } // namespace qel

@@ -55,6 +55,7 @@ private:
 };
 
 // Shows the window modeless over the context given (brought forward when it is open).
-void showIndoorTempAverageShow(const IndoorMeansContext &context);
+void showIndoorTempAverageShow(plat::FormSlot<IndoorTempAverageShow> &slot,
+                               const IndoorMeansContext &context);
 
 } // namespace qel

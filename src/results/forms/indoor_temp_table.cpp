@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/window_desktop.h"
 #include "common/number_input.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -41,7 +42,7 @@ void IndoorTempTable::Form_Load() {
 
 void IndoorTempTable::Form_Activate() {
     TranslateFormTexts(*c_.form, sources_.settings.Language());
-    centreOnMainWindow(*c_.form);
+    centreOnMainWindow(sources_.desktop.forms(), *c_.form);
     Typeofvalues_Click(2);
 }
 

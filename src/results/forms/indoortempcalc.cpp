@@ -34,7 +34,7 @@ Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Lan
     Step()->setAutoFillBackground(true);
     Step()->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 128);"));
     // The power the cooling machines may take.
-    numericBoxes(*this).number(kylmask(), boxRange("kylmask", 0, 100000, "kW"), ui_->Label1);
+    numericBoxes(*this, services_).number(kylmask(), boxRange("kylmask", 0, 100000, "kW"), ui_->Label1);
     connect(opt1(), &QPushButton::clicked, this, &Indoortempcalc::opt1_Click);
     connect(ok(), &QPushButton::clicked, this, &Indoortempcalc::ok_Click);
     connect(cancel(), &QPushButton::clicked, this, &Indoortempcalc::cancel_Click);

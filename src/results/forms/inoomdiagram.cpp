@@ -3,7 +3,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_inoomdiagram.h"
 
 namespace qel {
@@ -19,9 +18,9 @@ Inoomdiagram::Inoomdiagram(State &, const Language *language, QWidget *parent)
 
 Inoomdiagram::~Inoomdiagram() = default;
 
-Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const Language *language,
-                               const std::string &title) {
-    Inoomdiagram &panel = resultsWindows().inoomdiagram().load(language);
+Inoomdiagram &showInoomdiagram(plat::FormSlot<Inoomdiagram> &slot, const std::array<std::string, 6> &values,
+                               const Language *language, const std::string &title) {
+    Inoomdiagram &panel = slot.load(language);
     for (int i = 0; i < 6; ++i)
         panel.Ftemp(i)->setCaption(plat::toQString(values[i]));
     if (!title.empty())

@@ -35,7 +35,7 @@ private:
 
 // Writes the six values (day then night: fictive temperature, outdoor temperature, hours) and shows the
 // panel modeless; title, when given, becomes its caption.
-Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const Language *language,
-                               const std::string &title = {});
+Inoomdiagram &showInoomdiagram(plat::FormSlot<Inoomdiagram> &slot, const std::array<std::string, 6> &values,
+                               const Language *language, const std::string &title = {});
 
 } // namespace qel

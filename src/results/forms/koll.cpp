@@ -26,7 +26,7 @@ koll::koll(const ClimateStepState &climate, const Language &language, Services s
               ui_->Text2_5, ui_->Text2_6, ui_->Text2_7, ui_->Text2_8, ui_->Text2_9};
     text3_ = {ui_->Text3_0, ui_->Text3_1};
     // Every box shows a figure of the climate; the user types in none.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services_);
     for (plat::TextBox *box : text1_)
         boxes.figure(box);
     for (plat::TextBox *box : text2_)

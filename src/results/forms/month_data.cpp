@@ -5,7 +5,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "results/forms/month_data_print.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_month_data.h"
 
 #include <filesystem>
@@ -13,9 +12,10 @@
 
 namespace qel {
 
-MonthData::MonthData(State &state, MonthDataSource source, QWidget *parent)
+MonthData::MonthData(State &state, plat::FormSlot<MonthDataPrint> &printSlot, MonthDataSource source,
+                     QWidget *parent)
     : plat::Form(QStringLiteral("MonthData"), parent), ui_(std::make_unique<Ui::MonthData>()), state_(state),
-      source_(std::move(source)) {
+      printSlot_(printSlot), source_(std::move(source)) {
     ui_->setupUi(this);
     adoptControls();
     grid_ = std::make_unique<MonthTableGrid>(*this, *ui_->EnergiInSiff, true, 1950);
@@ -69,7 +69,7 @@ MonthTableChoice MonthData::choice() const {
 void MonthData::dataval() {
     try {
         const std::unique_ptr<MonthTableValues> values = source_.freshValues();
-        table_ = BuildMonthTable(*values, choice(), source_.units(), source_.settings(), *source_.formatter,
+        table_ = BuildMonthTable(*values, choice(), source_.units(), source_.settings(), source_.formatter,
                                  source_.text);
         grid_->show(table_, *ui_->Gruppnamn_4);
     } catch (const std::exception &error) {
@@ -120,11 +120,12 @@ std::string MonthData::Export_Click() {
 }
 
 void MonthData::Print_Click() {
-    showMonthDataPrint(source_, state_.MonthTableSelection);
+    showMonthDataPrint(printSlot_, source_, state_.MonthTableSelection);
 }
 
-void showMonthData(MonthDataSource source) {
-    resultsWindows().monthData().load(std::move(source)).showInFront();
+void showMonthData(plat::FormSlot<MonthData> &slot, plat::FormSlot<MonthDataPrint> &printSlot,
+                   MonthDataSource source) {
+    slot.load(printSlot, std::move(source)).showInFront();
 }
 
 } // namespace qel

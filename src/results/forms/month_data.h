@@ -4,6 +4,7 @@
 // the Print button that hands the choices to the printable twin.
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "results/forms/month_data_print.h"
 #include "results/forms/month_data_source.h"
 #include "results/forms/month_table_grid.h"
 
@@ -25,7 +26,9 @@ public:
         std::array<int, 3> MonthTableSelection{};
     };
 
-    MonthData(State &state, MonthDataSource source, QWidget *parent = nullptr);
+    // printSlot keeps the printable twin the Print button opens.
+    MonthData(State &state, plat::FormSlot<MonthDataPrint> &printSlot, MonthDataSource source,
+              QWidget *parent = nullptr);
     ~MonthData() override;
 
     void Form_Load();
@@ -50,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::MonthData> ui_;
     State &state_;
+    plat::FormSlot<MonthDataPrint> &printSlot_;
     MonthDataSource source_;
     std::unique_ptr<MonthTableGrid> grid_;
     MonthChoiceBoxes boxes_;
@@ -58,6 +62,7 @@ private:
 
 // The main window's "Månadsvärden" over what it reads: the window modeless, brought forward when it is
 // open.
-void showMonthData(MonthDataSource source);
+void showMonthData(plat::FormSlot<MonthData> &slot, plat::FormSlot<MonthDataPrint> &printSlot,
+                   MonthDataSource source);
 
 } // namespace qel

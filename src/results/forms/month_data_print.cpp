@@ -9,7 +9,6 @@
 #include "printing/print_job.h"
 #include "printing/text_rows.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "ui_month_data_print.h"
 
@@ -53,7 +52,7 @@ void MonthDataPrint::dataval() {
         readIsEl(boxes_, c);
         const std::unique_ptr<MonthTableValues> values = source_.freshValues();
         const MonthTableUnits units = source_.units();
-        table_ = BuildMonthTable(*values, c, units, source_.settings(), *source_.formatter, source_.text);
+        table_ = BuildMonthTable(*values, c, units, source_.settings(), source_.formatter, source_.text);
         grid_->show(table_, *ui_->Gruppnamn_4);
         // The lower grey band goes with the second unit's rows.
         ui_->Shape3_1->setVisible(units.NrOfUnits >= 2);
@@ -85,7 +84,7 @@ void MonthDataPrint::Form_Load() {
 
 void MonthDataPrint::Print_Click() {
     // Without a printer the page goes to a PDF, so there is always somewhere to print.
-    PrinterProp &prints = source_.printSettings->prints();
+    PrinterProp &prints = source_.printSettings.prints();
     if (prints.Scale_X1 == 0)
         prints.Scale_X1 = 1.0f;
     if (prints.Scale_Y1 == 0)
@@ -98,7 +97,7 @@ void MonthDataPrint::printPage(bool withOptions, float tableTop) {
     PrintDevices devices;
     devices.printer = &printer;
     devices.prompt = &source_.services.prompt();
-    ProgramSettings &s = *source_.printSettings;
+    ProgramSettings &s = source_.printSettings;
     // This printout has no preview page of its own: it goes to the printer (or its PDF).
     const Boolean preview = s.prints().preview;
     s.prints().preview = false;
@@ -160,8 +159,8 @@ void MonthDataPrint::printTable(PrintJob &job, float left, float top) {
     }
 }
 
-void showMonthDataPrint(MonthDataSource source, const std::array<int, 3> &selection) {
-    plat::FormSlot<MonthDataPrint> &slot = resultsWindows().monthDataPrint();
+void showMonthDataPrint(plat::FormSlot<MonthDataPrint> &slot, MonthDataSource source,
+                        const std::array<int, 3> &selection) {
     if (slot.isLoaded()) {
         slot.form()->showInFront();
         return;

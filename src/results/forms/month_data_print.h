@@ -60,6 +60,7 @@ private:
 };
 
 // Shows the printable form for the window's choices; one that is still open only comes to the front.
-void showMonthDataPrint(MonthDataSource source, const std::array<int, 3> &selection);
+void showMonthDataPrint(plat::FormSlot<MonthDataPrint> &slot, MonthDataSource source,
+                        const std::array<int, 3> &selection);
 
 } // namespace qel

@@ -39,10 +39,10 @@ struct MonthDataSource {
     RequiredFunction<CheckBoxLook()> isEl2;
     // The printout's page frame.
     RequiredFunction<PageFrameInputs()> frameInputs;
-    TextOf text{};
-    const SignificantFormatter *formatter = nullptr;
+    RequiredFunction<std::string(int)> text; // language text n
+    const SignificantFormatter &formatter;
     // The printout's settings.
-    ProgramSettings *printSettings = nullptr;
+    ProgramSettings &printSettings;
     plat::PrintOutput print{}; // where the printout's PDF goes, and the user told so
 };
 

@@ -9,7 +9,6 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "ui_option_res.h"
@@ -207,7 +206,7 @@ OptionRes::AxisBoxes OptionRes::axisBoxes() const {
 }
 
 void OptionRes::declareBoxes() {
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, host_.services);
     // Beyond 15 figures a Double has no more to show.
     boxes.number(ui_->NrOfDecimal, boxRange("NrOfDecimal", 0, 15), ui_->DigOption_1);
     boxes.number(ui_->NrOfDigit, boxRange("NrOfDigit", 1, 15), ui_->DigOption_2);
@@ -427,8 +426,7 @@ bool OptionRes::queryUnload() {
     return true;
 }
 
-void showOptionRes(OptionResHost host) {
-    plat::FormSlot<OptionRes> &slot = resultsWindows().optionRes();
+void showOptionRes(plat::FormSlot<OptionRes> &slot, OptionResHost host) {
     const bool made = !slot.isLoaded();
     OptionRes &w = slot.load(std::move(host));
     // Modal towards the rest of the program while it is open, as the original disabled the main window.

@@ -6,6 +6,7 @@
 #include "common/chart_model.h"
 #include "common/number_locale.h"
 #include "common/required_function.h"
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/presentation_options.h"
@@ -27,6 +28,7 @@ namespace qel {
 class Language;
 
 struct OptionResHost {
+    Services services; // the refusals of the window's number boxes
     // The machine's number format as it stands: the prices' captions.
     RequiredFunction<NumberFormat()> numberFormat;
     const Language &language; // translates the window's texts
@@ -116,6 +118,6 @@ private:
 
 // The window modeless over the options it edits, as modal towards the rest of the program; brought
 // forward when it is open.
-void showOptionRes(OptionResHost host);
+void showOptionRes(plat::FormSlot<OptionRes> &slot, OptionResHost host);
 
 } // namespace qel

@@ -3,7 +3,6 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "ui_persol.h"
 
@@ -27,8 +26,8 @@ Persol::Persol(State &, const PersolInputs &in, const NumberFormat &format, QWid
 
 Persol::~Persol() = default;
 
-void showPersol(const std::function<PersolInputs()> &source, const NumberFormat &format) {
-    plat::FormSlot<Persol> &slot = resultsWindows().persol();
+void showPersol(plat::FormSlot<Persol> &slot, const std::function<PersolInputs()> &source,
+                const NumberFormat &format) {
     if (!slot.isLoaded())
         slot.load(source(), format);
     slot.form()->showInFront();

@@ -37,7 +37,8 @@ private:
 
 // Shows the window; when it is open it only comes to the front and keeps the lines of its load. source is
 // read only when the window is made.
-void showPersol(const std::function<PersolInputs()> &source, const NumberFormat &format);
+void showPersol(plat::FormSlot<Persol> &slot, const std::function<PersolInputs()> &source,
+                const NumberFormat &format);
 
 // What the window reads of a run's result store and its project: the person and solar energies, the day
 // types that run computed, the two switches that make it compute both, and the current day type.

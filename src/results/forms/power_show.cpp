@@ -6,7 +6,6 @@
 #include "heatsupply/primar_energi.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "ui_power_show.h"
 
 #include <QResizeEvent>
@@ -129,8 +128,7 @@ void Power_show::fitBody() {
     u.TableBody->resize(std::max(1, width() - bar), bodyHeight);
 }
 
-void showPower_show(const std::function<UnitPowerTable()> &build) {
-    plat::FormSlot<Power_show> &slot = resultsWindows().powerShow();
+void showPower_show(plat::FormSlot<Power_show> &slot, const std::function<UnitPowerTable()> &build) {
     if (!slot.isLoaded())
         slot.load(build());
     slot.form()->showInFront();

@@ -64,7 +64,7 @@ private:
 
 // Shows the window; when it is open it only comes to the front and keeps the table of its load. build is
 // called only when the window is made.
-void showPower_show(const std::function<UnitPowerTable()> &build);
+void showPower_show(plat::FormSlot<Power_show> &slot, const std::function<UnitPowerTable()> &build);
 
 // The table of a run's engine tables (PowerByUse and the day types whose cells that run copied) for the
 // units of the heat supply and the project's switches.

@@ -10,7 +10,6 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "results/chart_prim_energy.h"
-#include "results/forms/results_windows_state.h"
 #include "settings/form_texts.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -297,8 +296,7 @@ CoEnergyInputs coEnergyInputsOf(const heat::Primärenergi &supply, const heat::P
     return in;
 }
 
-void showResultCoEnergy(ResultCoEnergyContext context) {
-    plat::FormSlot<ResultCoEnergy> &slot = resultsWindows().resultCoEnergy();
+void showResultCoEnergy(plat::FormSlot<ResultCoEnergy> &slot, ResultCoEnergyContext context) {
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

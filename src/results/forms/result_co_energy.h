@@ -92,6 +92,6 @@ CoEnergyInputs coEnergyInputsOf(const heat::Primärenergi &supply, const heat::P
                                 float area);
 
 // Shows the window over the heat supply given; when it is open it only comes to the front.
-void showResultCoEnergy(ResultCoEnergyContext context);
+void showResultCoEnergy(plat::FormSlot<ResultCoEnergy> &slot, ResultCoEnergyContext context);
 
 } // namespace qel

@@ -12,7 +12,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -193,7 +192,7 @@ void ResultCoOp::connectControls() {
     });
     connect(u.TArea, &QLineEdit::textChanged, this, [this] { TArea_Change(); });
     // The boxes change the tables as they are typed: they are only marked.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
     // 0, as after a co-run of one area zone, keeps the floor area of the file.
     boxes.number(u.TArea, boxRange("TArea", 0, 1e7, "m²"), u.LTArea);
     // Beyond 15 figures a Double has no more to show.
@@ -463,7 +462,7 @@ void ResultCoOp::MNUCopy_Click() {
 }
 
 std::string ResultCoOp::MNUExport_Click() {
-    const std::string file = besideBox([&] { return askFile(this, workbookSaveRequest()); });
+    const std::string file = besideBox([&] { return ctx_.desktop.askFile(this, workbookSaveRequest()); });
     if (file.empty())
         return {};
     const LanguageTexts texts(&ctx_.language);
@@ -509,8 +508,7 @@ QString ResultCoOp::print(bool wholeBuilding) {
 
 // ---- Openers ----
 
-ResultCoOp &openResultCoOp(ResultCoOpContext context) {
-    plat::FormSlot<ResultCoOp> &slot = resultsWindows().resultCoOp();
+ResultCoOp &openResultCoOp(plat::FormSlot<ResultCoOp> &slot, ResultCoOpContext context) {
     // Every display starts afresh: a co-run builds the window again.
     if (slot.isLoaded())
         slot.unload();

@@ -3,6 +3,7 @@
 // part, per square metre or for the whole building, with the number format and the total area; its menu
 // copies, exports and prints them. Opened outside a co-run it shows the current result and only closes.
 #include "batch/co_run_batch.h"
+#include "common/forms/window_desktop.h"
 #include "common/number_locale.h"
 #include "common/required_function.h"
 #include "common/services.h"
@@ -65,6 +66,7 @@ struct ResultCoOpContext {
     RequiredFunction<void()> showBatch;
     const Language &language;
     ProgramSettings &popt; // ResDecimals, ResPer_m2Co, ResPrefixCo, and the print settings
+    WindowDesktop &desktop; // the file dialog the workbook is saved through
     NumberFormat format{};
     std::string YearText{};
     // Empty: opened outside a co-run, showing the current result below.
@@ -137,6 +139,6 @@ private:
 };
 
 // Opens the window with that context (brought to the front when it is open).
-ResultCoOp &openResultCoOp(ResultCoOpContext context);
+ResultCoOp &openResultCoOp(plat::FormSlot<ResultCoOp> &slot, ResultCoOpContext context);
 
 } // namespace qel

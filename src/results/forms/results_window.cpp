@@ -17,7 +17,6 @@
 #include "results/forms/duration_diagram_image.h"
 #include "results/forms/inoomdiagram.h"
 #include "results/forms/option_res.h"
-#include "results/forms/results_windows_state.h"
 #include "results/result_table_rows.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -88,11 +87,11 @@ ResultsWindow::ResultsWindow(State &state, ResultsWindowContext context)
 
     // Made anew after a close: the texts and what the state holds come back. Before any run the window
     // shows its texts in the program's language all the same.
-    if (state_.source && state_.source->language) {
-        TranslateFormTexts(*this, *state_.source->language);
+    if (state_.source && state_.source->optionalLanguage) {
+        TranslateFormTexts(*this, *state_.source->optionalLanguage);
         translated_ = true;
-    } else if (const Language *language = state_.language ? state_.language() : nullptr) {
-        TranslateFormTexts(*this, *language);
+    } else {
+        TranslateFormTexts(*this, context_.language);
         translated_ = true;
     }
     if (!state_.caption.isEmpty())
@@ -167,7 +166,7 @@ void ResultsWindow::connectLists() {
     // The rename panel's list shows the picked name in the text box; typing renames the entry.
     auto *list = ui_->EditName_List;
     auto *text = ui_->EditName_Text;
-    qel::numericBoxes(*this).words(text);
+    qel::numericBoxes(*this, context_.services).words(text);
     connect(list, &QListWidget::currentRowChanged, this, [this, list, text](int row) {
         ui_->EditName_Desc->setCaption(QStringLiteral("Ändra namn på stapel nr %1").arg(row + 1));
         QSignalBlocker quiet(text);
@@ -272,7 +271,7 @@ plat::ChartControl *ResultsWindow::copyChart() const {
 }
 
 const UserTexts &ResultsWindow::texts() const {
-    return *state_.source->texts;
+    return state_.source->texts;
 }
 
 ResultsWindowSettings &ResultsWindow::settings() {
@@ -289,17 +288,15 @@ void storeColumnOf(ResultsWindow::State &state, int column) {
     const ResultsSource &src = *state.source;
     state.model->columns.StoreData(column,
                                    RunKeyValuesOf(*state.shown, src.coolFactor, src.previousCoolFactor),
-                                   *state.shown, [&src](std::int16_t n) { return src.texts->Strings(n); });
+                                   *state.shown, [&src](std::int16_t n) { return src.texts.Strings(n); });
 }
 
 // What a run changes in the state, the widgets aside: the column action of a completed run, none for a
 // failed one.
 std::optional<ResultColumnStore::Action> takeRunIntoState(ResultsWindow::State &state, const RunReport &run,
                                                           const ResultsSource &source) {
-    if (!source.texts || !source.Resultat)
-        throw std::logic_error("the results window needs a result and texts");
     if (!state.model) {
-        state.model = std::make_unique<ResultsWindowState>(*source.texts);
+        state.model = std::make_unique<ResultsWindowState>(source.texts);
         state.model->Load(source.settings);
     }
     if (!run.completed) {
@@ -308,13 +305,13 @@ std::optional<ResultColumnStore::Action> takeRunIntoState(ResultsWindow::State &
     }
     state.failedReason.clear();
     if (!state.shown)
-        state.shown = std::make_unique<ResultatClass>(*source.texts);
-    copyShownComponents(*source.Resultat, *state.shown);
+        state.shown = std::make_unique<ResultatClass>(source.texts);
+    copyShownComponents(source.Resultat, *state.shown);
     // The view is the window's once it has been shown: its switches changed it since.
     std::optional<ResultsWindowSettings> view;
     if (state.source)
         view = state.source->settings;
-    state.source = source;
+    state.source.emplace(source);
     ResultsWindowSettings &settings = state.source->settings;
     if (view) {
         settings.Precentation_Mode_G = view->Precentation_Mode_G;
@@ -334,7 +331,7 @@ std::optional<ResultColumnStore::Action> takeRunIntoState(ResultsWindow::State &
         state.model->store.Staples_NewData(cs, [&state](int column) { storeColumnOf(state, column); });
     settings.StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
     settings.StaplesPropAutoStore = cs.StaplesPropAutoStore;
-    state.model->Activate(*state.shown, *source.texts);
+    state.model->Activate(*state.shown, source.texts);
     return action;
 }
 
@@ -342,7 +339,7 @@ RefreshPlan refreshState(ResultsWindow::State &state, bool ShowButton) {
     ResultsSource &src = *state.source;
     RefreshInputs in = src.refresh;
     in.ShowButton = ShowButton;
-    return state.model->Refresh(src.settings, state.ResultsRefresh, in, *src.texts,
+    return state.model->Refresh(src.settings, state.ResultsRefresh, in, src.texts,
                                 [&state](int column) { storeColumnOf(state, column); });
 }
 
@@ -351,7 +348,7 @@ RefreshPlan refreshState(ResultsWindow::State &state, bool ShowButton) {
 void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
     const auto action = takeRunIntoState(state_, run, source);
     // A first run, failed or not, finds the window in the user's language.
-    const Language *language = action ? state_.source->language : source.language;
+    const Language *language = action ? state_.source->optionalLanguage : source.optionalLanguage;
     if (language && !translated_) {
         TranslateFormTexts(*this, *language);
         translated_ = true;
@@ -376,12 +373,11 @@ void ResultsWindow::storeColumn(int column) {
 
 void ResultsWindow::RenameMyForm() {
     if (!state_.source) {
-        if (const Language *language = state_.language ? state_.language() : nullptr)
-            TranslateFormTexts(*this, *language);
+        TranslateFormTexts(*this, context_.language);
         return;
     }
-    if (state_.source->language)
-        TranslateFormTexts(*this, *state_.source->language);
+    if (state_.source->optionalLanguage)
+        TranslateFormTexts(*this, *state_.source->optionalLanguage);
     translated_ = true;
     if (state_.shown)
         Disp_E(model().table, *state_.shown);
@@ -795,8 +791,7 @@ void ResultsWindow::chooseDuration(const DurationChoice &choice) {
     state_.duration = choice;
     state_.source->DiagramType = choice.DiagramType;
     state_.source->ShownDayType = choice.ShownDayType;
-    if (state_.onDurationChoice)
-        state_.onDurationChoice(choice);
+    context_.durationChosen(choice);
     SetDataTo_Screen_Click();
 }
 
@@ -930,10 +925,8 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     const float f = DurationFraction(static_cast<float>(x));
     const std::array<std::string, 6> t =
         DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
-    const Language *language = state_.source->language;
-    if (!language && state_.language)
-        language = state_.language();
-    showInoomdiagram(t, language);
+    const Language *language = state_.source->optionalLanguage;
+    showInoomdiagram(context_.durationReading, t, language ? language : &context_.language);
     auto *reading = ui_->DurationReading;
     reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
                             .arg(plat::toQString(t[0]), plat::toQString(t[1]), plat::toQString(t[2]),
@@ -963,12 +956,10 @@ void ResultsWindow::changeEvent(QEvent *event) {
     plat::Form::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !translated_ || !state_.source)
         return;
-    if (state_.source->texts) {
-        if (state_.shown)
-            state_.shown->Rename(*state_.source->texts);
-        if (state_.model)
-            RenameResultTable(model().table, *state_.source->texts);
-    }
+    if (state_.shown)
+        state_.shown->Rename(state_.source->texts);
+    if (state_.model)
+        RenameResultTable(model().table, state_.source->texts);
     RenameMyForm();
     SetDataTo_Screen_Click();
 }
@@ -1159,7 +1150,7 @@ void ResultsWindow::CopyResToFile_Click() {
         return;
     FileDialogRequest request;
     request.save = true;
-    const std::string file = besideBox([&] { return askFile(this, request); });
+    const std::string file = besideBox([&] { return context_.desktop.askFile(this, request); });
     if (file.empty())
         return;
     std::string text;
@@ -1177,7 +1168,7 @@ void ResultsWindow::CopyResToFile_Click() {
 void ResultsWindow::CopyToExcel_Click() {
     if (!state_.source)
         return;
-    const std::string file = besideBox([&] { return askFile(this, workbookSaveRequest()); });
+    const std::string file = besideBox([&] { return context_.desktop.askFile(this, workbookSaveRequest()); });
     if (file.empty())
         return;
     // Red while the sheet is made: the window is busy.
@@ -1268,8 +1259,8 @@ ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, const Resu
     ResultsWindow &w = slot.load(context);
     if (!w.onResultOptions)
         w.onResultOptions = std::move(onResultOptions);
-    if (w.isWindow() && slot.state.host)
-        slot.state.host(w);
+    if (w.isWindow() && slot.state.optionalHost)
+        slot.state.optionalHost(w);
     w.show();
     return w;
 }

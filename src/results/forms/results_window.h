@@ -5,6 +5,7 @@
 // outside its widgets lives in its State, so closing and reopening it, or a run that fails, loses
 // nothing: a failed run leaves the last good figures in place and shows the run's reason.
 #include "common/chart_model.h"
+#include "common/forms/window_desktop.h"
 #include "common/number_locale.h"
 #include "common/required_function.h"
 #include "common/services.h"
@@ -45,6 +46,7 @@ class res;
 
 namespace qel {
 
+class Inoomdiagram;
 class Language;
 class ProgramSettings;
 
@@ -57,9 +59,9 @@ struct ResultsSource {
     // The machine's number format as it stands: the table asks once at each refresh, so a format changed
     // since the run shows at the next one.
     RequiredFunction<NumberFormat()> numberFormat;
-    ResultatClass *Resultat = nullptr;
-    const UserTexts *texts = nullptr;
-    const Language *language = nullptr; // translates the window's texts; none keeps the design texts
+    ResultatClass &Resultat;
+    const UserTexts &texts;
+    const Language *optionalLanguage = nullptr; // translates the window's texts; none keeps the design texts
     ResultsWindowSettings settings{};
     RefreshInputs refresh{};
     HeatSupplyFigures heatSupply{};
@@ -99,6 +101,12 @@ struct RunReport {
 struct ResultsWindowContext {
     Services services;
     RequiredFunction<void(const std::string &path)> openDocument;
+    plat::FormSlot<Inoomdiagram> &durationReading; // the panel a click on the duration curves opens
+    WindowDesktop &desktop; // the file dialog the table and the workbook are saved through
+    // A duration kind or day type was picked: the program keeps them and its menus follow.
+    RequiredFunction<void(const DurationChoice &)> durationChosen;
+    // The program's language: the window's texts before a run has given it a source.
+    const Language &language;
 };
 
 class ResultsWindow : public plat::Form {
@@ -116,13 +124,9 @@ public:
         ChartDataArray chartData;               // the figures behind the chart last drawn
         int primDiagramTyp = 0;                 // the heat-production chart's quantity last drawn
         bool ShowGraphInfo = true;              // clicks into the duration diagrams show the reading
-        // A duration kind or day type was picked: the program keeps them and its menus follow.
-        std::function<void(const DurationChoice &)> onDurationChoice;
         // Takes a window made anew into the main window before it is first shown, so it never shows as a
-        // window of its own.
-        std::function<void(ResultsWindow &)> host;
-        // The program's language: the window's texts before a run has given it a source.
-        std::function<const Language *()> language;
+        // window of its own; without a main window (the window alone) it is one.
+        std::function<void(ResultsWindow &)> optionalHost;
         // The title the program gave the window, kept for a window made later or anew.
         QString caption;
         plat::PrintOutput print{}; // where the printouts' PDFs go without a printer, and the user told so

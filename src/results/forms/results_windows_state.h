@@ -57,8 +57,5 @@ struct ResultsWindowsState : KeptGroup {
     Kept<QPointer<SolarGraph>> solarGraph{kept};
 };
 
-inline ResultsWindowsState &resultsWindows() {
-    return windowsState().results();
-}
 
 } // namespace qel

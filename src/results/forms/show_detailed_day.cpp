@@ -18,7 +18,7 @@
 namespace qel {
 
 ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
-                                 QWidget *parent)
+                                 const Services &services, QWidget *parent)
     : plat::Form(QStringLiteral("ShowDetailedDay"), parent), ui_(std::make_unique<Ui::ShowDetailedDay>()),
       run_(std::move(run)), format_(format) {
     setWindowFlags(Qt::Window);
@@ -43,7 +43,7 @@ ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, co
     // The chosen row redraws the table as it is typed: it is only marked, once a row is typed or picked
     // ("-" as the window opens and the empty box a series pick leaves choose no row). At most a day of
     // the year is a row.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     boxes.number(u.Text1, boxRange("Text1", 1, 366), u.WhereInDiagram);
     boxes.setUnused(u.Text1, true);
     connect(u.Text1, &QLineEdit::textEdited, this,
@@ -228,8 +228,8 @@ std::shared_ptr<const DayBalanceSource> runDayBalanceSource(const EngineState &r
 }
 
 void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
-                         const std::function<void(ShowDetailedDay &)> &fill) {
-    auto *window = new ShowDetailedDay(std::move(run), format);
+                         const Services &services, const std::function<void(ShowDetailedDay &)> &fill) {
+    auto *window = new ShowDetailedDay(std::move(run), format, services);
     if (fill)
         fill(*window);
     plat::showModal(window);

@@ -2,6 +2,7 @@
 // "Värmebalans vid olika temperaturer": the curves of the curve export as bars per exported row, for
 // the day part, the night part, both or their sum, and under the chart the run's balance components of
 // the row picked. Filled by its opener before it is shown modally; it writes nothing of the run.
+#include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/day_balance_chart.h"
@@ -25,9 +26,9 @@ namespace qel {
 class ShowDetailedDay : public plat::Form {
     Q_OBJECT
 public:
-    // format: the number format of the chart's and the table's numbers.
+    // format: the number format of the chart's and the table's numbers; services: the row box's refusals.
     ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
-                    QWidget *parent = nullptr);
+                    const Services &services, QWidget *parent = nullptr);
     ~ShowDetailedDay() override;
 
     // The export's public data, filled before the window is shown.
@@ -86,6 +87,6 @@ std::shared_ptr<const DayBalanceSource> runDayBalanceSource(const EngineState &r
 // The curve export's preview: a new window filled by fill (the export's steps: the rows and columns, the
 // chart's table, headings and values, the captions), then shown modally; returns when it is closed.
 void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
-                         const std::function<void(ShowDetailedDay &)> &fill);
+                         const Services &services, const std::function<void(ShowDetailedDay &)> &fill);
 
 } // namespace qel

@@ -56,8 +56,9 @@ private:
 
 } // namespace
 
-ShowPattern::ShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
-                         PatternPhaseReference &reference, QWidget *owner)
+ShowPattern::ShowPattern(const Language &language, Services services,
+                         RequiredFunction<ShowPatternInputs()> inputs, PatternPhaseReference &reference,
+                         QWidget *owner)
     : plat::Form(QStringLiteral("ShowPattern"), owner), ui_(std::make_unique<Ui::ShowPattern>()),
       language_(language), inputs_(std::move(inputs)), reference_(reference) {
     setWindowFlags(Qt::Window);
@@ -78,7 +79,7 @@ ShowPattern::ShowPattern(const Language &language, RequiredFunction<ShowPatternI
     connect(u.ok, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     u.Picture1->installEventFilter(new PressFilter(this, [this](double x) { Picture1_MouseDown(x); }));
-    declareBoxes();
+    declareBoxes(services);
 
     // Form_Load: the axis from the run of this moment; nothing is drawn yet.
     TranslateFormTexts(*this, language_);
@@ -163,9 +164,9 @@ float ShowPattern::boxValue(const plat::TextBox *box) const {
     }
 }
 
-void ShowPattern::declareBoxes() {
+void ShowPattern::declareBoxes(const Services &services) {
     Ui::ShowPattern &u = *ui_;
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, services);
     // The outdoor temperatures of the classes, -100 to 100 half degrees. The two temperatures redraw as
     // they are typed and read a text that is no number as 0: they are only marked.
     const InputRange outdoor = boxRange("outdoor", -50, 50, "°C");
@@ -296,13 +297,13 @@ std::string ShowPattern::decimalSign() const {
     return inputs_().decimalSign;
 }
 
-ShowPattern &showShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
-                             QWidget *owner) {
+ShowPattern &showShowPattern(ResultsWindowsState &windows, const Language &language, Services services,
+                             RequiredFunction<ShowPatternInputs()> inputs, QWidget *owner) {
     // One window for the program run; the reference stays when the window is closed.
-    QPointer<ShowPattern> &window = resultsWindows().showPattern();
+    QPointer<ShowPattern> &window = windows.showPattern();
     if (!window) {
         window =
-            new ShowPattern(language, std::move(inputs), resultsWindows().patternPhaseReference(), owner);
+            new ShowPattern(language, services, std::move(inputs), windows.patternPhaseReference(), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

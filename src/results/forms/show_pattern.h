@@ -4,6 +4,7 @@
 // and the allowed limits, the day and night averages, a stored reference course and a table of the
 // periods. Modeless; it never starts a run.
 #include "common/required_function.h"
+#include "common/services.h"
 #include "engine/pattern_view_rows.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -24,6 +25,7 @@ struct EngineState;
 struct Project;
 
 class Language;
+struct ResultsWindowsState;
 
 // What the window reads of the last run when it loads and draws.
 struct ShowPatternInputs {
@@ -41,7 +43,7 @@ class ShowPattern : public plat::Form {
     Q_OBJECT
 public:
     // The reference outlives the window: it is kept for the program run.
-    ShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
+    ShowPattern(const Language &language, Services services, RequiredFunction<ShowPatternInputs()> inputs,
                 PatternPhaseReference &reference, QWidget *owner = nullptr);
     ~ShowPattern() override;
 
@@ -77,7 +79,7 @@ private:
     float boxValue(const plat::TextBox *box) const;
     // The decimal sign the inputs give at this moment.
     std::string decimalSign() const;
-    void declareBoxes();
+    void declareBoxes(const Services &services);
     void clearGraph(Canvas &c, float ymax, float ymin);
 
     std::unique_ptr<Ui::ShowPattern> ui_;
@@ -88,9 +90,10 @@ private:
     std::vector<int> drawn_;
 };
 
-// Opens the window over the given run, or brings it to the front.
-ShowPattern &showShowPattern(const Language &language, RequiredFunction<ShowPatternInputs()> inputs,
-                             QWidget *owner = nullptr);
+// Opens the window over the given run, or brings it to the front; the window and the reference it
+// compares with are kept in windows.
+ShowPattern &showShowPattern(ResultsWindowsState &windows, const Language &language, Services services,
+                             RequiredFunction<ShowPatternInputs()> inputs, QWidget *owner = nullptr);
 // What the window reads of a run and the project it ran.
 ShowPatternInputs showPatternInputsOf(const EngineState &run, const Project &project);
 

@@ -9,7 +9,6 @@
 #include "printing/print_job.h"
 #include "printing/solar_graph_pages.h"
 #include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "ui_solar_graph.h"
@@ -214,9 +213,9 @@ void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array
     }
 }
 
-SolarGraph &showSolarGraph(RequiredFunction<SolarGraphInputs()> inputs, Services services, QWidget *owner) {
-    // One window for the program run, kept in the windows' state.
-    QPointer<SolarGraph> &window = resultsWindows().solarGraph();
+SolarGraph &showSolarGraph(QPointer<SolarGraph> &window, RequiredFunction<SolarGraphInputs()> inputs,
+                           Services services, QWidget *owner) {
+    // One window for the program run, kept in window.
     if (!window) {
         window = new SolarGraph(std::move(inputs), services, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -83,9 +83,9 @@ private:
     std::string lastPdf_;
 };
 
-// Opens the window over the given run, or brings it to the front.
-SolarGraph &showSolarGraph(RequiredFunction<SolarGraphInputs()> inputs, Services services,
-                           QWidget *owner = nullptr);
+// Opens the window over the given run, or brings the one kept in window to the front.
+SolarGraph &showSolarGraph(QPointer<SolarGraph> &window, RequiredFunction<SolarGraphInputs()> inputs,
+                           Services services, QWidget *owner = nullptr);
 // The solar radiation and temperature classes of a run; the floor area, settings and page frame are the
 // caller's to add.
 SolarGraphInputs solarGraphInputsOf(const EngineState &run, ProgramSettings &settings);

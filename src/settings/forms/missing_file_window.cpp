@@ -191,7 +191,8 @@ void StartSelectFile::build() {
     for (int i = 0; i < 3; ++i)
         flag(i)->setPixmap(flagPicture(i));
 
-    numericBoxes(*this).words(DirPath());
+    // Its one box holds words and is never refused; the language file may be the one missing.
+    numericBoxes(*this, {context_.prompt, [](int) { return std::string(); }}).words(DirPath());
     connect(DirPath(), &QLineEdit::textChanged, this, [this] { DirPath_Change(); });
     connect(File1(), &FileListBox::Click, this, [this] { File1_Click(); });
     connect(Change(), &QPushButton::clicked, this, [this] { Change_Click(); });
@@ -283,7 +284,7 @@ void StartSelectFile::Change_Click() {
                              ? CommonDialog1.FileName
                              : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName);
         request.filter = CommonDialog1.Filter;
-        if (std::string file = askFile(this, request); !file.empty())
+        if (std::string file = context_.desktop.askFile(this, request); !file.empty())
             chosen = file;
     }
     ownDialogOpen_ = false;

@@ -5,6 +5,7 @@
 // settings fields of settings/missing_file.h; the opener shows it modeless and waits with
 // waitForMissingFileAnswer. Two reset buttons remove the program's registry traces and settings files.
 #include "common/clock.h"
+#include "common/forms/window_desktop.h"
 #include "common/prompt.h"
 #include "common/required_function.h"
 #include "platform/qt/form.h"
@@ -87,10 +88,12 @@ public:
         // Puts the language texts of the controls' tags on them.
         RequiredFunction<void(plat::Form &)> translateFormTexts;
         // Shows the file dialog and gives the chosen path, nothing when cancelled; without it the window
-        // shows a Qt file dialog of its own.
+        // asks the desktop's file dialog.
         std::function<std::optional<std::string>(const CommonDialogSettings &)> optionalShowOpenDialog;
         // Ends the program (through its normal close, so nothing already saved is cut off half-way).
         RequiredFunction<void()> endProgram;
+        // The file dialog that asks when no dialog of the opener's is given.
+        WindowDesktop &desktop;
     };
 
     StartSelectFile(State &state, Context context, QWidget *parent = nullptr);

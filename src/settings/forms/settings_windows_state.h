@@ -19,8 +19,5 @@ struct SettingsWindowsState : KeptGroup {
     Kept<plat::FormSlot<Spcialesign>> spcialesign{kept};
 };
 
-inline SettingsWindowsState &settingsWindows() {
-    return windowsState().settings();
-}
 
 } // namespace qel

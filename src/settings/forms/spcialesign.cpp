@@ -4,7 +4,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
-#include "settings/forms/settings_windows_state.h"
 #include "ui_spcialesign.h"
 
 #include <QApplication>
@@ -32,8 +31,8 @@ void Spcialesign::specsignz_Click(int index) {
     clipboard->setMimeData(data);
 }
 
-Spcialesign &showSpcialesign(const Language &language) {
-    Spcialesign &form = settingsWindows().spcialesign().load(language);
+Spcialesign &showSpcialesign(plat::FormSlot<Spcialesign> &slot, const Language &language) {
+    Spcialesign &form = slot.load(language);
     form.showInFront();
     return form;
 }

@@ -26,7 +26,7 @@ private:
     std::array<plat::CommandButton *, 5> signs_{};
 };
 
-// Shows the window, loading it when it is not loaded, and brings it forward.
-Spcialesign &showSpcialesign(const Language &language);
+// Shows the window in slot, loading it when it is not loaded, and brings it forward.
+Spcialesign &showSpcialesign(plat::FormSlot<Spcialesign> &slot, const Language &language);
 
 } // namespace qel

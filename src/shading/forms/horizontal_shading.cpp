@@ -591,12 +591,12 @@ void HorizontalShading::load_Click() {
     if (!mayDropParts(QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
                                      "försvinna när data läses från fil. Vill du forsätta?")))
         return;
-    if (const std::string file = askFile(this, horizonFileRequest(false)); !file.empty())
+    if (const std::string file = context_.desktop.askFile(this, horizonFileRequest(false)); !file.empty())
         loadFile(file);
 }
 
 void HorizontalShading::Save_Click() {
-    if (const std::string file = askFile(this, horizonFileRequest(true)); !file.empty())
+    if (const std::string file = context_.desktop.askFile(this, horizonFileRequest(true)); !file.empty())
         saveFile(file);
 }
 

@@ -3,6 +3,7 @@
 // previews, their calculation into shading factors and the sun-path diagram, factors typed by hand and
 // handed to the project's window groups, horizon files and the printout. It edits a copy; Ok copies it
 // into the horizon it was opened for.
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "common/services.h"
 #include "platform/qt/form.h"
@@ -66,6 +67,8 @@ public:
         std::optional<RequiredFunction<float(int dayPart, int tempClass)>> collectorsPartOfYear{};
         // Language text n; the Swedish words where the file lacks the text (an empty answer).
         RequiredFunction<std::string(int)> text;
+        // The file dialog of the horizon's Load and Save.
+        WindowDesktop &desktop;
 
         bool collectors() const { return collectorsPartOfYear.has_value(); }
     };

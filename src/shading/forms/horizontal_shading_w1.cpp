@@ -8,7 +8,6 @@
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/horizontal_shading_print.h"
-#include "shading/forms/shading_windows_state.h"
 #include "shading/horizon_commands.h"
 #include "shading/sun_path_module.h"
 #include "ui_horizontal_shading_w1.h"
@@ -163,15 +162,11 @@ void showRemoveEntry(const ShadingFactor &horizon, const HorizonProgram &program
 
 } // namespace
 
-// The horizon dialog that is open, simple or detailed.
-struct HorizonDialogShown {
-    QPointer<plat::Form> dialog;
-};
-
-void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context &context,
-                       const HorizonProgram &program, QWidget *parent) {
+void showHorizonEditor(HorizonDialogShown &shown, ShadingFactor &horizon,
+                       const HorizontalShading::Context &context, const HorizonProgram &program,
+                       QWidget *parent) {
     // One window for the program run, kept in the windows' state.
-    QPointer<plat::Form> &open = shadingWindows().horizonDialogShown().dialog;
+    QPointer<plat::Form> &open = shown.dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
     if (open && open->isVisible()) {
         open->raise();

@@ -5,6 +5,8 @@
 #include "shading/forms/horizontal_shading.h"
 #include "shading/horizon_program.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace Ui {
@@ -39,11 +41,17 @@ private:
     bool accepted_ = false;
 };
 
+// The horizon dialog that is open, simple or detailed.
+struct HorizonDialogShown {
+    QPointer<plat::Form> dialog;
+};
+
 // The main window's horizon command: the building's horizon in the simple dialog, or in the detailed
-// editor once it is detailed, on the context the program built for it. A simple dialog closed without
-// Ok still offers the removal of a horizon that was edited.
-void showHorizonEditor(ShadingFactor &horizon, const HorizontalShading::Context &context,
-                       const HorizonProgram &program, QWidget *parent);
+// editor once it is detailed, on the context the program built for it; one dialog at a time, the one in
+// shown. A simple dialog closed without Ok still offers the removal of a horizon that was edited.
+void showHorizonEditor(HorizonDialogShown &shown, ShadingFactor &horizon,
+                       const HorizontalShading::Context &context, const HorizonProgram &program,
+                       QWidget *parent);
 // The main window's command that removes the detailed horizon, after asking: the building's horizon
 // becomes an open simple one, the project is stamped as changed and recalculated.
 void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program);

@@ -17,8 +17,5 @@ struct ShadingWindowsState : KeptGroup {
     Kept<QPointer<Sollastfordelning>> sollastfordelning{kept};
 };
 
-inline ShadingWindowsState &shadingWindows() {
-    return windowsState().shading();
-}
 
 } // namespace qel

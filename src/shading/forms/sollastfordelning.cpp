@@ -10,7 +10,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "shading/forms/shading_windows_state.h"
 #include "ui_sollastfordelning.h"
 
 #include <QLabel>
@@ -276,10 +275,10 @@ void Sollastfordelning::accept() {
     close();
 }
 
-void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadProgram &program,
-                           QWidget *parent) {
+void showSollastfordelning(QPointer<Sollastfordelning> &shown, const Project &p, SolLastData &live,
+                           const SolarLoadProgram &program, QWidget *parent) {
     // One window for the program run, kept in the windows' state.
-    if (QPointer<Sollastfordelning> &open = shadingWindows().sollastfordelning()) {
+    if (QPointer<Sollastfordelning> &open = shown) {
         open->raise();
         open->activateWindow();
         return;
@@ -305,7 +304,7 @@ void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadP
                 return CalcSunAngleFactor(curve, direction, kind, T);
             }};
     }
-    showKept(shadingWindows().sollastfordelning(), [&] {
+    showKept(shown, [&] {
         return new Sollastfordelning(live, in, program.services, program.stampAndRecalculate, parent);
     }).activateWindow();
 }

@@ -8,6 +8,8 @@
 #include "platform/qt/form.h"
 #include "shading/solar_load_program.h"
 
+#include <QPointer>
+
 #include <array>
 #include <optional>
 
@@ -82,8 +84,8 @@ private:
 };
 
 // The main window's command: shows the program's dialog for the project p and its solar-load tables live,
-// made when none is open; Ok stamps the project as changed and recalculates.
-void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadProgram &program,
-                           QWidget *parent);
+// made when none is open in shown; Ok stamps the project as changed and recalculates.
+void showSollastfordelning(QPointer<Sollastfordelning> &shown, const Project &p, SolLastData &live,
+                           const SolarLoadProgram &program, QWidget *parent);
 
 } // namespace qel

@@ -5,7 +5,6 @@
 #include "platform/atomic_file.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/on_demand.h"
-#include "tools/forms/tools_windows_state.h"
 #include "ui_check_update.h"
 
 #include <QFileInfo>
@@ -128,10 +127,9 @@ void CheckUpdate::Update_Click() {
                            MsgButtons::OK, MsgIcon::None, "Kan ej uppdatera nu");
 }
 
-CheckUpdate &showCheckUpdate(const tools::UpdateSettings &settings, const std::filesystem::path &workFolder,
-                             Prompt &prompt) {
-    return showKept(toolsWindows().checkUpdate(),
-                    [&] { return new CheckUpdate(settings, workFolder, prompt); });
+CheckUpdate &showCheckUpdate(QPointer<CheckUpdate> &shown, const tools::UpdateSettings &settings,
+                             const std::filesystem::path &workFolder, Prompt &prompt) {
+    return showKept(shown, [&] { return new CheckUpdate(settings, workFolder, prompt); });
 }
 
 } // namespace qel

@@ -61,7 +61,7 @@ private:
 
 // The Help menu's "Kontroll av uppdatering": one window, modeless; asked again while it is open, it comes
 // forward without a new check.
-CheckUpdate &showCheckUpdate(const tools::UpdateSettings &settings, const std::filesystem::path &workFolder,
-                             Prompt &prompt);
+CheckUpdate &showCheckUpdate(QPointer<CheckUpdate> &shown, const tools::UpdateSettings &settings,
+                             const std::filesystem::path &workFolder, Prompt &prompt);
 
 } // namespace qel

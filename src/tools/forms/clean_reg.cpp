@@ -4,7 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/prompt.h"
 #include "platform/qt/form_controls.h"
-#include "tools/forms/tools_windows_state.h"
+#include "settings/language.h"
 #include "ui_clean_reg.h"
 
 namespace qel {
@@ -14,11 +14,11 @@ namespace {
 constexpr std::array<int, 5> kRowYears = {2003, 2007, 2010, 2012, 2013};
 } // namespace
 
-CleanReg::CleanReg(plat::RegistryStore &store, Prompt &prompt, QWidget *parent)
+CleanReg::CleanReg(plat::RegistryStore &store, Prompt &prompt, const Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CleanReg"), parent), ui_(std::make_unique<Ui::CleanReg>()), prompt_(prompt),
       environment_(store, &prompt) {
     ui_->setupUi(this);
-    numericBoxes(*this).words(ui_->Std_icon);
+    numericBoxes(*this, {prompt, [&language](int n) { return language.Strings(n); }}).words(ui_->Std_icon);
     adoptControls();
     versions_ = {ui_->Versiondata_0, ui_->Versiondata_1, ui_->Versiondata_2, ui_->Versiondata_3,
                  ui_->Versiondata_4};
@@ -72,8 +72,9 @@ void CleanReg::TakeAway_Click(int k) {
     refresh();
 }
 
-CleanReg &showCleanReg(plat::RegistryStore &store, Prompt &prompt) {
-    return showKept(toolsWindows().cleanReg(), [&] { return new CleanReg(store, prompt); });
+CleanReg &showCleanReg(QPointer<CleanReg> &shown, plat::RegistryStore &store, Prompt &prompt,
+                       const Language &language) {
+    return showKept(shown, [&] { return new CleanReg(store, prompt, language); });
 }
 
 } // namespace qel

@@ -16,12 +16,13 @@ class CleanReg;
 }
 
 namespace qel {
+class Language;
 class Prompt;
 
 class CleanReg : public plat::Form {
     Q_OBJECT
 public:
-    CleanReg(plat::RegistryStore &store, Prompt &prompt, QWidget *parent = nullptr);
+    CleanReg(plat::RegistryStore &store, Prompt &prompt, const Language &language, QWidget *parent = nullptr);
     ~CleanReg() override;
 
     QCheckBox *Versiondata(int i) const { return versions_.at(static_cast<std::size_t>(i)); }
@@ -41,6 +42,7 @@ private:
 };
 
 // The Help menu's "Administrera registerinställningar".
-CleanReg &showCleanReg(plat::RegistryStore &store, Prompt &prompt);
+CleanReg &showCleanReg(QPointer<CleanReg> &shown, plat::RegistryStore &store, Prompt &prompt,
+                       const Language &language);
 
 } // namespace qel

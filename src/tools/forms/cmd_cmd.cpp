@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
+#include "settings/language.h"
 #include "ui_cmd_cmd.h"
 
 #include <QMouseEvent>
@@ -10,11 +11,11 @@
 namespace qel {
 
 CmdCmd::CmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
-               QWidget *parent)
+               Prompt &prompt, QWidget *parent)
     : plat::Form(QStringLiteral("CmdCmd"), parent), ui_(std::make_unique<Ui::CmdCmd>()), switches_(switches),
       recalculate_(recalculate) {
     ui_->setupUi(this);
-    numericBoxes(*this).words(ui_->Kommando);
+    numericBoxes(*this, {prompt, [&language](int n) { return language.Strings(n); }}).words(ui_->Kommando);
     adoptControls();
     makeDialogBox();
     TranslateFormTexts(*this, language);
@@ -74,8 +75,8 @@ void CmdCmd::mousePressEvent(QMouseEvent *event) {
 }
 
 void showCmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
-                QWidget *parent) {
-    plat::showModal(new CmdCmd(switches, recalculate, language, parent));
+                Prompt &prompt, QWidget *parent) {
+    plat::showModal(new CmdCmd(switches, recalculate, language, prompt, parent));
 }
 
 } // namespace qel

@@ -21,13 +21,15 @@ class CmdCmd;
 
 namespace qel {
 class Language;
+class Prompt;
 
 class CmdCmd : public plat::Form {
     Q_OBJECT
 public:
     // recalculate runs when the window is closed with its button.
+    // prompt shows the refusals of its boxes.
     CmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
-           QWidget *parent = nullptr);
+           Prompt &prompt, QWidget *parent = nullptr);
     ~CmdCmd() override;
 
     QLineEdit *Kommando() const;
@@ -51,6 +53,6 @@ private:
 
 // The main window's "Kommandotolk": modal over parent.
 void showCmdCmd(tools::DebugSwitches switches, RequiredFunction<void()> recalculate, const Language &language,
-                QWidget *parent = nullptr);
+                Prompt &prompt, QWidget *parent = nullptr);
 
 } // namespace qel

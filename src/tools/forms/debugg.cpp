@@ -40,7 +40,8 @@ Debugg::Debugg(DebuggContext context, QWidget *parent)
               ui_->debug_flagg_4};
     values_ = {ui_->shon_0, ui_->shon_1, ui_->sueff_0, ui_->sueff_1, ui_->sueff_2, ui_->sueff_3};
     // Shading switch temperatures and factors: any number a Single holds, never a letter.
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes =
+        numericBoxes(*this, {c_.prompt, [&language = c_.language](int n) { return language.Strings(n); }});
     for (std::size_t i = 0; i < values_.size(); ++i)
         boxes.number(values_[i], boxRange(i < 2 ? "shon" : "sueff", -3.4e38, 3.4e38, i < 2 ? "°C" : ""),
                      i < 2 ? ui_->Label2_0 : ui_->Label2_1);

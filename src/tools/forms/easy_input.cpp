@@ -7,7 +7,6 @@
 #include "common/prompt.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
-#include "tools/forms/tools_windows_state.h"
 #include "ui_easy_input.h"
 
 #include <QPlainTextEdit>
@@ -25,7 +24,8 @@ EasyInput::EasyInput(EasyInputContext context, QWidget *parent)
     ui_->ChangeMenu->hide();
     ui_->NoInfoSh->hide();
     ui_->I_SiteZer->hide();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes =
+        numericBoxes(*this, {c_.prompt, [&language = c_.language](int n) { return language.Strings(n); }});
     boxes.number(ui_->I_BuildingLength, boxRange("BuildingLength", 0.001, 1e5, "m"),
                  ui_->BuildingLengthLabel);
     boxes.number(ui_->I_BuildingWidth, boxRange("BuildingWidth", 0.001, 1e5, "m"), ui_->BuildingWidthLabel);
@@ -386,8 +386,8 @@ void EasyInput::ChangeOk_Click() {
     ui_->ChangeMenu->hide();
 }
 
-EasyInput &showEasyInput(EasyInputContext context) {
-    return showKept(toolsWindows().easyInput(), [&] { return new EasyInput(std::move(context)); });
+EasyInput &showEasyInput(QPointer<EasyInput> &shown, EasyInputContext context) {
+    return showKept(shown, [&] { return new EasyInput(std::move(context)); });
 }
 
 } // namespace qel

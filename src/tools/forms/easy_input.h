@@ -94,6 +94,6 @@ private:
 };
 
 // The File menu's "standard building" entry: one dialog, modeless.
-EasyInput &showEasyInput(EasyInputContext context);
+EasyInput &showEasyInput(QPointer<EasyInput> &shown, EasyInputContext context);
 
 } // namespace qel

@@ -6,7 +6,6 @@
 #include "results/result_inputs.h"
 #include "settings/language.h"
 #include "tools/debug_commands.h"
-#include "tools/forms/tools_windows_state.h"
 #include "ui_export.h"
 
 #include <QScrollBar>
@@ -101,8 +100,8 @@ void ExportWindow::File_Click() {
         c_.prompt.messageBox("QEL_VAR.TXT kan inte sparas: " + w.error);
 }
 
-ExportWindow &showExport(ExportContext context) {
-    return showKept(toolsWindows().exportWindow(), [&] { return new ExportWindow(std::move(context)); });
+ExportWindow &showExport(QPointer<ExportWindow> &shown, ExportContext context) {
+    return showKept(shown, [&] { return new ExportWindow(std::move(context)); });
 }
 
 } // namespace qel

@@ -54,6 +54,6 @@ private:
 };
 
 // The main window's variable-export entry; brings an open window forward.
-ExportWindow &showExport(ExportContext context);
+ExportWindow &showExport(QPointer<ExportWindow> &shown, ExportContext context);
 
 } // namespace qel

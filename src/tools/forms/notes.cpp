@@ -20,7 +20,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "tools/forms/notes_document.h"
-#include "tools/forms/tools_windows_state.h"
 #include "tools/rich_notes.h"
 #include "ui_notes.h"
 
@@ -159,7 +158,8 @@ Notes::Notes(NotesContext context, QWidget *parent)
                  ui_->Bold,    ui_->Italic,      ui_->Underline,   ui_->Strikethrue,   ui_->Bullet,
                  alignment_,   ui_->RightIndent, ui_->Indent,      ui_->HangingIndent, ui_->CharOffset,
                  ui_->Ok_Form, ui_->HelpPic,     ui_->HelpLabel,   ui_->Cancel_Help};
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes =
+        numericBoxes(*this, {c_.prompt, [&language = c_.language](int n) { return language.Strings(n); }});
     const InputRange twips = boxRange("Notes twips", -31680, 31680, "twips");
     boxes.number(ui_->RightIndent, twips, ui_->Label2);
     boxes.number(ui_->Indent, twips, ui_->Label3);
@@ -323,7 +323,7 @@ void Notes::MNUOpen_Click() {
                              "IMPORT AV ANTECKNINGAR") != MsgResult::Yes)
         return;
     const std::string file =
-        askFile(this, {false, "Välj textfil", c_.projectFolder + "/*.rtf", kNotesFilter, "rtf"});
+        c_.desktop.askFile(this, {false, "Välj textfil", c_.projectFolder + "/*.rtf", kNotesFilter, "rtf"});
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec))
         return;
@@ -332,7 +332,7 @@ void Notes::MNUOpen_Click() {
 
 void Notes::MNUSaveAs_Click() {
     const std::string file =
-        askFile(this, {true, "Välj textfil", c_.projectFolder + "/*.rtf", kNotesFilter, "rtf"});
+        c_.desktop.askFile(this, {true, "Välj textfil", c_.projectFolder + "/*.rtf", kNotesFilter, "rtf"});
     if (file.empty())
         return;
     const plat::WriteResult written =
@@ -343,7 +343,7 @@ void Notes::MNUSaveAs_Click() {
 
 void Notes::MNUInsertLink_Click() {
     const std::string file =
-        askFile(this, {false, "Välj bildfil", c_.projectFolder + "/*.bmp", kPictureFilter, "bmp"});
+        c_.desktop.askFile(this, {false, "Välj bildfil", c_.projectFolder + "/*.bmp", kPictureFilter, "bmp"});
     if (file.empty())
         return;
     std::error_code ec;
@@ -666,8 +666,8 @@ void Notes::MNUPrint_Click() {
         pr.print.tellPrinted(printer->writtenFiles());
 }
 
-Notes &showNotes(NotesContext context) {
-    return showKept(toolsWindows().notes(), [&] { return new Notes(std::move(context)); });
+Notes &showNotes(QPointer<Notes> &shown, NotesContext context) {
+    return showKept(shown, [&] { return new Notes(std::move(context)); });
 }
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #pragma once
 // "Anteckningar": free notes kept with the project, plain text inside the project file or formatted text
 // with pictures in a file beside it. Modeless; it edits a copy and stores it only on "Ok".
+#include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
@@ -74,6 +75,7 @@ struct NotesContext {
     Prompt &prompt;                                 // questions and messages
     NotesPrinting printing;
     NotesWorkingFiles &workingFiles; // the working files of formatted notes, removed at the end
+    WindowDesktop &desktop;          // the file dialogs of the notes and their pictures
 };
 
 class Notes : public plat::Form {
@@ -129,6 +131,6 @@ private:
 };
 
 // The main window's notes entry; brings an open window to the front without loading it again.
-Notes &showNotes(NotesContext context);
+Notes &showNotes(QPointer<Notes> &shown, NotesContext context);
 
 } // namespace qel

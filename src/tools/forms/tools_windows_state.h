@@ -23,8 +23,5 @@ struct ToolsWindowsState : KeptGroup {
     Kept<QPointer<Notes>> notes{kept};
 };
 
-inline ToolsWindowsState &toolsWindows() {
-    return windowsState().tools();
-}
 
 } // namespace qel

@@ -21,6 +21,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_windows_state.h"
 
 #include <QDir>

@@ -20,7 +20,9 @@
 #include "startup/program_prompt.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 #include "ui_grunden.h"
 
 #include <QAction>
@@ -194,7 +196,7 @@ Grunden::Grunden(QWidget *parent)
     // The results window may be made by any command, before or after this window.
     qApp->installEventFilter(this);
     if (hasState()) {
-        resultsWindows().resultsWindow().state.host = [this](ResultsWindow &results) {
+        resultsWindows().resultsWindow().state.optionalHost = [this](ResultsWindow &results) {
             hostResultsWindow(&results);
         };
         if (ResultsWindow *results = resultsWindows().resultsWindow().form())
@@ -204,7 +206,7 @@ Grunden::Grunden(QWidget *parent)
 
 Grunden::~Grunden() {
     if (hasState())
-        resultsWindows().resultsWindow().state.host = {};
+        resultsWindows().resultsWindow().state.optionalHost = {};
 }
 
 void Grunden::buildMenus() {
@@ -535,7 +537,7 @@ void Grunden::Form_Load() {
         }
         if (s.Grunden_WindowState == 2)
             setWindowState(windowState() | Qt::WindowMaximized);
-        SetCurrentForm(this);
+        SetCurrentForm(formGlobals(), this);
         SetMainMenuVisibility();
         fillRecentFiles();
     } catch (const std::exception &error) {
@@ -555,7 +557,7 @@ void Grunden::Form_Activate() {
         const bool advanced = mainModule().AdvanceUser != 0;
         for (const char *name : {"MNUchg", "MNUBatch2", "Mnudetal"})
             setVisible(name, advanced);
-        SetCurrentForm(this);
+        SetCurrentForm(formGlobals(), this);
         restoreCaptions();
         applyActivationCaptions();
         for (const char *name : kShownAtActivation)

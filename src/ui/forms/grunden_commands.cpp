@@ -14,6 +14,7 @@
 #include "climate/forms/climate_data.h"
 #include "climate/forms/climate_data2.h"
 #include "climate/forms/climate_data_sveby.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/forms/sel_ort.h"
 #include "climate/forms/sel_ort_int.h"
 #include "climate/forms/sel_ort_sveby.h"
@@ -31,6 +32,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/calculate_wall.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
@@ -39,6 +41,7 @@
 #include "drawing/default_drawing.h"
 #include "drawing/forms/graph_menu.h"
 #include "economy/forms/costs_konstants.h"
+#include "economy/forms/economy_windows_state.h"
 #include "economy/forms/ekonomi.h"
 #include "economy/forms/multi_calcyl.h"
 #include "engine/climate_step.h"
@@ -102,11 +105,13 @@
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/backup.h"
+#include "settings/forms/settings_windows_state.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 #include "shading/forms/horizontal_shading_w1.h"
+#include "shading/forms/shading_windows_state.h"
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
@@ -114,6 +119,7 @@
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "ui/forms/program_design_power.h"
+#include "ui/forms/program_desktop.h"
 #include "startup/edit_helpers.h"
 #include "startup/horizon_program.h"
 #include "startup/main_menu_table.h"
@@ -134,6 +140,7 @@
 #include "tools/forms/easy_input.h"
 #include "tools/forms/export_window.h"
 #include "tools/forms/notes.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/export_openers.h"
 #include "ui/forms/file_commands.h"
@@ -165,6 +172,7 @@
 #include "ui/forms/set_id.h"
 #include "ui/forms/text_window.h"
 #include "ui/forms/welcome_panel.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QDir>
@@ -233,7 +241,8 @@ void openSunView() {
                                      return share;
                                  },
                              .changed = [] { StampDateTime(); }};
-    showShowSun(project(), climateHost(), popt().Language(), programServices(), std::move(sources));
+    showShowSun(climateWindows(), project(), climateHost(), popt().Language(), programServices(),
+                std::move(sources));
 }
 
 } // namespace
@@ -282,7 +291,8 @@ void openBuildingInput() {
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p, programServices()))
                 currentPrompt().messageBox(message);
         showGraph_Menu(
-            drawing, project(), popt().Language(), programServices(), [] { StampDateTime(); },
+            drawingWindows(), resultsWindows().resultsWindow(), drawing, project(), popt().Language(),
+            programServices(), [] { StampDateTime(); },
             [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
             [] { programResultsWindow(); }, programConstructionCalculators());
         return;
@@ -374,6 +384,7 @@ V_VAL::Context programSystemDialogContext() {
                     controls->setMenuEnabled(name, on);
             },
         .editorProgram = programAirEditorProgram(),
+        .desktop = programDesktop(),
     };
 }
 
@@ -478,7 +489,8 @@ WindCalculation_II::Context programWindCalculationContext() {
                 StampDateTime();
                 if (const auto &run = mainWindowState().calculation.recalculate)
                     run();
-            }};
+            },
+            .windows = hvacWindows()};
 }
 
 ClimateData2::Actions programClimateData2Context() {
@@ -532,31 +544,37 @@ HVAC_ShowAirFlow::Source programShowAirFlowContext() {
 
 Grunden::WindowOpeners Grunden::windowOpeners() {
     return {
-        {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
+        {"Spcialesign", [] { showSpcialesign(settingsWindows().spcialesign(), popt().Language()); }},
         {"OptionForm", [] { showProgramOptions(); }},
         {"Uval_calc",
          [] {
              const UvalCalcProgram c = programUvalCalcContext();
-             showUval_calc(c.inputs, c.services);
+             showUval_calc(c.windows, c.inputs, c.services, c.desktop);
          }},
         {"Uvalplatta",
          [] {
              const UvalplattaProgram c = programUvalplattaContext();
-             showUvalplatta(c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
+             showUvalplatta(c.windows, c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
          }},
-        {"UM", [] { showUM(programServices()); }},
+        {"UM", [] { showUM(constructionWindows(), programServices()); }},
         {"UserClimate",
-         [] { showUserClimate(climate(), programRun().Work, popt().Language(), programServices()); }},
+         [] {
+             showUserClimate(climateWindows(), climate(), programRun().Work, popt().Language(),
+                             programServices(), programDesktop());
+         }},
         {"StandardClimateFiles",
-         [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
+         [] {
+             showStandardClimateFiles(climateWindows(), popt().Language(), programServices(),
+                                      climateHost().dataRoot());
+         }},
         {"ClimateData2",
          [] {
-             showClimateData2(climate(), climateHost(), popt().Language(), programServices(),
-                              programClimateData2Context());
+             showClimateData2(climateWindows(), climate(), climateHost(), popt().Language(),
+                              programServices(), programClimateData2Context());
          }},
         {"sel_ort_sveby",
          [] {
-             showSelOrtSveby(climate(), climateHost(), popt().Language(), programServices(),
+             showSelOrtSveby(climateWindows(), climate(), climateHost(), popt().Language(), programServices(),
                              programSelOrtSvebyContext());
          }},
         {"show_sun", [] { openSunView(); }},
@@ -565,7 +583,10 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"MonthCutOffs",
          [] { showLoadsWindow(loadsWindows().monthCutOffs(), programMonthCutOffsContext()); }},
         {"Sollastfordelning",
-         [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
+         [this] {
+             showSollastfordelning(shadingWindows().sollastfordelning(), project(), solLastData(),
+                                   openProjectSolarLoadProgram(), this);
+         }},
         {"PerList",
          [this] { loadsWindows().perList().load(loadsHost(), programPerListContext(this)).open(); }},
         {"User",
@@ -607,14 +628,24 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
              const std::filesystem::path &folder = fileCommandHooks().backupFolder;
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
-        {"Byggnad", [] { showByggnad(project(), climate(), programServices(), [] { StampDateTime(); }); }},
-        {"CalculateWall", [] { showCalculateWall(popt().Language(), programServices()); }},
-        {"BerInreTyngd", [] { showBerInreTyngd(popt().Language(), programServices()); }},
+        {"Byggnad",
+         [] {
+             showByggnad(constructionWindows(), project(), climate(), programServices(),
+                         [] { StampDateTime(); });
+         }},
+        {"CalculateWall",
+         [] { showCalculateWall(constructionWindows(), popt().Language(), programServices()); }},
+        {"BerInreTyngd",
+         [] { showBerInreTyngd(constructionWindows(), popt().Language(), programServices()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programIndoortempcalcContext()); }},
-        {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(programIndoorMeansContext()); }},
+        {"IndoorTempAverageShow",
+         [] {
+             showIndoorTempAverageShow(resultsWindows().indoorTempAverageShow(), programIndoorMeansContext());
+         }},
         {"koll", [] { showKoll(programKollContext()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programBalanceViewContext()); }},
-        {"EnergybalanceTemp", [] { showEnergybalanceTemp(programBalanceViewContext()); }},
+        {"EnergybalanceTemp",
+         [] { showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(programIndoorTempSources()); }},
         {"TotalAnalys", [] { showTotalAnalys(programTotalAnalysContext()); }},
         {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
@@ -623,12 +654,17 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
         {"CheckUpdate",
          [] {
              const std::string &work = settingsGlobals().TempDir;
-             showCheckUpdate(tools::readUpdateSettings(settingsGlobals().registry(),
+             showCheckUpdate(toolsWindows().checkUpdate(),
+                             tools::readUpdateSettings(settingsGlobals().registry(),
                                                        plat::folders::programFolder().string()),
                              work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
                              *state().prompt);
          }},
-        {"CleanReg", [] { showCleanReg(settingsGlobals().registry(), *state().prompt); }},
+        {"CleanReg",
+         [] {
+             showCleanReg(toolsWindows().cleanReg(), settingsGlobals().registry(), *state().prompt,
+                          popt().Language());
+         }},
         {"CmdCmd",
          [] {
              // Closing runs the calculation the main window has, if any.
@@ -638,17 +674,18 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
                      if (const auto &run = mainWindowState().calculation.recalculate)
                          run();
                  },
-                 popt().Language());
+                 popt().Language(), *state().prompt);
          }},
         {"debugg", [] { showDebugg(programDebuggContext()); }},
         {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
-        {"Export", [] { showExport(programExportContext()); }},
-        {"Notes", [] { showNotes(programNotesContext()); }},
-        {"EasyInput", [] { showEasyInput(programEasyInputContext()); }},
+        {"Export", [] { showExport(toolsWindows().exportWindow(), programExportContext()); }},
+        {"Notes", [] { showNotes(toolsWindows().notes(), programNotesContext()); }},
+        {"EasyInput", [] { showEasyInput(toolsWindows().easyInput(), programEasyInputContext()); }},
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.
-             showCopyGraphForm(programCopyGraphContext([this](bool on) { setEnabled(on); }));
+             showCopyGraphForm(resultsWindows().copyGraphForm(),
+                               programCopyGraphContext([this](bool on) { setEnabled(on); }));
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
@@ -664,43 +701,71 @@ Grunden::WindowOpeners Grunden::windowOpeners() {
          }},
         {"System",
          [this] {
-             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, programServices(),
-                              programProductionSystemHost(heat::heatGlobals().HeatSupply), this,
-                              menuAction("MNU_HeatGeneration"));
+             heat::showSystem(heatSupplyWindows(), heat::heatGlobals().HeatSupply, heatPlantFolder,
+                              programServices(), programProductionSystemHost(heat::heatGlobals().HeatSupply),
+                              this, menuAction("MNU_HeatGeneration"));
          }},
-        {"DimEffekt", [this] { heat::showDimEffekt(project(), programDesignPowerServices(), this); }},
+        {"DimEffekt",
+         [this] {
+             heat::showDimEffekt(heatSupplyWindows().dimEffekt(), project(), programDesignPowerServices(),
+                                 this);
+         }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
-         [this] { showCalc_ReturnAir(programReturnAirContext(), programServices(), this); }},
+         [this] { showCalc_ReturnAir(hvacWindows(), programReturnAirContext(), programServices(), this); }},
         {"WindCalculation_II",
          [this] { showWindCalculation_II(programWindCalculationContext(), programServices(), this); }},
         {"HVAC_ShowAirFlow",
-         [this] { showHVAC_ShowAirFlow(programShowAirFlowContext, programAirFlowProfileRuns(), this); }},
-        {"HumInAir", [this] { showHumInAir(climate().HumTable, programServices(), this); }},
+         [this] {
+             showHVAC_ShowAirFlow(hvacWindows().hvacShowAirFlow(), programShowAirFlowContext,
+                                  programAirFlowProfileRuns(), this);
+         }},
+        {"HumInAir",
+         [this] { showHumInAir(hvacWindows().humInAir(), climate().HumTable, programServices(), this); }},
         {"LatentCool",
          [this] {
              if (ClimateClass *c = climate().ProjectClimate.get())
                  showLatentCool(
                      c->Fuktkompensering, [] { StampDateTime(); }, programServices(), this);
          }},
-        {"MonthData", [] { showMonthData(programMonthDataSource()); }},
+        {"MonthData",
+         [] {
+             showMonthData(resultsWindows().monthData(), resultsWindows().monthDataPrint(),
+                           programMonthDataSource());
+         }},
         {"ShowEnergy", [] { showShowEnergy(programShowEnergyInputs()); }},
-        {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
+        {"ShowPattern",
+         [this] {
+             showShowPattern(resultsWindows(), popt().Language(), programServices(),
+                             programShowPatternInputs(), this);
+         }},
         {"SolarGraph",
          [this] {
              const SolarGraphProgram graph = programSolarGraphContext();
-             showSolarGraph(graph.inputs, graph.services, this);
+             showSolarGraph(resultsWindows().solarGraph(), graph.inputs, graph.services, this);
          }},
-        {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
+        {"OptionRes", [] { showOptionRes(resultsWindows().optionRes(), programOptionResHost()); }},
         {"ShowData",
-         [this] { showShowData(showDataSource(calculationRun().engine()), programServices(), this); }},
-        {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
-        {"MultiCalcyl", [] { showMultiCalcyl(programMultiCalcylContext()); }},
+         [this] {
+             showShowData(hvacWindows().showData(), showDataSource(calculationRun().engine()),
+                          programServices(), this);
+         }},
+        {"EnergyDistribution",
+         [] {
+             showEnergyDistribution(resultsWindows().energyDistributionForm(),
+                                    programEnergyDistributionContext());
+         }},
+        {"MultiCalcyl", [] { showMultiCalcyl(economyWindows().multiCalcyl(), programMultiCalcylContext()); }},
         {"BBRText12", [] { showBBRText12(programComplianceContext()); }},
-        {"Persol", [] { showPersol(programPersolInputs, machineNumberFormat()); }},
-        {"Power_show", [] { showPower_show(programUnitPowerTable); }},
-        {"EnergyBalance", [] { showEnergyBalance(programEnergyBalanceContext()); }},
-        {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
+        {"Persol", [] { showPersol(resultsWindows().persol(), programPersolInputs, machineNumberFormat()); }},
+        {"Power_show", [] { showPower_show(resultsWindows().powerShow(), programUnitPowerTable); }},
+        {"EnergyBalance",
+         [] { showEnergyBalance(resultsWindows().energyBalanceForm(), programEnergyBalanceContext()); }},
+        {"EnergyBalanceMonth",
+         [] {
+             showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(),
+                                    programEnergyBalanceMonthContext());
+         }},
         {"AverageFlow",
          [this] {
              showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, programServices(), this);
@@ -841,8 +906,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
         return [this] { startCalculator(); };
     case MenuCommand::Prices:
         return [this] {
-            if (RunCostsKonstants(popt(), markResultsStale, programServices(), this))
-                multiCalcylPricesChanged();
+            if (RunCostsKonstants(economyWindows().costsKonstants(), popt(), markResultsStale,
+                                  programServices(), this))
+                multiCalcylPricesChanged(economyWindows().multiCalcyl());
         };
     case MenuCommand::Manual:
         return [this] { openManual(); };
@@ -851,9 +917,10 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOp
     case MenuCommand::SiteClimateData:
         return [] {
             if (climate().SvebySiteNr != 0)
-                showClimateData_Sveby(climate(), popt().Language(), programServices());
+                showClimateData_Sveby(climateWindows(), climate(), popt().Language(), programServices());
             else
-                showClimateData(climate(), popt().Climate(), popt().Language(), programServices());
+                showClimateData(climateWindows(), climate(), popt().Climate(), popt().Language(),
+                                programServices());
         };
     case MenuCommand::About:
         return [this] { showProgramAbout(this); };

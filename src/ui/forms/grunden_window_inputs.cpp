@@ -1,4 +1,5 @@
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_window_contexts.h"
@@ -13,6 +14,7 @@
 #include "common/prompt.h"
 #include "common/unit_texts.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
 #include "engine/indoor_temp_duration.h"
@@ -20,7 +22,9 @@
 #include "engine/transmission_export.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "hotwater/hot_water_globals.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/system_temperatures_view.h"
 #include "loads/loads_globals.h"
 #include "platform/folders.h"
@@ -55,6 +59,8 @@
 #include "startup/report_runs.h"
 #include "startup/result_diagrams.h"
 #include "startup/uval_calc_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -178,7 +184,8 @@ EnergyDistributionContext programEnergyDistributionContext() {
                                 .changeStamp = [] { return project().Pv_ChangeTime; },
                                 .frameInputs = [] { return programPageFrameInputs(1); },
                                 .language = popt().Language(),
-                                .popt = popt()};
+                                .popt = popt(),
+                                .desktop = programDesktop()};
     c.format = machineNumberFormat();
     return c;
 }
@@ -238,7 +245,8 @@ CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMa
                                         results->drawBarChart(energy, blackWhite, chart);
                                 },
                             .setMainWindowEnabled = std::move(setMainWindowEnabled),
-                            .drawDurationCurves = drawCopiedDurationCurves};
+                            .drawDurationCurves = drawCopiedDurationCurves,
+                            .desktop = programDesktop()};
 }
 
 PersolInputs programPersolInputs() {
@@ -262,7 +270,8 @@ NotesContext programNotesContext() {
         .projectFolder = popt().GetAdress().Project().Dir,
         .prompt = state().currentPrompt(),
         .printing = {.settings = popt(), .frameInputs = [] { return programPageFrameInputs(1); }},
-        .workingFiles = notesWorkingFiles()};
+        .workingFiles = notesWorkingFiles(),
+        .desktop = programDesktop()};
 }
 
 MultiCalcylContext programMultiCalcylContext() {
@@ -368,19 +377,18 @@ MonthDataSource programMonthDataSource() {
         const Project &p = project();
         return IsEl2OnLoad(p.AirWeekdayHolidaySplit, p.Qe_CoolFactor[1], p.Qe_CoolFactor[2]);
     };
-    MonthDataSource s{.services = programServices(),
-                      .openDocument = [](const std::string &file) { openDocument(file); },
-                      .freshValues = freshValues,
-                      .settings = settings,
-                      .units = units,
-                      .isEl2 = isEl2,
-                      .frameInputs = [] { return programPageFrameInputs(shownDayType()); }};
-    s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
     // The machine's number format as it stands at each figure.
     static const NumberFormatFormatter machineFormatter([] { return machineNumberFormat(); });
-    s.formatter = &machineFormatter;
-    s.printSettings = &popt();
-    return s;
+    return {.services = programServices(),
+            .openDocument = [](const std::string &file) { openDocument(file); },
+            .freshValues = freshValues,
+            .settings = settings,
+            .units = units,
+            .isEl2 = isEl2,
+            .frameInputs = [] { return programPageFrameInputs(shownDayType()); },
+            .text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); },
+            .formatter = machineFormatter,
+            .printSettings = popt()};
 }
 
 BalanceViewContext programBalanceViewContext() {
@@ -433,11 +441,18 @@ BalanceViewContext programBalanceViewContext() {
 
 BalanceOpeners programBalanceOpeners() {
     BalanceOpeners o;
-    o.year = [](bool modal) { showEnergyBalance(programEnergyBalanceContext(), modal); };
-    o.month = [](bool modal) { showEnergyBalanceMonth(programEnergyBalanceMonthContext(), modal); };
+    o.year = [](bool modal) {
+        showEnergyBalance(resultsWindows().energyBalanceForm(), programEnergyBalanceContext(), modal);
+    };
+    o.month = [](bool modal) {
+        showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(), programEnergyBalanceMonthContext(),
+                               modal);
+    };
     // Every switch to the day window waits for it.
     o.day = [](bool) { showEnergybalanceDay(programBalanceViewContext()); };
-    o.temp = [](bool modal) { showEnergybalanceTemp(programBalanceViewContext(), modal); };
+    o.temp = [](bool modal) {
+        showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext(), modal);
+    };
     return o;
 }
 
@@ -486,7 +501,8 @@ StartSelectFile::Context programMissingFileContext(plat::FormSlot<StartSelectFil
                                     [&slot] {
                                         requestProgramEnd();
                                         slot.unload();
-                                    }};
+                                    },
+                                    programDesktop()};
 }
 
 HotWaterDialogInputs programHotWaterInputs() {
@@ -507,7 +523,9 @@ HotWaterDialogInputs programHotWaterInputs() {
                     return hotWaterSurroundings(p, &hotWaterClimate(hotWaterGlobals()), services);
                 },
             .normalPointer = NormalMainPointer,
-            .stamp = [](Project &p) { StampDateTime(p); }};
+            .stamp = [](Project &p) { StampDateTime(p); },
+            .windows = hotWaterWindows(),
+            .forms = formGlobals()};
 }
 
 ConstructionCalculators programConstructionCalculators() {
@@ -517,21 +535,23 @@ ConstructionCalculators programConstructionCalculators() {
             .winList = programWinList,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
-            .solarShade = programSolarShadeContext};
+            .solarShade = programSolarShadeContext,
+            .windows = constructionWindows(),
+            .desktop = programDesktop()};
 }
 
 WinListProgram programWinList() {
     std::vector<WindowType> library;
     for (const WindowLibraryRecord &r : dataLibraries().WindowLibrary)
         library.push_back({r.Name, r.UValue, r.SolarFactor});
-    return {
-        .library = std::move(library),
-        .language = popt().Language(),
-        .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
-        .buildingCopies = constructionGlobals().BuildingDialogValues,
-        .services = programServices(),
-        .stamp = [](Project &p) { StampDateTime(p); },
-        .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); }};
+    return {.library = std::move(library),
+            .language = popt().Language(),
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .buildingCopies = constructionGlobals().BuildingDialogValues,
+            .services = programServices(),
+            .stamp = [](Project &p) { StampDateTime(p); },
+            .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
+            .windows = constructionWindows()};
 }
 
 BlankettHost programBlankettHost() {
@@ -573,7 +593,8 @@ ScheduleEditorContext programScheduleEditorContext(std::shared_ptr<ScheduleEdito
     return {.opener = std::move(opener),
             .group = std::move(group),
             .strings = [](int n) { return popt().Language().Strings(n); },
-            .translate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); }};
+            .translate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); },
+            .desktop = programDesktop()};
 }
 
 AirEditorProgram programAirEditorProgram() {
@@ -589,10 +610,12 @@ AirEditorProgram programAirEditorProgram() {
                 return std::nullopt;
             return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
         },
-        .help = {.language = &language,
+        .help = {.language = language,
                  .services = programServices(),
                  .mainWindow = formGlobals().Grunden,
-                 .resetPointer = NormalMainPointer},
+                 .resetPointer = NormalMainPointer,
+                 .box = hvacWindows().helpInfoBox()},
+        .windows = hvacWindows(),
     };
 }
 

@@ -1,4 +1,5 @@
 #include "ui/forms/option_form.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 
 #include "common/forms/control_arrays.h"
@@ -91,7 +92,7 @@ OptionForm::OptionForm(State &state, ProgramSettings &settings, Project &project
     ui_->setupUi(this);
     adoptControls();
     gatherArrays();
-    NumericBoxes &boxes = numericBoxes(*this);
+    NumericBoxes &boxes = numericBoxes(*this, programServices());
     // Weekdays a week; more than 7 are taken as 7.
     boxes.number(ui_->Vdag, boxRange("Vdag", 0, 1e4, "d"), ui_->VdagLabel);
     boxes.number(ui_->FreeSolar, "FreeSolar", ui_->FreeSolarLabel);
@@ -152,7 +153,8 @@ void OptionForm::connectControls() {
     connect(ui_->EnergyPrices, &QPushButton::clicked, this, [this] {
         Unload();
         showEnergitaxa(
-            project_, settings_.Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+            project_, settings_.Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(),
+            programDesktop());
     });
     // Also when the dialog sets the box: the menu item follows what the box shows.
     connect(ui_->AdvanceUser, &QCheckBox::toggled, this,
@@ -590,7 +592,7 @@ bool OptionForm::queryUnload() {
 OptionForm &showOptionForm(ProgramSettings &settings, Project &project, OptionFormProgram program) {
     OptionForm &form = programWindows().optionForm().load(settings, project, program);
     form.showInFront();
-    SetCurrentForm(&form);
+    SetCurrentForm(formGlobals(), &form);
     return form;
 }
 

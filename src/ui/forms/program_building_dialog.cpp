@@ -1,7 +1,12 @@
 #include "ui/forms/program_building_dialog.h"
 
 #include "climate/climate_globals.h"
+#include "compliance/forms/bbr_sections.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
+#include "hvac/forms/calc_leak_form.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -9,7 +14,9 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_shading_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 namespace qel {
 
@@ -31,12 +38,22 @@ BuildingDialogProgram programBuildingDialogContext() {
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
             .project = project(),
             .sunTablesLoaded = [] { return static_cast<int>(climate().SunTablesLoaded); },
-            .authorityAddress = [] { return popt().BuildingAuthorityAddress; },
+            .showRegulationText =
+                [] {
+                    showBBR(
+                        regulationTextContext(popt().BuildingAuthorityAddress, complianceWindows().bbr()));
+                },
             .stamp = [] { StampDateTime(); },
             .menusBusy = [] { SetMenusBusy(); },
             .menusChanged = [] { SetMenusEnabled(); },
             .solarShade = programSolarShadeContext,
-            .services = programServices()};
+            .services = programServices(),
+            .windows = constructionWindows(),
+            .leakCalculator =
+                [](CalcLeakForm::Transfer transfer, const Services &services, QWidget *owner) {
+                    showCalcLeakForm(hvacWindows().calcLeakForm(), std::move(transfer), services, owner);
+                },
+            .desktop = programDesktop()};
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/forms/climate_windows_state.h"
 #include "common/program_services.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -9,6 +10,7 @@
 #include "startup/edit_helpers.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/windows_state_access.h"
 
 namespace qel {
 
@@ -43,9 +45,9 @@ SelOrtInt::Actions programSiteListContext() {
     Project &p = project();
     return {.climateFolder = climateHost().folderDir("Climate"),
             .language = popt().DefinedLanguage(),
-            .askBbrZone = &popt().GetBBRZone,
-            .correctionOn = {&p.SpecialClimateFlag(1), &p.SpecialClimateFlag(2)},
-            .correction = {&p.SpecialValue(1, 12), &p.SpecialValue(2, 12)},
+            .askBbrZone = popt().GetBBRZone,
+            .correction = {{p.SpecialClimateFlag(1), p.SpecialValue(1, 12)},
+                           {p.SpecialClimateFlag(2), p.SpecialValue(2, 12)}},
             .afterChange =
                 [] {
                     projectGlobals().ResultsRefresh = 1;
@@ -64,9 +66,10 @@ SelOrtSveby::Actions programSelOrtSvebyContext() {
 
 void openSiteDialog(bool withMap) {
     if (withMap)
-        showSelOrt(climate(), climateHost(), popt().Language(), programSiteMapContext());
+        showSelOrt(climateWindows(), climate(), climateHost(), popt().Language(), programServices(),
+                   programSiteMapContext());
     else
-        showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(),
+        showSelOrtInt(climateWindows(), climate(), climateHost(), popt().Language(), programServices(),
                       programSiteListContext());
 }
 

@@ -1,4 +1,5 @@
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_page_frame.h"
 
 #include "batch/forms/batch_windows_state.h"
@@ -37,6 +38,7 @@
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -111,6 +113,7 @@ BatchWindowContext programBatchContext() {
         .language = popt().Language(),
         .texts = globalObjects().resultTexts,
         .services = programServices(),
+        .windows = batchWindows(),
         .chooseFile = [](const std::string &start) -> std::optional<std::string> {
             FileDialogRequest r;
             r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
@@ -177,6 +180,7 @@ ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int 
                            .project = project(),
                            .language = popt().Language(),
                            .services = programServices(),
+                           .windows = batchWindows(),
                            .tell = [](const std::string &s) { tellUser(s); },
                            .saveAs =
                                [] {
@@ -262,6 +266,7 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         .showResultCoEnergy =
             [](const CoRunShown &shown) {
                 showResultCoEnergy(
+                    resultsWindows().resultCoEnergy(),
                     programResultCoEnergyContext(*shown.result->heatSupply, shown.result->floorArea));
             },
         // The compliance window over the co-run's combined result and the fuel its units bought, never the
@@ -301,7 +306,8 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         // A new co-run: the older batch window over the open project's batch table.
         .showBatch = [] { showBatch(programBatchContext()); },
         .language = popt().Language(),
-        .popt = popt()};
+        .popt = popt(),
+        .desktop = programDesktop()};
     c.format = machineNumberFormat();
     c.YearText = languageGlobals().YearText;
     c.coRun = std::move(coRun);
@@ -344,7 +350,7 @@ bool verstall_Click(const CoRunBatch &batch) {
     }
     CoRunShown shown{std::make_shared<const CoRunBatch>(batch),
                      std::shared_ptr<CoRunResult>(std::move(outcome.result))};
-    openResultCoOp(programResultCoOpContext(std::move(shown)));
+    openResultCoOp(resultsWindows().resultCoOp(), programResultCoOpContext(std::move(shown)));
     if (MainWindowControls *m = mainWindowState().controls.get()) {
         for (const char *menu : kHiddenMenus)
             m->setMenuVisible(menu, false);

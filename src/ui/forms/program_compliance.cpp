@@ -6,6 +6,7 @@
 #include "climate/sveby16_data.h"
 #include "common/program_services.h"
 #include "compliance/compliance_rules.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "construction/construction_globals.h"
 #include "construction/um_class.h"
 #include "engine/engine_state.h"
@@ -23,6 +24,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -103,7 +105,8 @@ ComplianceWindowContext programComplianceContext() {
         .openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); },
         .debugMode = [] { return mainModule().DebugFlag != 0; },
         .followRuns = followCompletedRuns,
-        .stopFollowing = stopFollowingCompletedRuns};
+        .stopFollowing = stopFollowingCompletedRuns,
+        .kept = complianceWindows().bbrText12()};
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "engine/engine_state.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -10,6 +11,8 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/uval_calc_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 namespace qel {
 
@@ -24,11 +27,15 @@ ControlledAreaProgram programControlledAreaContext() {
             .text = [](int n) { return popt().Language().Strings(n); },
             .stamp = [] { StampDateTime(); },
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
-            .services = programServices()};
+            .services = programServices(),
+            .windows = constructionWindows()};
 }
 
 UvalCalcProgram programUvalCalcContext() {
-    return {.inputs = openProjectUvalCalcInputs(), .services = programServices()};
+    return {.inputs = openProjectUvalCalcInputs(),
+            .services = programServices(),
+            .windows = constructionWindows(),
+            .desktop = programDesktop()};
 }
 
 UvalplattaProgram programUvalplattaContext() {
@@ -36,7 +43,8 @@ UvalplattaProgram programUvalplattaContext() {
             .buildingDialog = constructionGlobals().BuildingDialogValues,
             .language = popt().Language(),
             .settings = popt().UvalBase(),
-            .services = programServices()};
+            .services = programServices(),
+            .windows = constructionWindows()};
 }
 
 } // namespace qel

@@ -1,10 +1,13 @@
 #pragma once
 // What the main window's openers give the construction windows, each built by one function of the program.
+#include "common/forms/window_desktop.h"
 #include "common/services.h"
 #include "construction/forms/controlled_area_program.h"
 #include "construction/uval_calc_inputs.h"
 
 namespace qel {
+
+struct ConstructionWindowsState;
 
 // The controlled-area editor's: the open project, its climate and solar-load tables, the last run, the day
 // type shown, the settings' language, and the program's stamp, run and services.
@@ -15,6 +18,8 @@ ControlledAreaProgram programControlledAreaContext();
 struct UvalCalcProgram {
     UvalCalcInputs inputs;
     Services services;
+    ConstructionWindowsState &windows;
+    WindowDesktop &desktop;
 };
 UvalCalcProgram programUvalCalcContext();
 
@@ -31,6 +36,7 @@ struct UvalplattaProgram {
     const Language &language;
     UvalBaseType &settings;
     Services services;
+    ConstructionWindowsState &windows;
 };
 UvalplattaProgram programUvalplattaContext();
 

@@ -1,4 +1,5 @@
 #include "ui/forms/program_economy.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_page_frame.h"
 
 #include "climate/climate_globals.h"
@@ -28,7 +29,8 @@ EkonomiContext programEkonomiContext() {
             .refreshPair = [] { RefreshProgramEconomy(); },
             .frameInputs = [] { return programPageFrameInputs(USERDAY_I()); },
             .services = programServices(),
-            .print = plat::PrintOutput({}, currentPrompt())};
+            .print = plat::PrintOutput({}, currentPrompt()),
+            .desktop = programDesktop()};
 }
 
 } // namespace qel

@@ -1,8 +1,10 @@
 #include "ui/forms/program_export.h"
+#include "ui/forms/program_desktop.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/forms/desktop_open.h"
+#include "common/program_services.h"
 #include "common/prompt.h"
 #include "engine/engine_state.h"
 #include "export/forms/export_windows_state.h"
@@ -18,6 +20,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -87,9 +90,11 @@ CurveExportContext programCurveExportContext(RequiredFunction<void(bool)> setMai
             [&run](const CurvePreview &p) {
                 showShowDetailedDay(runDayBalanceSource(run),
                                     ProgramSettings::systemNumberFormat(settingsGlobals().registry()),
+                                    programServices(),
                                     [&p](ShowDetailedDay &view) { fillDayViewFromPreview(view, p); });
             },
-        .setMainWindowEnabled = withMenus(std::move(setMainWindowEnabled))};
+        .setMainWindowEnabled = withMenus(std::move(setMainWindowEnabled)),
+        .services = programServices()};
 }
 
 } // namespace qel

@@ -16,6 +16,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QMessageBox>
 
@@ -74,7 +75,8 @@ heat::EnergiTillforselContext programHeatSupplyContext() {
                        .fluidPower = heat::oMaxPFF(),
                        .floorArea = project().Qe_Totalyta,
                        .services = programServices()},
-            .collectorHorizon = programCollectorHorizonContext};
+            .collectorHorizon = programCollectorHorizonContext,
+            .desktop = programDesktop()};
 }
 
 float collectorShareOfYear(const ClimateStepState *lastRun, const TempLevelTable &climateHours, int dayPart,

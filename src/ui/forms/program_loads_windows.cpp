@@ -1,8 +1,11 @@
 #include "ui/forms/program_loads_windows.h"
 
+#include "hotwater/forms/hotwater_windows_state.h"
+#include "hotwater/forms/nci_box.h"
 #include "common/forms/message_panels.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "loads/forms/loads_windows_state.h"
 #include "platform/vb.h"
@@ -12,7 +15,9 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -273,7 +278,9 @@ ProgramInputHelp &programInputHelp() {
             User *u = loadsWindows().user().form();
             return u ? &u->dialog() : nullptr;
         },
-        windowValueIntoOpenDialog);
+        [](int target, int element, float value) {
+            return windowValueIntoOpenDialog(constructionWindows(), target, element, value);
+        });
     return host;
 }
 
@@ -281,14 +288,17 @@ User::Context programUsersContext() {
     return {.host = programUserLoads(),
             .editorProgram = programScheduleEditor,
             .normalPointer = NormalMainPointer,
-            .services = programServices()};
+            .services = programServices(),
+            .helpBox = hotWaterWindows().nciBox(),
+            .desktop = programDesktop()};
 }
 
 ExtraEl::Context programExtraElContext() {
     return {.host = programExtraEl(),
             .settings = []() -> ProgramSettings & { return popt(); },
             .services = programServices(),
-            .frameInputs = [] { return programPageFrameInputs(USERDAY_I()); }};
+            .frameInputs = [] { return programPageFrameInputs(USERDAY_I()); },
+            .desktop = programDesktop()};
 }
 
 KlomatTemperaturer::Context programIndoorTemperaturesContext() {

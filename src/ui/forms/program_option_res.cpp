@@ -5,6 +5,7 @@
 #include "common/program_services.h"
 #include "common/unit_texts.h"
 #include "economy/forms/costs_konstants.h"
+#include "economy/forms/economy_windows_state.h"
 #include "platform/qt/chart_control.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
@@ -14,6 +15,7 @@
 #include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 namespace qel {
 
@@ -77,7 +79,7 @@ void refreshResults(bool reopen) {
     plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
     if (!slot.state.source)
         return;
-    slot.state.source = programResultsSource();
+    slot.state.source.emplace(programResultsSource());
     if (!slot.isLoaded())
         return;
     if (reopen)
@@ -132,6 +134,7 @@ std::optional<ValueScale> programAutomaticScale(bool energy, int unit) {
 
 OptionResHost programOptionResHost() {
     return OptionResHost{
+        .services = programServices(),
         .numberFormat = [] { return machineNumberFormat(); },
         .language = popt().Language(),
         .load = programOptions,
@@ -155,7 +158,8 @@ OptionResHost programOptionResHost() {
         .openPrices =
             [] {
                 return openCostsKonstants(
-                    popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+                    economyWindows().costsKonstants(), popt(), [] { projectGlobals().ResultsRefresh = 1; },
+                    programServices());
             },
         .showCopyPanel =
             [] {

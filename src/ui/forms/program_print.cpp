@@ -21,6 +21,7 @@
 #include "startup/program_state.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_print_pages.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <algorithm>
 #include <cctype>

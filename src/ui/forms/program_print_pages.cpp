@@ -39,6 +39,7 @@
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/program_page_frame.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <algorithm>
 
@@ -130,7 +131,7 @@ void ProgramWindowPrintPages::barChartPage(PrintJob &job, const PageFrameInputs 
     // The charts as the results window draws them, from its stored columns and chart settings.
     ResultsWindow::State &shown = resultsWindows().resultsWindow().state;
     const BarChartKind kind = power ? BarChartKind::Power : BarChartKind::Energy;
-    if (!shown.source || !shown.model || !shown.source->texts) {
+    if (!shown.source || !shown.model) {
         // Before the window has shown a run there are no columns: the page keeps its frame only.
         PrintPageFrame(job, frame, BarChartPageTitle(kind), 1, std::string());
         return;
@@ -138,7 +139,7 @@ void ProgramWindowPrintPages::barChartPage(PrintJob &job, const PageFrameInputs 
     const ResultsSource &source = *shown.source;
     BarChartSettings settings = source.charts;
     settings.window = source.settings;
-    const BarChartPageInputs in{shown.model->columns, settings, *source.texts,
+    const BarChartPageInputs in{shown.model->columns, settings, source.texts,
                                 power ? source.StaplesPropPAuto : source.StaplesPropEAuto,
                                 power ? settings.window.StaplesPropPSort : settings.window.StaplesPropESort};
     const plat::PageChartPainter charts;

@@ -15,6 +15,8 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "startup/report_runs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -160,7 +162,9 @@ ReportGenerateHost programReportGenerateHost() {
             .workFolder = fs::path(settingsGlobals().TempDir),
             .chooseCompareFile = chooseCompareFile,
             .chooseTemplate = chooseTemplate,
-            .chooseFolder = chooseFolder};
+            .chooseFolder = chooseFolder,
+            .windows = reportsWindows(),
+            .desktop = programDesktop()};
 }
 
 } // namespace qel

@@ -16,6 +16,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
+#include "results/forms/inoomdiagram.h"
 #include "results/forms/results_windows_state.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
@@ -32,9 +33,11 @@
 #include "startup/result_diagrams.h"
 #include "startup/startup_sequence.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/welcome_panel.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +212,8 @@ IndoorTempSources programIndoorTempSources() {
                                  const EngineState &e = run.engine();
                                  return DurationTables{e.climate, e.roomTemps.IndoorTempFreq,
                                                        e.solar.ClassSolarLoad, shownDayType()};
-                             }};
+                             },
+                             .desktop = programDesktop()};
 }
 
 IndoorMeansContext programIndoorMeansContext() {
@@ -227,10 +231,10 @@ ResultsSource programResultsSource() {
         throw std::logic_error("the program's result store is not made yet");
     ProgramSettings &s = popt();
     const Project &p = project();
-    ResultsSource src{.numberFormat = [] { return machineNumberFormat(); }};
-    src.Resultat = &store->Resultat();
-    src.texts = &store->texts();
-    src.language = &s.Language();
+    ResultsSource src{.numberFormat = [] { return machineNumberFormat(); },
+                      .Resultat = store->Resultat(),
+                      .texts = store->texts(),
+                      .optionalLanguage = &s.Language()};
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
     src.refresh.Pv_ChangeTime = p.Pv_ChangeTime;
@@ -320,12 +324,16 @@ bool resultsWindowOutOfSight() {
 
 ResultsWindowContext programResultsWindowContext() {
     return {.services = programServices(),
-            .openDocument = [](const std::string &file) { openDocument(file); }};
+            .openDocument = [](const std::string &file) { openDocument(file); },
+            .durationReading = resultsWindows().inoomdiagram(),
+            .desktop = programDesktop(),
+            .durationChosen = keepDurationChoice,
+            .language = popt().Language()};
 }
 
 ResultsWindow &programResultsWindow() {
     return showResultsWindow(resultsWindows().resultsWindow(), programResultsWindowContext(),
-                             [] { showOptionRes(programOptionResHost()); });
+                             [] { showOptionRes(resultsWindows().optionRes(), programOptionResHost()); });
 }
 
 void runPresentationView(ResultsView view) {
@@ -408,7 +416,7 @@ void followProgramLanguage(const Language &before) {
         p.ProjectTitle = untitled;
         showProjectTitle(untitled);
     }
-    FollowLanguage(before, language);
+    FollowLanguage(formGlobals(), before, language);
 }
 
 void registerResultsWindowTexts(Language &language) {
@@ -444,8 +452,6 @@ void installProgramResults() {
     CalculationRunGlobals &g = calculationRun();
     g.afterRun = showProgramRun;
     g.showTitle = showProjectTitle;
-    resultsWindows().resultsWindow().state.onDurationChoice = keepDurationChoice;
-    resultsWindows().resultsWindow().state.language = [] { return &popt().Language(); };
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
     if (!project().ProjectTitle.empty())

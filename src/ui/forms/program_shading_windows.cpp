@@ -8,12 +8,15 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "shading/forms/horizontal_shading_w1.h"
+#include "shading/forms/shading_windows_state.h"
 #include "shading/sun_path_module.h"
 #include "startup/calculation_run.h"
 #include "startup/horizon_program.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_heat_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -45,7 +48,8 @@ HorizontalShading::Context horizonContext(std::function<void()> accepted) {
             },
         .tell = [services](const QString &message) { services.tell(plat::toStdString(message)); },
         .numbers = services.numberFormat(),
-        .text = [services](int n) { return services.text(n); }};
+        .text = [services](int n) { return services.text(n); },
+        .desktop = programDesktop()};
     if (climate().ProjectClimate)
         c.latitude = climate().ProjectClimate->Latitude;
     return c;
@@ -108,8 +112,8 @@ SolarGraphProgram programSolarGraphContext() {
 }
 
 void showProgramHorizonEditor(QWidget *parent) {
-    showHorizonEditor(projectObjects().ShadingWindow, programHorizonContext(parent),
-                      openProjectHorizonProgram(), parent);
+    showHorizonEditor(shadingWindows().horizonDialogShown(), projectObjects().ShadingWindow,
+                      programHorizonContext(parent), openProjectHorizonProgram(), parent);
 }
 
 } // namespace qel

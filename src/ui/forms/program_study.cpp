@@ -2,8 +2,10 @@
 // open project, calculated on the runner's threads in the climate the program has loaded; then the open
 // project calculated once more as it stands.
 #include "ui/forms/program_study.h"
+#include "ui/forms/program_desktop.h"
 
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
 #include "common/program_services.h"
@@ -19,6 +21,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/program_prompt.h"
 #include "startup/program_state.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <filesystem>
 
@@ -55,6 +58,7 @@ StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
     StudyWindowContext c{
         .language = popt().Language(),
         .services = programServices(),
+        .windows = batchWindows(),
         .unitNames = std::move(unitNames),
         .parametersOf =
             [](int u) {

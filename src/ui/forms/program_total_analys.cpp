@@ -1,8 +1,10 @@
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_page_frame.h"
 
 #include "batch/analysis_result_tables.h"
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys_reset.h"
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
@@ -25,6 +27,7 @@
 #include "startup/program_project_files.h"
 #include "startup/program_prompt.h"
 #include "startup/program_state.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <filesystem>
 
@@ -52,7 +55,7 @@ public:
                                programRunShowOptions(),
                                &calculationRun().runSteps()};
         s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
+        s.optionalApply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
                          const std::optional<ZoneLastResult> &zoneLast) {
             MeasureApplyInputs in;
             in.library = &heat::PrimEnergy();
@@ -64,7 +67,7 @@ public:
             return ApplyMeasure(*analysis_, n, parts, in);
         };
         // A ventilation-system file is read through the program's settings: one such case at a time.
-        s.applyAlone = [this](int n) {
+        s.optionalApplyAlone = [this](int n) {
             const auto &m = analysis_->Åtgärd[static_cast<std::size_t>(n)];
             return m && m->typ == 6 && m->UnderTyp == 1;
         };
@@ -138,6 +141,7 @@ const HotWaterClimateTables &programHotWaterClimate() {
 TotalAnalysResetContext programResetContext(WorkingCopy start) {
     return TotalAnalysResetContext{
         .services = programServices(),
+        .windows = batchWindows(),
         .analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; },
         .start = std::move(start),
         .hotWaterClimate = programHotWaterClimate,
@@ -182,8 +186,13 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
 }
 
 TotalAnalysContext programTotalAnalysContext(unsigned threads) {
+    return programTotalAnalysContext(threads, programDesktop());
+}
+
+TotalAnalysContext programTotalAnalysContext(unsigned threads, WindowDesktop &desktop) {
     return TotalAnalysContext{
         .services = programServices(),
+        .windows = batchWindows(),
         .projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; },
         .startBuilding = [] { return imageOf(openDocument().parts()); },
         .hotWaterClimate = programHotWaterClimate,
@@ -253,7 +262,8 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
                 t.areas = AreasOf(project(), programLastResult());
                 t.format = machineNumberFormat();
                 return t;
-            }};
+            },
+        .desktop = desktop};
 }
 
 } // namespace qel

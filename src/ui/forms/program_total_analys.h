@@ -8,6 +8,8 @@ namespace qel {
 
 // threads 0: as many as the machine has cores.
 TotalAnalysContext programTotalAnalysContext(unsigned threads = 0);
+// The same on a desktop of the caller's.
+TotalAnalysContext programTotalAnalysContext(unsigned threads, WindowDesktop &desktop);
 // The reset window's: the chosen building becomes the open project and is calculated twice.
 TotalAnalysResetContext programResetContext(WorkingCopy start);
 

@@ -1,5 +1,6 @@
 #include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
+#include "ui/forms/program_desktop.h"
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"

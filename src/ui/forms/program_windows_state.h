@@ -46,8 +46,7 @@ struct ProgramWindowsState : KeptGroup {
     Kept<plat::FormSlot<Welcome>> welcome{kept};
 };
 
-inline ProgramWindowsState &programWindows() {
-    return windowsState().program();
-}
+// The installed program state's (ui/forms/windows_state_access.cpp).
+ProgramWindowsState &programWindows();
 
 } // namespace qel

@@ -5,6 +5,7 @@
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/program_prompt.h"
+#include "startup/program_state.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_restore_old_runs_form.h"
 
@@ -18,8 +19,9 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(State &state, std::filesystem::path f
     ui_->setupUi(this);
     adoptControls();
     // Whole days; the save says so when a fraction is typed.
-    numericBoxes(*this).number(NumberOfDays_TextBox(), boxRange("NumberOfDays", 0, 32767, "d"),
-                               NumberOfDays_CommandButton());
+    numericBoxes(*this, programServices())
+        .number(NumberOfDays_TextBox(), boxRange("NumberOfDays", 0, 32767, "d"),
+                NumberOfDays_CommandButton());
     connect(AllBackupFiles_ListBox(), &QListWidget::itemClicked, this, [this] {
         SelectBackupRun(state_, AllBackupFiles_ListBox()->currentRow());
         Ok_CommandButton()->setVisible(state_.okVisible);

@@ -1,4 +1,5 @@
 #include "ui/forms/set_id.h"
+#include "ui/forms/program_desktop.h"
 
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -137,7 +138,7 @@ void SetId::showEvent(QShowEvent *event) {
     if (!filled_) {
         filled_ = true;
         // Centred by its outer frame, as the main window's other dialog boxes.
-        centreOnMainWindow(static_cast<QWidget &>(*this));
+        centreOnMainWindow(formGlobals(), static_cast<QWidget &>(*this));
         showFields(currentProjectId(settings_, project_));
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/forms/start_sequence_windows_qt.h"
+#include "ui/forms/program_desktop.h"
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
@@ -112,7 +113,7 @@ void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
     setCaption(step, view.stepLabelText);
     if (view.visible && !startWindowShown_) {
         startWindowShown_ = true;
-        CenterForm(0, w, [] { yieldOnce(); });
+        CenterForm(formGlobals(), 0, w, [] { yieldOnce(); });
         w.show();
     }
     yieldOnce();

@@ -1,6 +1,7 @@
 // The result window of an automatic analysis and its print layout: the tables as the window shows them,
 // the group notes of the printout, and the printed page.
 #include "analysis/total_analys_class.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "platform/qt/print_output.h"
 #include "support/pdf_words.h"
@@ -8,6 +9,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QTableWidget>
 
@@ -56,6 +58,7 @@ std::shared_ptr<TotalAnalysClass> twoPositions() {
 struct ResultWindow : qeltest::CalculatedProgram {
     AnalysisResultContext context() {
         return AnalysisResultContext{.services = qel::programServices(),
+                                     .windows = qel::batchWindows(),
                                      .analysis = twoPositions(),
                                      .terms = {},
                                      .format = {},

@@ -23,6 +23,8 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,6 +90,7 @@ protected:
             .language = popt().Language(),
             .texts = globalObjects().resultTexts,
             .services = programServices(),
+            .windows = batchWindows(),
             .chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); },
             .runFile = [this](const std::string &p) { return files.run(p); },
             .editResult =
@@ -640,6 +643,7 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
                                .project = batch,
                                .language = popt().Language(),
                                .services = programServices(),
+                               .windows = batchWindows(),
                                .tell = [this](const std::string &s) { told.push_back(s); },
                                .saveAs = [] { ADD_FAILURE() << "this window is not saved"; }};
         told.clear();

@@ -18,6 +18,7 @@
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui_total_analys_atgard.h"
 

@@ -6,6 +6,8 @@
 #include "batch/forms/total_analys_add_brukstid.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/services.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_globals.h"
@@ -611,3 +613,50 @@ TEST_F(MeasureEditor, LoadAndSealingSubtypesSayWhatTheyAskFor) {
     e.setCheck(1, true);
     qeltest::saveShotAs(e, "TotalAnalysAtgard_periods_Svenska");
 }
+
+namespace {
+
+// The analysis window's texts: only the refusal's heading is its own.
+struct RefusalTexts : LocaleTexts {
+    std::string languageText(int n) override { return n == 2744 ? "Fel i rutan" : std::string(); }
+};
+
+using MeasureEditorRefusal = qeltest::CalculatedProgram;
+
+// Letters in a measure's cost are refused by the prompt the analysis window's opener gave it, headed by
+// the text of the texts it was given, and the editor it opens refuses through them too; the program's
+// prompt, which has no answer, is never asked, and no measure is stored.
+TEST_F(MeasureEditorRefusal, LettersAreRefusedByThePromptTheAnalysisWindowWasGiven) {
+    prompt.okBoxesAnswerThemselves(false);
+    RefusalTexts texts;
+    ProgramControl control;
+    qeltest::ScriptedPrompt given;
+    given.answer(MsgResult::OK);
+    projectObjects().CurrentTotalAnalys = TotalAnalysClass::New();
+    TotalAnalysContext c = programTotalAnalysContext(2);
+    c.services = Services{texts, control, given};
+    TotalAnalys &analysis = showTotalAnalys(std::move(c));
+    const int n = analysis.My_TotalAnalysVärde.AntalÅtgärder;
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(analysis, n + 1, true);
+    e.selectType(6);
+    e.selectSubtype(4);
+    qeltest::typeInto(e.input(1, 1), "1");
+    auto *cost = e.findChild<QLineEdit *>("kostnad");
+    ASSERT_NE(cost, nullptr);
+    qeltest::typeInto(cost, "abc");
+    e.ok_Click();
+    QApplication::processEvents();
+
+    ASSERT_EQ(given.asked().size(), 1u);
+    const std::string &text = given.asked()[0].text;
+    EXPECT_EQ(text.rfind("Fel i rutan\n", 0), 0u) << text;
+    EXPECT_NE(text.find("(abc)"), std::string::npos) << text;
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(analysis.My_TotalAnalysVärde.AntalÅtgärder, n);
+    EXPECT_TRUE(e.isVisible());
+    e.close();
+    analysis.Cancel_Click();
+    QApplication::processEvents();
+}
+
+} // namespace

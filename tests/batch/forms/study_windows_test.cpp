@@ -16,6 +16,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_study.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,6 +91,7 @@ protected:
         StudyWindowContext c{
             .language = popt().Language(),
             .services = programServices(),
+            .windows = batchWindows(),
             .unitNames = {"Panna", "Värmepump", "Solfångare"},
             .parametersOf =
                 [](int unit) {

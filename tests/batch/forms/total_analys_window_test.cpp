@@ -19,12 +19,15 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/pdf_words.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_event_waits.h"
 #include "support/shipped_program.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -460,6 +463,32 @@ TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
     EXPECT_FALSE(again.MNULoad_Click());
     again.Cancel_Click();
     fileDialogHook() = {};
+}
+
+// Save As and Load ask the desktop the window was opened on, never the program's dialog, and write and read
+// the file it answered.
+TEST_F(TotalAnalysWindow, TheFileDialogsAreTheWindowsDesktops) {
+    qeltest::TempDir dir;
+    qeltest::AnsweringDesktop desktop;
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4, desktop));
+    w.mnuSubItem_Click(2); // the office package, 11 measures
+    desktop.answers = {(dir / "paket").string()};
+    EXPECT_TRUE(w.MNUSaveAs_Click());
+    ASSERT_EQ(desktop.asked.size(), 1u);
+    EXPECT_TRUE(desktop.asked[0].save);
+    EXPECT_TRUE(std::filesystem::exists(dir / "paket.tot"));
+    w.Cancel_Click();
+    QApplication::processEvents();
+
+    TotalAnalys &again = showTotalAnalys(programTotalAnalysContext(4, desktop));
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    desktop.answers = {(dir / "paket.tot").string()};
+    EXPECT_TRUE(again.MNULoad_Click());
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_FALSE(desktop.asked[1].save);
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 11);
+    again.Cancel_Click();
+    QApplication::processEvents();
 }
 
 // Save over a file that may not be replaced asks, as the project save does, for another name, and the
@@ -1347,7 +1376,9 @@ TotalAnalysClass threePositions() {
 }
 
 // Waits, serving the program event by event, until done() holds.
-template <class F> bool within(F done) { return qeltest::untilEvents(done); }
+template <class F> bool within(F done) {
+    return qeltest::untilEvents(done);
+}
 
 } // namespace
 
@@ -1377,8 +1408,12 @@ TEST_F(TotalAnalysWindow, TheMeasuresTakenAreShownByProfitabilityWhenAsked) {
                       0u)
                 << c.sorted << " " << up.item(r + 1, 0)->text().toStdString();
         // The print layout shows the same order.
-        const AnalysisResultContext printed{
-            programServices(), std::make_shared<const TotalAnalysClass>(w.My_TotalAnalysVärde), {}, {}, {}};
+        const AnalysisResultContext printed{programServices(),
+                                            batchWindows(),
+                                            std::make_shared<const TotalAnalysClass>(w.My_TotalAnalysVärde),
+                                            {},
+                                            {},
+                                            {}};
         TotalAnalysResultatPrint print(printed);
         EXPECT_EQ(print.tables().upper[1][0].rfind(c.rows[0], 0), 0u);
         // OK keeps the order with the analysis.

@@ -43,6 +43,8 @@ struct OwnClimateWindow : ::testing::Test {
     qel::Language language;
     qel::ClimateData2::State windowState;
     qel::UnattendedServices unattended;
+    // The window's refusals and questions go to the scripted prompt.
+    qel::Services services{unattended.texts, unattended.control, prompt};
     qel::ClimateLibClass library;
     std::unique_ptr<qel::ClimateData2> w;
     std::vector<std::string> runs;
@@ -98,7 +100,7 @@ struct OwnClimateWindow : ::testing::Test {
         qel::ClimateData2::Actions actions{
             .recalculate = [this](const std::string &from) { runs.push_back(from); },
             .optionalLibrary = &library};
-        w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, unattended.services, actions);
+        w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, services, actions);
         w->show();
     }
     QLineEdit *edit(const char *name) {

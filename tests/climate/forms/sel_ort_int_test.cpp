@@ -36,9 +36,12 @@ struct SiteListWindow : ::testing::Test {
     qel::Language language;
     qel::SelOrtInt::State windowState;
     qel::UnattendedServices unattended;
+    // The window's refusals and questions go to the scripted prompt.
+    qel::Services services{unattended.texts, unattended.control, prompt};
     std::unique_ptr<qel::SelOrtInt> w;
     std::int16_t on[2] = {1, 1};
     float degrees[2] = {1.5f, 1.5f};
+    std::int16_t askZone = 0;
     int changes = 0;
 
     void SetUp() override {
@@ -61,11 +64,10 @@ struct SiteListWindow : ::testing::Test {
         ASSERT_EQ(language.SetLanguage(file), 2);
         qel::SelOrtInt::Actions actions{.climateFolder = (dir / "Climate").string(),
                                         .language = name,
-                                        .askBbrZone = nullptr,
-                                        .correctionOn = {&on[0], &on[1]},
-                                        .correction = {&degrees[0], &degrees[1]},
+                                        .askBbrZone = askZone,
+                                        .correction = {{on[0], degrees[0]}, {on[1], degrees[1]}},
                                         .afterChange = [this] { ++changes; }};
-        w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, unattended.services, actions);
+        w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, services, actions);
         w->show();
         w->activateSites();
     }
@@ -131,13 +133,17 @@ TEST_F(SiteListWindow, TheCorrectionBoxTakesOnlyATemperatureDifference) {
     EXPECT_FALSE(prompt.asked().empty());
 }
 
-// A correction of "2a" was once taken as 2 degrees.
+// A correction of "2a" was once taken as 2 degrees; a refused OK once stored the zone question all the same.
 TEST_F(SiteListWindow, ACorrectionWithLettersIsRefusedWithAMessage) {
+    QCheckBox *zone = w->findChild<QCheckBox *>("BBRZon");
+    ASSERT_NE(zone, nullptr);
+    zone->setChecked(true);
     switchBox()->setChecked(true);
     value()->setText("2a");
     EXPECT_TRUE(qel::NumericBoxes::isMarked(value()));
     w->ok();
     EXPECT_FLOAT_EQ(degrees[0], 1.5f);
+    EXPECT_EQ(askZone, 0) << "nothing is stored by a refused OK";
     EXPECT_EQ(changes, 0);
     ASSERT_FALSE(prompt.asked().empty());
     EXPECT_NE(prompt.asked().back().text.find("(2a)  [-50, 50] K"), std::string::npos)
@@ -147,6 +153,7 @@ TEST_F(SiteListWindow, ACorrectionWithLettersIsRefusedWithAMessage) {
     w->ok();
     EXPECT_FLOAT_EQ(degrees[0], 0.0f);
     EXPECT_EQ(on[0], 0);
+    EXPECT_EQ(askZone, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/sel_ort.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/services.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "settings/language.h"
@@ -32,6 +33,7 @@ struct SiteMapWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::SelOrt::State windowState;
+    qel::UnattendedServices unattended;
     std::unique_ptr<qel::SelOrt> w;
     int reads = 0;
     int oks = 0;
@@ -58,7 +60,7 @@ struct SiteMapWindow : ::testing::Test {
                                      .askBbrZone = askZone,
                                      .afterRead = [this] { ++reads; },
                                      .afterOk = [this] { ++oks; }};
-        w = std::make_unique<qel::SelOrt>(windowState, g, host, language, actions);
+        w = std::make_unique<qel::SelOrt>(windowState, g, host, language, unattended.services, actions);
         w->show();
         w->activateSites();
     }

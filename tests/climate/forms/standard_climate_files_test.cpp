@@ -4,11 +4,13 @@
 #include "climate/postnr.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/services.h"
 #include "platform/cp1252.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -67,12 +69,14 @@ struct PlaceWindow : ::testing::Test {
     NoLanguageFile texts;
     qeltest::TempDir dir;
     qel::StandardClimateFiles::State windowState;
+    qel::UnattendedServices unattended;
     std::shared_ptr<qel::PostNr_Class> &db = windowState.database;
     std::unique_ptr<qel::StandardClimateFiles> w;
 
     void SetUp() override {
         writeFile(dir.path() / "as.bin", database());
-        w = std::make_unique<qel::StandardClimateFiles>(windowState, texts.language, dir.path().string());
+        w = std::make_unique<qel::StandardClimateFiles>(windowState, texts.language, unattended.services,
+                                                        dir.path().string());
         w->show();
     }
     template <class T> T *find(const QString &name) {
@@ -216,7 +220,8 @@ TEST(PlaceWindowWithoutDatabase, ListsOnlyTheMunicipalities) {
     NoLanguageFile texts;
     qeltest::TempDir dir;
     qel::StandardClimateFiles::State windowState;
-    qel::StandardClimateFiles w(windowState, texts.language, dir.path().string());
+    qel::UnattendedServices unattended;
+    qel::StandardClimateFiles w(windowState, texts.language, unattended.services, dir.path().string());
     auto *combo = w.findChild<QComboBox *>("Combo1");
     auto *first = w.findChild<QListWidget *>("List1_0");
     EXPECT_EQ(first->count(), 287);
@@ -233,7 +238,8 @@ TEST(PlaceWindowWithoutDatabase, ADamagedDatabaseIsNamedInTheInformationText) {
     const std::string good = database();
     writeFile(dir.path() / "as.bin", good.substr(0, good.size() - 3));
     qel::StandardClimateFiles::State windowState;
-    qel::StandardClimateFiles w(windowState, texts.language, dir.path().string());
+    qel::UnattendedServices unattended;
+    qel::StandardClimateFiles w(windowState, texts.language, unattended.services, dir.path().string());
     const std::string info = w.findChild<QLabel *>("Label1")->text().toStdString();
     EXPECT_NE(info.find((dir.path() / "as.bin").string()), std::string::npos) << info;
     EXPECT_NE(info.find("damaged"), std::string::npos) << info;
@@ -245,20 +251,25 @@ TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     NoLanguageFile texts;
     qeltest::TempDir dir;
     writeFile(dir.path() / "as.bin", database());
-    qel::StandardClimateFiles &first = qel::showStandardClimateFiles(texts.language, dir.path().string());
+    qel::UnattendedServices unattended;
+    qel::StandardClimateFiles &first = qel::showStandardClimateFiles(
+        qel::climateWindows(), texts.language, unattended.services, dir.path().string());
     auto &slot = qel::climateWindows().standardClimateFiles();
     const qel::PostNr_Class *db = slot.state.database.get();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(first.Caption(), "StandardClimateFiles") << "the window has no text numbers";
     EXPECT_EQ(first.find<plat::Label>("Label0")->Caption(), "Location of building");
-    EXPECT_EQ(&qel::showStandardClimateFiles(texts.language, dir.path().string()), &first);
+    EXPECT_EQ(&qel::showStandardClimateFiles(qel::climateWindows(), texts.language, unattended.services,
+                                             dir.path().string()),
+              &first);
 
     first.Unload();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The file is gone now: a second read would find nothing.
     std::filesystem::remove(dir.path() / "as.bin");
-    qel::StandardClimateFiles &again = qel::showStandardClimateFiles(texts.language, dir.path().string());
+    qel::StandardClimateFiles &again = qel::showStandardClimateFiles(
+        qel::climateWindows(), texts.language, unattended.services, dir.path().string());
     EXPECT_EQ(slot.state.database.get(), db);
     auto *combo = again.find<plat::ComboBox>("Combo1");
     EXPECT_EQ(combo->ListIndex(), 0) << "each load starts with the first way";

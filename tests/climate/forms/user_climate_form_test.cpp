@@ -8,8 +8,11 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -75,6 +78,8 @@ struct UserClimateWindow : ::testing::Test {
     qel::ClimateGlobals g;
     qel::UserClimate::State windowState;
     qel::UnattendedServices unattended;
+    // The window's refusals and questions go to the scripted prompt.
+    qel::Services services{unattended.texts, unattended.control, prompt};
     std::unique_ptr<qel::UserClimate> w;
 
     void SetUp() override {
@@ -99,8 +104,7 @@ struct UserClimateWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2);
-        w = std::make_unique<qel::UserClimate>(windowState, g, qel::programRun().Work, language,
-                                               unattended.services);
+        w = std::make_unique<qel::UserClimate>(windowState, g, qel::programRun().Work, language, services, qel::programDesktop());
         w->show();
     }
     template <class T> T *find(const char *name) {
@@ -265,9 +269,25 @@ TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
     EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][100], 3650);
 }
 
+// The import and export panel's Load and Store ask the desktop the window was given, never the program's
+// dialog: Load an open dialog, Store a save dialog.
+TEST_F(UserClimateWindow, LoadAndStoreAskTheWindowsDesktop) {
+    w.reset();
+    qeltest::AnsweringDesktop desktop;
+    qel::UserClimate form(windowState, g, qel::programRun().Work, language, services, desktop);
+    form.show();
+    form.findChild<QPushButton *>("ImpK")->click();
+    form.findChild<QPushButton *>("load")->click();
+    form.findChild<QPushButton *>("store")->click();
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_FALSE(desktop.asked[0].save);
+    EXPECT_TRUE(desktop.asked[1].save);
+}
+
 TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     w.reset();
-    qel::UserClimate &first = qel::showUserClimate(g, qel::programRun().Work, language, unattended.services);
+    qel::UserClimate &first =
+        qel::showUserClimate(qel::climateWindows(), g, qel::programRun().Work, language, services, qel::programDesktop());
     first.find<plat::OptionButton>("Period", 2)->click();
     first.find<plat::OptionButton>("Autoscale", 0)->click();
     first.find<plat::CommandButton>("Aktivate")->click();
@@ -275,11 +295,13 @@ TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::UserClimate &again = qel::showUserClimate(g, qel::programRun().Work, language, unattended.services);
+    qel::UserClimate &again =
+        qel::showUserClimate(qel::climateWindows(), g, qel::programRun().Work, language, services, qel::programDesktop());
     EXPECT_TRUE(again.isVisible());
     EXPECT_TRUE(again.find<plat::OptionButton>("Period", 0)->Value());
     EXPECT_TRUE(again.find<plat::OptionButton>("Autoscale", 1)->Value());
-    EXPECT_EQ(&qel::showUserClimate(g, qel::programRun().Work, language, unattended.services), &again)
+    EXPECT_EQ(&qel::showUserClimate(qel::climateWindows(), g, qel::programRun().Work, language, services, qel::programDesktop()),
+              &again)
         << "a loaded window is brought forward";
 }
 
@@ -287,7 +309,7 @@ TEST_F(UserClimateWindow, WorksOnTheWorkingClimateItWasGiven) {
     w.reset();
     auto other = std::make_unique<qel::WorkingClimate>(qel::programRun().Work);
     const auto openBefore = std::make_unique<qel::WorkingClimate>(qel::programRun().Work);
-    qel::UserClimate &form = qel::showUserClimate(g, *other, language, unattended.services);
+    qel::UserClimate &form = qel::showUserClimate(qel::climateWindows(), g, *other, language, services, qel::programDesktop());
     form.find<plat::OptionButton>("Mode", 0)->click();
     form.find<plat::TextBox>("OneLevelTemp")->setText("10");
     form.find<plat::CommandButton>("DoOneLevel")->click();
@@ -325,6 +347,40 @@ TEST_F(UserClimateWindow, TheNumberBoxesTakeOnlyNumbersOfTheirRange) {
     level->setText("60");
     find<QPushButton>("DoOneLevel")->click();
     EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window's texts: only the refusal's heading is its own.
+struct RefusalTexts : qel::LocaleTexts {
+    std::string languageText(int n) override { return n == 2744 ? "Fel i rutan" : std::string(); }
+};
+
+// Letters in a level are refused by the prompt the opener gave the window, headed by the text of the texts
+// it was given; the program's prompt, which has no answer, is never asked, and nothing is stored.
+TEST_F(UserClimateWindow, ARefusalIsShownByThePromptItsOpenerGaveIt) {
+    w.reset();
+    qeltest::ScriptedPrompt program;
+    state->prompt = &program;
+    RefusalTexts texts;
+    qeltest::ScriptedPrompt given;
+    given.answer(qel::MsgResult::OK);
+    const qel::Services own{texts, unattended.control, given};
+    qel::UserClimate &form =
+        qel::showUserClimate(qel::climateWindows(), g, qel::programRun().Work, language, own, qel::programDesktop());
+    form.findChild<QRadioButton *>("Mode_0")->click();
+    form.findChild<QLineEdit *>("OneLevelTemp")->setText("abc");
+    form.findChild<QPushButton *>("DoOneLevel")->click();
+
+    ASSERT_EQ(given.asked().size(), 1u);
+    const std::string &text = given.asked()[0].text;
+    EXPECT_EQ(text.rfind("Fel i rutan\n", 0), 0u) << text;
+    EXPECT_NE(text.find("(abc)  [-60, 60] °C"), std::string::npos) << text;
+    EXPECT_TRUE(program.asked().empty());
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 3650);
+    form.Unload();
 }
 
 } // namespace

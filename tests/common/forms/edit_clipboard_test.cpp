@@ -8,6 +8,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,7 +42,7 @@ protected:
                            static_cast<QWidget *>(picture), static_cast<QWidget *>(chart)})
             layout->addWidget(w);
         form.show();
-        qel::SetCurrentForm(&form);
+        qel::SetCurrentForm(qel::formGlobals(), &form);
         QGuiApplication::clipboard()->clear();
     }
     void focus(QWidget *w) {

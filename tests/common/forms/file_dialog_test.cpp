@@ -3,6 +3,7 @@
 #include "platform/qt/qt_translations.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -87,8 +88,8 @@ TEST(MainWindowControls, MenusAreShownByNameAndCheckedStatesRead) {
 TEST(MainWindowControls, SetCurrentFormKeepsThePreviousOne) {
     qel::ScopedProgramState state;
     QWidget first, second;
-    qel::SetCurrentForm(&first);
-    qel::SetCurrentForm(&second);
+    qel::SetCurrentForm(qel::formGlobals(), &first);
+    qel::SetCurrentForm(qel::formGlobals(), &second);
     EXPECT_EQ(qel::formGlobals().CurrentForm, &second);
     EXPECT_EQ(qel::formGlobals().PreviousForm, &first);
 }

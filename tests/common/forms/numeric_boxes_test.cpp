@@ -13,7 +13,7 @@ using qel::NumericBoxes;
 class NumericBoxesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state->prompt = &prompt;
+        state->prompt = &programPrompt; // asking it fails: the window's own prompt shows refusals
         leak = form.add<plat::TextBox>("leak");
         angle = form.add<plat::TextBox>("angle");
         name = form.add<plat::TextBox>("name");
@@ -23,9 +23,11 @@ protected:
     }
 
     qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt programPrompt;
     qeltest::ScriptedPrompt prompt;
     plat::Form form{"TestForm"};
-    NumericBoxes &boxes = qel::numericBoxes(form);
+    NumericBoxes &boxes =
+        qel::numericBoxes(form, {prompt, [](int n) { return n == 2744 ? std::string("Wrong value") : std::string(); }});
     plat::TextBox *leak = nullptr, *angle = nullptr, *name = nullptr;
 };
 
@@ -55,6 +57,7 @@ TEST_F(NumericBoxesTest, OkIsRefusedWithTheFirstBadBoxNamedAndItsRange) {
     EXPECT_FALSE(boxes.allValid());
     ASSERT_EQ(prompt.asked().size(), 1u);
     const std::string &text = prompt.asked()[0].text;
+    EXPECT_EQ(text.rfind("Wrong value\n", 0), 0u) << text;
     EXPECT_NE(text.find("Angle = (1e30)"), std::string::npos) << text;
     EXPECT_NE(text.find("[-360, 360] °"), std::string::npos) << text;
     EXPECT_EQ(boxes.firstInvalid()->box, angle);

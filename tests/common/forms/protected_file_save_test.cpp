@@ -1,9 +1,10 @@
 // A save that meets a write-protected file asks in the language and through the prompt of the services it
-// is given, and goes on only with a name that may be written.
+// is given, asks the desktop it is given for another name, and goes on only with a name that may be written.
 #include "common/forms/protected_file_save.h"
 
 #include "common/services.h"
 #include "startup/program_state.h"
+#include "support/qt_answering_desktop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -33,13 +34,6 @@ protected:
         qeltest::writeAll(alsoKept, "also kept");
         for (const fs::path &p : {kept, alsoKept})
             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        qel::fileDialogHook() = [this](const qel::FileDialogRequest &r) {
-            requests.push_back(r);
-            const std::string next = chosen.empty() ? std::string() : chosen.front();
-            if (!chosen.empty())
-                chosen.erase(chosen.begin());
-            return next;
-        };
         another.title = "Spara som";
     }
     ~ProtectedSave() override {
@@ -47,7 +41,7 @@ protected:
             fs::permissions(p, fs::perms::owner_all);
     }
     std::optional<std::string> save(const fs::path &target) {
-        return qel::nameToSave(nullptr, services, target.string(), another);
+        return qel::nameToSave(nullptr, services, desktop, target.string(), another);
     }
     // The question the save asks about a file it may not replace, from texts 7621 to 7623.
     static void expectQuestion(const qeltest::AskedQuestion &q, const fs::path &file) {
@@ -57,7 +51,8 @@ protected:
         EXPECT_EQ(q.icon, MsgIcon::Exclamation);
     }
 
-    qel::ScopedProgramState state; // the dialog hook lives in the windows' state
+    qel::ScopedProgramState state;     // the program's dialog hook, which must not be asked, lives in it
+    qeltest::AnsweringDesktop desktop; // the dialog of another name answers from its answers in turn
     qeltest::TempDir dir;
     const fs::path open = dir / "open.tot", kept = dir / "kept.tot", alsoKept = dir / "also_kept.tot";
     NumberedTexts texts;
@@ -65,8 +60,8 @@ protected:
     qeltest::ScriptedPrompt prompt;
     qel::Services services{texts, control, prompt};
     qel::FileDialogRequest another;
-    std::vector<std::string> chosen; // the dialog's answers in turn; "" cancels
-    std::vector<qel::FileDialogRequest> requests;
+    std::vector<std::string> &chosen = desktop.answers; // "" cancels
+    const std::vector<qel::FileDialogRequest> &requests = desktop.asked;
 };
 
 TEST_F(ProtectedSave, AFileThatMayBeReplacedIsTheNameWithoutAQuestion) {

@@ -1,9 +1,10 @@
 // The windows' slots and remembered values: made once on first use, ended with their program state, the
 // latest made first.
-#include "common/forms/common_windows_state.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/windows_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <gtest/gtest.h>
 

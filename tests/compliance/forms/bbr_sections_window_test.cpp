@@ -13,6 +13,7 @@
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 
@@ -25,7 +26,8 @@ using namespace qel;
 TEST(BbrSectionsWindow, OpensWithTheSectionsAndTheAuthorityPage) {
     ScopedProgramState programState;
     std::vector<std::string> opened;
-    RegulationTextContext c = regulationTextContext(popt().BuildingAuthorityAddress);
+    RegulationTextContext c =
+        regulationTextContext(popt().BuildingAuthorityAddress, complianceWindows().bbr());
     c.openAddress = [&opened](const QUrl &u) {
         opened.push_back(u.toString().toStdString());
         return true;

@@ -24,11 +24,13 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/given_messages.h"
 #include "support/qt_number_boxes.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/program_compliance.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -368,7 +370,7 @@ TEST_F(BBRText12Window, TheDaytimeAndNightTimeColumnsShowTheRunsParts) {
     EXPECT_EQ(w.view().cell[RowHeatSum][2], f2(night));
     // a next run's radiator heat by day reaches the column
     R.HeatRad().setEne(1, R.HeatRad().Ene(1) + 12340);
-    refreshBBRText12AfterRun();
+    refreshBBRText12AfterRun(complianceWindows().bbrText12());
     EXPECT_TRUE(w.ctl<plat::Label>("DayNight")->text().contains(QString::fromStdString(f2(day + 12.34))));
 }
 
@@ -429,6 +431,24 @@ TEST_F(BBRText12Window, TheInformationPanelFollowsTheBuildingType) {
         complianceWindows().bbrText12().unload();
         QApplication::processEvents();
     }
+}
+
+TEST_F(BBRText12Window, ARefusedOkIsToldByThePromptTheWindowWasGiven) {
+    qeltest::GivenMessages own;
+    ComplianceWindowContext c = programComplianceContext();
+    c.services = own.services;
+    BBRText12 &w = opened(c);
+    qeltest::ScriptedPrompt programPrompt; // asking it fails the test
+    state().prompt = &programPrompt;
+    const float aux = requirementSetting(project(), 1);
+    w.ShowSetting_Click();
+    w.ctl<plat::TextBox>("AuxPartFVal")->setText("abc");
+    w.ok_Click();
+    state().prompt = &run.prompt;
+    const std::string told = own.refusal();
+    EXPECT_NE(told.find("(abc)"), std::string::npos) << told;
+    EXPECT_EQ(requirementSetting(project(), 1), aux);
+    complianceWindows().bbrText12().unload(); // before the messages it was given go
 }
 
 TEST_F(BBRText12Window, OkRefusesABoxThatHoldsNoNumberOfItsRange) {

@@ -13,6 +13,7 @@
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 
 #include "support/source_dir.h"
 #include "support/told_where.h"
+#include "ui/forms/program_desktop.h"
 #include <filesystem>
 
 namespace {
@@ -38,8 +40,8 @@ const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 // What the main window hands the editor: the settings' language and the project's rules year.
 qel::BridgeEditorInputs programInputs() {
     return {[]() -> qel::Language & { return qel::popt().Language(); },
-            [] { return qel::projectGlobals().ProgramYear; }, qel::constructionHost(),
-            qel::programServices()};
+            [] { return qel::projectGlobals().ProgramYear; }, qel::constructionHost(), qel::programServices(),
+            qel::constructionWindows(), qel::programDesktop()};
 }
 
 // An envelope dialog that keeps its own working summary.
@@ -296,8 +298,8 @@ TEST_F(BridgeEditor, MessageBoxesDoNotResetUnacceptedEdits) {
 
 TEST_F(BridgeEditor, PrintoutsGoToThePrinterOrAPdf) {
     qeltest::TempDir dir;
-    qel::constructionDialogHooks().printPdfPath = (dir / "bridges.pdf").string();
-    qel::constructionDialogHooks().printToPdfOnly = true;
+    qel::constructionWindows().constructionDialogHooks().printPdfPath = (dir / "bridges.pdf").string();
+    qel::constructionWindows().constructionDialogHooks().printToPdfOnly = true;
     UmItegated &w = openSeparate();
 
     // Nothing to print: No prints nothing, Yes a framed page.
@@ -360,8 +362,8 @@ std::vector<std::pair<double, double>> placedPictures(const std::string &pdf) {
 TEST_F(BridgeEditor, PrintedTablesStackWithTheirGapAndTheSummaryAtItsPlace) {
     qeltest::TempDir dir;
     const fs::path pdf = dir / "bridges.pdf";
-    qel::constructionDialogHooks().printPdfPath = pdf.string();
-    qel::constructionDialogHooks().printToPdfOnly = true;
+    qel::constructionWindows().constructionDialogHooks().printPdfPath = pdf.string();
+    qel::constructionWindows().constructionDialogHooks().printToPdfOnly = true;
     prompt.okBoxesAnswerThemselves(); // where each page went
     UmItegated &w = openSeparate();
     for (int i = 0; i < 2; ++i) {

@@ -18,6 +18,7 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QTest>
@@ -180,7 +181,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     EXPECT_FALSE(control<QWidget>("kant_1")->isVisibleTo(&w));
     EXPECT_TRUE(control<QWidget>("totyta")->isEnabled());
     clickWithMouse("ok");
-    EXPECT_FALSE(openBygg_kon());
+    EXPECT_FALSE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(project(), before);
     EXPECT_EQ(runs, 0);
 
@@ -192,7 +193,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     clickWithMouse("Cancel_AREAS");
     typeInto("leaking", "0.15");
     clickWithMouse("ok");
-    EXPECT_FALSE(openBygg_kon());
+    EXPECT_FALSE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(project().Qe_Leaking, 0.15f);
     EXPECT_EQ(project().Qe_Totalyta, 200.0f);
@@ -208,7 +209,7 @@ TEST_F(BuildingDialogKeys, TheAreaPanelsCancelPutsBackWhatItShowed) {
     typeInto("fvarde_0", "150");
     clickWithMouse("OK_AREAS");
     clickWithMouse("ok");
-    EXPECT_FALSE(openBygg_kon());
+    EXPECT_FALSE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(project().Qe_Totalyta, 450.0f);
     EXPECT_EQ(project().Qe_VOLYM, 1125.0f);
@@ -243,7 +244,7 @@ TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
                 const size_t asked = messages();
                 typeInto(qPrintable(box->objectName()), QString::fromUtf8(typed));
                 clickWithMouse(ok);
-                ASSERT_TRUE(openBygg_kon());
+                ASSERT_TRUE(openBygg_kon(constructionWindows()));
                 ASSERT_EQ(messages(), asked + 1) << "no message at the first click";
                 EXPECT_NE(prompt.asked().back().text.find("(" + std::string(typed) + ")"), std::string::npos)
                     << prompt.asked().back().text;
@@ -252,7 +253,7 @@ TEST_F(BuildingDialogKeys, TheFirstClickOnOkAfterARefusedEntryGivesTheMessage) {
                 box->setText(own);
             }
         clickWithMouse("Cancel");
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
     }
     EXPECT_EQ(project(), before);
     EXPECT_EQ(runs, 0);
@@ -267,7 +268,7 @@ TEST_F(BuildingDialogKeys, TheAngleBoxShowsATurnFromTheSouthEitherWay) {
         showBygg_kon(building());
         EXPECT_EQ(control<plat::TextBox>("vink")->text(), shown) << stored;
         clickWithMouse("Cancel");
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
     }
 }
 
@@ -298,7 +299,7 @@ TEST_F(BuildingDialogKeys, AFacadeValueCountsAsChangedBeyondAThousandth) {
         QApplication::processEvents();
         ASSERT_FALSE(openForm("Kon_wall"));
         clickWithMouse("ok");
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
         EXPECT_EQ(runs, c.changed ? 2 : 0);
         EXPECT_EQ(project().Qe_Wall(0, 0), c.changed ? std::stof(c.typed) : 50.0f);
         EXPECT_EQ(project().Pl_stdkomp(0), c.changed ? 0 : 1);
@@ -319,9 +320,9 @@ TEST_F(BuildingDialogKeys, OnlyAnAcceptedDialogRenewsTheResults) {
         if (*s.close)
             clickWithMouse(s.close);
         else
-            openBygg_kon()->close();
+            openBygg_kon(constructionWindows())->close();
         QApplication::processEvents();
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
         EXPECT_EQ(projectGlobals().ResultsRefresh, s.renewed);
         EXPECT_EQ(runs, 0);
     }

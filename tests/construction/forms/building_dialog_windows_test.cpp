@@ -15,7 +15,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "ui/forms/program_building_dialog.h"
 #include "startup/data_libraries.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -24,6 +23,9 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_building_dialog.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -128,7 +130,9 @@ protected:
         emit box->textEdited(box->text());
         emit box->editingFinished();
     }
-    static bool buildingEnabled() { return openBygg_kon() && openBygg_kon()->isEnabled(); }
+    static bool buildingEnabled() {
+        return openBygg_kon(constructionWindows()) && openBygg_kon(constructionWindows())->isEnabled();
+    }
 
     // Visible sibling controls that overlap, by name; panels meant to cover others are left out.
     static std::vector<std::string> overlaps(QWidget &w) {
@@ -195,7 +199,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
     type("Kon_roof", "rvarde", 2, "0.13");
     click("Kon_roof", "ok");
     click("Bygg_kon", "ok");
-    EXPECT_FALSE(openBygg_kon());
+    EXPECT_FALSE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(project().Qe_Wall(1, 2), 0.18f);
     EXPECT_EQ(project().Qe_Roof(2), 0.13f);
     EXPECT_EQ(project().Qe_Wall(0, 2), 0.3f);
@@ -214,7 +218,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
     click("Bygg_kon", "ok");
-    EXPECT_FALSE(openBygg_kon());
+    EXPECT_FALSE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(project().Kv_MarkReflektion, 0.35f);
     EXPECT_EQ(project().Qe_Window(0, 2), 2.9f);
     EXPECT_EQ(project().Qe_Totalyta, 240.0f);
@@ -240,7 +244,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     auto *area = control<plat::TextBox>("Bygg_kon", "totyta");
     area->setText("0");
     click("Bygg_kon", "ok");
-    EXPECT_TRUE(openBygg_kon());
+    EXPECT_TRUE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(project(), before);
     EXPECT_TRUE(runs.empty());
 }
@@ -326,10 +330,10 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         f->close();
         QApplication::processEvents();
     }
-    for (plat::Form *f :
-         {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
-          &showBerInreTyngd(popt().Language(), qel::programServices()),
-          &showControlledArea(projectObjects().ControlledAreas, controlledArea())}) {
+    for (plat::Form *f : {&showByggnad(constructionWindows(), project(), climate(), qel::programServices(),
+                                       [] { qel::StampDateTime(); }),
+                          &showBerInreTyngd(constructionWindows(), popt().Language(), qel::programServices()),
+                          &showControlledArea(projectObjects().ControlledAreas, controlledArea())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
     }
@@ -427,8 +431,9 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             QApplication::processEvents();
         }
         for (plat::Form *f :
-             {&showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); }),
-              &showBerInreTyngd(popt().Language(), qel::programServices()),
+             {&showByggnad(constructionWindows(), project(), climate(), qel::programServices(),
+                           [] { qel::StampDateTime(); }),
+              &showBerInreTyngd(constructionWindows(), popt().Language(), qel::programServices()),
               &showControlledArea(projectObjects().ControlledAreas, controlledArea())}) {
             f->show();
             QApplication::processEvents();
@@ -503,7 +508,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
                   languageText(1896));
         captionsFit("same_for_all");
         click("Kon_Port", "Cancel");
-        openBygg_kon()->close();
+        openBygg_kon(constructionWindows())->close();
         QApplication::processEvents();
     }
 }
@@ -520,7 +525,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
     const std::string oldPath = was ? was : "";
     setenv("PATH", bin.c_str(), 1);
     std::vector<std::string> started;
-    constructionDialogHooks().startProgram = [&](const QString &program) {
+    constructionWindows().constructionDialogHooks().startProgram = [&](const QString &program) {
         started.push_back(program.toStdString());
         return true;
     };
@@ -548,7 +553,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
 }
 
 TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
-    ConstructionDialogHooks &hooks = constructionDialogHooks();
+    ConstructionDialogHooks &hooks = constructionWindows().constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
     Bygg_kon &b = showBygg_kon(building());
@@ -739,8 +744,8 @@ TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
         project().BbrRequirement(6) = 9;
         project().BbrRequirement(5) = 3; // the edition
         project().Pv_ChangeTime = 1;
-        plat::Form &w =
-            showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
+        plat::Form &w = showByggnad(constructionWindows(), project(), climate(), qel::programServices(),
+                                    [] { qel::StampDateTime(); });
         EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
         EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
         w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);

@@ -4,6 +4,7 @@
 #include "common/forms/main_window_controls.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "platform/folders.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_message_loop.h"
@@ -34,6 +35,7 @@
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -145,7 +147,7 @@ protected:
         QApplication::processEvents();
         dialog.find<QAbstractButton>("ok")->click();
         QApplication::processEvents();
-        ASSERT_FALSE(openBygg_kon()) << "the building dialog refused its OK";
+        ASSERT_FALSE(openBygg_kon(constructionWindows())) << "the building dialog refused its OK";
     }
 
     qeltest::TempDir root;

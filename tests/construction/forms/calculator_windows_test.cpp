@@ -19,6 +19,9 @@
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "support/qt_answering_desktop.h"
+#include "ui/forms/windows_state_access.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -74,9 +77,9 @@ protected:
 // ---- Slab on ground -----------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &w = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     EXPECT_EQ(w.find<plat::Label>("bv")->Caption(), "4.68");
     EXPECT_EQ(w.find<plat::TextBox>("u")->text(), "0.88");
     EXPECT_EQ(w.find<plat::Label>("dv")->Caption(), "2.60");
@@ -92,9 +95,9 @@ TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
 }
 
 TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &w = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.find<plat::TextBox>("golvyta")->setText("300");
     w.find<plat::CommandButton>("store")->click();
     EXPECT_FALSE(loaded(qel::constructionWindows().uvalplatta()));
@@ -104,18 +107,18 @@ TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
 
     // The building dialog is open: its working copy receives the value.
     qel::popt().UvalBase().Mode = 2;
-    qel::Uvalplatta &again =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &again = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     EXPECT_EQ(again.find<plat::TextBox>("golvyta")->text(), "300");
     again.find<plat::CommandButton>("store")->click();
     EXPECT_GT(qel::constructionGlobals().BuildingDialogValues.Base(2), 0);
 }
 
 TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &w = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.find<plat::TextBox>("golvyta")->setText("99");
     w.find<plat::CommandButton>("cancel")->click();
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
@@ -123,9 +126,9 @@ TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
 }
 
 TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &w = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.find<plat::TextBox>("ri")->setText("-3");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "-");
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isVisibleTo(&w));
@@ -139,9 +142,9 @@ TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
 
 TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
     qel::project().Qe_Base(2) = 0.3f;
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &w = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     w.array<plat::OptionButton>("lamda")(3)->click();
     w.find<plat::TextBox>("lamdaval")->setText("0");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "0.00000");
@@ -154,18 +157,18 @@ TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
 
 TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
     FakeConstructSpec spec;
-    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                                             qel::popt().Language(), qel::popt().UvalBase(), 0,
-                                             qel::programServices(), &spec, 2);
+    qel::Uvalplatta &w = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices(), &spec, 2);
     w.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received, QStringList{"0.50400"});
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A later opening from the main menu hands its value to the project, not to the old sender.
-    qel::Uvalplatta &later =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
-                            qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
+    qel::Uvalplatta &later = qel::showUvalplatta(
+        qel::constructionWindows(), qel::project(), qel::constructionGlobals().BuildingDialogValues,
+        qel::popt().Language(), qel::popt().UvalBase(), 0, qel::programServices());
     later.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received.size(), 1);
     EXPECT_NEAR(qel::project().Qe_Base(2), 0.504f, 1e-6);
@@ -174,7 +177,8 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
 // ---- Layered construction -------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     EXPECT_EQ(w.find<plat::Label>("resultat")->Caption(), "5.88");
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     ASSERT_EQ(names->ListCount(), 12);
@@ -188,7 +192,8 @@ TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
 }
 
 TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     w.selectRow(2);
     w.chooseMaterial(24); // library material 23, λ 0.055, 100 mm
     EXPECT_EQ(w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->List(2), "Wool");
@@ -206,7 +211,8 @@ TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
 
 TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
     qel::project().Qe_Roof(2) = 0.3f;
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     w.find<plat::CheckBox>("Ry_chk")->setValue(0);
     w.find<plat::CheckBox>("Ri_chk")->setValue(0);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -219,7 +225,8 @@ TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
 }
 
 TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     w.selectRow(0);
     w.chooseMaterial(24);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -235,8 +242,8 @@ TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
 
 TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     FakeConstructSpec spec;
-    qel::Uval_calc &w =
-        qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices(), &spec, 1);
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop(), &spec, 1);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
     w.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received, QStringList{"5.88"});
@@ -244,7 +251,8 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     EXPECT_TRUE(runs.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::Uval_calc &later = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &later = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                               qel::programServices(), qel::programDesktop());
     later.array<plat::CheckBox>("Var")(0)->setValue(1);
     later.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received.size(), 1) << "a later use never writes into the old sender";
@@ -253,7 +261,8 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
 
 TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
     qel::mainModule().Bygg_konActive = 3;
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(0)->Value(), 1);
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(5)->Value(), 0);
 }
@@ -262,7 +271,8 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
     qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     w.selectRow(0);
     w.chooseMaterial(2);
     w.selectRow(1);
@@ -288,6 +298,31 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     EXPECT_EQ(prompt.asked().size(), 1u);
 }
 
+TEST_F(CalculatorWindows, LayeredConstructionFilesAreAskedOfTheWindowsOwnDesktop) {
+    qeltest::TempDir dir;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
+    desktop.answers = {(dir / "own.qem").string(), (dir / "own.qem").string()};
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), desktop);
+    w.selectRow(0);
+    w.chooseMaterial(24); // library material 23
+    const std::string shown = w.find<plat::Label>("resultat")->Caption().toStdString();
+    w.MNUSave_Click();
+    ASSERT_EQ(desktop.asked.size(), 1u);
+    EXPECT_TRUE(desktop.asked[0].save);
+    EXPECT_EQ(desktop.asked[0].defaultExtension, "qem");
+    plat::BinaryReader in = plat::BinaryReader::fromFile(dir / "own.qem");
+    EXPECT_EQ(qel::readConstructionRecord(in).rows.at(0).name, qel::MaterialLib().Lists(23).Name);
+
+    w.clearall_Click();
+    w.MNULoad_Click();
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_FALSE(desktop.asked[1].save);
+    EXPECT_EQ(qel::popt().LagerMaterial_T(0).nr, 23);
+    EXPECT_EQ(w.find<plat::Label>("resultat")->Caption().toStdString(), shown);
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
 TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheListCuts) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
@@ -295,7 +330,8 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
     // Two names alike in their first 22 characters: only the whole name tells them apart.
     qel::MaterialLib().Lists(2).Name = "Concrete, reinforced (1 % steel)";
     qel::MaterialLib().Lists(3).Name = "Concrete, reinforced (2 % steel)";
-    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), qel::programServices());
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+                                           qel::programServices(), qel::programDesktop());
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     w.selectRow(0);
     w.chooseMaterial(4);
@@ -320,8 +356,9 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
 // ---- Drawn wall ---------------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
-                                                 qel::programServices());
+    qel::Uval_calc_II &w =
+        qel::showUval_calc_II(qel::constructionWindows(), qel::constructionGlobals().StoredWall,
+                              qel::MaterialLib(), qel::programServices());
     EXPECT_EQ(w.wall().PartName(0), "FasadDel 1");
     EXPECT_FALSE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.wall().NrOfLayer(0), 8);
@@ -335,8 +372,9 @@ TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
 }
 
 TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
-                                                 qel::programServices());
+    qel::Uval_calc_II &w =
+        qel::showUval_calc_II(qel::constructionWindows(), qel::constructionGlobals().StoredWall,
+                              qel::MaterialLib(), qel::programServices());
     w.pressAt(150, 50); // on the wall, in the second layer
     EXPECT_EQ(w.find<plat::Label>("SkiktDescript")->Caption(), "Skikt nr 2");
     w.pressAt(150, 15); // between wall and numbers: nothing
@@ -345,7 +383,9 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
     w.array<plat::TextBox>("DataIn")(1)->setText("0,04");
     EXPECT_EQ(w.find<plat::Label>("Skiktresultat")->Caption(),
               QString::fromUtf8("Skiktets uvärde är 0.800 W/m²,°C"));
-    qel::constructionDialogHooks().colourDialog = [](qel::RgbColor) { return qel::rgbColor(0, 0, 255); };
+    qel::constructionWindows().constructionDialogHooks().colourDialog = [](qel::RgbColor) {
+        return qel::rgbColor(0, 0, 255);
+    };
     w.Colur_Click(0);
     w.SkiktOk_Click(0);
     EXPECT_EQ(w.wall().LayerThickness(0, 1), 50);
@@ -360,16 +400,18 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
 
     w.ok_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::Uval_calc_II &again = qel::showUval_calc_II(qel::constructionGlobals().StoredWall,
-                                                     qel::MaterialLib(), qel::programServices());
+    qel::Uval_calc_II &again =
+        qel::showUval_calc_II(qel::constructionWindows(), qel::constructionGlobals().StoredWall,
+                              qel::MaterialLib(), qel::programServices());
     EXPECT_EQ(again.wall().LayerName(0, 1), "Wool") << "the stored wall comes back";
 }
 
 // The layer's U-value, λ / d, follows the thickness (mm) and the conductivity only while their boxes take
 // the texts: a refused or half-typed text leaves the last taken pair's value.
 TEST_F(CalculatorWindows, DrawnWallLayerValueFollowsOnlyTakenTexts) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
-                                                 qel::programServices());
+    qel::Uval_calc_II &w =
+        qel::showUval_calc_II(qel::constructionWindows(), qel::constructionGlobals().StoredWall,
+                              qel::MaterialLib(), qel::programServices());
     w.pressAt(150, 50);
     auto &in = w.array<plat::TextBox>("DataIn");
     in(0)->setText("50");
@@ -391,8 +433,9 @@ TEST_F(CalculatorWindows, DrawnWallLayerValueFollowsOnlyTakenTexts) {
 }
 
 TEST_F(CalculatorWindows, DrawnWallWithoutThicknessDrawsNoWallAndSaysSo) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib(),
-                                                 qel::programServices());
+    qel::Uval_calc_II &w =
+        qel::showUval_calc_II(qel::constructionWindows(), qel::constructionGlobals().StoredWall,
+                              qel::MaterialLib(), qel::programServices());
     w.find<plat::TextBox>("AntOmr")->setText("3");
     EXPECT_TRUE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.find<plat::ComboBox>("Delval")->List(2), "FasadDel 3");
@@ -418,33 +461,35 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     };
 
     // The slab's value by the set's mode: 0 the project, 2 the building dialog's values.
-    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0,
-                        qel::programServices())
+    qel::showUvalplatta(qel::constructionWindows(), other, otherDialog, qel::popt().Language(),
+                        qel::popt().UvalBase(), 0, qel::programServices())
         .find<plat::CommandButton>("store")
         ->click();
     EXPECT_NEAR(other.Qe_Base(2), 0.504f, 1e-6);
     untouched("slab into the project");
     qel::popt().UvalBase().Mode = 2;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0,
-                        qel::programServices())
+    qel::showUvalplatta(qel::constructionWindows(), other, otherDialog, qel::popt().Language(),
+                        qel::popt().UvalBase(), 0, qel::programServices())
         .find<plat::CommandButton>("store")
         ->click();
     EXPECT_NEAR(otherDialog.Base(2), 0.504f, 1e-6);
     untouched("slab into the building dialog");
 
     qel::UvalCalcInputs onOther = qel::openProjectUvalCalcInputs();
-    qel::Uval_calc &layered = qel::showUval_calc({other, otherDialog, onOther.settings, onOther.library,
+    qel::Uval_calc &layered = qel::showUval_calc(qel::constructionWindows(),
+                                                 {other, otherDialog, onOther.settings, onOther.library,
                                                   onOther.host, onOther.storedWall, onOther.envelopeDialog,
                                                   onOther.programYear, onOther.libraryChanged},
-                                                 qel::programServices());
+                                                 qel::programServices(), qel::programDesktop());
     layered.array<plat::CheckBox>("Var")(0)->setValue(1);
     layered.find<plat::CommandButton>("buidquit")->click();
     EXPECT_FLOAT_EQ(other.Qe_Roof(2), 5.88f);
     untouched("layered");
 
     std::shared_ptr<qel::UValue_Class> otherWall;
-    qel::Uval_calc_II &drawn = qel::showUval_calc_II(otherWall, qel::MaterialLib(), qel::programServices());
+    qel::Uval_calc_II &drawn = qel::showUval_calc_II(qel::constructionWindows(), otherWall,
+                                                     qel::MaterialLib(), qel::programServices());
     drawn.find<plat::TextBox>("AntOmr")->setText("2");
     drawn.ok_Click();
     ASSERT_NE(otherWall, nullptr);

@@ -22,6 +22,7 @@
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 
@@ -140,7 +141,7 @@ protected:
             ASSERT_FALSE(openForm(QString::fromUtf8(form))) << form << " refused its OK";
         }
         click("Bygg_kon", "ok");
-        ASSERT_FALSE(openBygg_kon()) << "the building dialog refused its OK";
+        ASSERT_FALSE(openBygg_kon(constructionWindows())) << "the building dialog refused its OK";
         ASSERT_EQ(atRun.size(), 2u);
         for (const Entry &e : table) {
             SCOPED_TRACE(testing::Message() << form << "." << e.box << "(" << e.index << ") = " << e.typed);
@@ -347,7 +348,7 @@ TEST_F(EnvelopeWriteBack, GlassReflectionTableAlone) {
         click("Kon_win", "ok");
         EXPECT_EQ(project().SunTableChoice, close[0] == 'o' ? 3 : 1);
         click("Bygg_kon", close);
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
         EXPECT_EQ(project().SunTableChoice, close[0] == 'o' ? 3 : 1);
     }
     EXPECT_TRUE(atRun.empty()) << "a reflection choice alone runs nothing";

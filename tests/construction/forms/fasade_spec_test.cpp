@@ -13,6 +13,7 @@
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,8 @@
 #include "startup/uval_calc_inputs.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/windows_state_access.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +45,8 @@ protected:
 };
 
 TEST_F(MaterialEditorOpener, OkMovesTheLayerTypesWithTheirMaterials) {
-    Uval_calc &calc = showUval_calc(openProjectUvalCalcInputs(), programServices());
+    Uval_calc &calc = showUval_calc(constructionWindows(), openProjectUvalCalcInputs(), programServices(),
+                                    programDesktop());
     calc.selectRow(0);
     calc.chooseMaterial(2); // Concrete, material 1
     calc.selectRow(2);

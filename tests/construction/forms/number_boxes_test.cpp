@@ -10,6 +10,7 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
@@ -21,6 +22,7 @@
 #include "startup/data_libraries.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/uval_calc_inputs.h"
 #include "support/helper_fakes.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -28,12 +30,16 @@
 #include "support/source_dir.h"
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -162,15 +168,16 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
 }
 
 TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
-    plat::Form &type =
-        showByggnad(project(), climate(), qel::programServices(), [] { qel::StampDateTime(); });
+    plat::Form &type = showByggnad(constructionWindows(), project(), climate(), qel::programServices(),
+                                   [] { qel::StampDateTime(); });
     for (const std::string &line : qeltest::undeclaredBoxes(type))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(type))
         ADD_FAILURE() << "Byggnad: " << line;
     type.Unload();
-    Uvalplatta &slab = showUvalplatta(project(), constructionGlobals().BuildingDialogValues,
-                                      popt().Language(), popt().UvalBase(), 0, qel::programServices());
+    Uvalplatta &slab =
+        showUvalplatta(constructionWindows(), project(), constructionGlobals().BuildingDialogValues,
+                       popt().Language(), popt().UvalBase(), 0, qel::programServices());
     for (const std::string &line : qeltest::undeclaredBoxes(slab))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(slab))
@@ -195,6 +202,93 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
     EXPECT_GT(prompt.asked().size(), messagesBefore);
 }
 
+// The texts a window is opened with: its refusals' first line tells them from the program's.
+class WindowTexts : public qeltest::SettingsOnMachine {
+public:
+    WindowTexts() : SettingsOnMachine(NumberFormat{".", ","}) {}
+    std::string languageText(int n) override {
+        return n == 2744 ? std::string("Not a value of this window") : SettingsOnMachine::languageText(n);
+    }
+};
+
+// A window refuses letters through the prompt and texts its opener gave it, never the program's: the
+// program's prompt has no answer, so a question to it fails the test.
+TEST_F(EnvelopeNumberBoxes, ARefusalIsShownWithTheMessagesTheWindowWasGiven) {
+    qeltest::ScriptedPrompt programPrompt;
+    struct PromptBack {
+        qel::ScopedProgramState &state;
+        Prompt *was;
+        ~PromptBack() { state->prompt = was; }
+    } back{state, state->prompt};
+    state->prompt = &programPrompt;
+    qeltest::ScriptedPrompt windowPrompt;
+    windowPrompt.okBoxesAnswerThemselves();
+    WindowTexts texts;
+    ProgramControl control;
+    const Services given(texts, control, windowPrompt);
+
+    struct Case {
+        const char *form, *ok;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Bygg_kon", "ok",
+         [&] {
+             BuildingDialogProgram p = building();
+             p.services = given;
+             showBygg_kon(p);
+         }},
+        {"Kon_wall", "ok",
+         [&] {
+             BuildingDialogProgram p = building();
+             p.services = given;
+             showBygg_kon(p);
+             click("Bygg_kon", "FASADER");
+         }},
+        {"ControlledArea", "ok",
+         [&] {
+             ControlledAreaProgram p = controlledArea();
+             p.services = given;
+             showControlledArea(projectObjects().ControlledAreas, p);
+         }},
+        {"Uvalplatta", "store",
+         [&] {
+             showUvalplatta(constructionWindows(), project(), constructionGlobals().BuildingDialogValues,
+                            popt().Language(), popt().UvalBase(), 0, given);
+         }},
+        // The drawn calculator, opened by the layered one with what that was given.
+        {"Uval_calc_II", "ok",
+         [&] { showUval_calc(constructionWindows(), openProjectUvalCalcInputs(), given, programDesktop()).Altmenu_Click(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        c.open();
+        plat::Form *form = openForm(QString::fromUtf8(c.form));
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(findNumericBoxes(*form), nullptr);
+        QLineEdit *box = nullptr;
+        for (const NumericBoxes::Entry &e : findNumericBoxes(*form)->entries())
+            if (findNumericBoxes(*form)->isReachable(e.box)) {
+                box = e.box;
+                break;
+            }
+        ASSERT_NE(box, nullptr) << "no number box in reach";
+        box->setText("abc");
+        emit box->textEdited(box->text());
+        const size_t before = windowPrompt.asked().size();
+        click(c.form, c.ok);
+        ASSERT_NE(openForm(QString::fromUtf8(c.form)), nullptr) << "the refused OK closed the window";
+        ASSERT_GT(windowPrompt.asked().size(), before) << "the window's prompt was not asked";
+        const std::string &text = windowPrompt.asked()[before].text;
+        EXPECT_EQ(text.rfind("Not a value of this window\n", 0), 0u) << text;
+        EXPECT_NE(text.find("(abc)"), std::string::npos) << text;
+        EXPECT_TRUE(programPrompt.asked().empty()) << programPrompt.asked().front().text;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
     showBygg_kon(building());
@@ -203,7 +297,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
     emit leaking->textEdited(leaking->text());
     EXPECT_TRUE(NumericBoxes::isMarked(leaking));
     click("Bygg_kon", "ok");
-    ASSERT_TRUE(openBygg_kon()) << "the dialog stays open";
+    ASSERT_TRUE(openBygg_kon(constructionWindows())) << "the dialog stays open";
     EXPECT_EQ(project().Qe_Leaking, 0.1f);
     ASSERT_FALSE(prompt.asked().empty());
     EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 5] 1/h"), std::string::npos)
@@ -213,7 +307,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
     emit leaking->textEdited(leaking->text());
     EXPECT_FALSE(NumericBoxes::isMarked(leaking));
     click("Bygg_kon", "ok");
-    EXPECT_FALSE(openBygg_kon());
+    EXPECT_FALSE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(project().Qe_Leaking, 0.15f);
 }
 
@@ -226,7 +320,7 @@ TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
     emit vink->editingFinished();
     EXPECT_TRUE(NumericBoxes::isMarked(vink));
     click("Bygg_kon", "ok");
-    EXPECT_TRUE(openBygg_kon());
+    EXPECT_TRUE(openBygg_kon(constructionWindows()));
     EXPECT_EQ(project().Omgivning.ByggnadsVinkel, 0.0f);
 }
 

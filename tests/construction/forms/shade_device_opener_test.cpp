@@ -19,6 +19,7 @@
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -179,7 +180,7 @@ TEST_F(ShadeDeviceOpeners, OkWritesTheWorkingCopiesByRoutingAndCancelNothing) {
         EXPECT_TRUE(openForm(c.form)) << "the opener stays open";
         click(c.form, "ok");
         click("Bygg_kon", "ok");
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
         for (int g = 0; g <= 4; ++g) {
             const bool written = std::find(c.written.begin(), c.written.end(), g) != c.written.end();
             EXPECT_EQ(project().Qe_ShadeFaktorDir(g, 1), written ? 0.3f : 0.0f) << g;
@@ -238,7 +239,7 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
                 d.close();
         });
         EXPECT_EQ(constructionGlobals().BuildingDialogValues.ShadeFaktorDir(1, 1), c.written);
-        EXPECT_EQ(buildingSession().InputChanged != 0, c.tableOk);
+        EXPECT_EQ(buildingSession(constructionWindows()).InputChanged != 0, c.tableOk);
         click("Kon_roof", "Command3D2");
         click("Bygg_kon", "Cancel");
     }
@@ -261,7 +262,7 @@ TEST_F(ShadeDeviceOpeners, TheProjectKeepsTheDeviceChoicesThroughTheBuildingDial
         });
         click("Kon_win", "ok");
         click("Bygg_kon", close);
-        ASSERT_FALSE(openBygg_kon());
+        ASSERT_FALSE(openBygg_kon(constructionWindows()));
         const bool ok = std::string(close) == "ok";
         EXPECT_EQ(project().ShadeStdType(2), ok ? 3.0f : 4.0f);
         EXPECT_EQ(project().ShadeGroupMode, ok ? 1 : 0);

@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/transmission_view.h"
 #include "construction/forms/um_form.h"
 #include "platform/qt/form_controls.h"
@@ -10,6 +11,7 @@
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 
@@ -52,8 +54,9 @@ protected:
 
 TEST_F(SmallWindows, TransmissionFromTypedValues) {
     qel::project().Qe_Totalyta = 100;
-    qel::TransmissionView &w = qel::showTransmissionView(
-        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::constructionWindows(), qel::project(), qel::UmData(),
+                                  qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0")
         << "the temperature under the slab of the last run";
     auto &ua = w.array<plat::TextBox>("UA");
@@ -80,8 +83,9 @@ TEST_F(SmallWindows, TransmissionFromTypedValues) {
 // what the last taken text gave. Facades over 1000 h at 30 K, windows at 28 K with a UA of 1.
 TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
     qel::project().Qe_Totalyta = 100;
-    qel::TransmissionView &w = qel::showTransmissionView(
-        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::constructionWindows(), qel::project(), qel::UmData(),
+                                  qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     ua(1)->setText("0,5");
     ua(0)->setText("1");
@@ -106,8 +110,9 @@ TEST_F(SmallWindows, TransmissionFollowsOnlyATextTheBoxTakes) {
 
 TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) {
     qel::project().Qe_Totalyta = 0;
-    qel::TransmissionView &w = qel::showTransmissionView(
-        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::constructionWindows(), qel::project(), qel::UmData(),
+                                  qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(1)->text(), "0") << "the design value stays";
     w.find<plat::CheckBox>("ADV")->setValue(1);
@@ -142,8 +147,9 @@ TEST_F(TransmissionBeforeARun, ClimateHoursAndTheProjectsLeakage) {
     p.Qe_Leaking = 1;
     p.Qe_Leakfakt = 0;
     p.Qe_Systemval(1) = 1;
-    qel::TransmissionView &w = qel::showTransmissionView(
-        qel::project(), qel::UmData(), qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::constructionWindows(), qel::project(), qel::UmData(),
+                                  qel::constructionHost(), qel::USERDAY_I(), qel::programServices());
     auto &ua = w.array<plat::TextBox>("UA");
     // 1 air change of 360 m³: 121.56 W/°C over 100 m².
     EXPECT_EQ(ua(4)->text(), "1,22");
@@ -166,8 +172,9 @@ TEST_F(SmallWindows, TransmissionShowsTheProjectItWasGiven) {
     qel::project().Qe_Totalyta = 0; // the open project would say it has no floor area
     qel::Project other;
     other.Qe_Totalyta = 100;
-    qel::TransmissionView &w = qel::showTransmissionView(other, qel::UmData(), qel::constructionHost(),
-                                                         qel::USERDAY_I(), qel::programServices());
+    qel::TransmissionView &w =
+        qel::showTransmissionView(qel::constructionWindows(), other, qel::UmData(), qel::constructionHost(),
+                                  qel::USERDAY_I(), qel::programServices());
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isHidden());
     EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0") << "the values were taken from the project";
     w.find<plat::CheckBox>("ADV")->setValue(1);
@@ -176,7 +183,7 @@ TEST_F(SmallWindows, TransmissionShowsTheProjectItWasGiven) {
 
 TEST_F(SmallWindows, ListFormWorksOnItsOwnSummary) {
     qel::UmData().setLength_Bridge_Nr(4);
-    qel::UM &w = qel::showUM(qel::programServices());
+    qel::UM &w = qel::showUM(qel::constructionWindows(), qel::programServices());
     EXPECT_EQ(w.find<plat::Label>("Umres")->Caption(), "UNDEF");
     EXPECT_EQ(w.find<plat::ListBox>("LK_VName")->ListCount(), 0);
     w.find<plat::TextBox>("LK_Nr")->setText("3");

@@ -18,6 +18,7 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,13 +4,17 @@
 #include "construction/qel_arch_file.h"
 #include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
+#include "drawing/forms/options_graf.h"
 #include "project/project_model.h"
+#include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -57,9 +61,9 @@ protected:
             c.NrFloor = 1;
         }
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [this] { ++stamps; },
-            [this](const std::string &name) { runs.push_back(name); }, [this] { ++resultsShown; },
-            qel::programConstructionCalculators());
+            windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
+            language, [this] { ++stamps; }, [this](const std::string &name) { runs.push_back(name); },
+            [this] { ++resultsShown; }, qel::programConstructionCalculators());
         w->show();
     }
 

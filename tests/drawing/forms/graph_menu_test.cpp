@@ -21,6 +21,7 @@
 #include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,8 +62,9 @@ protected:
             c.YL = bodies[n - 1][3];
         }
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [this] { ++stamps; }, runOpenProject,
-            [] { programResultsWindow(); }, qel::programConstructionCalculators());
+            windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
+            language, [this] { ++stamps; }, runOpenProject, [] { programResultsWindow(); },
+            qel::programConstructionCalculators());
         w->show();
     }
     // The plan shows the plot with a margin of 2 % on every side.
@@ -106,7 +108,8 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         std::string file = "English.cod";
         language.SetLanguage(file);
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [] {}, runOpenProject, [] { programResultsWindow(); },
+            windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
+            language, [] {}, runOpenProject, [] { programResultsWindow(); },
             qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
@@ -126,7 +129,8 @@ TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
         w = std::make_unique<Graph_Menu>(
-            windowState, ws, project(), language, [] {}, runOpenProject, [] { programResultsWindow(); },
+            windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
+            language, [] {}, runOpenProject, [] { programResultsWindow(); },
             qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();

@@ -9,6 +9,7 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
@@ -107,6 +108,28 @@ TEST_F(OptionsGrafTest, AnEntryThatIsNoNumberKeepsTheDialogAndStoresNothing) {
     w->ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(drawing, drawingBefore);
+}
+
+// The refusal is shown by the prompt the dialog was given, headed by its language's text 2744; the
+// program's prompt, which has no answer, is never asked.
+TEST_F(OptionsGrafTest, ARefusalIsShownByThePromptTheDialogWasGiven) {
+    qeltest::FakeLocale texts; // text n reads "#n"
+    ProgramControl control;
+    qeltest::ScriptedPrompt own;
+    own.okBoxesAnswerThemselves();
+    w = std::make_unique<OptionsGraf>(windowState, drawing, project, language, Services(texts, control, own),
+                                      nullptr, [this] { ++closed; });
+    w->show();
+    const QELArchFile drawingBefore = drawing;
+    box("Lot_Width")->setText("abc");
+    w->ctl<plat::CommandButton>("ok")->click();
+    EXPECT_TRUE(prompt.asked().empty());
+    ASSERT_EQ(own.asked().size(), 1u);
+    const std::string &said = own.asked()[0].text;
+    EXPECT_EQ(said.rfind("#2744\n", 0), 0u) << said;
+    EXPECT_NE(said.find("(abc)"), std::string::npos) << said;
+    EXPECT_EQ(drawing, drawingBefore);
+    EXPECT_EQ(closed, 0);
 }
 
 // Every number box walked with letters, empty, -1, 1e30 and its bounds; OK stores nothing while one holds

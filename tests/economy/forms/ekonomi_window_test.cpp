@@ -16,6 +16,7 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_economy.h"
 
 #include <QApplication>
@@ -94,7 +95,8 @@ protected:
                 .refreshPair = [this] { ++refreshes; },
                 .frameInputs = [] { return PageFrameInputs{}; },
                 .services = programServices(),
-                .print = plat::PrintOutput(dir.path().string())};
+                .print = plat::PrintOutput(dir.path().string()),
+                .desktop = programDesktop()};
     }
     // Runs act on the open dialog, then leaves it to act to close it.
     void open(const std::function<void(Ekonomi &)> &act, bool coolingDay = true) {

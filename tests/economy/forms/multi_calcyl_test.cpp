@@ -20,6 +20,7 @@
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +67,7 @@ protected:
         c.print = plat::PrintOutput(dir.path().string());
         if (printerAnswer)
             c.optionalPrinterDialog = [this](QPrinter &) { return *printerAnswer; };
-        showMultiCalcyl(std::move(c));
+        showMultiCalcyl(economyWindows().multiCalcyl(), std::move(c));
         MultiCalcyl *w = economyWindows().multiCalcyl().form();
         EXPECT_NE(w, nullptr);
         QApplication::processEvents();

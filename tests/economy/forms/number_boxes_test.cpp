@@ -15,10 +15,13 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,12 +97,70 @@ TEST_F(EconomyNumberBoxes, TariffBoxesAreCheckedAndOkWaitsForNumbers) {
     p.EnergyTariff(1, 1) = 0.00036f;
     const TariffBoxes before = TariffBoxesOf(p);
     Energitaxa w(
-        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(), programDesktop());
     w.show();
     QApplication::processEvents();
     projectGlobals().ResultsRefresh = 0;
     walk(w, "ok", [&] { return TariffBoxesOf(p) == before && projectGlobals().ResultsRefresh == 0; });
     EXPECT_FALSE(prompt.asked().empty());
+}
+
+// A refusal is shown by the prompt the opener gave the window, headed by its language's text 2744; the
+// program's prompt, which has no answer, is never asked. The prices dialog opens in the slot it is given.
+TEST_F(EconomyNumberBoxes, ARefusalIsShownByThePromptTheWindowWasGiven) {
+    qeltest::ScriptedPrompt programPrompt;
+    scoped->prompt = &programPrompt;
+    qeltest::FakeLocale texts; // text n reads "#n"
+    ProgramControl control;
+    qeltest::ScriptedPrompt own;
+    own.okBoxesAnswerThemselves();
+    const Services services(texts, control, own);
+
+    plat::FormSlot<CostsKonstants> pricesSlot;
+    plat::Form *prices = openCostsKonstants(
+        pricesSlot, popt(), [] {}, services);
+    Project tariffProject;
+    const TariffBoxes tariffBefore = TariffBoxesOf(tariffProject);
+    Energitaxa tariff(
+        tariffProject, popt().Language(), [] {}, services, programDesktop());
+    int refreshes = 0;
+    Ekonomi economy(EkonomiContext{.project = project(),
+                                   .settings = popt(),
+                                   .run = RunEnergies{61234, 25678, 0, 100},
+                                   .stamp = [] {},
+                                   .refreshPair = [&] { ++refreshes; },
+                                   .frameInputs = [] { return PageFrameInputs{}; },
+                                   .services = services,
+                                   .print = plat::PrintOutput(),
+                                   .desktop = programDesktop()});
+    struct Case {
+        plat::Form *w;
+        const char *box, *ok;
+    };
+    const Case cases[] = {
+        {prices, "HeatCE", "ok"}, {&tariff, "dvalue_0", "ok"}, {&economy, "InvestCost", "ok1"}};
+    std::size_t told = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w->objectName().toStdString());
+        c.w->show();
+        c.w->findChild<QLineEdit *>(c.box)->setText("abc");
+        c.w->findChild<QPushButton *>(c.ok)->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(c.w->isVisible());
+        EXPECT_TRUE(programPrompt.asked().empty());
+        ASSERT_EQ(own.asked().size(), ++told);
+        const std::string &said = own.asked().back().text;
+        EXPECT_EQ(said.rfind("#2744\n", 0), 0u) << said;
+        EXPECT_NE(said.find("(abc)"), std::string::npos) << said;
+    }
+    EXPECT_TRUE(pricesAsSet());
+    EXPECT_TRUE(TariffBoxesOf(tariffProject) == tariffBefore);
+    EXPECT_EQ(project().InvestCost, 1000);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(pricesSlot.isLoaded());
+    EXPECT_FALSE(economyWindows().costsKonstants().isLoaded());
+    pricesSlot.unload();
+    scoped->prompt = &prompt;
 }
 
 TEST_F(EconomyNumberBoxes, EconomyBoxesAreCheckedAndOkWaitsForNumbers) {
@@ -111,7 +172,8 @@ TEST_F(EconomyNumberBoxes, EconomyBoxesAreCheckedAndOkWaitsForNumbers) {
                      .refreshPair = [&] { ++refreshes; },
                      .frameInputs = [] { return PageFrameInputs{}; },
                      .services = programServices(),
-                     .print = plat::PrintOutput()};
+                     .print = plat::PrintOutput(),
+                     .desktop = programDesktop()};
     Ekonomi w(c);
     w.show();
     QApplication::processEvents();
@@ -131,7 +193,8 @@ TEST_F(EconomyNumberBoxes, EconomyBoxesOfTheCurrentObjectCountWhileTheReferenceI
                      .refreshPair = [&] { ++refreshes; },
                      .frameInputs = [] { return PageFrameInputs{}; },
                      .services = programServices(),
-                     .print = plat::PrintOutput()};
+                     .print = plat::PrintOutput(),
+                     .desktop = programDesktop()};
     popt().EkonomiMode = 1;
     Ekonomi w(c);
     w.show();
@@ -161,7 +224,8 @@ TEST_F(EconomyNumberBoxes, PriceBoxesTakeNumbersOfAPriceAndAnEmptyBoxAsNothing) 
     const Case cases[] = {{"abc", false}, {"-1", false},     {"-0,01", false}, {"0", true},
                           {"0,95", true}, {"3.4E+38", true}, {"1E+39", false}, {"12 kr", false}};
     CostsKonstants &w = *static_cast<CostsKonstants *>(openCostsKonstants(
-        popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices()));
+        economyWindows().costsKonstants(), popt(), [] { projectGlobals().ResultsRefresh = 1; },
+        programServices()));
     QApplication::processEvents();
     auto *box = w.findChild<QLineEdit *>("ElectricCP");
     const NumericBoxes &boxes = *findNumericBoxes(w);
@@ -182,7 +246,8 @@ TEST_F(EconomyNumberBoxes, PriceBoxesTakeNumbersOfAPriceAndAnEmptyBoxAsNothing) 
 
 TEST_F(EconomyNumberBoxes, LettersInAHiddenPriceColumnBringItBack) {
     CostsKonstants &w = *static_cast<CostsKonstants *>(openCostsKonstants(
-        popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices()));
+        economyWindows().costsKonstants(), popt(), [] { projectGlobals().ResultsRefresh = 1; },
+        programServices()));
     QApplication::processEvents();
     w.findChild<QLineEdit *>("CoolCE")->setText("abc");
     w.findChild<QCheckBox *>("UseEnergyCost")->click();
@@ -205,7 +270,7 @@ protected:
         c.lifeCycle = program;
         c.runFigures = [] { return LcRunFigures{}; };
         c.refreshEconomy = [this] { ++economyRefreshes; };
-        showMultiCalcyl(std::move(c));
+        showMultiCalcyl(economyWindows().multiCalcyl(), std::move(c));
         QApplication::processEvents();
         return *economyWindows().multiCalcyl().form();
     }

@@ -1,6 +1,7 @@
 // The prices dialog and the tariff dialog opened through their openers without a display, in English
 // and Swedish: what OK stores, what Cancel and the close box leave, and the caller's wait.
 #include "economy/forms/costs_konstants.h"
+#include "economy/forms/economy_windows_state.h"
 #include "economy/forms/energitaxa.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -11,6 +12,8 @@
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +78,8 @@ protected:
     }
     CostsKonstants &prices() {
         plat::Form *f = openCostsKonstants(
-            popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+            economyWindows().costsKonstants(), popt(), [] { projectGlobals().ResultsRefresh = 1; },
+            programServices());
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         return *static_cast<CostsKonstants *>(f);
@@ -185,7 +189,8 @@ TEST_F(PriceWindows, TheCallerWaitsUntilAnyCloseEndsIt) {
                 w->close();
         });
         const bool ok = RunCostsKonstants(
-            popt(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(), &caller);
+            economyWindows().costsKonstants(), popt(), [] { projectGlobals().ResultsRefresh = 1; },
+            programServices(), &caller);
         EXPECT_FALSE(enabledWhileOpen) << how;
         EXPECT_TRUE(caller.isEnabled()) << how;
         EXPECT_EQ(ok, how == 0) << how;
@@ -222,7 +227,8 @@ TEST_F(PriceWindows, TariffBoxesByPosition) {
             u.button("Command3D1")->click();
         });
         showEnergitaxa(
-            p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+            p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(),
+            programDesktop());
         EXPECT_EQ(p.EnergyTariff(2, 1), 0.000192f) << "Avbryt stores nothing";
     }
     qeltest::whenShown<Energitaxa>("energitaxa", [&](Energitaxa &w) {
@@ -231,14 +237,16 @@ TEST_F(PriceWindows, TariffBoxesByPosition) {
     });
     projectGlobals().ResultsRefresh = 0;
     showEnergitaxa(
-        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(),
+            programDesktop());
     EXPECT_EQ(p.EnergyTariff(2, 3), 0.0005f) << "summer night, position 5";
     EXPECT_EQ(p.EnergyTariff(1, 1), 0.00036f);
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
     qeltest::whenShown<Energitaxa>(
         "energitaxa", [&](Energitaxa &w) { EXPECT_EQ(Controls{w}.box("nvalue_0")->text(), "0.5"); });
     showEnergitaxa(
-        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices());
+        p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(),
+            programDesktop());
 }
 
 } // namespace

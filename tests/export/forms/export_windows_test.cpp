@@ -24,6 +24,7 @@
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/export_openers.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -464,7 +465,8 @@ TEST_F(ExportWindows, CurvePreviewWritesItsLabelsWholeAndSetsItsTableBesideTheCh
                         if (v.ViewTable()->isChecked() != table)
                             v.ViewTable()->click(); // draws the chart again
                         QApplication::processEvents();
-                        const std::string what = std::string(language) + " at " + std::to_string(size.width()) +
+                        const std::string what = std::string(language) + " at " +
+                                                 std::to_string(size.width()) +
                                                  (table ? " with the table" : "");
                         const plat::ChartControl &chart = *v.EnergyBalanceChart();
                         const ChartModel &m = chart.model();
@@ -472,11 +474,13 @@ TEST_F(ExportWindows, CurvePreviewWritesItsLabelsWholeAndSetsItsTableBesideTheCh
                         ASSERT_EQ(m.columnCount(), 2) << what;
                         EXPECT_EQ(qeltest::chartTextFaults(chart), std::vector<std::string>{}) << what;
                         const auto texts = qeltest::chartTexts(chart);
-                        EXPECT_TRUE(qeltest::chartShows(texts, m.rowLabel(1))) << what << " " << m.rowLabel(1);
+                        EXPECT_TRUE(qeltest::chartShows(texts, m.rowLabel(1)))
+                            << what << " " << m.rowLabel(1);
                         for (int c = 1; c <= m.columnCount(); ++c)
                             EXPECT_TRUE(qeltest::chartShows(texts, m.columnLabel(c)))
                                 << what << " " << m.columnLabel(c);
-                        const QRect window = v.rect(), drawn = chart.geometry(), back = v.TableBack()->geometry();
+                        const QRect window = v.rect(), drawn = chart.geometry(),
+                                    back = v.TableBack()->geometry();
                         EXPECT_TRUE(window.contains(drawn)) << what;
                         EXPECT_EQ(v.TableBack()->isVisible(), table) << what;
                         if (table) {

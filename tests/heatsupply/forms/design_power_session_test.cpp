@@ -13,6 +13,7 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
+#include "support/given_messages.h"
 #include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
 #include "support/scripted_message_loop.h"
@@ -20,6 +21,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_design_power.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
@@ -188,4 +190,25 @@ TEST_F(DesignPowerSession, ABadValueIsRefusedAndStoresNothing) {
         }
 }
 
+// The refusal is told by the prompt and texts the window was given, not by the program's.
+TEST_F(DesignPowerSession, ARefusalIsToldByThePromptTheWindowWasGiven) {
+    qeltest::GivenMessages own;
+    heat::DesignPowerServices services = programDesignPowerServices();
+    services.services = own.services;
+    const float indoor = project().DimITemp;
+    qeltest::ScriptedPrompt programPrompt; // asking it fails the test
+    state->prompt = &programPrompt;
+    {
+        DimEffekt w(project(), services);
+        qeltest::typeInto(w.findChild<QLineEdit *>("I_Temp"), "abc");
+        w.findChild<QPushButton *>("ok")->click();
+        QApplication::processEvents();
+    }
+    state->prompt = &prompt;
+    const std::string told = own.refusal();
+    EXPECT_NE(told.find("(abc)"), std::string::npos) << told;
+    EXPECT_FLOAT_EQ(project().DimITemp, indoor);
+}
+
 } // namespace
+

@@ -5,11 +5,12 @@
 #include "heatsupply/forms/dim_effekt.h"
 #include "platform/folders.h"
 #include "project/project_model.h"
-#include "ui/forms/program_design_power.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
 #include "support/shipped_program.h"
+#include "ui/forms/program_design_power.h"
+#include "ui/forms/program_desktop.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,13 @@
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
+#include "support/qt_answering_desktop.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_heat_windows.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +113,39 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
     EXPECT_EQ(HeatSupply().UnitNr, 2);
     // No text of the restore window for it in the language folder: the key itself, as a sentence.
     EXPECT_EQ(programBackup().LastAction, "Energyproduce");
+}
+
+TEST(EnergiTillforselWindow, SavingTheUnitsAsksTheWindowsOwnDesktop) {
+    ScopedProgramState scoped;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
+    twoUnits();
+    qeltest::TempDir dir;
+    desktop.answers = {(dir.path() / "units.hsu").string()};
+    // Nothing here asks: a question would fail the test.
+    qeltest::ScriptedPrompt none;
+    Prompt *const installed = state().prompt;
+    state().prompt = &none;
+    {
+        heat::EnergiTillforselContext given = programHeatSupplyContext();
+        EnergiTillforsel w(
+            {.inputs = given.inputs, .collectorHorizon = given.collectorHorizon, .desktop = desktop});
+        QAction *save = w.findChild<QAction *>(QStringLiteral("MNUFile_SaveUnits"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+    }
+    state().prompt = installed;
+    ASSERT_EQ(desktop.asked.size(), 1u);
+    EXPECT_TRUE(desktop.asked[0].save);
+    // The window wrote both units where its desktop answered; the file keeps their names as UTF-16.
+    std::ifstream in(dir.path() / "units.hsu", std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char digit : {'1', '2'}) {
+        std::string name;
+        for (const char c : std::string("Unit ") + digit)
+            name += {c, '\0'};
+        EXPECT_NE(written.find(name), std::string::npos) << digit;
+    }
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 TEST(EnergiTillforselWindow, ThePriorityPageFollowsTheWorkMode) {

@@ -3,6 +3,7 @@
 #include "common/helper_services.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 #include "heatsupply/forms/heatpump_dialog.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "heatsupply/forms/system_dialog.h"
 #include "heatsupply/forms/system_editor_lock.h"
@@ -15,6 +16,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/windows_state_access.h"
 
 #include "../heat_test_support.h"
 
@@ -91,7 +93,7 @@ TEST(SystemWindow, OpensOnACopyAndOkWritesItBackWithANewStamp) {
     HeatSupply().Unit(1)->Name = "Panna";
     const int before = HeatSupply().UnitNr;
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     EXPECT_EQ(host.copyRuns, 1); // the view of one system is calculated as it opens
     EXPECT_EQ(d.resultLabel(1, 40)->text(), "Panna");
@@ -128,7 +130,7 @@ TEST(SystemWindow, CancelAfterARunOnTheCopyRecalculatesTheProject) {
     FakeHost host;
     const int before = HeatSupply().UnitNr;
     {
-        SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+        SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
         d.show();
         child<QLineEdit>(d, "UnitNr")->setText("300");
         child<QCheckBox>(d, "Advanced")->click();
@@ -153,7 +155,7 @@ TEST(SystemWindow, APlantOfThreeOpensWholeInTheAnyNumberView) {
     s.UnitNr = s.NrOfUnits = 3;
     s.Advanced = 0;
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     EXPECT_EQ(d.workspace().UnitNr(), 3);
     EXPECT_TRUE(child<QCheckBox>(d, "Advanced")->isChecked());
@@ -170,7 +172,7 @@ TEST(SystemWindow, APlantOfThreeOpensWholeInTheAnyNumberView) {
 TEST(SystemWindow, CurveOutOfOrderIsRefusedWithItsMessage) {
     Fixture f;
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     child<QPushButton>(d, "Framledninsopt_0")->click();
     child<QLineEdit>(d, "FramLedningsBryt")->setText("1");
@@ -191,7 +193,7 @@ TEST(SystemWindow, CurveOutOfOrderIsRefusedWithItsMessage) {
 TEST(SystemWindow, HotWaterSupplyTemperatureIsKeptOnlyAtOk) {
     Fixture f;
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     auto *panel = child<QWidget>(d, "FramleldningWaterOptions");
     auto *box = child<QLineEdit>(d, "FramWater");
@@ -231,7 +233,7 @@ TEST(SystemWindow, AdvancedPanelTakesCurvePointsThroughTheUnitsTransfer) {
     u.NrOfSetPointP = 5;
     for (int i = 1; i <= 5; ++i)
         u.TempP(i, static_cast<float>(i));
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     d.OpenSystem(1);
     EXPECT_TRUE(child<QWidget>(d, "UnitOption")->isVisible());
@@ -257,7 +259,7 @@ TEST(SystemWindow, AdvancedPanelShowsAnEfficiencyCurveWithItsLimitOnEveryTab) {
     u.TempE(2, 10.0f);
     u.MinEffiTempCH = 1;
     u.MinTempE = -15.0f;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     d.OpenSystem(1);
     auto *tabs = child<QTabWidget>(d, "SSTab1");
@@ -289,7 +291,7 @@ TEST(SystemWindow, AdvancedPanelShowsAnEfficiencyCurveWithItsLimitOnEveryTab) {
 TEST(SystemWindow, ChangeOfTheFirstButtonEditsSystemOneFromNew) {
     Fixture f;
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     child<QPushButton>(d, "Change_0")->click();
     EXPECT_TRUE(child<QWidget>(d, "ChangeFrame")->isVisible());
@@ -311,7 +313,7 @@ TEST(SystemWindow, AStoredPlantOnlyClosesTheListAndTheHeatPumpButtonOpensItsView
     std::ofstream(plants / "olja.qelheatp") << "QEL HEATPLANT FILE\nId=1\nName=Olja\n";
     popt().GetAdress().HeatPlant().Dir = plants.path().string();
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     child<QPushButton>(d, "Change_1")->click();
     QListWidget *list = child<QListWidget>(d, "BaseEnergyProd");
@@ -360,7 +362,7 @@ TEST(SystemWindow, LeavingOutTheFirstRowRipplesThroughBothBlocksAndOkStoresIt) {
         for (int s = 1; s <= 3; ++s)
             u.Prior(l, s, l == s ? 1 : 0); // radiators, ventilation, hot water
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     d.OpenSystem(1);
     ASSERT_TRUE(child<QWidget>(d, "UnitOptionSim")->isVisible());
@@ -406,7 +408,7 @@ TEST(SystemWindow, APanelAcceptedWithoutAClickKeepsEachUnitsPriorities) {
     }
     s.UnitNr = s.NrOfUnits = static_cast<std::int16_t>(n);
     FakeHost host;
-    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host);
+    SystemDialog d(heatGlobals().HeatSupply, plantFolder, programServices(), host, heatSupplyWindows());
     d.show();
     for (int i = 1; i <= n; ++i) {
         d.OpenSystem(i);
@@ -465,10 +467,11 @@ TEST(SystemPrintWindow, ItsOpenerShowsOneWindowRefilledFromTheSupplyGiven) {
     for (const char *language : {"English", "Svenska"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(std::string(language) + ".cod"));
-        SystemPrint &p = showSystemPrint(supply, programServices(), nullptr);
+        SystemPrint &p =
+            showSystemPrint(heatSupplyWindows().systemPrint(), supply, programServices(), nullptr);
         QApplication::processEvents();
         EXPECT_TRUE(p.isVisible());
-        EXPECT_EQ(&showSystemPrint(supply, programServices(), nullptr), &p)
+        EXPECT_EQ(&showSystemPrint(heatSupplyWindows().systemPrint(), supply, programServices(), nullptr), &p)
             << "asked again, the shown window is refilled";
         auto *holder = child<QLabel>(p, "HOLDER");
         ASSERT_NE(holder, nullptr);

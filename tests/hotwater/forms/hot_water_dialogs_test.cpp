@@ -16,6 +16,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/given_messages.h"
 #include "support/manual_clock.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
@@ -23,6 +24,8 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -509,6 +512,81 @@ TEST_F(HotWaterDialogs, DetailedDialogChecksEveryBoxAndOkWaitsForNumbers) {
     EXPECT_TRUE(loaded("detailed"));
 }
 
+// Both dialogs tell a refusal with the prompt and texts their opener gave them, not with the program's.
+TEST_F(HotWaterDialogs, ARefusalIsToldByThePromptTheDialogWasGiven) {
+    struct Case {
+        const char *dialog, *panel, *box, *ok; // panel: the button that shows the box, if one must
+    };
+    for (const Case c : {Case{"simple", "Command1", "TempKallvatten", "ok_p"},
+                         Case{"detailed", nullptr, "HotWatertemp", "ok"}}) {
+        SCOPED_TRACE(c.dialog);
+        project().Qe_Totalyta = 1000;
+        const HotWater_Class before = projectHotWater();
+        const Project projectBefore = project();
+        qeltest::GivenMessages own;
+        HotWaterDialogInputs inputs = programHotWaterInputs();
+        inputs.services = own.services;
+        qeltest::ScriptedPrompt programPrompt; // asking it fails the test
+        scoped->prompt = &programPrompt;
+        plat::Form *f = std::string(c.dialog) == "simple"
+                            ? static_cast<plat::Form *>(&showHotWater(project(), projectHotWater(), inputs))
+                            : showHotWater_II(project(), projectHotWater(), inputs);
+        ASSERT_NE(f, nullptr);
+        if (c.panel)
+            click(*f, c.panel);
+        type(*f, c.box, "abc");
+        click(*f, c.ok);
+        scoped->prompt = &prompt;
+        EXPECT_TRUE(loaded(c.dialog));
+        const std::string told = own.refusal();
+        EXPECT_NE(told.find("(abc)"), std::string::npos) << told;
+        EXPECT_TRUE(projectHotWater() == before);
+        EXPECT_TRUE(project() == projectBefore);
+        EXPECT_TRUE(runs.empty());
+        f->Unload(); // before the messages it was given go
+    }
+}
+
+// Both dialogs open in the slots their inputs name and become current beside the main window named there,
+// not the program's.
+TEST_F(HotWaterDialogs, TheDialogsOpenInTheWindowsTheirInputsName) {
+    project().Qe_Totalyta = 1000;
+    prompt.okBoxesAnswerThemselves();
+    QWidget ownMain;
+    ownMain.resize(900, 700);
+    FormGlobals forms;
+    forms.Grunden = &ownMain;
+    formGlobals().Grunden = nullptr; // centring on the program's main window would throw
+    KeptObjects kept;
+    HotWaterWindowsState windows{kept};
+    const HotWaterDialogInputs in = programHotWaterInputs();
+    const HotWaterDialogInputs given{.language = in.language,
+                                     .yearText = in.yearText,
+                                     .services = in.services,
+                                     .markResultsStale = in.markResultsStale,
+                                     .runCalculation = in.runCalculation,
+                                     .host = in.host,
+                                     .climate = in.climate,
+                                     .surroundings = in.surroundings,
+                                     .normalPointer = in.normalPointer,
+                                     .stamp = in.stamp,
+                                     .windows = windows,
+                                     .forms = forms};
+    HotWater &simple = showHotWater(project(), projectHotWater(), given);
+    EXPECT_EQ(windows.hotWater().form(), &simple);
+    EXPECT_EQ(forms.CurrentForm, &simple);
+    EXPECT_FALSE(loaded("simple")) << "the program's slot stays empty";
+    EXPECT_EQ(formGlobals().CurrentForm, nullptr);
+    simple.Unload();
+    HotWater_II_Form *detailed = showHotWater_II(project(), projectHotWater(), given);
+    ASSERT_NE(detailed, nullptr);
+    EXPECT_EQ(windows.hotWaterIIForm().form(), detailed);
+    EXPECT_EQ(forms.CurrentForm, detailed);
+    EXPECT_FALSE(loaded("detailed"));
+    detailed->Unload();
+    formGlobals().Grunden = &mainWindow;
+}
+
 // Letters in the hot-water temperature used to reach the model as 0 °C.
 TEST_F(HotWaterDialogs, DetailedDialogRefusesLettersInTheHotWaterTemperature) {
     project().Qe_Totalyta = 1000;
@@ -806,7 +884,8 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
     HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     click(*f, "ShowCop");
-    ShowHotwaterenergy &table = loadShowHotwaterenergy(programServices());
+    ShowHotwaterenergy &table =
+        loadShowHotwaterenergy(hotWaterWindows().showHotwaterenergy(), programServices());
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(table.array<plat::Label>("Descrp")(0)->Caption(), QString::fromUtf8("Fördelning"));
     EXPECT_EQ(table.cell(0, 0, 0, 0)->Caption(), "100");
@@ -827,7 +906,8 @@ TEST_F(HotWaterDialogs, DetailedViewPutsTheWeekdayHoursUnderTheWeekday) {
     HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     click(*f, "ShowCop");
-    ShowHotwaterenergy &table = loadShowHotwaterenergy(programServices());
+    ShowHotwaterenergy &table =
+        loadShowHotwaterenergy(hotWaterWindows().showHotwaterenergy(), programServices());
     // The whole-year group's day-type headings, and the whole-day cells of row 9 ("Tid") beneath them.
     const struct {
         int heading;

@@ -4,9 +4,11 @@
 
 #include "common/forms/window_slot.h"
 #include "hotwater/forms/hot_water_controls.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,8 @@ protected:
     ScopedProgramState scoped;
     qeltest::ScriptedPrompt prompt;
     ShowHotwaterenergy &table =
-        loadShowHotwaterenergy(Services(programServices().texts(), programServices().control(), prompt));
+        loadShowHotwaterenergy(hotWaterWindows().showHotwaterenergy(),
+                               Services(programServices().texts(), programServices().control(), prompt));
 };
 
 TEST_F(HotWaterTable, CellsStandInScreenOrderOfTheirCodes) {

@@ -4,6 +4,7 @@
 #include "hvac/forms/fan_power_form.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -11,6 +12,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -43,8 +45,9 @@ TEST(FanPowerWindow, SaysWhenTheBreakFlowLeavesNoSpanAndStoresByButton) {
     ScopedProgramState state;
     popt().Language().setStrings(7641, "NO SPAN");
     std::optional<FanPowerEditorSide> got;
-    FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
-                   [&](const FanPowerEditorSide &s) { got = s; });
+    FanPowerForm w(
+        editorSide(), {1000, 2500, 1}, programServices(), [&](const FanPowerEditorSide &s) { got = s; },
+        hvacWindows().fanPowerEarlierForm());
     w.show();
     auto *fit = w.ctl<plat::Label>("FitInfo");
     EXPECT_FALSE(fit->isVisible());
@@ -84,14 +87,16 @@ TEST(FanPowerWindow, CancelHandsNothingBackAndOkWritesTheDesignSfp) {
     int calls = 0;
     FanPowerEditorSide last;
     {
-        FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
-                       [&](const FanPowerEditorSide &s) { ++calls, last = s; });
+        FanPowerForm w(
+            editorSide(), {1000, 2500, 1}, programServices(),
+            [&](const FanPowerEditorSide &s) { ++calls, last = s; }, hvacWindows().fanPowerEarlierForm());
         w.ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(6);
         w.ctl<plat::CommandButton>("Cancel", 0)->click();
     }
     EXPECT_EQ(calls, 0);
-    FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
-                   [&](const FanPowerEditorSide &s) { ++calls, last = s; });
+    FanPowerForm w(
+        editorSide(), {1000, 2500, 1}, programServices(),
+        [&](const FanPowerEditorSide &s) { ++calls, last = s; }, hvacWindows().fanPowerEarlierForm());
     w.ctl<plat::TextBox>("DimSFP_")->setText("1.8");
     w.ctl<plat::TextBox>("TestFlöde")->setText("0.5");
     w.ctl<plat::CommandButton>("ok", 0)->click();
@@ -106,7 +111,9 @@ TEST(FanPowerWindow, EarlierWindowFromTheNewerOneAndItsButtons) {
     FanPowerEditorSide e = editorSide();
     e.CavCoilDataEdit = {1, 1.0f, 0.5f};
     e.MaxFlowExc = "1.5";
-    FanPowerForm newer(e, {1000, 2500, 1}, programServices(), [&](const FanPowerEditorSide &s) { got = s; });
+    FanPowerForm newer(
+        e, {1000, 2500, 1}, programServices(), [&](const FanPowerEditorSide &s) { got = s; },
+        hvacWindows().fanPowerEarlierForm());
     newer.ctl<plat::CommandButton>("Old")->click();
     auto *earlier = qobject_cast<FanPowerEarlierForm *>(QApplication::activeWindow());
     if (!earlier)
@@ -114,6 +121,7 @@ TEST(FanPowerWindow, EarlierWindowFromTheNewerOneAndItsButtons) {
             if (top->objectName() == "V_CAV_SFP" && top->isVisible())
                 earlier = qobject_cast<FanPowerEarlierForm *>(top);
     ASSERT_NE(earlier, nullptr);
+    EXPECT_EQ(hvacWindows().fanPowerEarlierForm().data(), earlier) << "kept in the slot it was given";
     EXPECT_EQ(earlier->ctl<plat::ComboBox>("SelectSFPMode")->ListCount(), 6);
     EXPECT_EQ(earlier->ctl<plat::ComboBox>("SelectSFPMode")->ListIndex(), 1);
     earlier->ctl<plat::TextBox>("TestFlöde")->setText("0.2");
@@ -138,7 +146,7 @@ TEST(FanPowerWindow, EveryBoxIsCheckedAndNoButtonStoresWhileOneIsRed) {
     const auto count = [&](const FanPowerEditorSide &) { ++calls; };
     FanPowerEditorSide e = editorSide();
     e.CavCoilDataEdit = {4, 1.0f, 0.5f}; // the limit box shown
-    FanPowerForm newer(e, {1000, 2500, 1}, programServices(), count);
+    FanPowerForm newer(e, {1000, 2500, 1}, programServices(), count, hvacWindows().fanPowerEarlierForm());
     FanPowerEarlierForm earlier(e, {1000, 2500, 1}, programServices(), count);
     for (plat::Form *w : {static_cast<plat::Form *>(&newer), static_cast<plat::Form *>(&earlier)}) {
         SCOPED_TRACE(w->objectName().toStdString());
@@ -163,8 +171,9 @@ TEST(FanPowerWindow, LettersInTheDesignSfpAreRefused) {
     prompt.okBoxesAnswerThemselves();
     state->prompt = &prompt;
     std::optional<FanPowerEditorSide> got;
-    FanPowerForm w(editorSide(), {1000, 2500, 1}, programServices(),
-                   [&](const FanPowerEditorSide &s) { got = s; });
+    FanPowerForm w(
+        editorSide(), {1000, 2500, 1}, programServices(), [&](const FanPowerEditorSide &s) { got = s; },
+        hvacWindows().fanPowerEarlierForm());
     w.show();
     w.ctl<plat::TextBox>("DimSFP_")->setText("abc");
     EXPECT_TRUE(NumericBoxes::isMarked(w.ctl<plat::TextBox>("DimSFP_")));

@@ -12,6 +12,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -131,7 +132,7 @@ TEST_F(NightCoolingWindowTest, LoadsDisablesTheEditorAndOkStoresTheAutoValuesAsM
     editor_.show();
     {
         AktivnattkylaWindow w(
-            params, system_, programServices(prompt_), popt().Language(), [&](bool c) { changed = c; },
+            params, system_, programServices(prompt_), popt().Language(), programDesktop(), [&](bool c) { changed = c; },
             &editor_);
         w.show();
         EXPECT_FALSE(editor_.isEnabled());
@@ -164,7 +165,7 @@ TEST_F(NightCoolingWindowTest, OpensCentredOnTheMainWindow) {
     formGlobals().Grunden = &main;
     NightCoolingParameters params;
     AktivnattkylaWindow w(
-        params, system_, programServices(prompt_), popt().Language(), [](bool) {}, &editor_);
+        params, system_, programServices(prompt_), popt().Language(), programDesktop(), [](bool) {}, &editor_);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(737, 418));
@@ -181,7 +182,7 @@ TEST_F(NightCoolingWindowTest, AStoredOwnValueOpensAndSavesAsStoredAndReversedLi
     params.NightCoolUseChiller = 1;
     params.NightCoolLowTempAction = 1;
     AktivnattkylaWindow w(
-        params, system_, programServices(prompt_), popt().Language(), [](bool) {}, &editor_);
+        params, system_, programServices(prompt_), popt().Language(), programDesktop(), [](bool) {}, &editor_);
     w.show();
     EXPECT_EQ(w.ctl<plat::TextBox>("MinInAirTemp")->text(), QStringLiteral("18"));
     EXPECT_TRUE(w.ctl("MaxInAirTemp")->asWidget()->isVisible());
@@ -205,7 +206,7 @@ TEST_F(NightCoolingWindowTest, CancelLeavesTheParametersAndEnablesTheEditor) {
     bool told = false;
     {
         AktivnattkylaWindow w(
-            params, system_, programServices(prompt_), popt().Language(), [&](bool) { told = true; },
+            params, system_, programServices(prompt_), popt().Language(), programDesktop(), [&](bool) { told = true; },
             &editor_);
         w.show();
         w.ctl<plat::OptionButton>("IndoorTempStartSet", 5)->click();
@@ -224,7 +225,7 @@ TEST_F(NightCoolingWindowTest, ClosingWhileABoxHasTheFocusRunsNoHandler) {
     NightCoolingParameters before = params;
     editor_.show();
     auto *w = new AktivnattkylaWindow(
-        params, system_, programServices(prompt_), popt().Language(), [](bool) {}, &editor_);
+        params, system_, programServices(prompt_), popt().Language(), programDesktop(), [](bool) {}, &editor_);
     w->show();
     QApplication::setActiveWindow(w);
     auto *box = w->ctl<plat::TextBox>("MaxTempUte");
@@ -255,7 +256,7 @@ TEST_F(NightCoolingWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
         const NightCoolingParameters before = params;
         std::optional<bool> changed;
         AktivnattkylaWindow w(
-            params, system_, programServices(prompt_), popt().Language(), [&](bool c) { changed = c; },
+            params, system_, programServices(prompt), popt().Language(), programDesktop(), [&](bool c) { changed = c; },
             &editor_);
         w.show();
         for (const std::string &line : qeltest::undeclaredBoxes(w))

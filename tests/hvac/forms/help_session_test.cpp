@@ -1,6 +1,7 @@
 // The help of the system dialog and its editor in the whole program, without a display: both dialogs put
 // their texts, in the language of the shipped files, into one information window that opens at the main
 // window's top-left corner and stays where the user puts it.
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"
@@ -18,6 +19,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +36,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
+
+// The program's information window while it is open; nullptr otherwise.
+HelpInfoBox *openHelpInfo() {
+    return hvacWindows().helpInfoBox().form();
+}
 
 class HelpSession : public qeltest::AirSystemSession {
 protected:

@@ -3,6 +3,7 @@
 // the click on an input row of a CAV system.
 #include "common/helper_services.h"
 #include "hvac/forms/panel_advanced_component.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"
@@ -11,6 +12,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "ui/forms/windows_state_access.h"
 
 #include "support/helper_fakes.h"
 #include "support/qt_air_editor_context.h"
@@ -35,6 +37,11 @@ using namespace qel;
 using A = qel::AirControl;
 using qeltest::ScriptedPrompt;
 namespace fs = std::filesystem;
+
+// The program's information window while it is open; nullptr otherwise.
+HelpInfoBox *openHelpInfo() {
+    return hvacWindows().helpInfoBox().form();
+}
 
 void saveShot(QWidget &w, const char *name) {
     qeltest::keepPicture(w, name);

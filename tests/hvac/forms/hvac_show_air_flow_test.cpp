@@ -2,11 +2,13 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 
 #include "engine/run_driver.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -50,7 +52,8 @@ TEST(AirFlowProfileWindow, ScaleFollowsTheColumnsShown) {
 TEST(AirFlowProfileWindow, RedrawsAfterEveryCompletedRunButNotDuringTheMeasuresAnalysis) {
     ScopedProgramState state;
     HVAC_ShowAirFlow::Source source = profile(0.3f, 3.0f, false);
-    HVAC_ShowAirFlow &w = showHVAC_ShowAirFlow([&] { return source; }, programAirFlowProfileRuns());
+    HVAC_ShowAirFlow &w = showHVAC_ShowAirFlow(
+        hvacWindows().hvacShowAirFlow(), [&] { return source; }, programAirFlowProfileRuns());
     EXPECT_DOUBLE_EQ(w.top(), 0.5);
     auto runCompleted = [] {
         for (const auto &[who, tell] : calculationRun().runCompleted)

@@ -13,6 +13,7 @@
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 
@@ -55,7 +56,8 @@ struct DialogOnARun {
             .stamp = [] {},
             .calculate = [this] { ++calculations; },
             .setMenuEnabled = [](const std::string &, bool) {},
-            .editorProgram = programAirEditorProgram()};
+            .editorProgram = programAirEditorProgram(),
+            .desktop = programDesktop()};
         return std::make_unique<V_VAL>(state, c);
     }
 

@@ -17,10 +17,11 @@
 #include "support/qt_calculated_program.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
+#include "support/qt_system_dialog_context.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
-#include "support/qt_system_dialog_context.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>

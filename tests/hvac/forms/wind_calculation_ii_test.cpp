@@ -2,6 +2,7 @@
 #include "hvac/forms/wind_calculation_ii.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
@@ -9,6 +10,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QRegularExpression>
 
@@ -21,13 +23,13 @@ using namespace qel;
 TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
     ScopedProgramState state;
     std::vector<LeakageTransfer> transfers;
-    const WindCalculation_II::Context c{
-        .volume = 1000,
-        .floorArea = 400,
-        .floorsAboveGround = 4, // height 1000 · 4 / 400 = 10 m
-        .partArea = {100, 100, 100, 100, 50, 50},
-        .language = popt().Language(),
-        .transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); }};
+    const WindCalculation_II::Context c{.volume = 1000,
+                                        .floorArea = 400,
+                                        .floorsAboveGround = 4, // height 1000 · 4 / 400 = 10 m
+                                        .partArea = {100, 100, 100, 100, 50, 50},
+                                        .language = popt().Language(),
+                                        .transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); },
+                                        .windows = hvacWindows()};
     WindCalculation_II w(c, programServices());
     auto result = [&](int i) { return w.ctl<plat::TextBox>("ResultatText", i)->text().toStdString(); };
     EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), "500.0");
@@ -91,7 +93,8 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
                                                   .partArea = {100, 100, 100, 100, 50, 50},
                                                   .swedish = std::string(c.file) == "Svenska.cod",
                                                   .language = popt().Language(),
-                                                  .transfer = [](const LeakageTransfer &) {}};
+                                                  .transfer = [](const LeakageTransfer &) {},
+                                                  .windows = hvacWindows()};
         WindCalculation_II w(context, programServices());
         EXPECT_EQ(w.windowTitle().toStdString(), c.title) << c.file;
         EXPECT_EQ(w.ctl<plat::Label>("Label1")->text().toStdString(), c.flowLabel) << c.file;
@@ -132,13 +135,13 @@ TEST(WindCalculationWindow, EveryBoxIsCheckedAndNothingIsTakenWhileOneIsRed) {
     prompt.okBoxesAnswerThemselves();
     state->prompt = &prompt;
     std::vector<LeakageTransfer> transfers;
-    const WindCalculation_II::Context c{
-        .volume = 1000,
-        .floorArea = 400,
-        .floorsAboveGround = 4,
-        .partArea = {100, 100, 100, 100, 50, 50},
-        .language = popt().Language(),
-        .transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); }};
+    const WindCalculation_II::Context c{.volume = 1000,
+                                        .floorArea = 400,
+                                        .floorsAboveGround = 4,
+                                        .partArea = {100, 100, 100, 100, 50, 50},
+                                        .language = popt().Language(),
+                                        .transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); },
+                                        .windows = hvacWindows()};
     WindCalculation_II w(c, programServices());
     w.show();
     for (const std::string &line : qeltest::undeclaredBoxes(w))

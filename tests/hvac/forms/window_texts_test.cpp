@@ -19,6 +19,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,7 +136,8 @@ TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     ASSERT_NE(partFlow, nullptr);
 
     const NightCoolingSystemValues system{19, 22, 14, 18};
-    AktivnattkylaWindow night(nightCooling, system, programServices(prompt), popt().Language(), [](bool) {});
+    AktivnattkylaWindow night(nightCooling, system, programServices(prompt), popt().Language(), programDesktop(),
+                              [](bool) {});
 
     const std::map<std::string, QWidget *> windows = {{"V_VAL", systemDialog.get()},
                                                       {"V_CAV", editor.data()},

@@ -1,5 +1,7 @@
 #pragma once
-// What the schedule editor reads of the program, as the main window hands it over, and the users dialog's
+
+#include "hotwater/forms/hotwater_windows_state.h"
+#include "hotwater/forms/nci_box.h"// What the schedule editor reads of the program, as the main window hands it over, and the users dialog's
 // context around a test's host.
 #include "loads/forms/power_sche.h"
 #include "loads/forms/user.h"
@@ -8,6 +10,8 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 namespace qeltest {
 
@@ -22,7 +26,9 @@ inline qel::User::Context usersContext(
     return {.host = host,
             .editorProgram = programEditor,
             .normalPointer = std::move(normalPointer),
-            .services = qel::programServices()};
+            .services = qel::programServices(),
+            .helpBox = qel::hotWaterWindows().nciBox(),
+            .desktop = qel::programDesktop()};
 }
 
 } // namespace qeltest

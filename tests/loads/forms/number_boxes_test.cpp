@@ -11,8 +11,10 @@
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -134,7 +136,8 @@ TEST_F(UserNumberBoxes, TemperatureLimitsAndWindowAiring) {
             .store = [&](const qel::WindowAiringValues &) { stored = true; },
             .message = [](const std::string &, const std::string &) {},
             .closed = [] {},
-            .services = qel::programServices()};
+            .services = qel::programServices(),
+            .desktop = qel::programDesktop()};
         plat::FormSlot<qel::WindowAiringForm> slot;
         qel::WindowAiringForm &w = slot.load(c);
         w.show();
@@ -144,6 +147,60 @@ TEST_F(UserNumberBoxes, TemperatureLimitsAndWindowAiring) {
             ADD_FAILURE() << "WindowAiringForm: " << line;
         for (const std::string &line : qeltest::okRefusesBadBoxes(w, "ok", [&] { return !stored; }))
             ADD_FAILURE() << "WindowAiringForm: " << line;
+    }
+}
+
+// A refusal is shown by the prompt the opener gave the window, headed by its language's text 2744; the
+// program's prompt, which has no answer, is never asked.
+TEST_F(UserNumberBoxes, ARefusalIsShownByThePromptTheWindowWasGiven) {
+    qeltest::ScriptedPrompt programPrompt;
+    qel::state().prompt = &programPrompt;
+    qeltest::FakeLocale texts; // text n reads "#n"
+    qel::ProgramControl control;
+    qeltest::ScriptedPrompt own;
+    own.okBoxesAnswerThemselves();
+    const qel::Services services(texts, control, own);
+
+    auto refusal = [&](plat::Form &w, const char *box, int index) {
+        w.show();
+        w.ctl<plat::TextBox>(box, index)->setText("abc");
+        w.ctl<plat::CommandButton>("ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.isVisible()) << w.objectName().toStdString();
+        EXPECT_TRUE(programPrompt.asked().empty()) << w.objectName().toStdString();
+        if (own.asked().empty())
+            return std::string("(nothing asked)");
+        const std::string text = own.asked().back().text;
+        own = qeltest::ScriptedPrompt();
+        own.okBoxesAnswerThemselves();
+        return text;
+    };
+    auto tables = std::make_shared<qel::LoadsTables>();
+    qel::loadsGlobals().host = tables;
+    {
+        plat::FormSlot<qel::KlomatTemperaturer> slot;
+        const std::string said =
+            refusal(slot.load(qel::KlomatTemperaturer::Context{*tables, services}), "Value", 0);
+        EXPECT_EQ(said.rfind("#2744\n", 0), 0u) << said;
+        EXPECT_NE(said.find("(abc)"), std::string::npos) << said;
+        EXPECT_TRUE(tables->runs.empty());
+    }
+    {
+        bool stored = false;
+        plat::FormSlot<qel::WindowAiringForm> slot;
+        qel::WindowAiringForm &w = slot.load(
+            qel::WindowAiringForm::Context{.stored = {0, 28, 23, 0.7f, 0, 0.7f, 0},
+                                           .lowestAllowed = 21,
+                                           .text = [](int n) { return "#" + std::to_string(n); },
+                                           .store = [&](const qel::WindowAiringValues &) { stored = true; },
+                                           .message = [](const std::string &, const std::string &) {},
+                                           .closed = [] {},
+                                           .services = services,
+                                           .desktop = qel::programDesktop()});
+        const std::string said = refusal(w, "TempHigh", -1);
+        EXPECT_EQ(said.rfind("#2744\n", 0), 0u) << said;
+        EXPECT_NE(said.find("(abc)"), std::string::npos) << said;
+        EXPECT_FALSE(stored);
     }
 }
 

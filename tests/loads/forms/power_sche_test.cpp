@@ -10,11 +10,13 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_event_waits.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -111,11 +113,21 @@ protected:
     }
     void TearDown() override { slot.unload(); }
 
+    // The program's schedule-editor part, on the fixture's loads host.
+    qel::ScheduleEditorProgram program() {
+        return {*host,
+                qel::popt(),
+                qel::programServices(),
+                qel::USERDAY_I(),
+                programState->messageLoop,
+                qel::programScheduleEditorContext};
+    }
     PowerSche &open(const std::string &code, const qel::Language *language = nullptr) {
         PowerSche::Context c{.opener = opener,
                              .group = group,
                              .strings = text,
                              .translate = [](plat::Form &) {},
+                             .desktop = qel::programDesktop(),
                              .optionalFileDialog =
                                  [this](const qel::ScheduleFileDialog &d) {
                                      dialogs.push_back(d);
@@ -127,13 +139,7 @@ protected:
             c.strings = [language](int n) { return language->Strings(n); };
             c.translate = [language](plat::Form &f) { qel::TranslateFormTexts(f, *language); };
         }
-        const qel::ScheduleEditorProgram program{*host,
-                                                 qel::popt(),
-                                                 qel::programServices(),
-                                                 qel::USERDAY_I(),
-                                                 programState->messageLoop,
-                                                 qel::programScheduleEditorContext};
-        PowerSche &w = slot.load(program, c);
+        PowerSche &w = slot.load(program(), c);
         w.openSchedule(code);
         return w;
     }
@@ -420,6 +426,33 @@ TEST_F(PowerScheTest, TemplatesAreStoredLoadedAndDeleted) {
     EXPECT_EQ(group->G_Antal, 2);
     EXPECT_EQ(group->GShema(2)->Namn, "Mall A");
     EXPECT_EQ(group->GShemaS(3), 0);
+}
+
+// With no file dialog of its own the archive asks the desktop its opener gave it, never the program's
+// dialog, and stores and reads the file it answered.
+TEST_F(PowerScheTest, TheArchiveAsksTheDesktopItWasGiven) {
+    storedPersons();
+    qeltest::AnsweringDesktop desktop;
+    const PowerSche::Context c{.opener = opener,
+                               .group = group,
+                               .strings = text,
+                               .translate = [](plat::Form &) {},
+                               .desktop = desktop};
+    PowerSche &w = slot.load(program(), c);
+    w.openSchedule("2");
+    desktop.answers = {(dir / "kontor").string()};
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Stoa_Mall_file"));
+    ASSERT_EQ(desktop.asked.size(), 1u);
+    EXPECT_TRUE(desktop.asked[0].save);
+    EXPECT_EQ(desktop.asked[0].title, "#2358");
+    ASSERT_TRUE(std::filesystem::exists(dir / "kontor.bsm")) << "the extension added to the name answered";
+
+    w.EditShema().Mat(1, 1) = 8;
+    desktop.answers = {(dir / "kontor.bsm").string()};
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Loa_Mall_file"));
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_FALSE(desktop.asked[1].save);
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 4) << "read back from the file stored";
 }
 
 TEST_F(PowerScheTest, ScheduleFilesRoundTripAndABadFileChangesNothing) {

@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/editor_program.h"
 #include "loads/forms/extra_el.h"
@@ -19,7 +20,9 @@
 #include "support/qt_captions_fit.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_loads_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -168,7 +171,7 @@ TEST_F(UsersWindows, TheHelpBoxPutsThePointerBackAsTheOpenerSays) {
     User &w = slot.load(usersContext(*host, [&] { ++resets; }));
     w.ctl<plat::CommandButton>("hlp", 24)->click();
     EXPECT_EQ(resets, 0) << "not while the box is shown";
-    qel::loadNciBox().Cancel->click();
+    qel::loadNciBox(qel::hotWaterWindows().nciBox()).Cancel->click();
     EXPECT_EQ(resets, 1);
 }
 
@@ -258,8 +261,8 @@ TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
     EXPECT_EQ(w.ctl<plat::TextBox>("tvarde", 1)->text(), QStringLiteral("22"));
 
     w.ctl<plat::CommandButton>("hlp", 24)->click();
-    EXPECT_EQ(qel::loadNciBox().Ifotxt->Caption(), QStringLiteral("[3146]"));
-    qel::loadNciBox().Cancel->click();
+    EXPECT_EQ(qel::loadNciBox(qel::hotWaterWindows().nciBox()).Ifotxt->Caption(), QStringLiteral("[3146]"));
+    qel::loadNciBox(qel::hotWaterWindows().nciBox()).Cancel->click();
 
     auto *del = w.ctl("DelSh", 0)->asWidget();
     auto *edit = w.ctl("EditSh", 0)->asWidget();
@@ -322,7 +325,8 @@ TEST_F(UsersWindows, WindowAiringRefusesAndStores) {
         .store = [&](const qel::WindowAiringValues &v) { stored = v; },
         .message = [&](const std::string &t, const std::string &) { messages.push_back(t); },
         .closed = [&] { closed = true; },
-        .services = qel::programServices()};
+        .services = qel::programServices(),
+        .desktop = qel::programDesktop()};
     plat::FormSlot<qel::WindowAiringForm> slot;
     qel::WindowAiringForm &w = slot.load(c);
     w.show();
@@ -498,7 +502,8 @@ TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
         slot.load(qel::ExtraEl::Context{.host = *host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
                                         .services = qel::programServices(),
-                                        .frameInputs = [] { return qel::PageFrameInputs{}; }});
+                                        .frameInputs = [] { return qel::PageFrameInputs{}; },
+                                        .desktop = qel::programDesktop()});
     w.show();
     EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("2#1099"));
     EXPECT_TRUE(w.ctl("Text1", 2)->asWidget()->isEnabled()) << "the first row below the list";
@@ -540,7 +545,8 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
         slot.load(qel::ExtraEl::Context{.host = *host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
                                         .services = qel::programServices(),
-                                        .frameInputs = [] { return qel::PageFrameInputs{}; }});
+                                        .frameInputs = [] { return qel::PageFrameInputs{}; },
+                                        .desktop = qel::programDesktop()});
     w.show();
     w.list().pradd(1);
     QWidget mainWindow, other;
@@ -557,8 +563,8 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
         {&w, 5, "line 3"},
     };
     for (const auto &c : cases) {
-        qel::SetCurrentForm(c.usedBefore);
-        qel::SetCurrentForm(&mainWindow);
+        qel::SetCurrentForm(qel::formGlobals(), c.usedBefore);
+        qel::SetCurrentForm(qel::formGlobals(), &mainWindow);
         qel::MNUEdit_delete_Click(qel::formGlobals().PreviousForm, qel::programServices());
         ASSERT_EQ(w.list().lines.size(), c.lines) << c.usedBefore->objectName().toStdString();
         EXPECT_EQ(w.list().lines[1].Beskriv, c.second);
@@ -577,7 +583,8 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
         slot.load(qel::ExtraEl::Context{.host = *host,
                                         .settings = []() -> qel::ProgramSettings & { return qel::popt(); },
                                         .services = qel::programServices(),
-                                        .frameInputs = [] { return qel::PageFrameInputs{}; }});
+                                        .frameInputs = [] { return qel::PageFrameInputs{}; },
+                                        .desktop = qel::programDesktop()});
     w.show();
     EXPECT_TRUE(w.ctl("EEF_Print")->asWidget()->isEnabled());
     w.list().pradd(1);

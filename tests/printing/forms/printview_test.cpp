@@ -27,6 +27,7 @@
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>

@@ -102,6 +102,18 @@ std::function<std::string(Grunden &)> buildingPart(const char *button, const cha
     };
 }
 
+// The internal-gains window, opened through its menu entry.
+std::function<std::string(Grunden &)> internalGains(std::vector<const char *> widgets) {
+    return [widgets](Grunden &main) {
+        main.menuAction("MNUBuilding_user")->trigger();
+        QApplication::processEvents();
+        plat::Form *w = openForm("User");
+        const std::string shown = w ? shownBy(*w, widgets) : "no internal-gains window";
+        closeAll();
+        return shown;
+    };
+}
+
 struct WindowChoiceCase {
     const char *label; // as the messages name the field
     std::function<std::int16_t &(Project &)> field;
@@ -154,6 +166,17 @@ const WindowChoiceCase kCases[] = {
     // A switch button whose caption the window's code sets.
     {"Qe_PortFlag(1)", [](Project &p) -> std::int16_t & { return p.Qe_PortFlag(1); }, 3,
      buildingPart("DOORS", "Kon_Port", {"EqUval"}), true},
+    // A kind of load's check box "varying over the year", by the label of its row, of either day type; the
+    // window shows these in its own texts in every language.
+    {"LI_Different_in_Year(1, 2, 1)",
+     [](Project &p) -> std::int16_t & { return p.LI_Different_in_Year(1, 2, 1); }, 2,
+     internalGains({"textvbel_4", "vbel_1"}), false},
+    {"LI_Different_in_Year(2, 3, 1)",
+     [](Project &p) -> std::int16_t & { return p.LI_Different_in_Year(2, 3, 1); }, -2,
+     internalGains({"textvbel_5", "vbel_2"}), false},
+    // The persons given as a count.
+    {"PersonAntalPerZon", [](Project &p) -> std::int16_t & { return p.PersonAntalPerZon; }, 2,
+     internalGains({"vbel_4"}), false},
 };
 
 // The line before the field's own in what the opening said; "" when the field is not named.

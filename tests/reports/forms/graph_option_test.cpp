@@ -4,9 +4,12 @@
 // selection and plot drag are taken in.
 #include "reports/forms/graph_option.h"
 
+#include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
 #include "platform/qt/chart_control.h"
 #include "reports/chart_legends.h"
 #include "reports/diagram_file.h"
+#include "reports/forms/reports_windows_state.h"
 #include "reports/report_chart.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -14,6 +17,8 @@
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_shown_chart.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -81,7 +86,8 @@ protected:
     }
     GraphOption &opened() {
         GraphOption &e =
-            showGraphOption("D.QELReportDiagram", popt().GetAdress().Reports().Dir, feed, programServices());
+            showGraphOption(reportsWindows().graphOption(), "D.QELReportDiagram",
+                            popt().GetAdress().Reports().Dir, feed, programServices(), programDesktop());
         QApplication::processEvents();
         return e;
     }
@@ -331,6 +337,49 @@ TEST_F(GraphOptionWindow, TitlesAndEntriesSavedLoadBackToTheSameDiagram) {
     qeltest::saveShotAs(e, "GraphOption_Titles_English");
 }
 
+// A desktop of the test's own: it answers each file dialog with the next path and keeps what it was asked.
+struct AnsweringDesktop : WindowDesktop {
+    std::vector<std::string> answers;
+    std::vector<FileDialogRequest> asked;
+    std::string askFile(QWidget *, const FileDialogRequest &request) override {
+        asked.push_back(request);
+        std::string next = answers.empty() ? std::string{} : answers.front();
+        if (!answers.empty())
+            answers.erase(answers.begin());
+        return next;
+    }
+    void openDocument(const std::string &) override { ADD_FAILURE() << "the editor opens no document"; }
+    FormGlobals &forms() override { return formGlobals(); }
+};
+
+TEST_F(GraphOptionWindow, ItsFileDialogsAreTheDesktopsItWasOpenedWith) {
+    fileDialogHook() = [](const FileDialogRequest &r) {
+        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
+        return std::string();
+    };
+    const fs::path saved = reports / "Mine.QELReportDiagram";
+    AnsweringDesktop desktop;
+    desktop.answers = {saved.string(), saved.string()};
+    QPointer<GraphOption> own;
+    GraphOption &e = showGraphOption(own, "D.QELReportDiagram", reports, feed, programServices(), desktop);
+    qeltest::typeInto(e.controls().PrimAxisLabel, "Effekt [kW]");
+    ASSERT_TRUE(e.SaveAs());
+    EXPECT_TRUE(fs::exists(saved));
+    e.New();
+    EXPECT_EQ(e.graph().PrimAxisTitle, "");
+    ASSERT_TRUE(e.Load());
+    EXPECT_EQ(e.graph().PrimAxisTitle, "Effekt [kW]");
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    const bool saves[] = {true, false};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(desktop.asked[i].save, saves[i]) << i;
+        EXPECT_EQ(desktop.asked[i].folder, reports.string()) << i;
+        EXPECT_EQ(desktop.asked[i].defaultExtension, "QELReportDiagram") << i;
+    }
+    delete own.data();
+    fileDialogHook() = {};
+}
+
 TEST_F(GraphOptionWindow, TheLegendTickTakesTheListedNameOrNone) {
     GraphOption &e = opened();
     const GraphOption::Controls &u = e.controls();
@@ -365,7 +414,8 @@ TEST_F(GraphOptionWindow, TheLegendTickTakesTheListedNameOrNone) {
     stored.LegendName = "Legend nr 2";
     ASSERT_EQ(reports::writeDiagramFile(reports / "Two.QELReportDiagram", stored, two), "");
     GraphOption &again =
-        showGraphOption("Two.QELReportDiagram", popt().GetAdress().Reports().Dir, feed, programServices());
+        showGraphOption(reportsWindows().graphOption(), "Two.QELReportDiagram",
+                        popt().GetAdress().Reports().Dir, feed, programServices(), programDesktop());
     ASSERT_EQ(&again, &e);
     ASSERT_EQ(u.LegentList_0->count(), 2);
     EXPECT_TRUE(u.Legent->isChecked());

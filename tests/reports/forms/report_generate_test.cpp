@@ -30,7 +30,9 @@
 #include "support/qt_captions_fit.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_report_generate.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -311,8 +313,9 @@ TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFile
     QApplication::processEvents();
     w.selectDefinition(0);
     // A name the file system cannot hold is refused before the report is made, not at its rename.
-    for (const std::string &name : {std::string("../victim.txt"), std::string("../victim.txt.docx"),
-                                   std::string("sub/x.docx"), std::string("tab\there"), std::string(300, 'r')}) {
+    for (const std::string &name :
+         {std::string("../victim.txt"), std::string("../victim.txt.docx"), std::string("sub/x.docx"),
+          std::string("tab\there"), std::string(300, 'r')}) {
         SCOPED_TRACE(name);
         w.ReportName()->setText(QString::fromStdString(name));
         const std::size_t before = prompt.asked().size();
@@ -1779,5 +1782,6 @@ TEST_F(ReportGenerateWindow, AGeneratedChartNamesTheSeriesLeftWithoutAVariable) 
     e->close();
     w.graphCancel();
     EXPECT_EQ(generate(), std::vector<std::string>{});
-    EXPECT_NE(readZip(w.lastGeneration().document).at("word/document.xml").find("<pic:pic"), std::string::npos);
+    EXPECT_NE(readZip(w.lastGeneration().document).at("word/document.xml").find("<pic:pic"),
+              std::string::npos);
 }

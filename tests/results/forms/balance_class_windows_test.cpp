@@ -11,6 +11,7 @@
 #include "project/project_model.h"
 #include "results/forms/energybalance_day.h"
 #include "results/forms/energybalance_temp.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "startup/calculation_run.h"
@@ -25,6 +26,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -123,7 +125,7 @@ TEST_F(BalanceClassWindows, TemperatureWindowShowsTheStoredRangeWithTheRunsPower
             check(w, language);
             w.Unload();
         });
-        showEnergybalanceTemp(programBalanceViewContext());
+        showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
     }
 }
 
@@ -169,7 +171,7 @@ TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUncha
         EXPECT_EQ(m.rowCount(), std::min(highest, 50) - std::max(lowest, -50) + 1);
         w.Unload();
     });
-    showEnergybalanceTemp(programBalanceViewContext());
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
 }
 
 TEST_F(BalanceClassWindows, TheUnitChosenByTemperatureGoesOnToTheDayWindow) {
@@ -190,7 +192,7 @@ TEST_F(BalanceClassWindows, TheUnitChosenByTemperatureGoesOnToTheDayWindow) {
         EXPECT_EQ(mainModule().BalanceViewSetting[0], 1.0f);
         w.Unload();
     });
-    showEnergybalanceTemp(programBalanceViewContext());
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
 
     // Unit 3 of the temperature window is the day window's kW; its day part is "Dag" too.
     qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
@@ -244,7 +246,7 @@ TEST_F(BalanceClassWindows, CheckModesShowTheSumWhereNoEnergyIsStoredAndLeaveThe
         EXPECT_EQ(w.LocObj(1, 1)->Caption(), radiators);
         w.Unload();
     });
-    showEnergybalanceTemp(programBalanceViewContext());
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
     for (int d = 0; d <= 2; ++d)
         for (int t = -100; t <= 100; ++t)
             ASSERT_EQ(calculationRun().engine().dayTables.TempClassEnergy[d][t], before[d][t])
@@ -324,7 +326,7 @@ TEST_F(BalanceClassWindows, TheirBoxesAreDeclaredAndALetterIsMarkedWhileItReadsA
         EXPECT_FALSE(NumericBoxes::isMarked(w.Frtemp()));
         w.Unload();
     });
-    showEnergybalanceTemp(programBalanceViewContext());
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
 
     giveDetailedDayTemperatures();
     qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
@@ -376,7 +378,7 @@ TEST_F(BalanceClassWindows, SwitchButtonsCloseTheWindowThenOpenTheirTarget) {
                 EXPECT_TRUE(buttons[c.button]->isVisible());
                 buttons[c.button]->click();
             });
-            showEnergybalanceTemp(ctx);
+            showEnergybalanceTemp(resultsWindows().energybalanceTemp(), ctx);
         }
         ASSERT_EQ(opened.size(), 1u) << c.day << c.button;
         EXPECT_EQ(opened[0].first, c.target);
@@ -389,7 +391,7 @@ TEST_F(BalanceClassWindows, FromTheYearTheTemperatureWindowOpensWithoutWaiting) 
     BalanceViewContext ctx = programBalanceViewContext();
     std::vector<BalanceWindow> opened;
     ctx.switchTo = [&](BalanceWindow target, bool) { opened.push_back(target); };
-    showEnergybalanceTemp(ctx, false);
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), ctx, false);
     EnergybalanceTemp *w = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->EnergyBalanceChart()->model().rowCount(), 101);
@@ -426,7 +428,7 @@ TEST_F(BalanceClassWindows, TemperatureWindowShowsTheSwitchesTheClimateAllows) {
         EXPECT_NEAR(w.Year()->Width(), w.Label5()->Width() / 2, plat::twipsPerPixel);
         w.Unload();
     });
-    showEnergybalanceTemp(ctx);
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), ctx);
 }
 
 } // namespace

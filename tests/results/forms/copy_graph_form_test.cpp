@@ -19,6 +19,8 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -97,7 +99,7 @@ protected:
         c.drawBars = [this](bool energy, bool bw, plat::ChartControl &chart) {
             fakeBars(energy, bw, chart, bars);
         };
-        showCopyGraphForm(std::move(c));
+        showCopyGraphForm(resultsWindows().copyGraphForm(), std::move(c));
         CopyGraphForm *f = resultsWindows().copyGraphForm().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
@@ -444,7 +446,7 @@ TEST_F(CopyGraphWindow, TheChosenFontReachesTheChartsLegendAndAxes) {
         fakeBars(energy, bw, chart, bars);
     };
     c.optionalChooseFont = [&](const QFont &) { return std::optional<QFont>(chosen); };
-    showCopyGraphForm(std::move(c));
+    showCopyGraphForm(resultsWindows().copyGraphForm(), std::move(c));
     CopyGraphForm &v = *resultsWindows().copyGraphForm().form();
     v.FontBrows_Click();
     EXPECT_EQ(v.ctl<plat::TextBox>("FontNameData")->BoxText().toStdString(), "Courier");

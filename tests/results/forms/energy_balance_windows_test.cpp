@@ -35,6 +35,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +149,7 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         const BalanceWindowContext ctx = programEnergyBalanceContext();
-        showEnergyBalance(ctx);
+        showEnergyBalance(resultsWindows().energyBalanceForm(), ctx);
         EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
@@ -202,8 +203,8 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
 
 // The font size box of the hidden options panel is declared, and a letter in it is marked.
 TEST_F(EnergyBalanceWindows, TheFontSizeBoxIsDeclaredAndALetterInItIsMarked) {
-    showEnergyBalance(programEnergyBalanceContext());
-    showEnergyBalanceMonth(programEnergyBalanceMonthContext());
+    showEnergyBalance(resultsWindows().energyBalanceForm(), programEnergyBalanceContext());
+    showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(), programEnergyBalanceMonthContext());
     QApplication::processEvents();
     EnergyBalanceForm *year = resultsWindows().energyBalanceForm().form();
     EnergyBalanceMonthForm *month = resultsWindows().energyBalanceMonthForm().form();
@@ -245,7 +246,7 @@ TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCap
             mainModule().ShownDayType = dayType;
             USERDAY_I() = static_cast<std::int16_t>(3 - dayType);
             const BalanceWindowContext ctx = programEnergyBalanceMonthContext();
-            showEnergyBalanceMonth(ctx);
+            showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(), ctx);
             EnergyBalanceMonthForm *w = resultsWindows().energyBalanceMonthForm().form();
             ASSERT_NE(w, nullptr);
             QApplication::processEvents();
@@ -346,10 +347,10 @@ TEST_F(EnergyBalanceWindows, SwitchButtonsShowAsTheClimateAllowsAndShareTheLabel
             ctx.DetaljedTemp = c.detailed;
             plat::Form *w = nullptr;
             if (month) {
-                showEnergyBalanceMonth(ctx);
+                showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(), ctx);
                 w = resultsWindows().energyBalanceMonthForm().form();
             } else {
-                showEnergyBalance(ctx);
+                showEnergyBalance(resultsWindows().energyBalanceForm(), ctx);
                 w = resultsWindows().energyBalanceForm().form();
             }
             ASSERT_NE(w, nullptr);
@@ -412,10 +413,10 @@ TEST_F(EnergyBalanceWindows, EachSwitchClosesTheWindowThenOpensItsTargetAsTheRul
                        record(BalanceWindow::Temp)};
         plat::Form *w = nullptr;
         if (c.from == BalanceWindow::Year) {
-            showEnergyBalance(ctx);
+            showEnergyBalance(resultsWindows().energyBalanceForm(), ctx);
             w = resultsWindows().energyBalanceForm().form();
         } else {
-            showEnergyBalanceMonth(ctx);
+            showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(), ctx);
             w = resultsWindows().energyBalanceMonthForm().form();
         }
         ASSERT_NE(w, nullptr);
@@ -437,7 +438,7 @@ TEST_F(EnergyBalanceWindows, AButtonToAWindowWithoutOpenerIsOfferedDisabledAndKe
     ctx.openers = {};
     int opened = 0;
     ctx.openers.month = [&opened](bool) { ++opened; };
-    showEnergyBalance(ctx);
+    showEnergyBalance(resultsWindows().energyBalanceForm(), ctx);
     EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->ctl<plat::CommandButton>("Month")->isEnabled());
@@ -450,7 +451,7 @@ TEST_F(EnergyBalanceWindows, AButtonToAWindowWithoutOpenerIsOfferedDisabledAndKe
 TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModally) {
     const QString months = QString::fromUtf8("Energibalans månadsvis - Vardag");
     mainModule().ShownDayType = 1;
-    showEnergyBalance(programEnergyBalanceContext());
+    showEnergyBalance(resultsWindows().energyBalanceForm(), programEnergyBalanceContext());
     EnergyBalanceForm *year = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(year, nullptr);
     bool sawMonth = false, sawYearAgain = false;
@@ -479,7 +480,7 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
 bool until(const std::function<bool()> &done) { return qeltest::untilEvents(done); }
 
 TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitingWhichSwitchesBackModally) {
-    showEnergyBalance(programEnergyBalanceContext());
+    showEnergyBalance(resultsWindows().energyBalanceForm(), programEnergyBalanceContext());
     EnergyBalanceForm *year = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(year, nullptr);
     auto *tempButton = year->ctl<plat::CommandButton>("Temp");
@@ -526,7 +527,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         QString pdf;
         std::string storage, gains;
         if (c.month) {
-            showEnergyBalanceMonth(ctx);
+            showEnergyBalanceMonth(resultsWindows().energyBalanceMonthForm(), ctx);
             EnergyBalanceMonthForm *w = resultsWindows().energyBalanceMonthForm().form();
             ASSERT_NE(w, nullptr);
             pdf = w->Print_Click();
@@ -534,7 +535,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
             gains = w->ctl<plat::Label>("Rad18", 1)->Caption().toStdString();
             EXPECT_FALSE(w->ctl<plat::PictureBox>("ChartHolder")->image().isNull());
         } else {
-            showEnergyBalance(ctx);
+            showEnergyBalance(resultsWindows().energyBalanceForm(), ctx);
             EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
             ASSERT_NE(w, nullptr);
             pdf = w->Print_Click();

@@ -14,6 +14,7 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ protected:
     ~EnergyDistributionPrint() override { resultsWindows().energyDistributionForm().unload(); }
 
     EnergyDistributionForm &opened() {
-        showEnergyDistribution(programEnergyDistributionContext());
+        showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
         EnergyDistributionForm *f = resultsWindows().energyDistributionForm().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();

@@ -23,6 +23,8 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -74,7 +76,7 @@ protected:
         popt().Language().SetLanguage(name);
     }
     EnergyDistributionForm &opened() {
-        showEnergyDistribution(programEnergyDistributionContext());
+        showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
         EnergyDistributionForm *f = resultsWindows().energyDistributionForm().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
@@ -262,7 +264,8 @@ TEST_F(EnergyDistributionWindow, TheExportRunsOnceAndWritesItsWorkbook) {
                                 .changeStamp = [] { return 0.0; },
                                 .frameInputs = [] { return PageFrameInputs{}; },
                                 .language = popt().Language(),
-                                .popt = popt()};
+                                .popt = popt(),
+                                .desktop = programDesktop()};
     c.exportFolder = dir.path().string();
     std::string openedPath;
     openDocumentHook() = [&](const std::string &p) { openedPath = p; };

@@ -30,6 +30,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -156,7 +157,8 @@ TEST_F(HeatResultWindows, PersolShowsNoHolidayCellsOfAnOlderRun) {
     calculate(0);
     ASSERT_GT(store().PersolData.at(2).at(8).at(1), 0.0f); // left by the run with holidays
     // Asked for the holiday, which the last run did not compute, the lines show "-".
-    showPersol([this] { return persolInputsOf(store(), project(), 2); }, NumberFormat{});
+    showPersol(
+        resultsWindows().persol(), [this] { return persolInputsOf(store(), project(), 2); }, NumberFormat{});
     Persol *w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < 6; ++i)
@@ -166,7 +168,7 @@ TEST_F(HeatResultWindows, PersolShowsNoHolidayCellsOfAnOlderRun) {
     // The results window still on the holiday: the program shows the weekday the run computed.
     mainModule().ShownDayType = 2;
     USERDAY_I() = 2;
-    showPersol(programPersolInputs, NumberFormat{});
+    showPersol(resultsWindows().persol(), programPersolInputs, NumberFormat{});
     w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(caption(w->Tr(0)),
@@ -183,7 +185,8 @@ TEST_F(HeatResultWindows, PersolReadsThePersonsAndTheSunFromTheirOwnCells) {
     s.PersolData.at(1).at(8).at(1) = 1000;  // sun
     s.PersolData.at(1).at(8).at(2) = 2000;
     s.DayTypesComputed[1] = true;
-    showPersol([&] { return persolInputsOf(s, project(), 1); }, NumberFormat{});
+    showPersol(
+        resultsWindows().persol(), [&] { return persolInputsOf(s, project(), 1); }, NumberFormat{});
     Persol *w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(caption(w->Tr(2)), "Totalt: 3.0 kWh/m2");
@@ -284,7 +287,7 @@ TEST_F(HeatResultWindows, PowerShowHasRowsForAllTwentyFiveUnitsAndScrolls) {
     in.hotWaterSplit = 1;
     in.computed = {true, true};
     const UnitPowerTable table = BuildUnitPowerTable(in, FakePowers{});
-    showPower_show([&] { return table; });
+    showPower_show(resultsWindows().powerShow(), [&] { return table; });
     Power_show *w = resultsWindows().powerShow().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
@@ -363,7 +366,8 @@ TEST_F(HeatResultWindows, ResultCoEnergyOpensThroughItsOpenerInBothLanguages) {
     const float A = project().Qe_Totalyta;
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         language(file);
-        showResultCoEnergy(programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
+        showResultCoEnergy(resultsWindows().resultCoEnergy(),
+                           programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
         ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
@@ -392,7 +396,8 @@ TEST_F(HeatResultWindows, ResultCoEnergyChartWritesItsLegendAndTitlesWhole) {
     calculate();
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         language(file);
-        showResultCoEnergy(programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
+        showResultCoEnergy(resultsWindows().resultCoEnergy(),
+                           programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
         ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
@@ -454,7 +459,8 @@ TEST_F(HeatResultWindows, ResultCoEnergyRegistersItsTextsBeforeTheFirstOpeningRe
     for (int n : {4331, 4332, 4333, 4334, 4335, 4336, 4337, 4338, 4343, 4344, 4345, 4346, 4347, 4348})
         L.setStrings(n, "<" + std::to_string(n) + ">");
     run.heatSupply->OkCalc = -1;
-    showResultCoEnergy(programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
+    showResultCoEnergy(resultsWindows().resultCoEnergy(),
+                       programResultCoEnergyContext(heat::HeatSupply(), project().Qe_Totalyta));
     ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
@@ -490,7 +496,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyScrollsTwelveUnitsAndHidesAFuelSumOfTwoM
     ResultCoEnergyContext c = programResultCoEnergyContext(supply, 100);
     c.format = NumberFormat{};
     popt().Precentation_Mode_PE = 0; // no chart at load
-    showResultCoEnergy(c);
+    showResultCoEnergy(resultsWindows().resultCoEnergy(), c);
     ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();

@@ -31,6 +31,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -177,7 +178,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
 TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        showIndoorTempAverageShow(programIndoorMeansContext());
+        showIndoorTempAverageShow(resultsWindows().indoorTempAverageShow(), programIndoorMeansContext());
         IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
         ASSERT_NE(w, nullptr);
         const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
@@ -225,7 +226,8 @@ TEST_F(IndoorTempWindows, InformationPanelShowsTheSixValues) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         Inoomdiagram &panel =
-            showInoomdiagram({"12.5", "10.0", "-3.5", "-5.0", "1200", "1500"}, &popt().Language());
+            showInoomdiagram(resultsWindows().inoomdiagram(),
+                             {"12.5", "10.0", "-3.5", "-5.0", "1200", "1500"}, &popt().Language());
         EXPECT_EQ(panel.Ftemp(0)->Caption(), QStringLiteral("12.5"));
         EXPECT_EQ(panel.Ftemp(5)->Caption(), QStringLiteral("1500"));
         check(panel, language);

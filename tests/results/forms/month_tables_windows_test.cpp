@@ -4,6 +4,7 @@
 #include "results/forms/month_data_print.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 
 #include "common/forms/desktop_open.h"
@@ -29,7 +30,9 @@
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -214,6 +217,26 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     EXPECT_FALSE(resultsWindows().monthDataPrint().isLoaded());
 }
 
+// The printable twin the Print button opens is kept where the table's opener said, not in the program's
+// window state, and shows the table's figures.
+TEST_P(MonthTablesWindows, ThePrintButtonOpensTheTwinTheOpenerKeeps) {
+    plat::FormSlot<MonthData> table;
+    plat::FormSlot<MonthDataPrint> twin;
+    showMonthData(table, twin, programMonthDataSource());
+    ASSERT_TRUE(table.isLoaded());
+    EXPECT_FALSE(resultsWindows().monthData().isLoaded());
+    table.form()->PrintButton()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(twin.isLoaded());
+    EXPECT_FALSE(resultsWindows().monthDataPrint().isLoaded());
+    ResultatClass &r = programResultStore()->Resultat();
+    EXPECT_EQ(twin.form()->grid().Res(7, 0)->Caption().toStdString(), kWh(r.LightPart().Ene(0)));
+    EXPECT_EQ(twin.state.lastError, "");
+    twin.unload();
+    table.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) {
     ProgramSettings &s = popt();
     s.StaplesPropMaxCol = 15;
@@ -356,6 +379,7 @@ TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
         stored.EnergyCostHeat = 1;
         std::unique_ptr<plat::Form> prices;
         OptionResHost host{
+            .services = programServices(),
             .numberFormat = [] { return machineNumberFormat(); },
             .language = popt().Language(),
             .load = [&] { return stored; },
@@ -393,6 +417,54 @@ TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
         EXPECT_EQ(w.UseCost(0)->Value(), 0) << "the tick not stored by OK is undone";
         EXPECT_EQ(w.HeatCE()->Caption(), closeBox ? QStringLiteral("1") : QStringLiteral("2.5")) << closeBox;
     }
+}
+
+// Texts that name their number, so a message shows which text it began with.
+struct NumberedTexts : LocaleTexts {
+    std::string languageText(int n) override { return "<" + std::to_string(n) + ">"; }
+};
+
+// A refused box is reported by the prompt the window's opener gave it, never by the program's.
+TEST(OptionResRefusal, IsShownByThePromptTheOpenerGave) {
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt programPrompt; // no answers: asking it fails the test
+    state->prompt = &programPrompt;
+    qeltest::ScriptedPrompt windowPrompt;
+    windowPrompt.answer(MsgResult::OK);
+    NumberedTexts texts;
+    ProgramControl control;
+    PresentationOptions shown;
+    shown.StaplesPropPAuto = 0; // the power axis is typed, so its boxes are open
+    shown.StaplesPropPMax = 80;
+    int stores = 0;
+    OptionResHost host{
+        .services = Services(texts, control, windowPrompt),
+        .numberFormat = [] { return NumberFormat{}; },
+        .language = popt().Language(),
+        .load = [&] { return shown; },
+        .store = [&](const PresentationOptions &) { ++stores; },
+        .liveDecimals = [](std::int16_t) {},
+        .automaticScale = [](bool, int) { return std::optional<ValueScale>(); },
+        .text = [](int n) { return "<" + std::to_string(n) + ">"; },
+        .energyUnitText = [](int c) { return "E" + std::to_string(c); },
+        .powerUnitText = [](int c) { return "P" + std::to_string(c); },
+        .readAxis = [](const std::string &, const std::string &) { return std::optional<double>(1.0); },
+        .tell = [](const std::string &text) { ADD_FAILURE() << "told: " << text; },
+        .openPrices = []() -> plat::Form * { return nullptr; },
+        .showCopyPanel = [] {},
+    };
+    OptionRes::State s;
+    OptionRes w(s, host);
+    w.show();
+    w.StaplesPropPMaxT()->setBoxText(QStringLiteral("abc"));
+    EXPECT_FALSE(w.StaplesProbOk_Click());
+    ASSERT_EQ(windowPrompt.asked().size(), 1u);
+    const std::string &text = windowPrompt.asked()[0].text;
+    EXPECT_EQ(text.rfind("<2744>\n", 0), 0u) << text;
+    EXPECT_NE(text.find("(abc)"), std::string::npos) << text;
+    EXPECT_TRUE(programPrompt.asked().empty());
+    EXPECT_EQ(stores, 0);
+    EXPECT_TRUE(w.isVisible()) << "a refused OK keeps the window open";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MonthTablesWindows, ::testing::Values("English.cod", "Svenska.cod"),

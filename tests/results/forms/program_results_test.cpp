@@ -1,5 +1,6 @@
 // The program started without a display on its shipped data: the default project's run shown in the
 // results window, a recalculation after an input change, and a failed run that keeps the last figures.
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 
 #include "common/forms/file_dialog.h"
@@ -36,6 +37,7 @@
 #include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/welcome_panel.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -609,19 +611,22 @@ TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLan
                     continue;
                 const auto onLine = [&](const std::string &text, double after) {
                     for (const qeltest::PdfWord &w : read.words)
-                        if (w.page == 1 && w.text == text && std::abs(w.top - day.top) < 0.05 && w.left > after)
+                        if (w.page == 1 && w.text == text && std::abs(w.top - day.top) < 0.05 &&
+                            w.left > after)
                             return w.left;
                     return -1.0;
                 };
                 const double night = onLine(cells.Resnatt, day.left);
                 printed = printed || (night > 0 && onLine(cells.Restot, night) > 0);
             }
-            EXPECT_TRUE(printed) << index << ": " << cells.Resdag << " " << cells.Resnatt << " " << cells.Restot;
+            EXPECT_TRUE(printed) << index << ": " << cells.Resdag << " " << cells.Resnatt << " "
+                                 << cells.Restot;
             const auto number = [](std::string t) {
                 std::replace(t.begin(), t.end(), ',', '.');
                 return std::stod(t);
             };
-            EXPECT_NEAR(number(cells.Resdag) + number(cells.Resnatt), number(cells.Restot), 0.1 + 1e-9) << index;
+            EXPECT_NEAR(number(cells.Resdag) + number(cells.Resnatt), number(cells.Restot), 0.1 + 1e-9)
+                << index;
         }
         EXPECT_EQ(read.find(c.otherHeading), nullptr) << c.otherHeading;
         qeltest::keepFile(pdf, std::string("latest_") + c.file);

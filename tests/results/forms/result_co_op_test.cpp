@@ -30,6 +30,8 @@
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -256,7 +258,7 @@ TEST_F(ResultCoOpTest, OpensThroughItsOpenerInBothLanguagesWithEveryCaptionShown
         ASSERT_NE(first, nullptr);
         // The display in the chosen language: the same co-run, opened again through the opener.
         const CoRunShown shown = *first->coRun();
-        ResultCoOp &w = openResultCoOp(programResultCoOpContext(shown));
+        ResultCoOp &w = openResultCoOp(resultsWindows().resultCoOp(), programResultCoOpContext(shown));
         QApplication::processEvents();
         EXPECT_EQ(w.windowTitle().toStdString(), popt().Language().Strings(3232)) << file;
         // The last file's path is as long as the machine's temporary folder makes it: its label shows the
@@ -342,7 +344,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
         return true;
     };
     context.print = plat::PrintOutput(dir.path().string());
-    ResultCoOp &printing = openResultCoOp(std::move(context));
+    ResultCoOp &printing = openResultCoOp(resultsWindows().resultCoOp(), std::move(context));
     const QString pdf = printing.MNUPrintResPerM2_Click();
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
@@ -394,7 +396,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
         ++dialogs;
         return true;
     };
-    ResultCoOp &failing = openResultCoOp(std::move(nowhere));
+    ResultCoOp &failing = openResultCoOp(resultsWindows().resultCoOp(), std::move(nowhere));
     const std::size_t toldBefore = prompt.asked().size();
     dialogs = 0;
     EXPECT_TRUE(failing.MNUPrintResHole_Click().isEmpty());
@@ -418,7 +420,7 @@ TEST_F(ResultCoOpTest, TheFileListAndTheTotalCarryTheFloorAreasOfTheFiles) {
         ResultCoOpContext context = programResultCoOpContext(*w->coRun());
         context.optionalPrinterDialog = [](QPrinter &) { return true; };
         context.print = plat::PrintOutput(dir.path().string());
-        ResultCoOp &printing = openResultCoOp(std::move(context));
+        ResultCoOp &printing = openResultCoOp(resultsWindows().resultCoOp(), std::move(context));
         const QString pdf = printing.MNUPrintResPerM2_Click();
         ASSERT_FALSE(pdf.isEmpty()) << lang;
         const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
@@ -451,7 +453,7 @@ TEST_F(ResultCoOpTest, ThePrintedHeaderLeavesUncaptionedBoxesAndUnwrittenIdentit
         ResultCoOpContext context = programResultCoOpContext(*w->coRun());
         context.optionalPrinterDialog = [](QPrinter &) { return true; };
         context.print = plat::PrintOutput(dir.path().string());
-        ResultCoOp &printing = openResultCoOp(std::move(context));
+        ResultCoOp &printing = openResultCoOp(resultsWindows().resultCoOp(), std::move(context));
         const QString pdf = printing.MNUPrintResPerM2_Click();
         ASSERT_FALSE(pdf.isEmpty()) << lang;
         const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
@@ -487,7 +489,7 @@ TEST_F(ResultCoOpTest, EachPrintedFileGivesItsOwnFloorAreaWhereTheAreasDiffer) {
         ResultCoOpContext context = programResultCoOpContext(*w->coRun());
         context.optionalPrinterDialog = [](QPrinter &) { return true; };
         context.print = plat::PrintOutput(dir.path().string());
-        ResultCoOp &printing = openResultCoOp(std::move(context));
+        ResultCoOp &printing = openResultCoOp(resultsWindows().resultCoOp(), std::move(context));
         const QString pdf = printing.MNUPrintResPerM2_Click();
         ASSERT_FALSE(pdf.isEmpty()) << lang;
         EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << lang;
@@ -558,7 +560,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     current.HeatRad().setEne(0, 42000.0); // 42 kWh/m²
     popt().ResDecimals = -3;
     popt().ResPer_m2Co = 0;
-    openResultCoOp(programResultCoOpContext(std::nullopt));
+    openResultCoOp(resultsWindows().resultCoOp(), programResultCoOpContext(std::nullopt));
     ResultCoOp *w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->showsCoRun());

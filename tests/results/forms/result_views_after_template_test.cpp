@@ -33,9 +33,11 @@
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,7 +106,8 @@ int overlaps(const std::vector<QGraphicsTextItem *> &texts) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const QRectF a = texts[i]->sceneBoundingRect().adjusted(2, 2, -2, -2);
-            n += !texts[i]->toPlainText().trimmed().isEmpty() && !texts[j]->toPlainText().trimmed().isEmpty() &&
+            n += !texts[i]->toPlainText().trimmed().isEmpty() &&
+                 !texts[j]->toPlainText().trimmed().isEmpty() &&
                  a.intersects(texts[j]->sceneBoundingRect().adjusted(2, 2, -2, -2));
         }
     return n;
@@ -190,9 +193,9 @@ TEST_F(ResultViewsAfterTemplate, PersolShowsTheWeekdayTheRunComputed) {
             const double pd = P.at(1).at(4).at(1) / 1000.0, pn = P.at(1).at(4).at(2) / 1000.0;
             EXPECT_GT(sd, 1.0);
             EXPECT_GT(pd, 1.0);
-            const std::string lines[6] = {"Dag-tid: " + oneDecimal(sd), "Natt-tid: " + oneDecimal(sn),
+            const std::string lines[6] = {"Dag-tid: " + oneDecimal(sd),     "Natt-tid: " + oneDecimal(sn),
                                           "Totalt: " + oneDecimal(sd + sn), "Dag-tid: " + oneDecimal(pd),
-                                          "Natt-tid: " + oneDecimal(pn), "Totalt: " + oneDecimal(pd + pn)};
+                                          "Natt-tid: " + oneDecimal(pn),    "Totalt: " + oneDecimal(pd + pn)};
             for (int i = 0; i < 6; ++i)
                 EXPECT_EQ(w->Tr(i)->Caption().toStdString(), lines[i] + " kWh/m2")
                     << language << " " << refresh << " line " << i;
@@ -225,14 +228,11 @@ TEST_F(ResultViewsAfterTemplate, TransmissionExportAddsUpToTheDistributionsYear)
         FysikalClass *year;
         const char *name;
     };
-    const Item items[] = {{2, &R.Transmission(1, 2), "south walls"},
-                          {10, &R.Transmission(1, 6), "walls"},
-                          {20, &R.Transmission(1, 11), "windows"},
-                          {32, &R.Transmission(1, 1), "slab"},
-                          {38, &R.Transmission(1, 24), "roof"},
-                          {40, &R.Transmission(1, 0), "transmission"},
-                          {42, &R.OfriVent(1), "leakage"},
-                          {44, &R.Vent(1), "ventilation"}};
+    const Item items[] = {
+        {2, &R.Transmission(1, 2), "south walls"}, {10, &R.Transmission(1, 6), "walls"},
+        {20, &R.Transmission(1, 11), "windows"},   {32, &R.Transmission(1, 1), "slab"},
+        {38, &R.Transmission(1, 24), "roof"},      {40, &R.Transmission(1, 0), "transmission"},
+        {42, &R.OfriVent(1), "leakage"},           {44, &R.Vent(1), "ventilation"}};
     for (const Item &item : items) {
         double whole = 0;
         for (int p = 1; p <= 2; ++p) {
@@ -459,8 +459,9 @@ TEST_F(ResultViewsAfterTemplate, EnergyDistributionChartWritesItsLabelsWhole) {
         for (bool detailed : {false, true})
             for (bool energies : {false, true})
                 for (bool dayAndNight : {false, true}) {
-                    for (const auto &[name, on] : {std::pair{"Detail", detailed}, std::pair{"ABS_CH", energies},
-                                                   std::pair{"DayP", dayAndNight}}) {
+                    for (const auto &[name, on] :
+                         {std::pair{"Detail", detailed}, std::pair{"ABS_CH", energies},
+                          std::pair{"DayP", dayAndNight}}) {
                         auto *box = w->findChild<QCheckBox *>(name);
                         ASSERT_NE(box, nullptr);
                         if (box->isChecked() != on)
@@ -468,7 +469,8 @@ TEST_F(ResultViewsAfterTemplate, EnergyDistributionChartWritesItsLabelsWhole) {
                     }
                     QApplication::processEvents();
                     const std::string what = std::string(language) + (detailed ? " detailed" : "") +
-                                             (energies ? " Wh/m²" : " %") + (dayAndNight ? " day and night" : "");
+                                             (energies ? " Wh/m²" : " %") +
+                                             (dayAndNight ? " day and night" : "");
                     const auto texts = drawnTexts(*chart);
                     EXPECT_EQ(cutTexts(texts), std::vector<std::string>{}) << what;
                     EXPECT_EQ(overlaps(texts), 0) << what;
@@ -478,11 +480,14 @@ TEST_F(ResultViewsAfterTemplate, EnergyDistributionChartWritesItsLabelsWhole) {
                             << what << " bar " << m.rowLabel(r);
                     // The top of the scale: 100 % for shares, a round number above the total for energies.
                     const double top = m.drawnScale().Maximum;
-                    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QGraphicsTextItem *t) {
-                        bool number = false;
-                        const double v = QLocale::c().toDouble(t->toPlainText(), &number);
-                        return number && std::fabs(v - top) < 1e-6 * std::max(1.0, top);
-                    })) << what << " top " << top;
+                    EXPECT_TRUE(
+                        std::any_of(texts.begin(), texts.end(),
+                                    [&](const QGraphicsTextItem *t) {
+                                        bool number = false;
+                                        const double v = QLocale::c().toDouble(t->toPlainText(), &number);
+                                        return number && std::fabs(v - top) < 1e-6 * std::max(1.0, top);
+                                    }))
+                        << what << " top " << top;
                 }
         resultsWindows().energyDistributionForm().unload();
         QApplication::processEvents();
@@ -547,12 +552,15 @@ TEST_F(ResultViewsAfterTemplate, HeatSupplyChartWritesItsLegendAndAxisTitlesWhol
                 EXPECT_TRUE(shows(texts, QString::fromStdString(m.columnLabel(c))))
                     << what << " legend " << m.columnLabel(c);
             for (int r = 1; r <= m.rowCount(); ++r)
-                EXPECT_TRUE(shows(texts, QString::fromStdString(m.rowLabel(r)))) << what << " bar " << m.rowLabel(r);
-            EXPECT_TRUE(shows(texts, QString::fromStdString(m.valueAxisTitle))) << what << " " << m.valueAxisTitle;
+                EXPECT_TRUE(shows(texts, QString::fromStdString(m.rowLabel(r))))
+                    << what << " bar " << m.rowLabel(r);
+            EXPECT_TRUE(shows(texts, QString::fromStdString(m.valueAxisTitle)))
+                << what << " " << m.valueAxisTitle;
             // Each text has the room its font needs.
             for (const QGraphicsTextItem *t : texts) {
                 const QFontMetricsF metrics(t->font());
-                EXPECT_LE(metrics.horizontalAdvance(t->toPlainText()), t->textWidth() < 0 ? 1e9 : t->textWidth() + 0.5)
+                EXPECT_LE(metrics.horizontalAdvance(t->toPlainText()),
+                          t->textWidth() < 0 ? 1e9 : t->textWidth() + 0.5)
                     << what << " " << t->toPlainText().toStdString();
             }
             qeltest::saveShotAs(w, "HeatSupplyChart_" + std::string(language).substr(0, 2) + "_" +

@@ -43,6 +43,7 @@
 #include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -197,7 +198,8 @@ TEST_F(ResultViews, PartAreaDialogMarksNothingOutsideTheClimateDiagram) {
 TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        SolarGraph &w = showSolarGraph(programSolarGraphInputs(), programServices());
+        SolarGraph &w =
+            showSolarGraph(resultsWindows().solarGraph(), programSolarGraphInputs(), programServices());
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.Vstr()->ListIndex(), 5);
         EXPECT_EQ(w.TypSolar()->ListIndex(), 0);
@@ -260,6 +262,7 @@ TEST_F(ResultViews, SolarGraphLabelsWithTheSignItsInputsGive) {
     };
     std::string sign = ",";
     SolarGraph &w = showSolarGraph(
+        resultsWindows().solarGraph(),
         [&sign] {
             SolarGraphInputs in{.settings = popt()};
             in.source = std::make_shared<Tenths>();
@@ -343,7 +346,8 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
     const EngineState &e = calculationRun().engine();
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        ShowPattern &w = showShowPattern(popt().Language(), programShowPatternInputs());
+        ShowPattern &w = showShowPattern(resultsWindows(), popt().Language(), programServices(),
+                                         programShowPatternInputs());
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(w.drawnClasses().empty()) << "opening draws nothing";
         // The axis reaches the next multiple of ten beyond the run's lowest and highest room.
@@ -411,7 +415,7 @@ TEST_F(ResultViews, DayCourseWritesWithTheSignItsInputsGive) {
         std::replace(text.begin(), text.end(), '.', sign[0]);
         return text;
     };
-    ShowPattern &w = showShowPattern(popt().Language(), [sign] {
+    ShowPattern &w = showShowPattern(resultsWindows(), popt().Language(), programServices(), [sign] {
         ShowPatternInputs in = programShowPatternInputs()();
         in.decimalSign = sign;
         return in;
@@ -439,7 +443,8 @@ TEST_F(ResultViews, DayCourseWritesWithTheSignItsInputsGive) {
 // The temperatures redraw as they are typed: a letter is marked, read as 0 and rewrites no other box. The
 // steps need numbers.
 TEST_F(ResultViews, DayCourseBoxesAreDeclaredAndTheStepsNeedNumbers) {
-    ShowPattern &w = showShowPattern(popt().Language(), programShowPatternInputs());
+    ShowPattern &w =
+        showShowPattern(resultsWindows(), popt().Language(), programServices(), programShowPatternInputs());
     qeltest::expectDeclaredAndMarked(w);
     for (plat::TextBox *box : {w.Qtemp(), w.Ftempiin(), w.max(), w.min(), w.steg1(), w.steg2()})
         EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();
@@ -553,7 +558,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
         });
         showShowDetailedDay(runDayBalanceSource(e),
                             ProgramSettings::systemNumberFormat(settingsGlobals().registry()),
-                            fillLikeTheCurveExport);
+                            programServices(), fillLikeTheCurveExport);
     }
     EXPECT_TRUE(e.dayTables.TempClassEnergy == hoursBefore) << "the run's hours are not written";
     EXPECT_TRUE(mainModule().BalanceViewSetting == balanceBefore);
@@ -578,7 +583,7 @@ TEST_F(ResultViews, DayBalanceWritesInTheFormatItIsHanded) {
         shown = w.cell(1, 21)->Caption().toStdString();
         w.Unload();
     });
-    showShowDetailedDay(runDayBalanceSource(e), handed, fillLikeTheCurveExport);
+    showShowDetailedDay(runDayBalanceSource(e), handed, programServices(), fillLikeTheCurveExport);
     EXPECT_EQ(shown, expected);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "project/number_texts.h"
+#include "results/forms/inoomdiagram.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "results/resultat_class.h"
@@ -20,7 +21,9 @@
 #include "support/qt_workbook.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -80,8 +83,6 @@ protected:
         scoped->prompt = &prompt;
         prompt.okBoxesAnswerThemselves();
         fillResult(result, 0);
-        src.Resultat = &result;
-        src.texts = &texts;
         ResultsWindowSettings &s = src.settings;
         s.Precentation_Mode_G = 1; // energy bars with the energy table
         s.Precentation_Mode_D = 1;
@@ -132,10 +133,13 @@ protected:
     NumberFormat machineFormat; // as the machine's settings now give it
     int formatAsked = 0;
     ResultatClass result{texts};
-    ResultsSource src{.numberFormat = [this] {
-        ++formatAsked;
-        return machineFormat;
-    }};
+    ResultsSource src{.numberFormat =
+                          [this] {
+                              ++formatAsked;
+                              return machineFormat;
+                          },
+                      .Resultat = result,
+                      .texts = texts};
     plat::FormSlot<ResultsWindow> slot;
 };
 
@@ -245,6 +249,58 @@ TEST_F(ResultsWindowTest, TheTextExportSavesThroughTheDialog) {
     fileDialogHook() = [](const FileDialogRequest &) { return std::string{}; };
     w.CopyResToFile_Click();
     EXPECT_EQ(qeltest::readAll(file), "kept");
+}
+
+// A desktop of the test's own: it answers each file dialog with the next path and keeps what it was
+// asked, while the program's dialog fails the test if it is asked at all.
+struct AnsweringDesktop : WindowDesktop {
+    std::vector<std::string> answers;
+    std::vector<FileDialogRequest> asked;
+    std::vector<std::string> opened;
+    std::string askFile(QWidget *, const FileDialogRequest &request) override {
+        asked.push_back(request);
+        if (answers.empty())
+            return {};
+        std::string next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    }
+    void openDocument(const std::string &path) override { opened.push_back(path); }
+    FormGlobals &forms() override { return formGlobals(); }
+};
+
+TEST_F(ResultsWindowTest, ItsExportsAskTheDesktopItWasGivenAndWriteWhereItAnswered) {
+    fileDialogHook() = [](const FileDialogRequest &r) {
+        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
+        return std::string{};
+    };
+    AnsweringDesktop desktop;
+    desktop.answers = {(dir / "table.txt").string(), (dir / "table.xlsx").string()};
+    std::vector<std::string> shown;
+    plat::FormSlot<Inoomdiagram> panel;
+    plat::FormSlot<ResultsWindow> own;
+    ResultsWindow &w =
+        own.load(ResultsWindowContext{.services = programServices(),
+                                      .openDocument = [&](const std::string &p) { shown.push_back(p); },
+                                      .durationReading = panel,
+                                      .desktop = desktop,
+                                      .durationChosen = [](const DurationChoice &) {},
+                                      .language = popt().Language()});
+    w.resize(1200, 830);
+    w.show();
+    w.showRun({}, src);
+    w.CopyResToFile_Click();
+    EXPECT_EQ(qeltest::readAll(dir / "table.txt"), ResultTextFileBytes(w.OUT_Text()));
+    w.CopyToExcel_Click();
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_TRUE(desktop.asked[0].save);
+    EXPECT_EQ(desktop.asked[1].defaultExtension, workbookSaveRequest().defaultExtension);
+    // A workbook was written where the desktop answered, and the opener was told to show it.
+    const qeltest::Workbook book = qeltest::readWorkbook((dir / "table.xlsx").string());
+    EXPECT_FALSE(book.cells.empty());
+    EXPECT_EQ(shown, std::vector<std::string>{(dir / "table.xlsx").string()});
+    EXPECT_TRUE(desktop.opened.empty()); // the window's opener shows the workbook
+    fileDialogHook() = {};
 }
 
 // ---- The workbook read back ----
@@ -466,6 +522,32 @@ TEST_F(ResultsWindowTest, ADurationClickReadsBothCurves) {
     w.state().ShowGraphInfo = false;
     w.Varak_MouseUp(1, 200);
     EXPECT_FALSE(reading->isVisible());
+}
+
+// The reading panel a duration click opens is kept where the window's opener said, not in the program's
+// window state.
+TEST_F(ResultsWindowTest, ADurationClickOpensTheReadingPanelTheOpenerKeeps) {
+    src.settings.Precentation_Mode_G = 3;
+    src.settings.Precentation_Mode_D = 3;
+    plat::FormSlot<Inoomdiagram> panel;
+    plat::FormSlot<ResultsWindow> own;
+    ResultsWindow &w = own.load(ResultsWindowContext{.services = programServices(),
+                                                     .openDocument = [](const std::string &) {},
+                                                     .durationReading = panel,
+                                                     .desktop = programDesktop(),
+                                                     .durationChosen = [](const DurationChoice &) {},
+                                                     .language = popt().Language()});
+    w.resize(1200, 830);
+    w.show();
+    w.showRun({}, src);
+    w.Varak_MouseUp(1, 400);
+    ASSERT_TRUE(panel.isLoaded());
+    // Half the weekday hours (80 of 160) lie in the classes up to -1 (-0.5 °C), half the holiday hours
+    // (20 of 40) too.
+    EXPECT_EQ(panel.form()->Ftemp(0)->Caption(), QStringLiteral("-0.5"));
+    EXPECT_EQ(panel.form()->Ftemp(1)->Caption(), QStringLiteral("-0.5"));
+    EXPECT_FALSE(resultsWindows().inoomdiagram().isLoaded());
+    panel.unload();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -190,30 +191,30 @@ TEST_F(FormTranslation, Placement) {
 
     Form form("Dialog");
     form.setWindowState(2);
-    qel::CenterFormOnMain(form, 6000, 4500);
+    qel::CenterFormOnMain(qel::formGlobals(), form, 6000, 4500);
     EXPECT_EQ(qel::formGlobals().CurrentForm, &form);
     EXPECT_EQ(form.WindowState(), 0);
     EXPECT_EQ(form.Width(), 6000);
     EXPECT_EQ(form.Left(), 3000) << "the main window's own position is not added";
     EXPECT_EQ(form.Top(), 2250);
 
-    qel::CenterFormOnMain(form, 15000);
+    qel::CenterFormOnMain(qel::formGlobals(), form, 15000);
     EXPECT_EQ(form.Left(), -1500);
 
     form.Move(0, 0, 6000, 4500);
     int yields = loop.yields();
-    qel::CenterForm(1, form, [&] { loop.yieldOnce(); });
+    qel::CenterForm(qel::formGlobals(), 1, form, [&] { loop.yieldOnce(); });
     EXPECT_EQ(form.Left(), 1500 + 3000);
     EXPECT_EQ(form.Top(), 750 + 2250);
     EXPECT_EQ(loop.yields(), yields + 1) << "yields once so the window repaints";
 
     form.setWidth(21000);
-    qel::CenterForm(0, form, [&] { loop.yieldOnce(); });
+    qel::CenterForm(qel::formGlobals(), 0, form, [&] { loop.yieldOnce(); });
     EXPECT_EQ(form.Left(), 0) << "wider than the screen";
     EXPECT_EQ(form.Top(), (14400 - 4500) / 2);
 
     qel::formGlobals().Grunden = nullptr;
-    EXPECT_THROW(qel::CenterFormOnMain(form), vb::RuntimeError);
+    EXPECT_THROW(qel::CenterFormOnMain(qel::formGlobals(), form), vb::RuntimeError);
 }
 
 } // namespace

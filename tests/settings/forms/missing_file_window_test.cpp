@@ -1,11 +1,14 @@
+#include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/qt_message_loop.h"
 #include "settings/forms/missing_file_window.h"
 #include "startup/program_state.h"
-#include "common/forms/numeric_boxes.h"
 #include "support/manual_clock.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -46,22 +49,27 @@ protected:
     qel::MissingFileAnswerFields fields() { return {s1, s2, s3, logical, chosen}; }
 
     // What the data-file search does before it waits.
-    StartSelectFile &open(const std::string &missing, const fs::path &where) {
-        StartSelectFile &w =
-            slot.load(StartSelectFile::Context{fields(),
-                                               [this] { return language; },
-                                               registry,
-                                               prompt,
-                                               clock,
-                                               dir / "tmp",
-                                               {dir / "cur"},
-                                               [this](plat::Form &) { ++translations; },
-                                               [this](const qel::CommonDialogSettings &) {
-                                                   auto answer = dialogAnswers.front();
-                                                   dialogAnswers.erase(dialogAnswers.begin());
-                                                   return answer;
-                                               },
-                                               [this] { ++ends; }});
+    // own: the window asks that desktop's file dialog, with no dialog of the opener's.
+    StartSelectFile &open(const std::string &missing, const fs::path &where,
+                          qel::WindowDesktop *own = nullptr) {
+        std::function<std::optional<std::string>(const qel::CommonDialogSettings &)> dialog;
+        if (!own)
+            dialog = [this](const qel::CommonDialogSettings &) {
+                auto answer = dialogAnswers.front();
+                dialogAnswers.erase(dialogAnswers.begin());
+                return answer;
+            };
+        StartSelectFile &w = slot.load(StartSelectFile::Context{fields(),
+                                                                [this] { return language; },
+                                                                registry,
+                                                                prompt,
+                                                                clock,
+                                                                dir / "tmp",
+                                                                {dir / "cur"},
+                                                                [this](plat::Form &) { ++translations; },
+                                                                std::move(dialog),
+                                                                [this] { ++ends; },
+                                                                own ? *own : qel::programDesktop()});
         s2 = where.string();
         w.FileNameT()->setCaption(QString::fromStdString(missing));
         w.DirPath()->setText(QString::fromStdString(where.string()));
@@ -199,6 +207,46 @@ TEST_F(MissingFileWindowTest, TheFileDialogChoosesTheFolder) {
     EXPECT_EQ(w.DirPath()->text().toStdString(), other.string());
     // The best match, not the file picked in the dialog.
     EXPECT_EQ(s3, "English2.cod");
+}
+
+// A desktop of the test's own: it answers the file dialog with the next path and keeps what it was asked.
+struct AnsweringDesktop : qel::WindowDesktop {
+    std::vector<std::string> answers;
+    std::vector<qel::FileDialogRequest> asked;
+    std::string askFile(QWidget *, const qel::FileDialogRequest &request) override {
+        asked.push_back(request);
+        std::string next = answers.empty() ? std::string{} : answers.front();
+        if (!answers.empty())
+            answers.erase(answers.begin());
+        return next;
+    }
+    void openDocument(const std::string &) override { ADD_FAILURE() << "the window opens no document"; }
+    qel::FormGlobals &forms() override { return qel::formGlobals(); }
+};
+
+TEST_F(MissingFileWindowTest, WithoutItsOpenersDialogItAsksTheDesktopItWasGiven) {
+    qel::fileDialogHook() = [](const qel::FileDialogRequest &r) {
+        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
+        return std::string{};
+    };
+    qeltest::writeAll(other / "Engelska.cod", "x");
+    qeltest::writeAll(other / "English2.cod", "x");
+    AnsweringDesktop desktop;
+    desktop.answers = {"", (other / "Engelska.cod").string()};
+    StartSelectFile &w = open("English.cod", folder, &desktop);
+
+    // Cancelled: the folder shown stays.
+    w.Change()->click();
+    EXPECT_EQ(w.DirPath()->text().toStdString(), folder.string());
+    EXPECT_EQ(s3, "english.cod");
+
+    w.Change()->click();
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_FALSE(desktop.asked[1].save);
+    EXPECT_EQ(desktop.asked[1].filter, w.CommonDialog1.Filter);
+    EXPECT_EQ(w.DirPath()->text().toStdString(), other.string());
+    EXPECT_EQ(s3, "English2.cod");
+    qel::fileDialogHook() = {};
 }
 
 TEST_F(MissingFileWindowTest, LanguageFlagsAndTheLogOfUnknownLanguages) {

@@ -6,6 +6,7 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +39,7 @@ TEST_F(SpecialSigns, ButtonsCopyTheirSignAlone) {
     before->setImageData(QImage(4, 4, QImage::Format_RGB32));
     clipboard->setMimeData(before);
 
-    qel::Spcialesign &form = qel::showSpcialesign(lang);
+    qel::Spcialesign &form = qel::showSpcialesign(qel::settingsWindows().spcialesign(), lang);
     EXPECT_EQ(form.Caption(), "Copy speciale sign");
     EXPECT_EQ(form.find<plat::CommandButton>("Cancel")->Caption(), "&Avbryt nu") << "text 287";
 
@@ -61,13 +62,13 @@ TEST_F(SpecialSigns, ButtonsCopyTheirSignAlone) {
 }
 
 TEST_F(SpecialSigns, OpeningAgainBringsTheSameWindowAndCancelUnloads) {
-    qel::Spcialesign &first = qel::showSpcialesign(lang);
-    EXPECT_EQ(&qel::showSpcialesign(lang), &first);
+    qel::Spcialesign &first = qel::showSpcialesign(qel::settingsWindows().spcialesign(), lang);
+    EXPECT_EQ(&qel::showSpcialesign(qel::settingsWindows().spcialesign(), lang), &first);
     auto &slot = qel::settingsWindows().spcialesign();
     first.find<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::Spcialesign &second = qel::showSpcialesign(lang);
+    qel::Spcialesign &second = qel::showSpcialesign(qel::settingsWindows().spcialesign(), lang);
     EXPECT_TRUE(second.isVisible());
     EXPECT_TRUE(slot.isLoaded());
 }

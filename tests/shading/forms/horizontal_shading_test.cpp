@@ -8,6 +8,7 @@
 #include "shading/sun_path_module.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "support/told_where.h"
+#include "support/qt_answering_desktop.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,12 +50,18 @@ protected:
     ShadingFactor target;
     qel::UnattendedServices unattended;
     // Without a language file: every text empty, so the dialog's own words.
-    HorizontalShading::Context context{.services = unattended.services,
-                                       .module = [this]() -> qel::SunPathModule & { return noModule; },
-                                       .accepted = [this] { ++accepted; },
-                                       .ask = [this](const QString &) { return answer; },
-                                       .tell = [this](const QString &t) { told.push_back(t.toStdString()); },
-                                       .text = [](int) { return std::string(); }};
+    HorizontalShading::Context contextOn(qel::WindowDesktop &desktop) {
+        HorizontalShading::Context c{.services = unattended.services,
+                                     .module = [this]() -> qel::SunPathModule & { return noModule; },
+                                     .accepted = [this] { ++accepted; },
+                                     .ask = [this](const QString &) { return answer; },
+                                     .tell = [this](const QString &t) { told.push_back(t.toStdString()); },
+                                     .text = [](int) { return std::string(); },
+                                     .desktop = desktop};
+        c.latitude = 59;
+        return c;
+    }
+    HorizontalShading::Context context = contextOn(qel::programDesktop());
     int accepted = 0;
     std::vector<std::string> told;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
@@ -292,6 +300,26 @@ TEST_F(HorizonEditor, LoadingAsksFirstAndBothFileCommandsOfferTextFiles) {
     EXPECT_EQ(asked[1].defaultExtension, "txt");
     EXPECT_EQ(qel::ReadHorizonFile(dir / "saved.txt").Part[0].Name, "Berget");
     qel::fileDialogHook() = nullptr;
+}
+
+TEST_F(HorizonEditor, LoadAndSaveAskTheWindowsOwnDesktop) {
+    qel::ScopedProgramState state;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
+    ShadingFactor other;
+    other.Reset();
+    other.Part[0].Name = "Berget";
+    ASSERT_TRUE(qel::WriteHorizonFile(dir / "given.txt", other));
+    HorizontalShading d(target, contextOn(desktop));
+    desktop.answers = {(dir / "given.txt").string(), (dir / "written.txt").string()};
+    d.load_Click();
+    ASSERT_EQ(desktop.asked.size(), 1u);
+    EXPECT_FALSE(desktop.asked[0].save);
+    EXPECT_EQ(d.working().Part[0].Name, "Berget");
+    d.Save_Click();
+    ASSERT_EQ(desktop.asked.size(), 2u);
+    EXPECT_TRUE(desktop.asked[1].save);
+    EXPECT_EQ(qel::ReadHorizonFile(dir / "written.txt").Part[0].Name, "Berget");
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {

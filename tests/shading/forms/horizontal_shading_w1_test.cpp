@@ -2,6 +2,7 @@
 
 #include "shading/sun_path_module.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,7 +49,8 @@ protected:
                 return QMessageBox::Cancel;
             },
         .tell = [](const QString &message) { ADD_FAILURE() << message.toStdString(); },
-        .text = [](int) { return std::string(); }};
+        .text = [](int) { return std::string(); },
+        .desktop = qel::programDesktop()};
     int accepted = 0;
 };
 

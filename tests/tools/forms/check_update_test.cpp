@@ -9,6 +9,7 @@
 #include "support/test_env.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,7 +77,7 @@ protected:
     // Opens the window on the server and waits until its check has ended; null when the window has closed
     // itself meanwhile.
     CheckUpdate *checked(const tools::UpdateSettings &s) {
-        QPointer<CheckUpdate> w = &showCheckUpdate(s, work, prompt);
+        QPointer<CheckUpdate> w = &showCheckUpdate(toolsWindows().checkUpdate(), s, work, prompt);
         bool ended = w->checked();
         QObject::connect(w, &CheckUpdate::checkEnded, w, [&ended] { ended = true; });
         EXPECT_TRUE(qeltest::untilEvents([&] { return ended || !w; }) && ended);

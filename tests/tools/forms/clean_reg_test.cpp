@@ -6,6 +6,7 @@
 #include "support/qt_calculated_program.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>

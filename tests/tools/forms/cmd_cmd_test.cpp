@@ -1,6 +1,7 @@
 // The command window opened from the main window's File menu: typed commands switch the program's flags.
 #include "tools/forms/cmd_cmd.h"
 
+#include "common/prompt.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -99,8 +100,9 @@ TEST_F(CmdCmdWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     std::int16_t debug = 0, dudu = 0, numeric = 0;
+    UnattendedPrompt prompt;
     CmdCmd w(
-        {debug, dudu, numeric}, [] {}, popt().Language());
+        {debug, dudu, numeric}, [] {}, popt().Language(), prompt);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "Kommandotolk");

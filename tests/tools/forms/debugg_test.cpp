@@ -3,6 +3,8 @@
 
 #include "project/project_model.h"
 #include "results/result_inputs.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
@@ -84,6 +86,41 @@ TEST_F(DebuggWindow, OkStoresTheSwitchesAndValuesAndRenewsTheStampOnAChange) {
     EXPECT_EQ(p.Qe_ShadeOnTemp(1, 1), -3.0f);
     EXPECT_EQ(mainModule().DiagramDebugFlags[1], 0);
     EXPECT_EQ(stamps, 1);
+}
+
+// A refusal is shown by the prompt the window was given, headed by its language's text 2744; the
+// program's prompt, which has no answer, is never asked.
+TEST_F(DebuggWindow, ARefusalIsShownByThePromptTheWindowWasGiven) {
+    qeltest::ScriptedPrompt programPrompt;
+    state->prompt = &programPrompt;
+    qeltest::ScriptedPrompt own;
+    own.okBoxesAnswerThemselves();
+    qeltest::FakeLanguageParent languageParent;
+    Language language;
+    language.Parent = &languageParent;
+    language.setStrings(2744, "Own heading");
+    Project &p = project();
+    const float before = p.Qe_ShadeOnTemp(1, 0);
+    int stamps = 0;
+    Debugg w({.flags = mainModule().DiagramDebugFlags,
+              .project = p,
+              .language = language,
+              .stamp = [&] { ++stamps; },
+              .optionalTables = nullptr,
+              .workFolder = root.path(),
+              .prompt = own});
+    w.show();
+    w.value(0)->setText("abc");
+    w.ok()->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(programPrompt.asked().empty());
+    ASSERT_EQ(own.asked().size(), 1u);
+    const std::string &said = own.asked()[0].text;
+    EXPECT_EQ(said.rfind("Own heading\n", 0), 0u) << said;
+    EXPECT_NE(said.find("(abc)"), std::string::npos) << said;
+    EXPECT_EQ(p.Qe_ShadeOnTemp(1, 0), before);
+    EXPECT_EQ(stamps, 0);
+    state->prompt = &prompt;
 }
 
 TEST_F(DebuggWindow, TheHelpMenuOpensItAndCancelKeepsEverything) {

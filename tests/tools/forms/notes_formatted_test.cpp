@@ -3,6 +3,7 @@
 #include "tools/forms/notes.h"
 
 #include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/printer_canvas.h"
 #include "project/notes_file.h"
@@ -14,8 +15,11 @@
 #include "startup/project_commands.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
+#include "tools/forms/tools_windows_state.h"
 #include "tools/rich_notes.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,6 +62,19 @@ protected:
         NotesContext c = programNotesContext();
         c.projectFolder = root.path().string();
         return c;
+    }
+    // The program's context whose file dialogs are the given desktop's.
+    NotesContext context(WindowDesktop &desktop) {
+        const NotesContext c = context();
+        return NotesContext{.project = c.project,
+                            .language = c.language,
+                            .newWorkingFile = c.newWorkingFile,
+                            .stamp = c.stamp,
+                            .projectFolder = c.projectFolder,
+                            .prompt = c.prompt,
+                            .printing = c.printing,
+                            .workingFiles = c.workingFiles,
+                            .desktop = desktop};
     }
 
     // The file dialogs answer with these, in turn; each request is kept.
@@ -112,7 +129,7 @@ protected:
 TEST_F(FormattedNotes, TextAndAPictureGoThroughTheWorkingFileAndComeBack) {
     answerDialogs({picture.string()});
     {
-        Notes &w = showNotes(context());
+        Notes &w = showNotes(toolsWindows().notes(), context());
         ASSERT_TRUE(w.AdvancedNotes()->isChecked());
         EXPECT_TRUE(w.TextBox()->document()->isEmpty()) << "no working file yet";
         type(w, "Fet", true);
@@ -152,7 +169,7 @@ TEST_F(FormattedNotes, TextAndAPictureGoThroughTheWorkingFileAndComeBack) {
     EXPECT_EQ(back.pixelColor(3, 1), QColor(255, 0, 0));
 
     // Reopened, the window shows the same from the working file.
-    Notes &again = showNotes(context());
+    Notes &again = showNotes(toolsWindows().notes(), context());
     EXPECT_EQ(plainOf(*again.TextBox()), "Fet vanlig ");
     EXPECT_EQ(imagesIn(*again.TextBox()->document()), 1);
     QTextCursor c(again.TextBox()->document());
@@ -163,7 +180,7 @@ TEST_F(FormattedNotes, TextAndAPictureGoThroughTheWorkingFileAndComeBack) {
 TEST_F(FormattedNotes, SaveAsWritesTheNotesElsewhereAndOpenReadsThemBack) {
     const fs::path exported = root / "export.rtf";
     answerDialogs({picture.string(), exported.string()});
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     type(w, "Anteckning", false);
     w.MNUInsertLink_Click();
     w.MNUSaveAs_Click();
@@ -199,11 +216,54 @@ TEST_F(FormattedNotes, SaveAsWritesTheNotesElsewhereAndOpenReadsThemBack) {
     EXPECT_EQ(imagesIn(*w.TextBox()->document()), 1);
 }
 
+// A desktop of the test's own: it answers each file dialog with the next path and keeps what it was asked.
+struct AnsweringDesktop : WindowDesktop {
+    std::vector<std::string> answers;
+    std::vector<FileDialogRequest> asked;
+    std::string askFile(QWidget *, const FileDialogRequest &request) override {
+        asked.push_back(request);
+        std::string next = answers.empty() ? std::string{} : answers.front();
+        if (!answers.empty())
+            answers.erase(answers.begin());
+        return next;
+    }
+    void openDocument(const std::string &) override { ADD_FAILURE() << "the notes open no document"; }
+    FormGlobals &forms() override { return formGlobals(); }
+};
+
+TEST_F(FormattedNotes, ItsFileDialogsAreTheDesktopsItWasGiven) {
+    fileDialogHook() = [](const FileDialogRequest &r) {
+        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
+        return std::string();
+    };
+    const fs::path exported = root / "elsewhere.rtf";
+    AnsweringDesktop desktop;
+    desktop.answers = {picture.string(), exported.string(), exported.string()};
+    Notes &w = showNotes(toolsWindows().notes(), context(desktop));
+    type(w, "Anteckning", false);
+    w.MNUInsertLink_Click();
+    w.MNUSaveAs_Click();
+    const tools::RichNotesRead saved = tools::readRichNotes(qeltest::readAll(exported));
+    ASSERT_TRUE(saved.notes) << saved.error;
+    EXPECT_EQ(saved.notes->paragraphs[0].spans[0].text, "Anteckning");
+    EXPECT_TRUE(saved.notes->paragraphs[0].spans[1].picture);
+
+    w.TextBox()->clear();
+    w.MNUOpen_Click(); // an empty box: no question
+    EXPECT_EQ(plainOf(*w.TextBox()), "Anteckning");
+    ASSERT_EQ(desktop.asked.size(), 3u);
+    const bool saves[] = {false, true, false};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(desktop.asked[i].save, saves[i]) << i;
+    EXPECT_EQ(desktop.asked[0].defaultExtension, "bmp");
+    EXPECT_EQ(desktop.asked[1].defaultExtension, "rtf");
+}
+
 TEST_F(FormattedNotes, ADamagedFileOrAMissingPictureIsRefusedAndNothingIsLost) {
     const fs::path damaged = root / "trasig.rtf";
     qeltest::writeAll(damaged, "{\\rtf1 {\\b halv");
     answerDialogs({damaged.string(), (root / "saknas.bmp").string(), (root / "trasig.rtf").string()});
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     w.MNUOpen_Click(); // an empty box: no question
     const std::string expected = popt().Language().Strings(2750) + damaged.string();
     ASSERT_FALSE(prompt.asked().empty());
@@ -231,7 +291,7 @@ TEST_F(FormattedNotes, ADamagedFileOrAMissingPictureIsRefusedAndNothingIsLost) {
 
 TEST_F(FormattedNotes, SwitchingModesCarriesTheTextAndDropsTheFormatting) {
     answerDialogs({picture.string()});
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     w.SimpleNotes()->trigger();
     EXPECT_TRUE(w.TextBlock()->isVisibleTo(&w));
     w.TextBlock()->setPlainText("rad 1\nrad 2");
@@ -254,7 +314,7 @@ TEST_F(FormattedNotes, SwitchingModesCarriesTheTextAndDropsTheFormatting) {
 }
 
 TEST_F(FormattedNotes, SpecialSignsGoIntoTheBoxShown) {
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     const struct {
         int k;
         const char *sign;
@@ -278,7 +338,7 @@ TEST_F(FormattedNotes, SpecialSignsGoIntoTheBoxShown) {
 TEST_F(FormattedNotes, SavedWithTheProjectAndReadBackFromItsOwnFile) {
     answerDialogs({picture.string()});
     {
-        Notes &w = showNotes(context());
+        Notes &w = showNotes(toolsWindows().notes(), context());
         type(w, "Huset", true);
         w.MNUInsertLink_Click();
         w.ok()->click();
@@ -305,7 +365,7 @@ TEST_F(FormattedNotes, SavedWithTheProjectAndReadBackFromItsOwnFile) {
     EXPECT_NE(project().NotesTempFile, oldWorking);
     EXPECT_FALSE(fs::exists(oldWorking));
     ASSERT_TRUE(fs::exists(project().NotesTempFile));
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
     EXPECT_EQ(plainOf(*w.TextBox()), "Huset");
     EXPECT_EQ(imagesIn(*w.TextBox()->document()), 1);
@@ -316,7 +376,7 @@ TEST_F(FormattedNotes, SavedWithTheProjectAndReadBackFromItsOwnFile) {
 }
 
 TEST_F(FormattedNotes, TheFormattingPanelOpensAwayFromTheClick) {
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     w.show();
     const NotesControls &ui = w.controls();
     const int bw = w.TextBox()->width(), bh = w.TextBox()->height();
@@ -349,7 +409,7 @@ TEST_F(FormattedNotes, TheFormattingPanelOpensAwayFromTheClick) {
 }
 
 TEST_F(FormattedNotes, ThePanelShowsAMixedSelectionGreyedAndOkAppliesWhatItShows) {
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     w.show();
     const NotesControls &ui = w.controls();
     type(w, "fet", true);
@@ -407,7 +467,7 @@ TEST_F(FormattedNotes, ThePanelShowsAMixedSelectionGreyedAndOkAppliesWhatItShows
 }
 
 TEST_F(FormattedNotes, TheHelpCoversTheWindowAndHoldsItsTextOnce) {
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     w.show();
     const NotesControls &ui = w.controls();
     w.MNUHelp_Click();
@@ -426,7 +486,7 @@ TEST_F(FormattedNotes, TheHelpCoversTheWindowAndHoldsItsTextOnce) {
 }
 
 TEST_F(FormattedNotes, ShrinkingStopsAtTheSmallestSizeEachWayOnItsOwn) {
-    Notes &w = showNotes(context());
+    Notes &w = showNotes(toolsWindows().notes(), context());
     w.show();
     const int menu = w.controls().MenuBar->height();
     // 2620 twips are 174.7 px, 2870 are 191 px; 750 twips are 50 px of client height, 1620 are 108 px.
@@ -461,7 +521,7 @@ TEST_F(FormattedNotes, PrintsOnePageWithTheFrameAndTheNotesInTheirRectangle) {
         return true;
     };
     project().NotesFileKind = 0;
-    Notes &w = showNotes(c);
+    Notes &w = showNotes(toolsWindows().notes(), c);
     QStringList lines;
     for (int i = 1; i <= 200; ++i)
         lines << QStringLiteral("Rad%1 text").arg(i);
@@ -500,7 +560,7 @@ TEST_F(FormattedNotes, ScreenshotsWithThePanelOpen) {
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string name = language;
         popt().Language().SetLanguage(name);
-        Notes &w = showNotes(context());
+        Notes &w = showNotes(toolsWindows().notes(), context());
         w.show();
         w.TextBox()->clear();
         type(w, "Anteckningar ", true);

@@ -7,7 +7,10 @@
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -76,9 +79,10 @@ TEST_F(NotesWindow, CancelKeepsTheNotesAndOkWithoutEditsStillMarksTheProjectChan
                    .projectFolder = root.path().string(),
                    .prompt = prompt,
                    .printing = printing(),
-                   .workingFiles = notesWorkingFiles()};
+                   .workingFiles = notesWorkingFiles(),
+                   .desktop = programDesktop()};
     {
-        Notes &w = showNotes(c);
+        Notes &w = showNotes(toolsWindows().notes(), c);
         EXPECT_EQ(w.TextBlock()->toPlainText().toStdString(), "");
         w.TextBlock()->setPlainText("skrivet");
         w.Cancel()->click();
@@ -86,7 +90,7 @@ TEST_F(NotesWindow, CancelKeepsTheNotesAndOkWithoutEditsStillMarksTheProjectChan
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(p.NotesFileName, "");
     EXPECT_EQ(stamps, 0);
-    Notes &w = showNotes(c);
+    Notes &w = showNotes(toolsWindows().notes(), c);
     w.ok()->click();
     EXPECT_EQ(p.NotesFileName, "");
     EXPECT_EQ(stamps, 1);
@@ -105,8 +109,9 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
                    .projectFolder = {},
                    .prompt = prompt,
                    .printing = printing(),
-                   .workingFiles = notesWorkingFiles()};
-    Notes &w = showNotes(c);
+                   .workingFiles = notesWorkingFiles(),
+                   .desktop = programDesktop()};
+    Notes &w = showNotes(toolsWindows().notes(), c);
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
     EXPECT_FALSE(w.SimpleNotes()->isChecked());
     EXPECT_TRUE(w.TextBox()->isVisibleTo(&w));
@@ -119,14 +124,15 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
 TEST_F(NotesWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
-    Notes &w = showNotes({.project = project(),
-                          .language = popt().Language(),
-                          .newWorkingFile = [] { return std::string("/unused.rtf"); },
-                          .stamp = [] {},
-                          .projectFolder = root.path().string(),
-                          .prompt = prompt,
-                          .printing = printing(),
-                          .workingFiles = notesWorkingFiles()});
+    Notes &w = showNotes(toolsWindows().notes(), {.project = project(),
+                                                  .language = popt().Language(),
+                                                  .newWorkingFile = [] { return std::string("/unused.rtf"); },
+                                                  .stamp = [] {},
+                                                  .projectFolder = root.path().string(),
+                                                  .prompt = prompt,
+                                                  .printing = printing(),
+                                                  .workingFiles = notesWorkingFiles(),
+                                                  .desktop = programDesktop()});
     check(w, "Svenska");
 }
 

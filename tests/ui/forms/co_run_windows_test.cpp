@@ -32,6 +32,7 @@
 #include "support/shipped_program.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -24,6 +24,7 @@
 #include "construction/envelope_moves.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/construct_spec.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
@@ -54,6 +55,7 @@
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_shading_windows.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -145,7 +147,7 @@ TEST_F(ConstructionSeams, TheBuildingDialogsShadingDevicesTakeTheOpenClimatesLim
     calculationRun().runCompleted[this] = [&runs](const RunOutcome &) { ++runs; };
     click("Bygg_kon", "ok");
     calculationRun().runCompleted.erase(this);
-    EXPECT_EQ(openBygg_kon(), nullptr);
+    EXPECT_EQ(openBygg_kon(constructionWindows()), nullptr);
     EXPECT_EQ(p.Qe_ShadeOnTemp(2, 0), low) << "OK wrote the open project";
     EXPECT_EQ(p.Qe_ShadeOnTemp(2, 1), high);
     EXPECT_EQ(runs, 2) << "OK ran the project twice";
@@ -157,7 +159,7 @@ TEST_F(ConstructionSeams, TheLayeredCalculatorShowsTheProgramsNumbersAndItsOkSet
     // A machine that writes a decimal comma, so the numbers shown tell whose format they follow.
     helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
     const UvalCalcProgram c = programUvalCalcContext();
-    Uval_calc &w = showUval_calc(c.inputs, c.services);
+    Uval_calc &w = showUval_calc(c.windows, c.inputs, c.services, c.desktop);
     // The outside and inside surface resistances it opens with.
     EXPECT_EQ(w.find<plat::TextBox>("Ry_value")->text().toStdString(), "0,04");
     EXPECT_EQ(w.find<plat::TextBox>("Ri_value")->text().toStdString(), "0,13");
@@ -334,7 +336,8 @@ TEST_F(ConstructionSeams, TheSlabCalculatorShowsTheSettingsSlabAndItsOkSetsTheOp
     set.ry = 0.04f;
     set.Rfval = 0; // 0.12 m²·K/W
     const UvalplattaProgram c = programUvalplattaContext();
-    Uvalplatta &w = showUvalplatta(c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
+    Uvalplatta &w =
+        showUvalplatta(c.windows, c.project, c.buildingDialog, c.language, c.settings, 0, c.services);
     EXPECT_EQ(w.find<plat::TextBox>("golvyta")->text().toStdString(), "100");
     EXPECT_EQ(w.find<plat::TextBox>("ri")->text().toStdString(), "0,17") << "in the program's number format";
 
@@ -459,7 +462,7 @@ TEST_F(ConstructionSeams, TheBuildingDialogShowsTheProjectsFloorAreaAndLocksTheM
 
     w.Cancel_Click();
     QApplication::processEvents();
-    EXPECT_EQ(openBygg_kon(), nullptr);
+    EXPECT_EQ(openBygg_kon(constructionWindows()), nullptr);
     for (const char *name : {"MnuFile", "MNUBuilding", "MNUData"})
         EXPECT_EQ(menus->menu(name), true) << name << " is free again";
     EXPECT_EQ(menus->resultsEnabled, true);

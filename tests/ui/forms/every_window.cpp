@@ -5,6 +5,7 @@
 #include "startup/init_program.h"
 #include "startup/main_menu_table.h"
 #include "support/shipped_program.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 

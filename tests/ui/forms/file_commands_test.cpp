@@ -25,6 +25,7 @@
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"

@@ -29,12 +29,13 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/text_window.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
@@ -49,6 +50,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -58,8 +60,8 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <vector>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -540,8 +542,8 @@ TEST(Grunden, TheStandardKeysOpenSaveStartANewProjectEndAndShowHelp) {
     for (QShortcut *s : w.findChildren<QShortcut *>())
         byKey[s->key().toString()].push_back(s->objectName().toStdString());
     for (const auto &[sequence, entries] : byKey)
-        EXPECT_EQ(entries.size(), 1u) << sequence.toStdString() << " is the key of " << entries.front() << " and "
-                                          << entries.back();
+        EXPECT_EQ(entries.size(), 1u)
+            << sequence.toStdString() << " is the key of " << entries.front() << " and " << entries.back();
 }
 
 TEST(Grunden, TheAuthorityTextEntriesOpenTheTextWindowOnTheirColumn) {
@@ -748,7 +750,8 @@ TEST(Grunden, TheFramePlaceStoredAtExitIsWhereTheNextStartPutsTheFrame) {
     auto settled = [managed](const QWidget &w, QPoint expected) {
         if (managed)
             (void)QTest::qWaitFor(
-                [&] { return w.frameGeometry() != w.geometry() && w.frameGeometry().topLeft() == expected; }, 5000);
+                [&] { return w.frameGeometry() != w.geometry() && w.frameGeometry().topLeft() == expected; },
+                5000);
         return w.frameGeometry().topLeft();
     };
     s.Grunden_Left = (corner.x() + 7) * 15;
@@ -898,8 +901,6 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     };
     // Every caption that carries a text number shows the English text, not the Swedish one.
     const fs::path languages = root.path() / "Language";
-    // The results window takes the program's language as the program installs it.
-    qel::resultsWindows().resultsWindow().state.language = [] { return &qel::popt().Language(); };
     // A window the command waits on is closed by the user as soon as it shows.
     qeltest::ModalCloser closer;
     closer.armed = false;

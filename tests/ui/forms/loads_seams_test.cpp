@@ -20,6 +20,7 @@
 #include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_window_contexts.h"
 

@@ -24,6 +24,7 @@
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_report_generate.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

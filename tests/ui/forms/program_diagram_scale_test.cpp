@@ -21,6 +21,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ protected:
     void copyCurves() {
         CopyGraphContext c = programCopyGraphContext([](bool) {});
         c.view = [] { return 3; };
-        showCopyGraphForm(std::move(c));
+        showCopyGraphForm(resultsWindows().copyGraphForm(), std::move(c));
         CopyGraphForm *w = resultsWindows().copyGraphForm().form();
         ASSERT_NE(w, nullptr);
         w->DrawIt();

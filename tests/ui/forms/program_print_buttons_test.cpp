@@ -33,9 +33,11 @@
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_compliance.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_economy.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "compliance/forms/bbr_text12.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
 #include "economy/economi_class.h"
@@ -20,6 +21,7 @@
 #include "heatsupply/primar_energi.h"
 #include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "hvac/forms/hvac_show_air_flow.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/v_cav.h"
 #include "loads/forms/power_sche.h"
 #include "platform/qt/form_controls.h"
@@ -46,7 +48,6 @@
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
@@ -61,6 +62,7 @@
 #include "support/scripted_prompt.h"
 #include "tools/forms/notes.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_building_dialog.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_construction_windows.h"
@@ -75,6 +77,7 @@
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -247,6 +250,7 @@ protected:
             s.wrong("WindCalculation_II::Context", "language", &c.language != &qel::popt().Language());
             s.wrong("WindCalculation_II::Context", "floorArea", c.floorArea != p.Qe_Totalyta);
             s.wrong("WindCalculation_II::Context", "volume", c.volume != p.Qe_VOLYM);
+            s.wrong("WindCalculation_II::Context", "windows", &c.windows != &qel::hvacWindows());
             // The leakage goes into the open project.
             const float before = p.Qe_Leaking;
             c.transfer({before + 0.25f, p.Qe_Leaking2, p.Qe_Leakfakt});
@@ -301,8 +305,8 @@ protected:
             const qel::ScheduleEditorProgram program = qel::programScheduleEditor();
             const qel::ScheduleEditorContext c =
                 qel::programScheduleEditorContext(std::make_shared<qel::ScheduleEditorOpener>(), group);
-            REQUIRED(s, ScheduleEditorContext, c, opener);
-            s.wrong("ScheduleEditorContext", "group", c.group != group);
+            // The opener and the group are required by type; the group is the one the opener edits.
+            s.wrong("ScheduleEditorContext", "group", c.group.shared() != group);
             // The schedule editor's title of a persons schedule, in the settings' language; the texts and
             // the translation are required by type.
             s.wrong("ScheduleEditorContext", "strings",
@@ -358,9 +362,10 @@ protected:
         }
         {
             const qel::ResultsSource c = qel::programResultsSource();
-            REQUIRED(s, ResultsSource, c, Resultat);
-            REQUIRED(s, ResultsSource, c, texts);
-            REQUIRED(s, ResultsSource, c, language);
+            // The result and texts are required by type; both, and the language, are the program's own.
+            s.wrong("ResultsSource", "Resultat", &c.Resultat != &qel::programResultStore()->Resultat());
+            s.wrong("ResultsSource", "texts", &c.texts != &qel::programResultStore()->texts());
+            s.wrong("ResultsSource", "optionalLanguage", c.optionalLanguage != &qel::popt().Language());
             REQUIRED(s, ResultsSource, c, heatSupplyChart);
         }
         {
@@ -429,8 +434,8 @@ protected:
         }
         {
             const qel::MonthDataSource c = qel::programMonthDataSource();
-            REQUIRED(s, MonthDataSource, c, formatter);
-            REQUIRED(s, MonthDataSource, c, printSettings);
+            // The formatter and the settings are required by type; the settings are the program's own.
+            s.wrong("MonthDataSource", "printSettings", &c.printSettings != &qel::popt());
         }
         {
             // The context the day and temperature windows open with, their switch buttons included.
@@ -486,6 +491,8 @@ protected:
             s.wrong("AirEditorProgram", "advancedUser",
                     c.advancedUser() != (qel::mainModule().AdvanceUser != 0));
             s.wrong("AirEditorProgram", "programYear", c.programYear() != qel::projectGlobals().ProgramYear);
+            s.wrong("AirEditorProgram", "windows", &c.windows != &qel::hvacWindows());
+            s.wrong("AirEditorProgram", "help.box", &c.help.box != &qel::hvacWindows().helpInfoBox());
         }
         {
             const qel::BlankettHost c = qel::programBlankettHost();
@@ -530,7 +537,8 @@ protected:
             s.wrong("BuildingDialogProgram", "setEnvelopeDialogMode", qel::popt().UvalBase().Mode != 2);
             w.ok_Click();
             QApplication::processEvents();
-            s.wrong("BuildingDialogProgram", "closed", qel::openBygg_kon() != nullptr);
+            s.wrong("BuildingDialogProgram", "closed",
+                    qel::openBygg_kon(qel::constructionWindows()) != nullptr);
             s.wrong("BuildingDialogProgram", "setEnvelopeDialogMode", qel::popt().UvalBase().Mode != 0);
             s.wrong("BuildingDialogProgram", "resultsStale", qel::projectGlobals().ResultsRefresh != 1);
         }
@@ -606,7 +614,8 @@ TEST_F(ProgramSeams, TheEconomyCheckFindsEachPlantedFault) {
                                    .refreshPair = built.refreshPair,
                                    .frameInputs = built.frameInputs,
                                    .services = built.services,
-                                   .print = built.print};
+                                   .print = built.print,
+                                   .desktop = built.desktop};
     };
     struct Plant {
         const char *name;

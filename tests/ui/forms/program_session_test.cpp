@@ -28,6 +28,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
@@ -244,7 +245,8 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     EXPECT_NE(opened, atStart) << "the larger building's figures per m²";
     const double heatingOpened = heating();
 
-    // The indoor temperatures dialog: one degree more at the lowest on weekdays by day (the highest is 22 °C).
+    // The indoor temperatures dialog: one degree more at the lowest on weekdays by day (the highest is 22
+    // °C).
     choose("MNU_INdoortemp_2");
     QPointer<plat::Form> temperatures = shownForm("KlomatTemperaturer");
     ASSERT_NE(temperatures, nullptr);
@@ -487,7 +489,8 @@ TEST_F(ProgramSession, TheStateLineNamesTheOpenProjectAfterOpenReopenAndSaveAs) 
     }
     auto recentEntry = [&](const fs::path &file) {
         for (int i = 1; i <= 15; ++i)
-            if (QAction *a = window->menuAction("MNUFile_last", i); a->isVisible() && a->text() == file.c_str())
+            if (QAction *a = window->menuAction("MNUFile_last", i);
+                a->isVisible() && a->text() == file.c_str())
                 return i;
         return -1;
     };

@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/folders.h"
@@ -38,6 +39,7 @@
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -333,7 +335,7 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     whole(*slab, "slab on ground");
     // The note says whether the U-value already holds the thermal bridges, whatever the language.
     EXPECT_EQ(slab->find<QLabel>("CooldBrigesWarning")->text(),
-              buildingSession().LocalCooldbrige.Exist == 1
+              buildingSession(constructionWindows()).LocalCooldbrige.Exist == 1
                   ? QStringLiteral("Ovan angivana värde är ett medelvärde inkl. köldbryggor")
                   : QStringLiteral("Som det är valt nu tillkommer köldbryggor. Se data"));
     savePicture(slab, "slab_on_ground");

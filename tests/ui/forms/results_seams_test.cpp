@@ -32,8 +32,10 @@
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_results.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QImage>
@@ -107,7 +109,7 @@ TEST_F(ResultsSeams, TheResultsWindowShowsTheRunAndItsWorkbookOpensOnTheDesktop)
 TEST_F(ResultsSeams, TheMonthTableShowsTheRunAndItsExportOpensOnTheDesktop) {
     const double lighting = programResultStore()->Resultat().LightPart().Ene(0) / 1000.0;
     ASSERT_GT(lighting, 0.1) << "the default project has lighting";
-    showMonthData(programMonthDataSource());
+    showMonthData(resultsWindows().monthData(), resultsWindows().monthDataPrint(), programMonthDataSource());
     MonthData *w = resultsWindows().monthData().form();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
@@ -122,7 +124,7 @@ TEST_F(ResultsSeams, TheMonthTableShowsTheRunAndItsExportOpensOnTheDesktop) {
 TEST_F(ResultsSeams, TheResultOptionsShowThePricesInTheMachinesFormatAndOkStoresTheDecimals) {
     popt().EnergyCostHeat = 0.75f;
     popt().ResDecimals = 3;
-    showOptionRes(programOptionResHost());
+    showOptionRes(resultsWindows().optionRes(), programOptionResHost());
     OptionRes *w = resultsWindows().optionRes().form();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
@@ -139,7 +141,7 @@ TEST_F(ResultsSeams, TheResultOptionsShowThePricesInTheMachinesFormatAndOkStores
 // The mean indoor temperatures read the open project's last run at each choice of period, so a run made
 // while the window is open shows at the next choice.
 TEST_F(ResultsSeams, TheMeanIndoorTemperaturesAreTheLastRunsOfTheOpenProject) {
-    showIndoorTempAverageShow(programIndoorMeansContext());
+    showIndoorTempAverageShow(resultsWindows().indoorTempAverageShow(), programIndoorMeansContext());
     IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
     ASSERT_NE(w, nullptr);
     for (std::int16_t kind = 0; kind <= 3; ++kind) {
@@ -172,7 +174,7 @@ TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroug
     // A page whose frame cannot be made; what was begun stays in the test's folder.
     ctx.frameInputs = []() -> PageFrameInputs { throw std::runtime_error(""); };
     ctx.print = plat::PrintOutput(root.path().string());
-    showEnergyBalance(ctx);
+    showEnergyBalance(resultsWindows().energyBalanceForm(), ctx);
     EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
@@ -193,7 +195,7 @@ TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExp
     ASSERT_NE(T + L + V, 0.0);
     const double share = 100 * T / (T + L + V);
     ASSERT_GT(share, 1.0);
-    showEnergyDistribution(programEnergyDistributionContext());
+    showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
     EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
@@ -280,6 +282,24 @@ TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThe
     EXPECT_EQ(results.Varak(1)->image(), unmarked) << "OK took the marks away";
 }
 
+// A duration kind picked in the window opened through the program's context is the program's: the main
+// window's diagram menu and the next run's results read it.
+TEST_F(ResultsSeams, ADurationKindPickedInTheWindowIsTheProgramsKind) {
+    installProgramResults(); // as the program does at its start
+    ResultsWindow &results = programResultsWindow();
+    results.ViewDurationSelect_Click();
+    for (const auto &[button, kind] : {std::pair{"TypeOfDurSelV_4", 4}, std::pair{"TypeOfDurSelV_3", -2},
+                                       std::pair{"TypeOfDurSelV_2", 0}}) {
+        auto *pick = results.findChild<QPushButton *>(button);
+        ASSERT_NE(pick, nullptr) << button;
+        results.ViewDurationSelect_Click();
+        pick->click();
+        QApplication::processEvents();
+        EXPECT_EQ(mainModule().DiagramType, kind) << button;
+        EXPECT_EQ(mainModule().ShownDayType, 1) << button;
+    }
+}
+
 // The duration window counts the hours of the last run: every hour of the year is at or above -60 °C,
 // 365 × 24 of them between day and night, and the level typed goes into the program's settings.
 TEST_F(ResultsSeams, TheDurationWindowCountsTheRunsHoursAndKeepsTheTypedLevelInTheProgramsSettings) {
@@ -304,7 +324,7 @@ TEST_F(ResultsSeams, TheHeatProductionWindowShowsTheSuppliesUnitsAndKeepsTheChos
     ASSERT_NE(supply.Unit(1), nullptr) << "the default project heats with a unit";
     const float area = project().Qe_Totalyta;
     ASSERT_GT(area, 0.0f);
-    showResultCoEnergy(programResultCoEnergyContext(supply, area));
+    showResultCoEnergy(resultsWindows().resultCoEnergy(), programResultCoEnergyContext(supply, area));
     ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/windows_state_access.h"
 
 #include "support/qt_air_system_session.h"
 

@@ -20,8 +20,9 @@
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/persol.h"
 #include "results/forms/results_window.h"
-#include "results/result_store.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_rows.h"
+#include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/forms/missing_file_window.h"
 #include "settings/missing_file.h"
@@ -36,10 +37,12 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_climate_windows.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,9 +52,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -103,7 +106,8 @@ TEST_F(OpenedWindowSeams, TheTemperatureBalanceShowsTheRunsClassPowersAndKeepsTh
         shown = true;
         // The table at 0 °C, class 0: the day part's power of each part of the balance, W/m².
         w.Text1()->setBoxText(QStringLiteral("0"));
-        ASSERT_GT(std::abs(e.heatBalance.TempClassPartEnergy(1, 1, 0)), 0.05f) << "the default building heats at 0 °C";
+        ASSERT_GT(std::abs(e.heatBalance.TempClassPartEnergy(1, 1, 0)), 0.05f)
+            << "the default building heats at 0 °C";
         for (int i : {1, 3, 11})
             EXPECT_NEAR(figure(w.LocObj(1, i)->Caption()), e.heatBalance.TempClassPartEnergy(1, i, 0),
                         0.005 + 1e-6)
@@ -113,7 +117,7 @@ TEST_F(OpenedWindowSeams, TheTemperatureBalanceShowsTheRunsClassPowersAndKeepsTh
         EXPECT_EQ(mainModule().BalanceViewSetting[1], -30.0f);
         w.Unload();
     });
-    showEnergybalanceTemp(programBalanceViewContext());
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
     EXPECT_TRUE(shown);
 }
 
@@ -251,8 +255,8 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowSpeaksTheProgramsLanguageAndAnswer
     EXPECT_EQ(w.ok()->Caption().toStdString(), s.Language().Strings(286));
     QTimer::singleShot(0, &w, [&w] { w.ok()->click(); });
     plat::QtMessageLoop loop;
-    waitForMissingFileAnswer(loop, {s.AnserString, s.AnserString2, s.AnserString3, s.AnserLogical,
-                                    IniDirChosen()});
+    waitForMissingFileAnswer(loop,
+                             {s.AnserString, s.AnserString2, s.AnserString3, s.AnserLogical, IniDirChosen()});
     EXPECT_EQ(popt().AnserString, "¤ok");
     EXPECT_EQ(popt().AnserString2, climate.string());
     EXPECT_EQ(popt().AnserString3, "37416 Stockholm.clm");
@@ -294,7 +298,8 @@ TEST_F(OpenedWindowSeams, TheSiteMapAsksTheSettingsZoneQuestionAndSwitchesToTheL
         SCOPED_TRACE(asked);
         popt().GetBBRZone = asked;
         projectGlobals().ResultsRefresh = 0;
-        SelOrt &w = showSelOrt(climate(), climateHost(), popt().Language(), programSiteMapContext());
+        SelOrt &w = showSelOrt(climateWindows(), climate(), climateHost(), popt().Language(),
+                               programServices(), programSiteMapContext());
         ASSERT_TRUE(climateWindows().selOrt().isLoaded()) << "the climate folder lists the sites";
         auto *zone = w.ctl<plat::CheckBox>("BBRZon");
         ASSERT_NE(zone, nullptr);
@@ -308,7 +313,8 @@ TEST_F(OpenedWindowSeams, TheSiteMapAsksTheSettingsZoneQuestionAndSwitchesToTheL
     }
 
     popt().ClimatInputMode = 0;
-    SelOrt &w = showSelOrt(climate(), climateHost(), popt().Language(), programSiteMapContext());
+    SelOrt &w = showSelOrt(climateWindows(), climate(), climateHost(), popt().Language(), programServices(),
+                           programSiteMapContext());
     auto *list = w.ctl<plat::CommandButton>("nompa");
     ASSERT_FALSE(list->asWidget()->isHidden());
     list->click();
@@ -329,8 +335,8 @@ TEST_F(OpenedWindowSeams, TheSiteListShowsAndStoresTheOpenProjectsClimateCorrect
     p.Pv_ChangeTime = -1;
     projectGlobals().ResultsRefresh = 0;
     const std::string sign = programServices().numberFormat().decimalSign;
-    SelOrtInt &w = showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(),
-                                 programSiteListContext());
+    SelOrtInt &w = showSelOrtInt(climateWindows(), climate(), climateHost(), popt().Language(),
+                                 programServices(), programSiteListContext());
     ASSERT_TRUE(climateWindows().selOrtInt().isLoaded()) << "the climate folder lists the sites";
     auto *degrees = w.ctl<plat::TextBox>("SpecialeclimateVal");
     EXPECT_EQ(degrees->text().toStdString(), vb::CStr(1.5f, sign));
@@ -345,8 +351,8 @@ TEST_F(OpenedWindowSeams, TheSiteListShowsAndStoresTheOpenProjectsClimateCorrect
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the correction is dated";
 
     popt().ClimatInputMode = 1;
-    SelOrtInt &again = showSelOrtInt(climate(), climateHost(), popt().Language(), programServices(),
-                                     programSiteListContext());
+    SelOrtInt &again = showSelOrtInt(climateWindows(), climate(), climateHost(), popt().Language(),
+                                     programServices(), programSiteListContext());
     again.ctl<plat::CommandButton>("Wievmap")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(popt().ClimatInputMode, 0);

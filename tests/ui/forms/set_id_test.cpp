@@ -1,4 +1,5 @@
 #include "common/forms/form_translation.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/set_id.h"
 
 #include "platform/text_file.h"

@@ -5,6 +5,7 @@
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "engine/engine_state.h"
 #include "hvac/air_flow_profile.h"
 #include "hvac/forms/average_flow.h"
@@ -23,8 +24,10 @@
 #include "support/qt_calculated_program.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/export_window.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_tools_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +117,7 @@ TEST_F(SmallWindowsSeams, TheLatentCoolingWindowShowsTheClimatesFactorAndItsOkSt
 TEST_F(SmallWindowsSeams, TheLeakageCalculatorOfTheBuildingDialogWordsItsResultsAndHandsThemOver) {
     ASSERT_EQ(project().BuildingInputGraphic, 0) << "the default project is entered by numbers";
     choose("MNUBuilding_kon");
-    Bygg_kon *building = openBygg_kon();
+    Bygg_kon *building = openBygg_kon(constructionWindows());
     ASSERT_NE(building, nullptr);
     building->ctl<plat::CommandButton>("CalcLeak")->click();
     CalcLeakForm *calculator = hvacWindows().calcLeakForm();
@@ -136,7 +139,7 @@ TEST_F(SmallWindowsSeams, TheLeakageCalculatorOfTheBuildingDialogWordsItsResults
     const float before = project().Qe_Leaking;
     building->ctl<plat::CommandButton>("ok")->click();
     QApplication::processEvents();
-    EXPECT_EQ(openBygg_kon(), nullptr) << "the building dialog took its OK";
+    EXPECT_EQ(openBygg_kon(constructionWindows()), nullptr) << "the building dialog took its OK";
     const double typed = std::stod(std::string(equal).replace(equal.find(','), 1, "."));
     EXPECT_NE(project().Qe_Leaking, before);
     EXPECT_NEAR(project().Qe_Leaking, typed, 0.0005);
@@ -150,7 +153,7 @@ TEST_F(SmallWindowsSeams, TheVariableTableShowsTheLastRunsClassesAndWritesThemTo
     const int lowest = run->TempClassMin.at(0);
     ASSERT_NE(lowest, 0) << "the default climate's lowest class tells the run's table from an empty one";
     settingsGlobals().TempDir = root.path().string() + "/";
-    ExportWindow &w = showExport(programExportContext());
+    ExportWindow &w = showExport(toolsWindows().exportWindow(), programExportContext());
     EXPECT_EQ(w.VS()->value(), std::clamp(lowest, w.VS()->minimum(), w.VS()->maximum()));
     w.File()->click();
     const std::vector<std::string> lines = crLfLines(root.path() / "QEL_VAR.TXT");

@@ -1,6 +1,7 @@
-#include "common/forms/windows_state.h"
+#include "ui/forms/windows_state_access.h"
 
 #include "startup/program_state.h"
+#include "ui/forms/program_windows_state.h"
 
 namespace qel {
 
@@ -9,6 +10,10 @@ WindowsState &windowsState() {
     if (!held)
         held = ProgramState::Windows::Held(new WindowsState, [](WindowsState *s) { delete s; });
     return *held;
+}
+
+ProgramWindowsState &programWindows() {
+    return windowsState().program();
 }
 
 } // namespace qel
