@@ -15,6 +15,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_shown_chart.h"
 #include "ui/forms/program_desktop.h"
@@ -337,28 +338,9 @@ TEST_F(GraphOptionWindow, TitlesAndEntriesSavedLoadBackToTheSameDiagram) {
     qeltest::saveShotAs(e, "GraphOption_Titles_English");
 }
 
-// A desktop of the test's own: it answers each file dialog with the next path and keeps what it was asked.
-struct AnsweringDesktop : WindowDesktop {
-    std::vector<std::string> answers;
-    std::vector<FileDialogRequest> asked;
-    std::string askFile(QWidget *, const FileDialogRequest &request) override {
-        asked.push_back(request);
-        std::string next = answers.empty() ? std::string{} : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return next;
-    }
-    void openDocument(const std::string &) override { ADD_FAILURE() << "the editor opens no document"; }
-    FormGlobals &forms() override { return formGlobals(); }
-};
-
 TEST_F(GraphOptionWindow, ItsFileDialogsAreTheDesktopsItWasOpenedWith) {
-    fileDialogHook() = [](const FileDialogRequest &r) {
-        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
-        return std::string();
-    };
     const fs::path saved = reports / "Mine.QELReportDiagram";
-    AnsweringDesktop desktop;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
     desktop.answers = {saved.string(), saved.string()};
     QPointer<GraphOption> own;
     GraphOption &e = showGraphOption(own, "D.QELReportDiagram", reports, feed, programServices(), desktop);
@@ -377,7 +359,7 @@ TEST_F(GraphOptionWindow, ItsFileDialogsAreTheDesktopsItWasOpenedWith) {
         EXPECT_EQ(desktop.asked[i].defaultExtension, "QELReportDiagram") << i;
     }
     delete own.data();
-    fileDialogHook() = {};
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 TEST_F(GraphOptionWindow, TheLegendTickTakesTheListedNameOrNone) {

@@ -16,6 +16,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_settings_object.h"
 #include "startup/program_state.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_workbook.h"
@@ -251,30 +252,8 @@ TEST_F(ResultsWindowTest, TheTextExportSavesThroughTheDialog) {
     EXPECT_EQ(qeltest::readAll(file), "kept");
 }
 
-// A desktop of the test's own: it answers each file dialog with the next path and keeps what it was
-// asked, while the program's dialog fails the test if it is asked at all.
-struct AnsweringDesktop : WindowDesktop {
-    std::vector<std::string> answers;
-    std::vector<FileDialogRequest> asked;
-    std::vector<std::string> opened;
-    std::string askFile(QWidget *, const FileDialogRequest &request) override {
-        asked.push_back(request);
-        if (answers.empty())
-            return {};
-        std::string next = answers.front();
-        answers.erase(answers.begin());
-        return next;
-    }
-    void openDocument(const std::string &path) override { opened.push_back(path); }
-    FormGlobals &forms() override { return formGlobals(); }
-};
-
 TEST_F(ResultsWindowTest, ItsExportsAskTheDesktopItWasGivenAndWriteWhereItAnswered) {
-    fileDialogHook() = [](const FileDialogRequest &r) {
-        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
-        return std::string{};
-    };
-    AnsweringDesktop desktop;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
     desktop.answers = {(dir / "table.txt").string(), (dir / "table.xlsx").string()};
     std::vector<std::string> shown;
     plat::FormSlot<Inoomdiagram> panel;
@@ -300,7 +279,6 @@ TEST_F(ResultsWindowTest, ItsExportsAskTheDesktopItWasGivenAndWriteWhereItAnswer
     EXPECT_FALSE(book.cells.empty());
     EXPECT_EQ(shown, std::vector<std::string>{(dir / "table.xlsx").string()});
     EXPECT_TRUE(desktop.opened.empty()); // the window's opener shows the workbook
-    fileDialogHook() = {};
 }
 
 // ---- The workbook read back ----

@@ -5,6 +5,7 @@
 #include "settings/forms/missing_file_window.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -209,29 +210,10 @@ TEST_F(MissingFileWindowTest, TheFileDialogChoosesTheFolder) {
     EXPECT_EQ(s3, "English2.cod");
 }
 
-// A desktop of the test's own: it answers the file dialog with the next path and keeps what it was asked.
-struct AnsweringDesktop : qel::WindowDesktop {
-    std::vector<std::string> answers;
-    std::vector<qel::FileDialogRequest> asked;
-    std::string askFile(QWidget *, const qel::FileDialogRequest &request) override {
-        asked.push_back(request);
-        std::string next = answers.empty() ? std::string{} : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return next;
-    }
-    void openDocument(const std::string &) override { ADD_FAILURE() << "the window opens no document"; }
-    qel::FormGlobals &forms() override { return qel::formGlobals(); }
-};
-
 TEST_F(MissingFileWindowTest, WithoutItsOpenersDialogItAsksTheDesktopItWasGiven) {
-    qel::fileDialogHook() = [](const qel::FileDialogRequest &r) {
-        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
-        return std::string{};
-    };
     qeltest::writeAll(other / "Engelska.cod", "x");
     qeltest::writeAll(other / "English2.cod", "x");
-    AnsweringDesktop desktop;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
     desktop.answers = {"", (other / "Engelska.cod").string()};
     StartSelectFile &w = open("English.cod", folder, &desktop);
 
@@ -246,7 +228,7 @@ TEST_F(MissingFileWindowTest, WithoutItsOpenersDialogItAsksTheDesktopItWasGiven)
     EXPECT_EQ(desktop.asked[1].filter, w.CommonDialog1.Filter);
     EXPECT_EQ(w.DirPath()->text().toStdString(), other.string());
     EXPECT_EQ(s3, "English2.cod");
-    qel::fileDialogHook() = {};
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 TEST_F(MissingFileWindowTest, LanguageFlagsAndTheLogOfUnknownLanguages) {

@@ -14,6 +14,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "support/pdf_words.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_calculated_program.h"
 #include "tools/forms/tools_windows_state.h"
 #include "tools/rich_notes.h"
@@ -216,28 +217,9 @@ TEST_F(FormattedNotes, SaveAsWritesTheNotesElsewhereAndOpenReadsThemBack) {
     EXPECT_EQ(imagesIn(*w.TextBox()->document()), 1);
 }
 
-// A desktop of the test's own: it answers each file dialog with the next path and keeps what it was asked.
-struct AnsweringDesktop : WindowDesktop {
-    std::vector<std::string> answers;
-    std::vector<FileDialogRequest> asked;
-    std::string askFile(QWidget *, const FileDialogRequest &request) override {
-        asked.push_back(request);
-        std::string next = answers.empty() ? std::string{} : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return next;
-    }
-    void openDocument(const std::string &) override { ADD_FAILURE() << "the notes open no document"; }
-    FormGlobals &forms() override { return formGlobals(); }
-};
-
 TEST_F(FormattedNotes, ItsFileDialogsAreTheDesktopsItWasGiven) {
-    fileDialogHook() = [](const FileDialogRequest &r) {
-        ADD_FAILURE() << "the program's file dialog was asked: " << r.title;
-        return std::string();
-    };
     const fs::path exported = root / "elsewhere.rtf";
-    AnsweringDesktop desktop;
+    qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
     desktop.answers = {picture.string(), exported.string(), exported.string()};
     Notes &w = showNotes(toolsWindows().notes(), context(desktop));
     type(w, "Anteckning", false);
@@ -257,6 +239,7 @@ TEST_F(FormattedNotes, ItsFileDialogsAreTheDesktopsItWasGiven) {
         EXPECT_EQ(desktop.asked[i].save, saves[i]) << i;
     EXPECT_EQ(desktop.asked[0].defaultExtension, "bmp");
     EXPECT_EQ(desktop.asked[1].defaultExtension, "rtf");
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 TEST_F(FormattedNotes, ADamagedFileOrAMissingPictureIsRefusedAndNothingIsLost) {
