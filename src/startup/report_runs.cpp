@@ -126,7 +126,7 @@ private:
 } // namespace
 
 ReportRunSettings programReportSettings(const reports::ReportDefinition &d) {
-    ReportRunSettings s{[](int n) { return popt().Language().Strings(n); }};
+    ReportRunSettings s{.language = [](int n) { return popt().Language().Strings(n); }};
     s.dayType = USERDAY_I();
     s.yearText = languageGlobals().YearText;
     s.currency = popt().currencySymbol();

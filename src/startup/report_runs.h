@@ -13,15 +13,15 @@
 
 namespace qel {
 
-// What the values of every run are written with.
+// What the values of every run are written with. An aggregate (`{.language = ...}`), so the texts are held
+// as given, never copied from a temporary wrapper.
 struct ReportRunSettings {
-    explicit ReportRunSettings(RequiredFunction<std::string(int)> texts) : language(std::move(texts)) {}
-    RequiredFunction<std::string(int)> language; // the language's texts by number
     std::int16_t dayType = 1; // the day type shown
     std::string yearText = "year";
     std::string currency = "kr";
     NumberFormat format{};
-    std::vector<std::string> freeTexts; // of the report definition, free text n at n - 1
+    std::vector<std::string> freeTexts{};        // of the report definition, free text n at n - 1
+    RequiredFunction<std::string(int)> language; // the language's texts by number
 };
 
 class ProjectReportRunner final : public reports::ReportRunner {

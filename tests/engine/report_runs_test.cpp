@@ -118,7 +118,7 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
     d.variables = {{"Heat", 1004, "Total Heat", "311111", ""}, {"Name", 2, "Project", "000000", ""}};
     d.equations = {{"Twice", "Heat*2", {}}};
     d.refFiles = {office, dwelling, (folder / "missing.qel").string()};
-    qel::ReportRunSettings settings{[](int) { return std::string{}; }};
+    qel::ReportRunSettings settings{.language = [](int) { return std::string{}; }};
     qel::ProjectReportRunner runner(files, libraries, show, texts, prompt, clock, qeltest::wiredSteps(),
                                     settings);
 
@@ -157,7 +157,7 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
 }
 
 TEST_F(ReportRunsTest, EverySourceSetCarriesTheReportsSettings) {
-    qel::ReportRunSettings settings{[](int n) { return "L" + std::to_string(n); }};
+    qel::ReportRunSettings settings{.language = [](int n) { return "L" + std::to_string(n); }};
     settings.dayType = 2;
     settings.yearText = "år";
     settings.currency = "€";

@@ -12,11 +12,11 @@ namespace qeltest {
 
 qel::V_CAV *showAirEditor(qel::SystemFileCopies &ws, qel::V_CAV::State &state, qel::Prompt &prompt,
                           float computedFlow) {
-    qel::AirEditorContext editor{.airFlow = [computedFlow](float) { return computedFlow; }};
-    editor.dayType = 1;
-    editor.indoorLowestDay = "20";
-    editor.floorArea = 1000;
-    editor.volume = 2500;
+    const qel::AirEditorContext editor{.dayType = 1,
+                                       .indoorLowestDay = "20",
+                                       .floorArea = 1000,
+                                       .volume = 2500,
+                                       .airFlow = [computedFlow](float) { return computedFlow; }};
     qel::V_CAV::Context c{.ws = ws,
                           .project = qel::project(),
                           .editor = editor,
