@@ -8,9 +8,10 @@
 #include "support/test_env.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -122,38 +123,81 @@ std::string substituted(const std::string &word, const fs::path &file, const fs:
     return word;
 }
 
+// The shell variables a script sets to a folder read from its own place, with that folder.
+std::vector<std::pair<std::string, std::string>> scriptFolders(const fs::path &file) {
+    static const std::regex assignment(
+        R"re(^\s*(?:local\s+|readonly\s+|export\s+)?([A-Za-z_]\w*)=["']?\$\(cd\s+["']?\$\(dirname\s+["']?\$\{?0\}?["']?\)([^"'\s&)]*)["']?\s*&&\s*pwd\)["']?\s*$)re");
+    std::vector<std::pair<std::string, std::string>> folders;
+    std::ifstream in(file);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_match(line, m, assignment)) {
+            fs::path folder = (file.parent_path() / ("." + m[2].str())).lexically_normal();
+            if (folder.filename().empty())
+                folder = folder.parent_path();
+            folders.emplace_back(m[1].str(), folder.string());
+        }
+    return folders;
+}
+
+// The word with those variables replaced by their folders.
+std::string withScriptFolders(std::string word,
+                              const std::vector<std::pair<std::string, std::string>> &folders) {
+    for (const auto &[name, folder] : folders)
+        for (const std::string &use : {"${" + name + "}", "$" + name}) {
+            for (std::size_t at = 0; (at = word.find(use, at)) != std::string::npos;) {
+                const std::size_t end = at + use.size();
+                if (use[1] != '{' && end < word.size() &&
+                    (std::isalnum(static_cast<unsigned char>(word[end])) || word[end] == '_')) {
+                    at = end; // a longer name
+                    continue;
+                }
+                word.replace(at, use.size(), folder);
+                at += folder.size();
+            }
+        }
+    return word;
+}
+
 // "file:line: path" for each path in a CMake file or a script that lies outside the repository and the
 // build folder. An absolute path may name the system's own (/usr, /dev, /proc, /etc, /bin, /sys, /run,
-// /var, or the temporary folder /tmp itself); a relative one must stay in the tree read from the file's folder and
-// from the tree's root. A word built from a shell variable is not read.
+// /var, or the temporary folder /tmp itself); a relative one must stay in the tree read from the file's
+// folder and from the tree's root. A word built from a shell variable is not read, unless the script set that
+// variable to a folder of its own place (`checkout=$(cd "$(dirname "$0")/.." && pwd)`): then it is read from
+// there.
 std::vector<std::string> pathsOutside(const fs::path &root) {
     static const std::regex word(R"(\S+)");
     static const std::regex piece(R"([^"'()<>;|&=,]+)");
     static const std::regex comment(R"((^|\s)#.*$)");
     static const std::regex pathLike(R"([\w.+~@-]*(/[\w.+~@-]*)*/[\w.+~@-]*\w[\w.+~@-]*/?|\.\./?)");
-    static const std::vector<std::string> kSystem{"/usr/", "/dev/", "/proc/", "/etc/", "/bin/",
-                                                    "/sys/", "/run/", "/var/"};
+    static const std::vector<std::string> kSystem{"/usr/", "/dev/", "/proc/", "/etc/",
+                                                  "/bin/", "/sys/", "/run/",  "/var/"};
     std::vector<std::string> found;
     for (const fs::path &file : treeFiles(root)) {
         if (!isCMake(file) && !isScript(file))
             continue;
+        const auto folders =
+            isScript(file) ? scriptFolders(file) : std::vector<std::pair<std::string, std::string>>{};
         std::ifstream in(file);
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             line = std::regex_replace(line, comment, "");
-            std::vector<std::string> pieces;
-            for (auto w = std::sregex_iterator(line.begin(), line.end(), word); w != std::sregex_iterator(); ++w) {
+            std::vector<std::pair<std::string, std::string>> pieces; // as written, and read
+            for (auto w = std::sregex_iterator(line.begin(), line.end(), word); w != std::sregex_iterator();
+                 ++w) {
                 const std::string whole = w->str();
-                if (whole.find("://") != std::string::npos || hasOtherVariable(whole))
+                if (whole.find("://") != std::string::npos ||
+                    hasOtherVariable(withScriptFolders(whole, folders)))
                     continue;
                 for (auto p = std::sregex_iterator(whole.begin(), whole.end(), piece);
                      p != std::sregex_iterator(); ++p)
-                    if (p->str().find('/') != std::string::npos)
-                        pieces.push_back(p->str());
+                    if (const std::string read = withScriptFolders(p->str(), folders);
+                        read.find('/') != std::string::npos)
+                        pieces.emplace_back(p->str(), read);
             }
-            for (const std::string &raw : pieces) {
+            for (const auto &[raw, read] : pieces) {
                 bool inBuild = false, inTree = false;
-                const std::string path = substituted(raw, file, root, inBuild, inTree);
+                const std::string path = substituted(read, file, root, inBuild, inTree);
                 if (!std::regex_match(path, pathLike))
                     continue; // a division, a pattern, a sed expression
                 bool outside;
@@ -162,11 +206,10 @@ std::vector<std::string> pathsOutside(const fs::path &root) {
                 else if (inTree)
                     outside = !inside(path, root) && fs::path(path).lexically_normal() != root;
                 else if (path.front() == '/')
-                    outside = !inside(path, root) && fs::path(path).lexically_normal() != root &&
-                              path != "/tmp" &&
-                              std::none_of(kSystem.begin(), kSystem.end(), [&](const std::string &s) {
-                                  return (path + "/").rfind(s, 0) == 0;
-                              });
+                    outside =
+                        !inside(path, root) && fs::path(path).lexically_normal() != root && path != "/tmp" &&
+                        std::none_of(kSystem.begin(), kSystem.end(),
+                                     [&](const std::string &s) { return (path + "/").rfind(s, 0) == 0; });
                 else
                     outside = path.find("..") != std::string::npos &&
                               (!inside(file.parent_path() / path, root) || !inside(root / path, root));
@@ -261,14 +304,18 @@ TEST(TreePaths, TheChecksFindWhatTheyLookFor) {
                          "exec ../other/tool >/dev/null\ncp /srv/data/x data/ # https://example.org/a/b\n"
                          "mount -t tmpfs tmpfs /tmp\nmktemp -d -p /var/tmp x.XXXXXX\n");
     write("tests/s.sh", "echo ok > /tmp/x/y\n");
+    write(".ci/run", "#!/usr/bin/env bash\ncheckout=$(cd \"$(dirname \"$0\")/..\" && pwd)\n"
+                     "git clone \"$checkout\" \"$clone/qel\"\n\"$checkout/scripts/test\"\n"
+                     "\"${checkout}/../shared/tools/check\" build-test\n$checkouts/../x\n");
     write("build-here/CMakeCache.txt", "");
     write("build-here/gen.h", "#include \"/usr/include/stdio.h\"\n#include \"/elsewhere/h.h\"\n");
     write("data/notes.txt", "#include \"/tmp/not-code.h\"\n");
-    EXPECT_EQ(includesOutside(root), (std::vector<std::string>{"src/a/a.cpp:4: /tmp/scratch/mark.h",
-                                                               "src/a/a.cpp:5: ../../../outside.h",
-                                                               "src/b/b.h:2: ../../../x/y.h"}));
+    EXPECT_EQ(includesOutside(root),
+              (std::vector<std::string>{"src/a/a.cpp:4: /tmp/scratch/mark.h",
+                                        "src/a/a.cpp:5: ../../../outside.h", "src/b/b.h:2: ../../../x/y.h"}));
     EXPECT_EQ(pathsOutside(root),
-              (std::vector<std::string>{"CMakeLists.txt:2: /opt/vendor/include",
+              (std::vector<std::string>{".ci/run:5: ${checkout}/../shared/tools/check",
+                                        "CMakeLists.txt:2: /opt/vendor/include",
                                         "CMakeLists.txt:4: ${CMAKE_SOURCE_DIR}/../shared",
                                         "CMakeLists.txt:4: ${CMAKE_BINARY_DIR}/../elsewhere",
                                         "scripts/run:4: ../other/tool", "scripts/run:5: /srv/data/x",
@@ -279,7 +326,9 @@ TEST(TreePaths, TheChecksFindWhatTheyLookFor) {
     std::istringstream log("CMakeFiles/a.dir/src/a/a.cpp.o: #deps 5, deps mtime 1 (VALID)\n"
                            "    ../src/a/a.h\n"
                            "    /usr/include/c++/12/vector\n"
-                           "    " + build.string() + "/gen.h\n"
+                           "    " +
+                           build.string() +
+                           "/gen.h\n"
                            "    /tmp/scratch/mark.h\n"
                            "    ../../elsewhere/h.h\n"
                            "\n"
