@@ -448,11 +448,6 @@ void TotalAnalys::Add_Click() {
     openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
 }
 
-void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
-    ui_->AntalÅtgärder->setText(text);
-    AntalÅtgärder_Done();
-}
-
 void TotalAnalys::AntalÅtgärder_Done() {
     if (running() || SortMode || countRefused_)
         return;

@@ -113,8 +113,6 @@ public:
     void Add_Click();
     void Delete_Click();
     void Clone_Command_Click();
-    // The count field's text typed and the entry finished.
-    void AntalÅtgärder_Change(const QString &text);
     // The finished entry of the count field: a number of 0 to kMostMeasures, to the nearest whole number,
     // becomes the number of measures; measures above it are only hidden and come back when it is raised
     // again. Any other text is refused with the box's range and the list stays.
