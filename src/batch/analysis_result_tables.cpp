@@ -122,7 +122,8 @@ std::vector<int> ShownPositions(const TotalAnalysClass &a, int N) {
 }
 
 AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
-                                       const MeasureTerms &terms, const NumberFormat &format, bool forPrint) {
+                                       const MeasureTerms &terms, const NumberFormat &format, bool forPrint,
+                                       const std::string &manualNote) {
     AnalysisResultTables t;
     const int n = a.AntalÅtgärder;
     const int N = a.AntalImplementeringar;
@@ -300,11 +301,29 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
             row[static_cast<std::size_t>(2 * k)] = R(cN.EnergiResult[kind]);
             row[static_cast<std::size_t>(2 * k + 1)] = R(c0.EnergiResult[kind] - cN.EnergiResult[kind]);
         }
+        // The building's saving, start minus end, as the summary gives it: the running costs the measures
+        // taken change count as they do in each position's saving.
+        float running = 0;
+        if (terms.runningCostChange)
+            for (int j = 1; j <= N; ++j)
+                if (const int h = chosen(j); measure(h) != nullptr)
+                    running += terms.runningCostChange(a, h);
         row[10] = F2(cN.DriftKostnad[0] / 1000.0f);
-        row[11] = F2((c0.DriftKostnad[0] - cN.DriftKostnad[0]) / 1000.0f);
+        row[11] = F2((c0.DriftKostnad[0] - cN.DriftKostnad[0] - running) / 1000.0f);
         row[12] = "-";
         row[13] = F2(cN.IntRäntaTot);
         t.upper.push_back(row);
+    }
+    // A manual measure changes the figures only: the building handed back cannot hold it.
+    bool manual = false;
+    for (int i = 1; i <= n; ++i)
+        if (const TotalAnalysÅtgärdClass *m = measure(i);
+            m && included[static_cast<std::size_t>(i)] && m->typ == 1)
+            manual = true;
+    if (manual && !manualNote.empty()) {
+        std::array<std::string, 14> note;
+        note[0] = manualNote;
+        t.upper.push_back(note);
     }
     t.status = std::to_string(a.AntalSimulations) + " - " + std::to_string(n);
     return t;

@@ -46,8 +46,11 @@ std::vector<int> ShownPositions(const TotalAnalysClass &a, int N);
 
 // The tables of analysis a, whose case figures are cases (case 0 the start, case m position m, the
 // positions in their display order; in the lower table the measure's own number). terms gives each measure's
-// shown name and investment. forPrint: the group members go into notes marked "**", "***", ...
+// shown name, investment and change of running cost. forPrint: the group members go into notes marked "**",
+// "***", ... manualNote: the row below the total that says a manual measure taken is not in the building
+// handed back (shown only when one is taken).
 AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
-                                       const MeasureTerms &terms, const NumberFormat &format, bool forPrint);
+                                       const MeasureTerms &terms, const NumberFormat &format, bool forPrint,
+                                       const std::string &manualNote);
 
 } // namespace qel

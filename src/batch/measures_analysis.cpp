@@ -22,6 +22,27 @@ float roofBeforeAnalysis(const TotalAnalysClass &a) {
     return roof;
 }
 
+std::vector<std::int16_t> positionMeasures(const TotalAnalysClass &a, int r) {
+    std::vector<std::int16_t> list;
+    const auto measure = [&a](int i) -> const TotalAnalysÅtgärdClass * {
+        return i >= 1 && static_cast<std::size_t>(i) < a.Åtgärd.size()
+                   ? a.Åtgärd[static_cast<std::size_t>(i)].get()
+                   : nullptr;
+    };
+    const TotalAnalysÅtgärdClass *mr = measure(r);
+    if (mr == nullptr)
+        return list;
+    const int g = mr->KombinationsIndex;
+    if (g != 0) {
+        for (int j = 1; j <= a.AntalÅtgärder; ++j)
+            if (const TotalAnalysÅtgärdClass *mj = measure(j); mj && mj->KombinationsIndex == g)
+                list.push_back(static_cast<std::int16_t>(j));
+    } else {
+        list.push_back(static_cast<std::int16_t>(r));
+    }
+    return list;
+}
+
 int requestedPlace(float P, int n) {
     if (P == 1)
         return 1;
@@ -153,18 +174,7 @@ private:
 };
 
 std::vector<std::int16_t> Auto::measuresOf(int r) const {
-    std::vector<std::int16_t> list;
-    if (r <= 0)
-        return list;
-    const int g = m(r).KombinationsIndex;
-    if (g != 0) {
-        for (int j = 1; j <= N_; ++j)
-            if (m(j).KombinationsIndex == g)
-                list.push_back(static_cast<std::int16_t>(j));
-    } else {
-        list.push_back(static_cast<std::int16_t>(r));
-    }
-    return list;
+    return positionMeasures(a_, r);
 }
 
 // The figures of case p from start case q with measure r, once its calculation is back.

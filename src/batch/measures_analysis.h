@@ -74,6 +74,10 @@ AnalysisOutcome StepwiseAnalys(TotalAnalysClass &a, const MeasureTerms &terms, c
 // free now and what each position's measure took. 999999 (no limit) stays.
 float roofBeforeAnalysis(const TotalAnalysClass &a);
 
+// The measures a position of measure r puts into its building, in list order: every member of r's
+// combination group, or r alone (none for r 0).
+std::vector<std::int16_t> positionMeasures(const TotalAnalysClass &a, int r);
+
 // Fixed place of measure with Prioritet P among n measures: 1 for P = 1, n for P = 2, P - 1 for 3..n,
 // 2n - P for n+1..2n-2, else 0 (none).
 int requestedPlace(float P, int n);

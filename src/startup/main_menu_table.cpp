@@ -113,7 +113,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUBatch", 34).key("F9").run(C::Batch),
         Row(1, "MNUBatchLoad", "... hämta samkörnings-layout").at(5225).run(C::BatchLoad),
         Row(1, "MNUBatchSave", "... spara samkörnings-layout").at(5226).run(C::BatchSave),
-        Row(1, "MNUBatch2", 5262).hidden().opens("Batch_New"),
+        Row(1, "MNUBatch2", 8800).hidden().opens("Batch_New"),
         Row(1, "qtest", 35).hidden().disabled(),
         line(1, "MNU11").hidden(),
         Row(1, "MNUFile_save", 36).key("Ctrl+S").run(C::Save),

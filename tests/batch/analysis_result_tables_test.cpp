@@ -87,7 +87,7 @@ struct Fixture {
 
 TEST(AnalysisResultTables, UpperTableRows) {
     Fixture f;
-    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
     ASSERT_EQ(t.upper.size(), 5u); // start, two positions, separator, total
     const std::array<std::string, 14> start{"Utan åtgärder", "-", "12300", "-", "30000", "-", "7650", "-",
                                             "50000",         "-", "250",   "-", "-",     "-"};
@@ -118,9 +118,43 @@ TEST(AnalysisResultTables, UpperTableRows) {
     EXPECT_EQ(t.status, "9 - 5");
 }
 
+TEST(AnalysisResultTables, TheTotalSavesWhatTheBuildingSavesWithTheRunningCostsOfTheMeasuresTaken) {
+    // The running costs of the measures taken, 3 and 1, go up by 300 and 1 100 kr a year: the building
+    // saves 250 000 - 180 000 - 1 400 = 68 600 kr, as the summary and the positions count it.
+    Fixture f;
+    f.terms.runningCostChange = [](const TotalAnalysClass &, int i) {
+        return i == 3 ? 300.0f : i == 1 ? 1100.0f : 0.0f;
+    };
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
+    ASSERT_EQ(t.upper.size(), 5u);
+    EXPECT_EQ(t.upper[4][10], "180.00");
+    EXPECT_EQ(t.upper[4][11], "68.60");
+}
+
+TEST(AnalysisResultTables, AManualMeasureTakenIsSaidToBeOutsideTheBuildingHandedBack) {
+    struct Case {
+        int manual; // the measure made manual; 0 none
+        bool noted; // a row below the total says so
+    };
+    // Measure 4 is taken through its must group; measure 2 is left out.
+    const Case cases[] = {{0, false}, {3, true}, {4, true}, {2, false}};
+    for (const Case &c : cases) {
+        Fixture f;
+        if (c.manual != 0)
+            f.a.ÅtgärdAt(c.manual).typ = 1;
+        const AnalysisResultTables t =
+            BuildResultTables(f.a, f.cases, f.terms, {}, false, "Not in the building");
+        ASSERT_EQ(t.upper.size(), c.noted ? 6u : 5u) << c.manual;
+        EXPECT_EQ(t.upper[4][0], "Med alla åtgärder (1,3 och 4)") << c.manual;
+        if (c.noted) {
+            EXPECT_EQ(t.upper[5][0], "Not in the building");
+        }
+    }
+}
+
 TEST(AnalysisResultTables, LeftOutMeasures) {
     Fixture f;
-    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
     ASSERT_EQ(t.lower.size(), 2u);
     EXPECT_EQ(t.lower[0][0], "Åtgärd nr 2 M2 ger för låg besparing!");
     EXPECT_EQ(t.lower[0][1], "2.50");
@@ -142,7 +176,7 @@ TEST(AnalysisResultTables, ALeftOutMeasureThatRaisesEnergyShowsItsCasesOwnTotal)
     std::vector<CaseFigures> tried = measureCasesOf(f.a);
     tried[5].EnergiBesparing = {-759, -2159, 1400, 0, 0};
     StoreMeasureCases(f.a, tried);
-    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
     ASSERT_EQ(t.lower.size(), 2u);
     EXPECT_EQ(t.lower[1][2], "-2160");
     EXPECT_EQ(t.lower[1][3], "1400");
@@ -154,14 +188,14 @@ TEST(AnalysisResultTables, ARefusedMeasureShowsWhyAndNoFigures) {
     f.a.ApplyOk[2] = 0;
     // As the measures model words it: the measure named first, which the row names once.
     f.a.ApplyErrorText[2] = "Åtgärd nr 2: värmesystemet har redan 25 aggregat";
-    AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
     ASSERT_EQ(t.lower.size(), 2u);
     const std::array<std::string, 8> second{
         "Åtgärd nr 2 M2: värmesystemet har redan 25 aggregat", "2.50", "-", "-", "-", "-", "-", "-"};
     EXPECT_EQ(t.lower[0], second);
     // Read from a file, an analysis has no candidate figures: none are made up.
     f.a.MeasureCases.clear();
-    t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
     EXPECT_EQ(t.lower[1][2], "-");
     EXPECT_EQ(t.lower[1][7], "-");
 }
@@ -171,7 +205,7 @@ TEST(AnalysisResultTables, PrintoutNamesGroupMembersInNotes) {
     f.a.ÅtgärdAt(3).KombinationsIndex = 4;
     f.a.ÅtgärdAt(2).KombinationsIndex = 4;
     f.a.GruppAt(2, 4).Gruppnamn = "Tak";
-    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, true);
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, true, "");
     EXPECT_EQ(t.upper[1][0], "Kombinationsåtgärd nr 4 Tak **");
     EXPECT_EQ(t.upper[2][0], "SkallÅtgärd nr 2 Fönster ***");
     const std::vector<std::string> notes{"** här ingår åtgärder ( 2 3 )", "*** här ingår åtgärder ( 1 4 )"};
@@ -192,7 +226,7 @@ TEST(AnalysisResultTables, FewPositions) {
     for (const Case &c : cases) {
         Fixture f;
         f.a.AntalImplementeringar = static_cast<std::int16_t>(c.positions);
-        const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+        const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
         EXPECT_EQ(t.upper.size(), c.upper) << c.positions;
         EXPECT_EQ(t.lower.size(), c.lower) << c.positions;
         EXPECT_EQ(t.upper.back()[0], c.last) << c.positions;
@@ -265,7 +299,7 @@ TEST(AnalysisResultTables, PositionsInTheirDisplayOrder) {
     f.a.Cases[1].PlatsIndex = 2;
     f.a.Cases[2].PlatsIndex = 1;
     for (bool forPrint : {false, true}) {
-        const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, forPrint);
+        const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, forPrint, "");
         ASSERT_EQ(t.upper.size(), 5u);
         EXPECT_EQ(t.upper[1][0], forPrint ? "SkallÅtgärd nr 2 Fönster **"
                                           : "SkallÅtgärd nr 2 Fönster här ingår åtgärder ( 1 4 )");

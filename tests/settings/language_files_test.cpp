@@ -22,10 +22,13 @@
 #include <gtest/gtest.h>
 
 #include "support/source_dir.h"
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -101,6 +104,134 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
     return used;
 }
 
+// The built-in texts of the program, text number -> each text with "file:line". They are read where the
+// program registers them: the tables and calls of the files that register defaults (DefaultLanguageString,
+// SetString), and the tables those files walk through a function of another file
+// (for (const auto &[n, text] : energyConceptDefaults())).
+struct BuiltInText {
+    std::string text;
+    std::string where;
+};
+std::map<int, std::vector<BuiltInText>> builtInTexts() {
+    std::map<fs::path, std::string> sources;
+    for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream whole;
+        whole << in.rdbuf();
+        sources[entry.path()] = whole.str();
+    }
+    const auto registers = [](const std::string &s) {
+        return s.find("DefaultLanguageString(") != std::string::npos ||
+               s.find("SetString(") != std::string::npos;
+    };
+    // The functions whose tables a registering file walks.
+    static const std::regex walked(R"re(for \(const auto &[^:;]*: (?:\w+::)*(\w+)\(\)\))re");
+    std::set<std::string> tables;
+    for (const auto &[path, s] : sources) {
+        if (!registers(s))
+            continue;
+        std::istringstream lines(s);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::smatch m;
+            if (line.find("for (") != std::string::npos && std::regex_search(line, m, walked))
+                tables.insert(m[1]);
+        }
+    }
+    const auto definesTable = [&tables](const std::string &s) {
+        for (const std::string &name : tables)
+            if (s.find("&" + name + "() {") != std::string::npos)
+                return true;
+        return false;
+    };
+    // One or more string literals after position i (blanks between them): their joined text, and where
+    // they end; nothing when no literal starts there.
+    const auto literals = [](const std::string &s, std::size_t &i) -> std::optional<std::string> {
+        std::string out;
+        bool any = false;
+        for (;;) {
+            std::size_t j = i;
+            while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j])))
+                ++j;
+            if (j >= s.size() || s[j] != '"')
+                break;
+            ++j;
+            while (j < s.size() && s[j] != '"') {
+                if (s[j] == '\\' && j + 1 < s.size())
+                    out += s[j++];
+                out += s[j++];
+            }
+            if (j >= s.size())
+                return std::nullopt;
+            i = j + 1;
+            any = true;
+        }
+        if (!any)
+            return std::nullopt;
+        return out;
+    };
+    const auto number = [](const std::string &s, std::size_t &i) -> std::optional<int> {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+            ++i;
+        const std::size_t from = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i;
+        if (i == from || i - from > 5)
+            return std::nullopt;
+        return std::stoi(s.substr(from, i - from));
+    };
+    const auto skip = [](const std::string &s, std::size_t &i, char c) {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+            ++i;
+        if (i >= s.size() || s[i] != c)
+            return false;
+        ++i;
+        return true;
+    };
+    std::map<int, std::vector<BuiltInText>> found;
+    for (const auto &[path, s] : sources) {
+        if (!registers(s) && !definesTable(s))
+            continue;
+        const std::string file = fs::relative(path, sourceRoot / "src").string();
+        const auto add = [&](int n, std::string text, std::size_t at) {
+            const auto line = 1 + std::count(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+            found[n].push_back({std::move(text), file + ":" + std::to_string(line)});
+        };
+        // Table entries {n, "text"}.
+        for (std::size_t at = s.find('{'); at != std::string::npos; at = s.find('{', at + 1)) {
+            std::size_t i = at + 1;
+            const std::optional<int> n = number(s, i);
+            if (!n || !skip(s, i, ','))
+                continue;
+            const std::optional<std::string> text = literals(s, i);
+            if (text && skip(s, i, '}'))
+                add(*n, *text, at);
+        }
+        // Calls with a number and a text of their own.
+        for (const char *call : {"DefaultLanguageString(", "SetString("}) {
+            for (std::size_t at = s.find(call); at != std::string::npos; at = s.find(call, at + 1)) {
+                std::size_t i = at + std::string(call).size();
+                if (std::string(call) != "SetString(") {
+                    const std::size_t comma = s.find(',', i);
+                    if (comma == std::string::npos)
+                        continue;
+                    i = comma + 1;
+                }
+                const std::optional<int> n = number(s, i);
+                if (!n || !skip(s, i, ','))
+                    continue;
+                const std::optional<std::string> text = literals(s, i);
+                if (text && skip(s, i, ')'))
+                    add(*n, *text, at);
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<int> numbersInFile(const fs::path &file) {
     std::vector<int> numbers;
     for (const std::string &line : plat::readTextFile(file)) {
@@ -126,6 +257,83 @@ TEST(LanguageFiles, EveryTextTheCodeUsesIsInBothLanguages) {
                 ADD_FAILURE() << "text " << n << " (used in " << where << ") is missing from " << file;
             }
         std::cout << file << ": " << missing << " of " << used.size() << " text numbers missing\n";
+    }
+}
+
+// One number, one text: a text the program brings for a number that another table or call of the program
+// already fills means something else shows wherever the first registration wins.
+TEST(LanguageFiles, NoTextNumberHasTwoBuiltInTexts) {
+    const std::map<int, std::vector<BuiltInText>> texts = builtInTexts();
+    ASSERT_TRUE(texts.count(5258)) << "the scan finds the main window's own texts";
+    ASSERT_TRUE(texts.count(5263)) << "the scan finds the energy concept's texts";
+    ASSERT_TRUE(texts.count(5611)) << "the scan finds a text registered by a call";
+    // Two wordings of one thing, each the text its own window brings: the figure of the energy concept
+    // and the heat-production windows both name the tap water with the shared text.
+    const std::map<int, std::set<std::string>> wordings{{4348, {"Tappvatten", "Tappvarmvatten"}}};
+    for (const auto &[n, all] : texts) {
+        std::set<std::string> distinct;
+        for (const BuiltInText &t : all)
+            distinct.insert(t.text);
+        if (const auto w = wordings.find(n); w != wordings.end()) {
+            EXPECT_EQ(distinct, w->second) << "text " << n;
+            continue;
+        }
+        for (const BuiltInText &other : all)
+            EXPECT_EQ(other.text, all.front().text)
+                << "text " << n << " is \"" << all.front().text << "\" at " << all.front().where << " and \""
+                << other.text << "\" at " << other.where;
+    }
+}
+
+// The Swedish file gives a built-in text its own wording at most: a file line that means something else
+// replaces the program's text wherever it is shown. Case, blanks and hyphens aside, the file's text is the
+// built-in one, or one of the file's rewordings of it.
+TEST(LanguageFiles, TheSwedishFileMeansWhatTheBuiltInTextsMean) {
+    const std::map<int, std::vector<BuiltInText>> texts = builtInTexts();
+    std::map<int, std::string> file;
+    for (const std::string &line : plat::readTextFile(languageFolder / "Svenska.cod"))
+        if (const std::size_t tab = line.find('\t');
+            tab != std::string::npos && tab > 0 && std::isdigit(static_cast<unsigned char>(line[0])))
+            file[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
+    // Lower case (Å, Ä, Ö included), without blanks and hyphens.
+    const auto plain = [](const std::string &s) {
+        std::string out;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (std::isspace(c) || c == '-')
+                continue;
+            if (c == 0xC3 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+                static_cast<unsigned char>(s[i + 1]) <= 0x9E) {
+                out += s[i];
+                out += static_cast<char>(static_cast<unsigned char>(s[i + 1]) + 0x20);
+                ++i;
+                continue;
+            }
+            out += static_cast<char>(std::tolower(c));
+        }
+        return out;
+    };
+    // The file's wordings of the same thing: spelling mended, a shorter or fuller title.
+    const std::map<int, std::string> rewordings{
+        {3610, "Värmegenerering"},
+        {3611, "Värmegenerering, produktionsenhet"},
+        {3614, "U-värden"},
+        {4348, "Tappvatten"},
+        {5232, "Scenarioläge"},
+        {5234, "Skapa/ändra klimat"},
+        {5236, "Genomsnittlig värmegenomgångskoefficient"},
+        {5238, "Varaktighetskurvor"},
+    };
+    ASSERT_TRUE(texts.count(5258) && file.count(5258)) << "both hold the main window's texts";
+    for (const auto &[n, all] : texts) {
+        const auto line = file.find(n);
+        if (line == file.end())
+            continue;
+        if (const auto r = rewordings.find(n); r != rewordings.end() && r->second == line->second)
+            continue;
+        EXPECT_EQ(plain(line->second), plain(all.front().text))
+            << "text " << n << " is \"" << line->second << "\" in Svenska.cod and \"" << all.front().text
+            << "\" at " << all.front().where;
     }
 }
 

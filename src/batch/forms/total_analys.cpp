@@ -131,8 +131,8 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.BatchRunDescriptionFileCommand, &QPushButton::clicked, this,
             [this] { BatchRunDescriptionFileCommand_Click(); });
     u.RunIndikator->hide();
-    connect(u.AntalÅtgärder, &QLineEdit::textEdited, this,
-            [this](const QString &t) { AntalÅtgärder_Change(t); });
+    // The list follows a finished entry, not every key: "12" never passes through a list of one.
+    connect(u.AntalÅtgärder, &QLineEdit::editingFinished, this, [this] { AntalÅtgärder_Done(); });
     u.SortFrame->hide();
     connect(u.Sort, &QPushButton::clicked, this, [this] { sort_Click(); });
     connect(u.CommandMove_0, &QPushButton::clicked, this, [this] { CommandMove_Click(0); });
@@ -222,9 +222,8 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         u.BrukstiderFärgText_24};
     u.BrukstiderFrame->hide();
     {
-        // The count is read by its leading number, as typed ("7 st"); the other boxes hold numbers.
         NumericBoxes &boxes = numericBoxes(*this, ctx_.services);
-        boxes.words(u.AntalÅtgärder);
+        boxes.number(u.AntalÅtgärder, boxRange("AntalÅtgärder", 0, kMostMeasures), u.AntalÅtgärderLabel);
         boxes.words(u.FavÅText);
         boxes.words(u.BatchRunDescriptionFile);
         boxes.words(u.FileName2);
@@ -281,12 +280,7 @@ void TotalAnalys::Form_Load() {
         const float v = limit(i);
         setLimit(i, v != 0, v != 0 ? QString::number(static_cast<double>(v)) : QString());
     }
-    {
-        const float area = My_TotalAnalysVärde.SolarArea;
-        ui_->SolfångarArea->setText(toQString(Format(area, "", ctx_.format)));
-        ui_->SolfångarAreaRoof->setChecked(My_TotalAnalysVärde.SolarAreaRoof == 1);
-        SolfangarAreaRoof_Click();
-    }
+    showSolarArea();
     ui_->SplitHeat->setChecked(My_TotalAnalysVärde.TaVärmeSist == 1);
     SplitHeat_Click();
     const int v = My_TotalAnalysVärde.ValKod;
@@ -454,14 +448,24 @@ void TotalAnalys::Add_Click() {
     openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
 }
 
-void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
-    if (running() || SortMode)
+void TotalAnalys::AntalÅtgärder_Done() {
+    if (running() || SortMode || countRefused_)
         return;
-    if (ui_->AntalÅtgärder->text() != text)
-        ui_->AntalÅtgärder->setText(text);
-    // A larger count is held at what a record keeps, so that saving drops none of them.
-    const double v = vb::roundHalfEven(TotalAnalysClass::NumValueH(text.toStdString()));
-    const int count = v < 0 ? 0 : v > kMostMeasures ? kMostMeasures : static_cast<int>(v);
+    NumericBoxes &boxes = numericBoxes(*this);
+    QLineEdit *box = ui_->AntalÅtgärder;
+    const std::optional<double> v = boxes.value(box);
+    if (!v) {
+        // Letters or a count beyond what a record keeps: told with the box's range, the list as it was.
+        // The message takes the focus, which finishes the entry once more: told once.
+        countRefused_ = true;
+        boxes.allValid(std::vector<const QLineEdit *>{box});
+        countRefused_ = false;
+        return;
+    }
+    const int count = static_cast<int>(vb::roundHalfEven(*v));
+    if (count == My_TotalAnalysVärde.AntalÅtgärder && count == ShownMeasureCount &&
+        box->text() == QString::number(count))
+        return;
     applyCount(count);
 }
 
@@ -614,6 +618,7 @@ bool TotalAnalys::MNULoad_Click() {
     resultsComposed_ = loaded.CombinedBuilding != 0 && loaded.AntalImplementeringar > 0;
     composedTerms_ = {};
     SetData();
+    showSolarArea();
     return true;
 }
 
@@ -878,6 +883,15 @@ void TotalAnalys::SplitHeat_Click() {
         w->setGeometry(design.translated(0, heat ? 0 : -kHeatRows));
 }
 
+void TotalAnalys::showSolarArea() {
+    // The box's change stores what it shows; a roof the last run left stays that run's.
+    const bool left = roofLeftByRun_;
+    ui_->SolfångarArea->setText(toQString(Format(My_TotalAnalysVärde.SolarArea, "", ctx_.format)));
+    roofLeftByRun_ = left;
+    ui_->SolfångarAreaRoof->setChecked(My_TotalAnalysVärde.SolarAreaRoof == 1);
+    SolfangarAreaRoof_Click();
+}
+
 void TotalAnalys::SolfangarAreaRoof_Click() {
     const bool roof = ui_->SolfångarAreaRoof->isChecked();
     My_TotalAnalysVärde.SolarAreaRoof = roof ? 1 : 0;
@@ -1015,6 +1029,8 @@ void TotalAnalys::mnuSubItem_Click(int i) {
     }
     ShownMeasureCount = My_TotalAnalysVärde.AntalÅtgärder;
     applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+    // The settings panel shows the roof the package or file gives.
+    showSolarArea();
 }
 
 void TotalAnalys::buildFavouriteMenu() {
@@ -1283,6 +1299,12 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         maker = [zone = ctx_.makeEngine, layout, zoneAreas](std::shared_ptr<const TotalAnalysClass> a) {
             return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout, zoneAreas);
         };
+    if (My_TotalAnalysVärde.SolarAreaRoof == 1) {
+        // "Använd bara taket": the roof of the building analysed, a composite's the sum of its zones'
+        // roofs, each as many times as the zone stands for its file. The box shows it and stores it.
+        const float roof = composed ? compositeAreas(layout->layout(), zoneAreas).roof : ctx_.roofArea();
+        ui_->SolfångarArea->setText(toQString(Format(roof, "", ctx_.format)));
+    }
     TotalAnalysClass analysed = My_TotalAnalysVärde;
     if (roofLeftByRun_)
         analysed.SolarArea = roofBeforeAnalysis(analysed);

@@ -113,9 +113,10 @@ public:
     void Add_Click();
     void Delete_Click();
     void Clone_Command_Click();
-    // The count field: the number at the start of the text, to the nearest whole number, becomes the
-    // number of measures; measures above it are only hidden and come back when it is raised again.
-    void AntalÅtgärder_Change(const QString &text);
+    // The finished entry of the count field: a number of 0 to kMostMeasures, to the nearest whole number,
+    // becomes the number of measures; measures above it are only hidden and come back when it is raised
+    // again. Any other text is refused with the box's range and the list stays.
+    void AntalÅtgärder_Done();
     QString countText() const;
     // The sort panel: ">" (0) and "<" (1) move the selected rows between the two lists, OK puts the
     // measures in the order of the new list followed by those left behind, Avbryt keeps the old order.
@@ -277,6 +278,8 @@ private:
     void fillPackageList(int selected);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyCount(int count);
+    // The solar area settings of the working copy into the settings panel.
+    void showSolarArea();
 
     std::unique_ptr<Ui::TotalAnalys> ui_;
     TotalAnalysContext ctx_;
@@ -306,6 +309,7 @@ private:
     // The free roof is what the last run left, not what the user gave: a new run starts from the roof
     // before the positions took theirs.
     bool roofLeftByRun_ = false;
+    bool countRefused_ = false; // the count field's refusal is being shown
     int lastDone_ = 0, lastPlanned_ = 0;
     MeasureTerms composedTerms_, runTerms_;
 };

@@ -75,9 +75,12 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
     if (index == 0) {
         finish({});
     } else if (index == 1) {
+        // The last position's building: each position's measures as its case put them in, the other
+        // members of a combination group with the one taken.
         std::vector<int> measures;
         for (int i = 1; i <= a.AntalÅtgärderValda && static_cast<std::size_t>(i) < a.Cases.size(); ++i)
-            measures.push_back(a.Cases[static_cast<std::size_t>(i)].ValdÅtgärd);
+            for (std::int16_t m : positionMeasures(a, a.Cases[static_cast<std::size_t>(i)].ValdÅtgärd))
+                measures.push_back(m);
         finish(measures);
     } else if (index == 2) {
         // Every measure of the list, in a list that scrolls; the placed ones start ticked, afresh each time.

@@ -61,6 +61,9 @@ void fillTable(QTableWidget &t, const std::vector<std::array<std::string, N>> &r
     t.setColumnWidth(0, std::max({rest, t.width() / 4, 120}));
 }
 
+// Beside the total row: a manual measure taken is not in the building handed back.
+constexpr int kManualNotInBuildingText = 8801;
+
 std::vector<std::int16_t> chosenOf(const TotalAnalysClass &a) {
     std::vector<std::int16_t> v(a.Cases.size(), 0);
     for (std::size_t i = 0; i < a.Cases.size(); ++i)
@@ -129,7 +132,8 @@ void TotalAnalysResultat::Form_Load() {
         ctx_.services.tell("Resultat saknas: ingen analys.");
         return;
     }
-    tables_ = BuildResultTables(*ctx_.analysis, casesOf(*ctx_.analysis), ctx_.terms, ctx_.format, false);
+    tables_ = BuildResultTables(*ctx_.analysis, casesOf(*ctx_.analysis), ctx_.terms, ctx_.format, false,
+                                ctx_.services.text(kManualNotInBuildingText));
     fillTable(*ui_->Upper, tables_.upper, upperHeadings(), upperSubHeadings());
     fillTable(*ui_->Lower, tables_.lower, lowerHeadings(), lowerSubHeadings());
     ui_->Label1_0->setText(toQString(tables_.status));
@@ -174,7 +178,8 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(const AnalysisResultContext &
     ui_->Comments_1->Clear();
     if (!ctx_.analysis)
         return;
-    tables_ = BuildResultTables(*ctx_.analysis, casesOf(*ctx_.analysis), ctx_.terms, ctx_.format, true);
+    tables_ = BuildResultTables(*ctx_.analysis, casesOf(*ctx_.analysis), ctx_.terms, ctx_.format, true,
+                                ctx_.services.text(kManualNotInBuildingText));
     ShowDiss(!tables_.lower.empty());
     for (const std::string &note : tables_.notes) {
         plat::ListBox *list =

@@ -1137,7 +1137,8 @@ void EnergiTillforsel::showSolarViews() {
 }
 
 void EnergiTillforsel::TestSolarcolectorkn_Click() {
-    // A unit filled from the page, so the estimate shows unsaved input.
+    // A unit filled from the page, so the estimate shows unsaved input. Its own SolarOptimation stays:
+    // a collector for hot water only nets what it collects, as its printed page says.
     PrimärEnergiUnits unit = editor_.oEditUnit();
     unit.PowerType = 4;
     unit.Heater_TypeNr = 3;
@@ -1148,7 +1149,6 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
             if (detailRowShown(r))
                 unit.*detailRowMember(5, r) = static_cast<float>(NumValue(detailRow(r), in_.services));
     }
-    unit.SolarOptimation = 0.0f;
     for (int s = 3; s >= 1; --s)
         for (int l = 1; l <= 3; ++l)
             unit.Prior(l, s, priorBox(l, s)->isChecked() ? 1 : 0);

@@ -60,7 +60,7 @@ const std::pair<int, const char *> kDefaultTexts[] = {
     {5259, "Nytt kontor"},
     {5260, "Ny skola"},
     {5261, "QEL grafik (*.qel_graph)|*.qel_graph|Alla filer (*.*)|*.*"},
-    {5262, "Styrd samkörning"},
+    {8800, "Styrd samkörning"},
     {5222, "Kontor"},
     {5223, "Bostad"},
     {5224, "Skola"},

@@ -9,7 +9,11 @@
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_reset.h"
+#include "batch/forms/total_analys_resultat.h"
 #include "batch/measures_analysis.h"
+#include "common/helper_services.h"
+#include "common/number_locale.h"
+#include "common/program_services.h"
 #include "heatsupply/prim_energy_data.h"
 #include "project/batch_layout_file.h"
 #include "heatsupply/primar_energi.h"
@@ -21,13 +25,17 @@
 #include "startup/open_project_files.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/windows_state_access.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QEventLoop>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +48,15 @@ struct OfficeMeasures : qeltest::CalculatedProgram {
         // The second run refines the first, as the program does.
         CalculateOpenProject({.startedFrom = "test"});
         CalculateOpenProject({.startedFrom = "test"});
+    }
+    // The open project saved, opened again and calculated: its energies as the analysis counts them.
+    std::array<float, 5> savedAndOpened(const char *name) {
+        const std::string file = (root.path() / name).string();
+        project().Ps_AktuelProjectFile = file;
+        EXPECT_TRUE(SaveProjectFile());
+        EXPECT_EQ(ReadProjectFile(file, 0), 1);
+        calculateTwice();
+        return caseEnergies(programEnergies(), true);
     }
 };
 
@@ -195,14 +212,6 @@ void analyse(TotalAnalys &w) {
 TEST_F(OfficeMeasures, TheBuildingHandedBackIsTheLastPositionAndKeepsItsCells) {
     // Electricity at 1 kr, district heat at 0.8 kr. Every figure is held against a separate run of the
     // project saved with the measures and opened again.
-    const auto savedAndOpened = [this](const char *name) {
-        const std::string file = (root.path() / name).string();
-        project().Ps_AktuelProjectFile = file;
-        EXPECT_TRUE(SaveProjectFile());
-        EXPECT_EQ(ReadProjectFile(file, 0), 1);
-        calculateTwice();
-        return caseEnergies(programEnergies(), true);
-    };
     const std::array<float, 5> original = savedAndOpened("original.qel");
     TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
     w.mnuSubItem_Click(2);
@@ -263,6 +272,109 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackIsTheLastPositionAndKeepsItsCells) {
     EXPECT_GT(programEnergies().solarCells, 1000);
 }
 
+// The new office's own analysis, as a new user runs it: "Fasad & fönsterbyte" (measures 1 and 2) is one
+// position. The result window's total saves what the summary says, and the building handed back holds both
+// members of the group: it gives the figures of the office opened again with the building measures of the
+// positions put in by hand. The manual measures taken change figures only, and the window says so.
+TEST_F(OfficeMeasures, TheBuildingHandedBackHoldsTheWholeGroupAndTheTotalSavesWhatTheSummarySays) {
+    savedAndOpened("original.qel");
+    const std::string original = project().Ps_AktuelProjectFile;
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    // Each measure costs 500 kr a year to run: every position's saving and the summary's count it.
+    for (int m = 1; m <= w.My_TotalAnalysVärde.AntalÅtgärder; ++m) {
+        TotalAnalysÅtgärdClass measure = w.My_TotalAnalysVärde.ÅtgärdAt(m);
+        measure.DriftKostnad = 500;
+        measure.DriftKostnadSort = 0;
+        w.storeMeasure(m, measure);
+    }
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    const TotalAnalysClass a = w.My_TotalAnalysVärde;
+    const int V = a.AntalÅtgärderValda;
+    // Each position's measure with the rest of its combination group, in list order; the manual ones
+    // change figures only.
+    std::vector<int> building;
+    bool manualTaken = false;
+    for (int k = 1; k <= V; ++k) {
+        const int taken = a.Cases[static_cast<std::size_t>(k)].ValdÅtgärd;
+        const int group = a.Åtgärd[static_cast<std::size_t>(taken)]->KombinationsIndex;
+        for (int m = 1; m <= a.AntalÅtgärder; ++m) {
+            const TotalAnalysÅtgärdClass &measure = *a.Åtgärd[static_cast<std::size_t>(m)];
+            if (m != taken && (group == 0 || measure.KombinationsIndex != group))
+                continue;
+            if (measure.typ == 1)
+                manualTaken = true;
+            else
+                building.push_back(m);
+        }
+    }
+    ASSERT_NE(std::find(building.begin(), building.end(), 1), building.end());
+    ASSERT_NE(std::find(building.begin(), building.end(), 2), building.end());
+
+    // The total row: the positions' savings added up by hand, and the summary's saving in kr.
+    auto *result = qeltest::topLevel<TotalAnalysResultat>("TotalAnalysResultat");
+    ASSERT_NE(result, nullptr);
+    const NumberFormat format = machineNumberFormat();
+    const auto figure = [&format](const QTableWidgetItem *item) {
+        return item ? readLocaleNumber(item->text().toStdString(), format) : std::nullopt;
+    };
+    const QTableWidget &up = *result->upper();
+    ASSERT_GE(up.rowCount(), V + 3);
+    double positions = 0;
+    for (int r = 1; r <= V; ++r) {
+        const std::optional<double> saved = figure(up.item(r, 11));
+        ASSERT_TRUE(saved) << r;
+        positions += *saved;
+    }
+    const int totalRow = V + 2;
+    ASSERT_EQ(up.item(totalRow, 0)->text().left(9).toStdString(), "Med alla ");
+    const std::optional<double> total = figure(up.item(totalRow, 11));
+    ASSERT_TRUE(total);
+    EXPECT_NEAR(*total, positions, 0.01 * V + 1e-9);
+    const std::string summary = w.summaryText().toStdString();
+    const std::size_t at = summary.find(" Besparing = ");
+    ASSERT_NE(at, std::string::npos) << summary;
+    const double summaryKr = std::stod(summary.substr(at + 13));
+    EXPECT_NEAR(*total, summaryKr / 1000, 0.006) << summary;
+    // Printed as shown.
+    const AnalysisResultContext printed{.services = programServices(),
+                                        .windows = batchWindows(),
+                                        .analysis = std::make_shared<const TotalAnalysClass>(a),
+                                        .terms = programTotalAnalysContext(1).terms(),
+                                        .format = format};
+    {
+        TotalAnalysResultatPrint twin(printed);
+        ASSERT_GT(twin.tables().upper.size(), static_cast<std::size_t>(totalRow));
+        EXPECT_EQ(twin.tables().upper[static_cast<std::size_t>(totalRow)][11],
+                  up.item(totalRow, 11)->text().toStdString());
+    }
+    // Beside "Med alla": the manual measures are not in the building handed back.
+    ASSERT_TRUE(manualTaken);
+    ASSERT_GT(up.rowCount(), totalRow + 1);
+    EXPECT_EQ(up.item(totalRow + 1, 0)->text().toStdString(), programServices().text(8801));
+
+    w.ok_Click();
+    QApplication::processEvents();
+    TotalAnalys_Reset *r = qeltest::topLevel<TotalAnalys_Reset>("TotalAnalys_Reset");
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->implementedOffered());
+    r->ValAvByggnadDo_Click(1);
+    QApplication::processEvents();
+    const std::array<float, 5> handedBack = savedAndOpened("handed_back.qel");
+
+    ASSERT_EQ(ReadProjectFile(original, 0), 1);
+    calculateTwice();
+    const TotalAnalysContext c = programTotalAnalysContext(1);
+    for (const int m : building) {
+        std::string why;
+        ASSERT_TRUE(c.applyWithoutRun(a, m, why)) << m << " " << why;
+    }
+    const std::array<float, 5> byHand = savedAndOpened("by_hand.qel");
+    EXPECT_NEAR(handedBack[1], byHand[1], 1);
+    EXPECT_NEAR(handedBack[2], byHand[2], 1);
+}
+
 TEST_F(OfficeMeasures, AnalysingAgainGivesTheFirstFiguresUntilTheRoofIsChanged) {
     // Cells at no cost take the 237 m² free roof at position 1. A second "Analysera" starts on the roof the
     // user gave, not on what the first run left, so every position is the first run's; a roof typed in
@@ -304,10 +416,25 @@ TEST_F(OfficeMeasures, AnalysingAgainGivesTheFirstFiguresUntilTheRoofIsChanged) 
     w.Cancel_Click();
 }
 
+TEST_F(OfficeMeasures, TheSettingsPanelShowsTheRoofTheFavouritePackageGives) {
+    // "Standardanalys nybyggda kontor" from Favoriter: only the roof, the office's 237 m².
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    w.mnuSubItem_Click(2);
+    w.MNUOptions_Click();
+    const std::optional<double> shown =
+        readLocaleNumber(w.solarAreaText().toStdString(), machineNumberFormat());
+    ASSERT_TRUE(shown) << w.solarAreaText().toStdString();
+    EXPECT_EQ(*shown, 237.0);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, 237.0f);
+    EXPECT_FALSE(w.find<QLineEdit>(QStringLiteral("SolfångarArea"))->isEnabled());
+    w.Cancel_Click();
+}
+
 TEST_F(OfficeMeasures, TwoZonesOfTheOfficeAnalyseAsTwiceTheOffice) {
     // A composite building of two zones, each the office file standing for its own floor area, in a
     // building of twice that area: every kind is twice the office's as a separate run of its saved file
     // gives it, and the cells are sized and paid for on the need and the roof, not on no limit at all.
+    // The package's "only the roof" is the building's: the two zones' 237 m² each.
     const std::string zone = (root.path() / "zon.qel").string();
     project().Ps_AktuelProjectFile = zone;
     ASSERT_TRUE(SaveProjectFile());
@@ -342,9 +469,13 @@ TEST_F(OfficeMeasures, TwoZonesOfTheOfficeAnalyseAsTwiceTheOffice) {
     const std::vector<CaseFigures> cases = casesOf(a);
     EXPECT_NEAR(cases[0].EnergiResult[1], 2 * office[1], 2e-3f * office[1]);
     EXPECT_NEAR(cases[0].EnergiResult[2], 2 * office[2], 2e-3f * office[2]);
-    // The cells on the 237 m² the analysis has free, at 4500 kr/m²; they give what cells give there.
+    // The cells on the 2 x 237 m² the analysis has free, at 4500 kr/m²; they give what cells give there.
     const CaseFigures cells = measureCasesOf(a)[10];
-    EXPECT_FLOAT_EQ(cells.kostnad, 4500 * 237.0f);
+    EXPECT_FLOAT_EQ(cells.kostnad, 4500 * 474.0f);
+    const std::optional<double> shown =
+        readLocaleNumber(w.solarAreaText().toStdString(), machineNumberFormat());
+    ASSERT_TRUE(shown) << w.solarAreaText().toStdString();
+    EXPECT_EQ(*shown, 474.0);
     EXPECT_GT(cells.EnergiBesparing[1], 1000);
     EXPECT_LT(cells.EnergiBesparing[1], 0.5f * cases[0].EnergiResult[1]);
     w.Cancel_Click();

@@ -10,6 +10,7 @@
 #include "batch/forms/total_analys_reset.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "hotwater/hot_water_globals.h"
 #include "hvac/system_file_copies.h"
@@ -22,6 +23,7 @@
 #include "support/qt_answering_desktop.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_event_waits.h"
+#include "support/qt_number_boxes.h"
 #include "support/shipped_program.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
@@ -35,6 +37,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -174,7 +177,7 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
     w.openEditor = [&](TotalAnalys &, int nr, bool) { editorOpened.push_back(nr); };
     w.Add_Click();
     ASSERT_EQ(editorOpened, std::vector<int>{3});
-    qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("AntalÅtgärder")), "254");
+    EXPECT_EQ(qeltest::typeKeyByKey(w.find<QLineEdit>(QStringLiteral("AntalÅtgärder")), "254"), "");
     const std::size_t asked = prompt.asked().size();
     w.Add_Click();
     EXPECT_EQ(editorOpened.size(), 1u);
@@ -200,23 +203,23 @@ void namedMeasures(TotalAnalysClass &a, int n) {
     }
     a.AntalÅtgärder = static_cast<std::int16_t>(n);
 }
-// As a key pressed at the end of the box's text.
-void keyAtEnd(QLineEdit *box, const char *text) {
-    box->end(false);
-    box->insert(QString::fromUtf8(text));
+// Return pressed in the box: the entry is finished.
+void pressReturn(QLineEdit *box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
 }
 } // namespace
 
-TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasures) {
+TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasuresOnAFinishedEntry) {
     TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
     namedMeasures(stored, 5);
     TotalAnalys &w = opened();
     auto *count = w.find<QLineEdit>(QStringLiteral("AntalÅtgärder"));
     ASSERT_NE(count, nullptr);
-    // "12" typed: 1 after the first key, then 12; the hidden measures come back as they were.
-    qeltest::typeInto(count, "1");
-    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1");
-    keyAtEnd(count, "2");
+    // "12" typed key by key and the box left: twelve measures, the five kept as they were.
+    EXPECT_EQ(qeltest::typeKeyByKey(count, "12"), "");
     const QStringList twelve = w.measureRows();
     ASSERT_EQ(twelve.size(), 12);
     EXPECT_EQ(twelve.mid(0, 5).join("|").toStdString(), "1 - M1|2 - M2|3 - M3|4 - M4|5 - M5");
@@ -225,26 +228,37 @@ TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasures) {
     // Stepping through 12 measures: 12 calculations of 1.35 s, 16.2 s.
     EXPECT_EQ(w.My_TotalAnalysVärde.AntalSimulations, 12);
     EXPECT_EQ(w.estimate().toStdString(), "Beräknad tid för analys är 16 sekunder");
+    // While the entry goes on the list stays; Return finishes it.
+    qeltest::typeInto(count, "3");
+    EXPECT_EQ(w.measureRows().size(), 12);
+    pressReturn(count);
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M3");
     struct Case {
         const char *typed;
-        int measures;
-        const char *shown;
+        int measures; // -1: refused, the list as it was
     };
-    const Case cases[] = {{"abc", 0, "0"},     {"2", 2, "2"},       {"-4", 0, "0"},
-                          {"3.5", 4, "4"},     {"2.5", 2, "2"},     {"7 st", 7, "7"},
-                          {"300", 254, "254"}, {"255", 254, "254"}, {"5", 5, "5"}};
+    const Case cases[] = {{"2", 2},     {"3.5", 4},    {"2.5", 2},  {"abc", -1}, {"-4", -1},   {"7 st", -1},
+                          {"1e39", -1}, {"99999", -1}, {"255", -1}, {"0", 0},    {"254", 254}, {"5", 5}};
+    int shown = 3;
     for (const Case &c : cases) {
-        qeltest::typeInto(count, c.typed);
-        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.typed;
-        EXPECT_EQ(w.measureRows().size(), c.measures) << c.typed;
-        EXPECT_EQ(w.countText().toStdString(), c.shown) << c.typed;
+        const std::size_t asked = prompt.asked().size();
+        EXPECT_EQ(qeltest::typeKeyByKey(count, c.typed), "") << c.typed;
+        if (c.measures >= 0) {
+            shown = c.measures;
+            EXPECT_EQ(prompt.asked().size(), asked) << c.typed;
+            EXPECT_EQ(w.countText().toStdString(), std::to_string(c.measures)) << c.typed;
+        } else {
+            // Told once, with the box's range; the box stays red with the text as typed.
+            ASSERT_EQ(prompt.asked().size(), asked + 1) << c.typed;
+            EXPECT_NE(prompt.asked().back().text.find("[0, 254]"), std::string::npos)
+                << prompt.asked().back().text;
+            EXPECT_TRUE(NumericBoxes::isMarked(count)) << c.typed;
+            EXPECT_EQ(w.countText().toStdString(), c.typed);
+        }
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, shown) << c.typed;
+        EXPECT_EQ(w.measureRows().size(), shown) << c.typed;
     }
     EXPECT_EQ(w.measureRows()[4].toStdString(), "5 - M5");
-    // A decimal point typed after "2" leaves 2, and the field shows "2" again at once.
-    qeltest::typeInto(count, "2");
-    keyAtEnd(count, ".");
-    EXPECT_EQ(w.countText().toStdString(), "2");
-    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 2);
     EXPECT_FALSE(w.EditValues);
     w.Cancel_Click();
     QApplication::processEvents();

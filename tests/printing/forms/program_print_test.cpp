@@ -430,7 +430,8 @@ TEST_F(ProgramPrint, TheGraphicInputListsTheBuildingDrawing) {
 
 // The collector page of a solar unit: its six parameters on their rows, the lowest outdoor temperature
 // the one the run uses, and the ten results of the collector test as the heat-supply editor estimates
-// them for the same unit. A unit that serves hot water only prints its collected energy as its net energy.
+// them for the same unit, for either setting of the unit. A unit that serves hot water only prints its
+// collected energy as its net energy, on paper and in the editor alike.
 TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
     heat::PrimärEnergiUnits &unit = *heat::heatGlobals().HeatSupply->Unit(1);
     unit.Heater_TypeNr = 3;
@@ -484,13 +485,10 @@ TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
             if (w.left > 16.3 && w.left < 17.5 && w.top > 13 && w.top < 18 && numberOf(w.text))
                 results.push_back(w.text);
         ASSERT_EQ(results.size(), 10u) << optimised;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 10; ++i)
             EXPECT_EQ(results[static_cast<size_t>(i)], estimate[static_cast<size_t>(i)])
                 << optimised << " " << i;
-        if (optimised == 0) {
-            EXPECT_EQ(results[8], estimate[8]);
-            EXPECT_EQ(results[9], estimate[9]);
-        } else {
+        if (optimised == 1) {
             EXPECT_EQ(results[8], results[6]);
             EXPECT_EQ(results[9], results[7]);
         }

@@ -6,6 +6,7 @@
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -45,6 +46,30 @@ TEST_F(ConceptFigure, TheBegreppMenuOpensItModallyAndItsCloseButtonEndsIt) {
     entry->trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(qeltest::topLevel<DefinitationEnergyElectrical>("DefinitationEnergyElectrical"), nullptr);
+}
+
+// The main window's activation registers its own texts first: the figure's first explanation is still the
+// figure's, in either language file.
+TEST_F(ConceptFigure, TheFirstQuestionMarkExplainsTheFigureAfterTheMainWindowsActivation) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        Grunden main;
+        main.show();
+        main.Form_Activate();
+        QAction *entry = main.menuAction("MNUDefinitationEnergyElectrical");
+        ASSERT_NE(entry, nullptr);
+        std::string explained;
+        QTimer::singleShot(0, [&] {
+            auto *w = qeltest::topLevel<DefinitationEnergyElectrical>("DefinitationEnergyElectrical");
+            ASSERT_NE(w, nullptr);
+            w->AskMe(0)->clicked();
+            explained = text(w->ExplainText(1));
+            w->Cancel()->click();
+        });
+        entry->trigger();
+        EXPECT_EQ(explained.rfind("Bilden nedan illustrerar de olika systemgränser", 0), 0u)
+            << language << ": " << explained;
+    }
 }
 
 TEST_F(ConceptFigure, EachQuestionMarkShowsItsExplanationOverTheWholeWindow) {
