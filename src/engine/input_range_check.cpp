@@ -53,9 +53,11 @@ std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
         return std::nullopt;
     NameFieldsSet(in.project, problems);
     std::string list;
-    for (const InputValueProblem &p : problems)
-        list += (list.empty() ? "" : "; ") + p.text();
     RunOutcome out;
+    for (const InputValueProblem &p : problems) {
+        list += (list.empty() ? "" : "; ") + p.text();
+        out.refusedInputs.push_back({p.label, p.text()});
+    }
     out.status = RunStatus::Failed;
     out.failedStep = kStep;
     out.reason =
