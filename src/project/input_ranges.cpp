@@ -561,7 +561,10 @@ const KindRule kKindRules[] = {
     {"HeatSupply.Unit.LifeTime", kYears},
     {"HeatSupply.Unit.ExtraRow*", kSignedFactor}, // cleared before a run
     {"HeatSupply.Unit.ExtraTab*", kSignedFactor},
-    {"SfpFlowData*", kAirTemperature},        // the outdoor temperatures of the fan-power points
+    // The outdoor temperatures of the fan-power points; the first -999 where the dialog presets no curve
+    // (no system, exhaust air).
+    {"SfpFlowData1", kAirTemperatureOrNone},
+    {"SfpFlowData*", kAirTemperature},
     {"HeatExchAdvancedUse", kFraction},       // 1 a term in use, 0 not
     {"HeatExchAdvancedValue", kSignedFactor}, // the terms of the heat exchanger's formula
     {"NightCoolUseChiller", kFraction},       // 1 the chiller also at night

@@ -222,6 +222,8 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"NightCoolIndoorMinTemp", -999, 999},
         {"NightCoolMaxInAirTemp", -999, 999},
         {"DimITemp", 50, -999},
+        {"SfpFlowData1(1)", -999, 999}, // no fan curve: no system or exhaust air
+        {"SfpFlowData2(1)", 100, -999},
         {"HotWatertemp", 100, 100.1},
         // A heat plant's efficiency and fuel energy, which the run divides by; a COP.
         {"HeatSupply.Unit(3).Efficiency", 1, 1.01}, // the heat-production window's "0 - 1"
