@@ -73,6 +73,8 @@ int main(int argc, char **argv) {
     }
     for (const std::string &s : r.insideNamed)
         std::cout << "within its range, named: " << s << "\n";
+    for (const std::string &s : r.relationCompleted)
+        std::cout << "named by a broken relation, completed by the run: " << s << "\n";
     for (const std::string &s : r.refusedByRun)
         std::cout << "refused by the run: " << s << "\n";
     for (const std::string &s : r.notFinite)
@@ -83,22 +85,25 @@ int main(int argc, char **argv) {
               << "refused on opening by name " << c.named << " (of them within the range " << c.insideNamed
               << ")\n"
               << "not kept by the reader " << c.replaced << ", derived (rebuilt on reading) " << c.derived
-              << ", taken " << c.taken << " (of them outside the range "
-              << c.outsideTaken << ")\n";
+              << ", taken " << c.taken << " (of them outside the range " << c.outsideTaken
+              << "), named by a broken relation " << c.relation << "\n";
     if (options.run)
-        std::cout << "runs " << c.taken - c.sameFile << " (every case taken, " << c.sameFile
-                  << " writing the same file as one before them counted with it): refused by the run " << c.refusedByRun
-                  << ", completed within bounds " << c.completedWithin << ", completed with a result not finite "
-                  << c.notFinite << ", completed beyond " << qelbench::kAbsurdEnergy << " Wh/m2 a year "
-                  << c.beyond << "\n";
+        std::cout << "relation cases run " << c.relation << ": completed " << c.relationCompleted << "\n"
+                  << "runs " << c.taken + c.relation - c.sameFile << " (every case taken, " << c.sameFile
+                  << " writing the same file as one before them counted with it): refused by the run "
+                  << c.refusedByRun << ", completed within bounds " << c.completedWithin
+                  << ", completed with a result not finite " << c.notFinite << ", completed beyond "
+                  << qelbench::kAbsurdEnergy << " Wh/m2 a year " << c.beyond << "\n";
     for (const auto &[record, n] : r.byRecord) {
-        std::cout << record << ": fields " << n.fields << ", cases " << n.cases << ", refused by name " << n.named
-                  << ", not kept " << n.replaced << ", derived " << n.derived << ", taken " << n.taken;
+        std::cout << record << ": fields " << n.fields << ", cases " << n.cases << ", refused by name "
+                  << n.named << ", not kept " << n.replaced << ", derived " << n.derived << ", taken "
+                  << n.taken << ", relation " << n.relation;
         if (options.run)
-            std::cout << " (run " << n.taken - n.sameFile << "): refused by the run " << n.refusedByRun
-                      << ", within bounds " << n.completedWithin << ", not finite " << n.notFinite << ", beyond "
-                      << n.beyond;
+            std::cout << " (run " << n.taken + n.relation - n.sameFile << "): refused by the run "
+                      << n.refusedByRun << ", within bounds " << n.completedWithin << ", not finite "
+                      << n.notFinite << ", beyond " << n.beyond << ", relation cases completed "
+                      << n.relationCompleted;
         std::cout << "\n";
     }
-    return c.outsideTaken == 0 && c.beyond == 0 && c.notFinite == 0 ? 0 : 1;
+    return c.outsideTaken == 0 && c.beyond == 0 && c.notFinite == 0 && c.relationCompleted == 0 ? 0 : 1;
 }

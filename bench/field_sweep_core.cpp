@@ -118,7 +118,8 @@ std::string numbered(std::int16_t n) {
 }
 
 // The values of a field's case: its range's two edges and a value just outside each, as the field's type
-// holds them. The edge of an open range is the first value within it.
+// holds them, and the special values the field takes. The edge of an open range is the first value within
+// it.
 struct EdgeValue {
     double value;
     bool inside;
@@ -141,6 +142,10 @@ std::vector<EdgeValue> edgeValues(const InputRange &r, bool isDouble) {
     for (const double out : {outward(r.low, -1), outward(r.high, 1)})
         if (!r.contains(out) && std::isfinite(out))
             values.push_back({out, false});
+    // The field's special values ("not given", "no upper limit"), which lie outside its edges.
+    for (const double special : {r.unset, r.noLimit})
+        if (std::isfinite(special))
+            values.push_back({held(special), true});
     return values;
 }
 
@@ -169,6 +174,7 @@ struct Silent {
     bool inside;
     ImageKey key;     // of the file the case wrote
     long copies = 1;  // the cases that wrote that file
+    bool relation = false; // named by a broken relation alone: the run must refuse it
 };
 
 std::string caseText(const CataloguedField &f, double v) {
@@ -524,12 +530,28 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                     continue;
                 }
                 bool isNamed = false;
+                bool relation = false;
                 for (const InputValueProblem &p : InputsOutOfRange(sourcesOf(*read)))
                     isNamed = isNamed || p.label == f.label;
-                for (const InputValueProblem &p : InputRelationsBroken(*read->model))
-                    isNamed = isNamed || p.label == f.label;
+                if (!isNamed)
+                    for (const InputValueProblem &p : InputRelationsBroken(*read->model))
+                        relation = relation || p.label == f.label;
                 if (isNamed) {
                     ++c.named;
+                    continue;
+                }
+                if (relation) {
+                    // The run refuses what the opening names: it is run to see that it does.
+                    ++c.relation;
+                    if (!options.run)
+                        continue;
+                    CaseRun run = runCase(mine, *read, making);
+                    if (run.outcome.status == RunStatus::Failed) {
+                        ++c.refusedByRun;
+                    } else {
+                        ++c.relationCompleted;
+                        named.relationCompleted.push_back(wholeCaseText(f, w));
+                    }
                     continue;
                 }
                 if (!holdsWhole(*read->model, f, w)) {
@@ -568,6 +590,8 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
         total.replaced += c.replaced;
         total.derived += c.derived;
         total.taken += c.taken;
+        total.relation += c.relation;
+        total.relationCompleted += c.relationCompleted;
         total.refusedByRun += c.refusedByRun;
         total.completedWithin += c.completedWithin;
         total.notFinite += c.notFinite;
@@ -576,7 +600,8 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
              {std::pair{&result.unread, &named.unread}, std::pair{&result.derived, &named.derived},
               std::pair{&result.refusedByRun, &named.refusedByRun},
               std::pair{&result.notFinite, &named.notFinite}, std::pair{&result.beyond, &named.beyond},
-              std::pair{&result.notKept, &named.notKept}})
+              std::pair{&result.notKept, &named.notKept},
+              std::pair{&result.relationCompleted, &named.relationCompleted}})
             to->insert(to->end(), from->begin(), from->end());
     };
     std::vector<std::thread> pool;
@@ -606,6 +631,17 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     // fields and the run reads them.
     FillProjectLists(doc, 1);
     heat::Primärenergi &units = *doc.HeatSupply;
+    // The office's first unit is an ordinary heater serving every need, so that a case of a unit's field
+    // reaches what the run asks of a unit in use; the standard unit of a library without heaters has no
+    // heater type.
+    if (heat::PrimärEnergiUnits *first = units.Unit(1)) {
+        first->Heater_TypeNr = 1;
+        first->DoRad = first->DoVent = first->DoWater = 1;
+        if (first->Efficiency == 0)
+            first->Efficiency = 1;
+        if (first->Energy == 0)
+            first->Energy = 1; // kWh of electricity
+    }
     for (int i = 1; i <= heat::Primärenergi::kMaxUnits; ++i)
         if (units.Unit(i) == nullptr) {
             units.Unit(i, units.NewUnit());
@@ -683,10 +719,12 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                     continue;
                 }
                 bool named = false;
+                bool relation = false;
                 for (const InputValueProblem &p : InputsOutOfRange(sourcesOf(*read)))
                     named = named || p.label == f.label;
-                for (const InputValueProblem &p : InputRelationsBroken(*read->model))
-                    named = named || p.label == f.label;
+                if (!named)
+                    for (const InputValueProblem &p : InputRelationsBroken(*read->model))
+                        relation = relation || p.label == f.label;
                 const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
                                   (f.isDouble && valueIn(*read, f) == v);
                 if (named) {
@@ -695,6 +733,10 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                         ++c.insideNamed;
                         mineNamed.push_back(caseText(f, v));
                     }
+                } else if (relation) {
+                    // Named by a relation with another field: run, as the run refuses what opening names.
+                    ++c.relation;
+                    mine.push_back({&f, v, e.inside, key, 1, true});
                 } else if (!kept) {
                     std::ostringstream text;
                     text << caseText(f, v) << " (read " << valueIn(*read, f);
@@ -727,6 +769,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                 to->taken += c.taken;
                 to->outsideTaken += c.outsideTaken;
                 to->insideNamed += c.insideNamed;
+                to->relation += c.relation;
             }
         for (const auto &[record, c] : mineBy)
             result.byRecord[record].fields += c.fields;
@@ -767,6 +810,8 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     }
 
     enum class Outcome : std::uint8_t { Refused, NotFinite, Beyond, Within };
+    // A file of a relation case that completes is named beside whatever else it is.
+    std::vector<std::uint8_t> completedRelation(toRun.size(), 0);
     std::vector<Outcome> outcomes(toRun.size(), Outcome::Within);
     std::atomic<size_t> nextCase{0};
     // Each thread's own office (libraries, climate, texts, answers) and document, kept from case to case;
@@ -781,7 +826,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
     const auto calculate = [&](unsigned t) {
         ProjectDocument *own = documents[t].get();
         qeltest::DefaultProjectRun &mine = *offices[t];
-        std::vector<std::string> refused, beyond, notFinite;
+        std::vector<std::string> refused, beyond, notFinite, relationCompleted;
         for (size_t i; (i = nextCase++) < toRun.size();) {
             if (options.progress && i % 500 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
@@ -795,9 +840,16 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             const std::string text =
                 caseText(*s.field, s.value) +
                 (s.copies > 1 ? " and " + std::to_string(s.copies - 1) + " writing its file" : "");
+            if (s.relation && out.status != RunStatus::Failed) {
+                completedRelation[i] = 1;
+                relationCompleted.push_back(text);
+            }
             if (out.status == RunStatus::Failed) {
                 outcomes[i] = Outcome::Refused;
-                refused.push_back(text + " (step " + out.failedStep + ": " + failureText(out, numbered) + ")");
+                // A relation case is refused as it should be: not listed.
+                if (!s.relation)
+                    refused.push_back(text + " (step " + out.failedStep + ": " + failureText(out, numbered) +
+                                      ")");
             } else if (!finiteResults(run.store())) {
                 outcomes[i] = Outcome::NotFinite;
                 notFinite.push_back(text);
@@ -811,6 +863,8 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         result.refusedByRun.insert(result.refusedByRun.end(), refused.begin(), refused.end());
         result.beyond.insert(result.beyond.end(), beyond.begin(), beyond.end());
         result.notFinite.insert(result.notFinite.end(), notFinite.begin(), notFinite.end());
+        result.relationCompleted.insert(result.relationCompleted.end(), relationCompleted.begin(),
+                                        relationCompleted.end());
     };
     std::vector<std::thread> runners;
     for (unsigned t = 0; t < threads; ++t)
@@ -822,13 +876,23 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         FieldSweepCounts &r = result.byRecord[recordName(silent[i].field->owner)];
         if (toRun[runOf[i]] != i)
             ++r.sameFile;
-        for (FieldSweepCounts *c : {&total, &r})
-            switch (outcomes[runOf[i]]) {
+        for (FieldSweepCounts *c : {&total, &r}) {
+            // A relation case is counted as its own: refused as it should be, or completed (and beyond or
+            // not finite besides, where it is).
+            const Outcome o = outcomes[runOf[i]];
+            if (silent[i].relation) {
+                c->relationCompleted += completedRelation[runOf[i]];
+                c->notFinite += o == Outcome::NotFinite ? 1 : 0;
+                c->beyond += o == Outcome::Beyond ? 1 : 0;
+                continue;
+            }
+            switch (o) {
             case Outcome::Refused: ++c->refusedByRun; break;
             case Outcome::NotFinite: ++c->notFinite; break;
             case Outcome::Beyond: ++c->beyond; break;
             case Outcome::Within: ++c->completedWithin; break;
             }
+        }
     }
     return result;
 }

@@ -53,6 +53,10 @@ struct FieldSweepCounts {
     long replaced = 0;     // not kept by the reader: a value lost
     long derived = 0;      // not kept as the reader works it out again from others: rebuilt on reading
     long taken = 0;        // kept and not named
+    // Named on opening by a broken relation alone (a door larger than its wall): run as well, the run
+    // refusing them as the opening names them; of them completed.
+    long relation = 0;
+    long relationCompleted = 0;
     long outsideTaken = 0; // of them a value outside its range: taken without a word
     // With run, of the cases taken:
     long sameFile = 0; // wrote the same file as a case before it: not run again, counted with that one
@@ -67,6 +71,7 @@ struct FieldSweepResult {
     // "Qe_Wall(0, 2) = 100", one a case: taken outside its range, refused by the run, completed beyond
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
+    std::vector<std::string> relationCompleted; // named by a broken relation and completed by the run
     std::vector<std::string> notKept; // not kept by the reader
     std::vector<std::string> derived; // each with why the reader or the save rebuilt it
     // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",

@@ -82,17 +82,19 @@ void calcSteps(const EconomyEntries &e, const ReferenceRecord &r, const EconomyC
     f.nuvärde = "-";
     const float A = ctx.run.floorArea;
     const std::array<float, 3> E{ctx.run.heat * A, ctx.run.electrical * A, ctx.run.cooling * A};
+    std::array<float, 3> cost{};
     for (int k = 0; k < 3; ++k) {
         f.energiv[k] = text(vb::Int(E[k] / 10000.0f) / 100.0f, fmt);
-        f.kostnad[k] = text(vb::Int(E[k] / 1000.0f * p[k]), fmt);
+        cost[k] = vb::Int(E[k] / 1000.0f * p[k]);
+        f.kostnad[k] = text(cost[k], fmt);
     }
-    // 10.-12. Sums and present values of the current object.
+    // 10.-12. Sums and present values of the current object, of the costs themselves: a row's text
+    // read back could leave it out.
     const double M = number(e.kostnadt, ctx);
-    f.summakostnad =
-        text(number(f.kostnad[0], ctx) + number(f.kostnad[1], ctx) + number(f.kostnad[2], ctx) + M, fmt);
+    f.summakostnad = text(static_cast<double>(cost[0]) + cost[1] + cost[2] + M, fmt);
     double wSum = 0;
     for (int k = 0; k < 4; ++k) {
-        const float C = k < 3 ? vb::toSingle(number(f.kostnad[k], ctx)) : vb::toSingle(M);
+        const float C = k < 3 ? cost[k] : vb::toSingle(M);
         wSum += PresentValue(C, i, a[k], n);
     }
     f.nuvärde = text(wSum, fmt);

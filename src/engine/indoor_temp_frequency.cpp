@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace qel {
@@ -133,9 +134,17 @@ void Dr_IndoorTempFreq(const IndoorTempFreqInputs &in, DayTypeColumnClass<float>
         ByClass<float> &out = freq.at(-d);
         const ByClass<float> &hours = freq.at(d);
         const auto &share = in.Kv_FikPartOfYear.at(d);
+        // The hours summed up to the whole within single-precision rounding are the whole year's: the
+        // last classes do not depend on the order the hours were added in.
+        const auto percent = [total](double S) {
+            if (total != 0 &&
+                std::fabs(S - total) <= std::numeric_limits<float>::epsilon() * std::fabs(total))
+                return 100.0;
+            return vb::Divide(S, total) * 100;
+        };
         int TI = IT0;
         double S = hours.at(TI);
-        double P = vb::Divide(S, total) * 100;
+        double P = percent(S);
         int F = -100;
         for (;;) {
             out.at(F) = startValue(TI, F);
@@ -147,7 +156,7 @@ void Dr_IndoorTempFreq(const IndoorTempFreqInputs &in, DayTypeColumnClass<float>
                 ++TI;
                 if (TI < 101) {
                     S += hours.at(TI);
-                    P = vb::Divide(S, total) * 100;
+                    P = percent(S);
                 }
                 if (TI > maxTI) {
                     passed = true;

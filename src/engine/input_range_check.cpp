@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace qel {
 
@@ -40,6 +41,9 @@ void horizonProblems(const RunInputs &in, std::vector<InputValueProblem> &proble
 std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
     std::vector<InputValueProblem> problems =
         InputsOutOfRange({in.project, in.HotWaterData, in.Schedules, in.HeatSupply, nullptr, &in.UmData});
+    // What opening names as a broken relation is refused here too: the year it would run to means nothing.
+    for (InputValueProblem &broken : InputRelationsBroken(in.project))
+        problems.push_back(std::move(broken));
     // The controlled area reaches the run as its UA toward the building alone.
     // Named by the two fields the user set, each with what their product breaks.
     if (const float ua = in.ControlledAreaUA; !(ua >= 0 && ua <= kLargestControlledAreaUA)) {
@@ -53,9 +57,11 @@ std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
         return std::nullopt;
     NameFieldsSet(in.project, problems);
     std::string list;
-    for (const InputValueProblem &p : problems)
-        list += (list.empty() ? "" : "; ") + p.text();
     RunOutcome out;
+    for (const InputValueProblem &p : problems) {
+        list += (list.empty() ? "" : "; ") + p.text();
+        out.refusedInputs.push_back({p.label, p.text()});
+    }
     out.status = RunStatus::Failed;
     out.failedStep = kStep;
     out.reason =

@@ -159,6 +159,14 @@ struct RunOptions {
 
 enum class RunStatus { Completed, CompletedWithWarnings, Failed };
 
+// An input the run refused to start on: its field as the range table names it ("Lv_MinTillatenTemp(1, 1)")
+// and its line as the reason gives it ("Lv_MinTillatenTemp(1, 1) = -1 [0, 50] °C").
+struct RefusedInput {
+    std::string field;
+    std::string line;
+    bool operator==(const RefusedInput &) const = default;
+};
+
 struct RunOutcome {
     RunStatus status = RunStatus::Completed;
     // Every message of the run, once each; for a failure the reason is the last.
@@ -167,6 +175,8 @@ struct RunOutcome {
     std::string failedStep;
     std::string stepCounter;
     Diagnostic reason;
+    // A refusal of the inputs: each value named, so that the program can name the windows that show it.
+    std::vector<RefusedInput> refusedInputs;
     // The shading devices' season limits the climate step worked out (°C, day parts 0..2; -999 before it
     // has run), for the program to store into the project.
     std::array<float, 3> SolSkParA{-999, -999, -999};

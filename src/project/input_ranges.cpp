@@ -317,16 +317,27 @@ InputRange kind(const char *name, double low, double high, const char *unit, boo
 }
 
 // -999 stands for "not given" (a temperature taken from elsewhere, no heating requirement) and 999 for "no
-// upper limit" (no cooling); a value counts as given above -900.
+// upper limit" (no cooling); a value counts as given above -900. A field takes them only where it has that
+// meaning: the kinds themselves take neither.
 constexpr double kNotGiven = -999;
 constexpr double kNoUpperLimit = 999;
 // An indoor temperature or set point a building can hold.
-const InputRange kIndoorTemperature =
-    kind("indoor temperature", 0, 50, "°C", false, kNotGiven, kNoUpperLimit);
-const InputRange kIndoorLimit = kind("indoor temperature", 0, 100, "°C", false, kNotGiven, kNoUpperLimit);
-// An air temperature: outdoors, supplied or a limit of either.
-// -99 and -98 stand for "at every outdoor temperature" in older files.
-const InputRange kAirTemperature = kind("air temperature", -100, 100, "°C", false, kNotGiven, kNoUpperLimit);
+const InputRange kIndoorTemperature = kind("indoor temperature", 0, 50, "°C");
+// A lowest indoor temperature that may be not given (-999): the lowest allowed where the climate-control
+// system has no heating requirement, the night cooling's own while the climate system's value is used.
+const InputRange kIndoorLowest = kind("indoor temperature", 0, 50, "°C", false, kNotGiven);
+// The highest allowed indoor temperature and the cooling set point: 999 where the limit does not exist.
+const InputRange kIndoorUpper = kind("indoor temperature", 0, 100, "°C", false, kNone, kNoUpperLimit);
+// An air temperature: outdoors, supplied or a limit of either. -99 and -98 stand for "at every outdoor
+// temperature" in older files.
+const InputRange kAirTemperature = kind("air temperature", -100, 100, "°C");
+// A supply-air temperature -999 stands for: none set (the upper one without cooling), or the climate
+// system's value used (the night cooling's own).
+const InputRange kAirTemperatureOrNone = kind("air temperature", -100, 100, "°C", false, kNotGiven);
+// The cooling design temperature: the highest allowed indoor temperature as an older file copies it, 999
+// where there is none.
+const InputRange kAirTemperatureOrNoLimit =
+    kind("air temperature", -100, 100, "°C", false, kNone, kNoUpperLimit);
 const InputRange kWaterTemperature = kind("water temperature", 0, 100, "°C");
 // A heat plant's temperature: its source (brine, outdoor air), its circuits, a collector's medium; -99
 // for a limit at every outdoor temperature.
@@ -550,10 +561,13 @@ const KindRule kKindRules[] = {
     {"HeatSupply.Unit.LifeTime", kYears},
     {"HeatSupply.Unit.ExtraRow*", kSignedFactor}, // cleared before a run
     {"HeatSupply.Unit.ExtraTab*", kSignedFactor},
-    {"SfpFlowData*", kAirTemperature},               // the outdoor temperatures of the fan-power points
-    {"HeatExchAdvancedUse", kFraction},              // 1 a term in use, 0 not
-    {"HeatExchAdvancedValue", kSignedFactor},        // the terms of the heat exchanger's formula
-    {"NightCoolUseChiller", kFraction},              // 1 the chiller also at night
+    // The outdoor temperatures of the fan-power points; the first -999 where the dialog presets no curve
+    // (no system, exhaust air).
+    {"SfpFlowData1", kAirTemperatureOrNone},
+    {"SfpFlowData*", kAirTemperature},
+    {"HeatExchAdvancedUse", kFraction},       // 1 a term in use, 0 not
+    {"HeatExchAdvancedValue", kSignedFactor}, // the terms of the heat exchanger's formula
+    {"NightCoolUseChiller", kFraction},       // 1 the chiller also at night
     {"Bl_ForcedNightCool", kSwitch},
     {"Qe_CoolFactor", kCoolingFactor},
     {"Qe_Leakfakt", kLeakageFactor},
@@ -583,7 +597,7 @@ const KindRule kKindRules[] = {
     // The summer part of the year (its summer share and half the share between) and the winter part.
     {"SommerPart", kFraction},
     {"WinterPart", kFraction},
-    {"*Part", kFactor},        // the summer and winter shares
+    {"*Part", kFactor}, // the summer and winter shares
     {"*PartInv", kInverseShare},
     {"SommerCorr", kTemperatureDifference},
     {"WinterCorr", kTemperatureDifference},
@@ -594,10 +608,16 @@ const KindRule kKindRules[] = {
     {"Volume", kEnergy}, // litres
     {"MaxFlow", kAirFlow},
     // Set points and limits of the rooms, then the air's. An upper limit of 99 or 999 is none.
-    {"Lv_MaxTillatenTemp", kIndoorLimit},
-    {"Lv_BörTemp", kIndoorLimit}, // takes the upper limit where no set point of its own is given
+    {"Lv_MinTillatenTemp", kIndoorLowest},
+    {"Lv_MaxTillatenTemp", kIndoorUpper},
+    {"Lv_BörTemp", kIndoorUpper}, // takes the upper limit where no set point of its own is given
     {"Lv_*Temp", kIndoorTemperature},
+    {"NightCoolIndoorMinTemp", kIndoorLowest},
     {"NightCoolIndoor*", kIndoorTemperature},
+    {"NightCoolMinInAirTemp", kAirTemperatureOrNone},
+    {"NightCoolMaxInAirTemp", kAirTemperatureOrNone},
+    {"Qe_SupplyAirTemp_high", kAirTemperatureOrNone},
+    {"Qe_CoolingDimTemp", kAirTemperatureOrNoLimit},
     {"DimITemp", kIndoorTemperature},
     {"IndoorTempPairs", kIndoorTemperature},
     {"WinOpenTemp*", kIndoorTemperature},
@@ -1340,8 +1360,15 @@ void negativeBridgeProblems(const Project &p, const UmClass &envelope, std::vect
     }
 }
 
-// A unit of the list that serves the building turns its heat into bought energy by its efficiency: an
-// ordinary heater or a heat pump at 0 would buy without end. A unit no heater type has been chosen for
+// kWh of heat for each unit of fuel bought, a unit's efficiency times its fuel's energy content: from a
+// heater that gives a tenth of a kWh of electricity as heat to one on a ton of the richest fuel (hydrogen,
+// about 33 000 kWh). Below, the run buys without end; above, it gets its heat for next to nothing.
+constexpr double kLeastHeatPerFuel = 0.1;
+constexpr double kMostHeatPerFuel = 5e4;
+
+// A unit of the list that serves the building turns its heat into bought energy by its efficiency and its
+// fuel's energy content: an ordinary heater or a heat pump at 0 would buy without end, and so would one
+// whose product lies outside what a fuel can give. A unit no heater type has been chosen for
 // (type 0, the standard unit of a library that holds no heaters) and a solar collector, which buys
 // nothing, may hold 0.
 void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProblem> &problems) {
@@ -1352,8 +1379,22 @@ void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProbl
             continue;
         if (u->DoRad != 1 && u->DoVent != 1 && u->DoWater != 1)
             continue;
-        if (u->Efficiency == 0)
+        if (u->Efficiency == 0) {
             problems.push_back({fieldLabel("HeatSupply.Unit().Efficiency", {i}), u->Efficiency, "(0, 1]"});
+            continue;
+        }
+        // The heat for each unit of fuel bought: the run divides the heat delivered by it.
+        const double heatPerFuel = static_cast<double>(u->Efficiency) * u->Energy;
+        if (!std::isfinite(heatPerFuel) ||
+            (heatPerFuel >= kLeastHeatPerFuel && heatPerFuel <= kMostHeatPerFuel))
+            continue;
+        const std::string efficiency = fieldLabel("HeatSupply.Unit().Efficiency", {i});
+        const std::string energy = fieldLabel("HeatSupply.Unit().Energy", {i});
+        const std::string why = "(" + efficiency + " × " + energy + " = " + number(heatPerFuel) +
+                                " kWh per unit of fuel bought, not in [" + number(kLeastHeatPerFuel) + ", " +
+                                number(kMostHeatPerFuel) + "])";
+        problems.push_back({efficiency, u->Efficiency, why});
+        problems.push_back({energy, u->Energy, why});
     }
 }
 

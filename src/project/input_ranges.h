@@ -158,7 +158,7 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
 // What physics ties together and the project does not keep: a facade's windows and doors larger than its
 // wall, a roof's windows larger than the roof, a wall larger than the floor area allows, the extra users'
 // electricity beyond what a building uses. Each value of a broken relation is named. Named when a file
-// opens; the run does not refuse on them.
+// opens, kept as read; the run refuses to start on them.
 std::vector<InputValueProblem> InputRelationsBroken(const Project &project);
 
 // The most characters a text of a project file holds: the save refuses a longer one.

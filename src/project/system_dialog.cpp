@@ -16,6 +16,7 @@ namespace qel {
 
 namespace {
 
+constexpr float kNoUpperTemperature = 999;    // a highest allowed temperature of none
 constexpr std::uint32_t kAiringOn = 0x80C0FF; // light orange
 
 using S = SystemControl;
@@ -185,6 +186,11 @@ void SystemDialog::Form_Activate() {
 
 void SystemDialog::ventcool() {
     const int d = USERDAY_I;
+    // With no highest temperature (999) the air is warmed to no limit: there is no figure to show.
+    const bool limited = p_.Lv_MaxTillatenTemp(d, 1) != kNoUpperTemperature;
+    c(S::ventcool).visible = limited;
+    if (!limited)
+        return;
     // W/m²: l/s m² of air at 1.2156 W per l/s and kelvin, warmed from the supply air to the highest allowed.
     c(S::ventcool).text =
         tenthsUp((static_cast<double>(p_.Lv_MaxTillatenTemp(d, 1)) - ws.SupplyAirTempLowForm[d]) *

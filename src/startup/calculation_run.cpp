@@ -15,6 +15,7 @@
 #include "engine/standard_run_steps.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/atomic_file.h"
+#include "project/field_captions.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
@@ -402,7 +403,17 @@ std::string outcomeText(const RunOutcome &outcome) {
     case RunStatus::Failed:
         break;
     }
-    return failureText(outcome, text);
+    if (outcome.refusedInputs.empty())
+        return failureText(outcome, text);
+    // A value the run refused is named as the windows that show it name its box, where one does.
+    const Services services = programServices();
+    std::string lines;
+    for (const RefusedInput &r : outcome.refusedInputs) {
+        if (const std::string caption = CaptionOfField(r.field, services); !caption.empty())
+            lines += "\n" + caption + ":";
+        lines += "\n" + r.line;
+    }
+    return text(2743) + lines;
 }
 
 namespace {

@@ -38,15 +38,51 @@ TEST(FieldSweep, EveryEdgeOfTheseFieldsIsNamedOrRunsWithinWhatABuildingUses) {
     const qelbench::FieldSweepCounts &c = r.counts;
     EXPECT_EQ(c.fields, static_cast<long>(options.labels.size())) << lines(r.unread);
     EXPECT_TRUE(r.unread.empty()) << lines(r.unread);
-    // Each range here has two edges within and a value outside each.
-    EXPECT_EQ(c.cases, 4 * c.fields);
-    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken);
+    // Each range here has two edges within and a value outside each; the set point also takes 999, no
+    // limit.
+    EXPECT_EQ(c.cases, 4 * c.fields + 1);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken + c.relation);
     EXPECT_TRUE(r.outsideTaken.empty()) << lines(r.outsideTaken);
     EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
     EXPECT_TRUE(r.notFinite.empty()) << lines(r.notFinite);
     EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
     EXPECT_GT(c.taken, 0);
     EXPECT_EQ(c.completedWithin, c.taken);
+}
+
+// A value within its range that opening names by a broken relation (a door of 10⁷ m² on a facade of the
+// office, a roof far past its floor area) is run as well: the run refuses it as the opening names it.
+TEST(FieldSweep, ACaseNamedByABrokenRelationIsRunAndRefused) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"Qe_PortArea(0)", "Qe_Roof(0)"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken + c.relation);
+    // The upper edge of each, 10⁷ m².
+    EXPECT_EQ(c.relation, 2);
+    EXPECT_EQ(c.relationCompleted, 0) << lines(r.relationCompleted);
+    EXPECT_TRUE(r.relationCompleted.empty()) << lines(r.relationCompleted);
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
+}
+
+// The office's first unit is a heater serving the building, so its cases reach what the run asks of a unit
+// in use: at an efficiency of 1, a fuel of 0 or 1e5 kWh a unit gives 0 or 1e5 kWh of heat per unit bought,
+// which no fuel gives, and is named with the values just outside both ranges and the efficiency of 0. Only
+// the efficiency of 1 on 1 kWh runs, within what a building uses.
+TEST(FieldSweep, TheHeatUnitCasesReachTheSupplyCheckOfAUnitInUse) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"HeatSupply.Unit(1).Energy", "HeatSupply.Unit(1).Efficiency"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_EQ(c.cases, 8);
+    EXPECT_EQ(c.named, 7) << lines(r.insideNamed);
+    EXPECT_EQ(c.taken, 1);
+    EXPECT_EQ(c.completedWithin, 1) << lines(r.refusedByRun) << lines(r.beyond);
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
 }
 
 // A value the reader works out again is derived, not lost: the office's users have no weekday/holiday
@@ -66,9 +102,10 @@ TEST(FieldSweep, AHolidayLoadIsRebuiltOnReadingAndAUnitsTestValuesAreKept) {
     for (const std::string &d : r.derived)
         EXPECT_NE(d.find("the holiday's loads are the weekday's"), std::string::npos) << d;
     const qelbench::FieldSweepCounts &units = r.byRecord.at("heat-supply units");
-    EXPECT_EQ(units.cases, 8);
+    // The highest heat-pump temperature also takes -999, not set.
+    EXPECT_EQ(units.cases, 9);
     EXPECT_EQ(units.replaced + units.derived, 0) << lines(r.notKept);
-    EXPECT_EQ(units.named + units.taken, 8);
+    EXPECT_EQ(units.named + units.taken, 9);
     EXPECT_TRUE(r.outsideTaken.empty()) << lines(r.outsideTaken);
 }
 
@@ -84,7 +121,7 @@ TEST(FieldSweep, TheWholeNumbersAndTextsTheSaveRebuildsAreDerivedByTheirRule) {
     const qelbench::FieldSweepCounts &c = r.counts;
     EXPECT_EQ(c.fields, 5);
     EXPECT_EQ(c.replaced, 0) << lines(r.notKept);
-    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken + c.relation);
     struct Rule {
         const char *field;
         std::vector<std::string> values; // the cases derived
@@ -190,7 +227,7 @@ TEST(FieldSweep, WholeNumbersAndTextsBeyondTheirListsAreNamedAndTheRestRunWithin
     // the ends of each list and the values just past them the five do not hold: 5 and 6 of the systems,
     // 101 and 102 of the count, -2 and 2 of the switch.
     EXPECT_EQ(c.cases, 5 + 5 + 4 + 5 + 2 + 2 + 2);
-    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken);
+    EXPECT_EQ(c.cases, c.named + c.replaced + c.derived + c.taken + c.relation);
     // The system at -32768, -1, 6 and 32767; the count at -32768, -1, 102 and 32767; the text of 100000
     // letters; the switch at -32768, -2, 2 and 32767.
     EXPECT_EQ(c.named, 4 + 4 + 1 + 4) << lines(r.unread);

@@ -14,7 +14,7 @@ namespace {
 // 8 × 6 × 2.7 m, 12 m² of south glass (U 1, g 0.6), U 1 elsewhere, no air system, no gains.
 void glazedBox(qel::Project &p, float heaviness) {
     qeltest::makeBareEnvelope(p, 21, 21);
-    const float wall[4] = {8 * 2.7f - 12, 6 * 2.7f, 6 * 2.7f, 8 * 2.7f}; // S E W N, m²
+    const float wall[4] = {8 * 2.7f, 6 * 2.7f, 6 * 2.7f, 8 * 2.7f}; // S E W N, m², windows included
     for (int f = 0; f <= 3; ++f) {
         p.Qe_Wall(f, 0) = wall[f];
         p.Qe_Wall(f, 1) = heaviness;

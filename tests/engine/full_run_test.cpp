@@ -142,6 +142,18 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
     }
 }
 
+// The generic project's night hours sum to the night's total within single precision's rounding: its
+// night duration curve tops at the warmest night class with hours, 22 °C, not a quarter degree above.
+TEST(FullRun, TheGenericProjectsNightDurationCurveTopsAtItsWarmestNightClass) {
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_NE(f.run().status, qel::RunStatus::Failed);
+    const auto &night = f.state->roomTemps.IndoorTempFreq.at(1).at(-2);
+    float top = night.at(-100);
+    for (int c = -100; c <= 99; ++c)
+        top = std::max(top, night.at(c));
+    EXPECT_EQ(top, 22.0f);
+}
+
 TEST(FullRun, PassesAndFlowIterationsRepeatWhereTheAirSystemAsksOnEitherClimate) {
     // A day type is calculated a second time for the advanced heat exchanger's fourth switch, or for
     // water-borne cooling with a different supply-air temperature per class; the flow calculation runs a

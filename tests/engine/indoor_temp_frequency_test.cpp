@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -160,6 +161,33 @@ TEST(Dr_IndoorTempFreq, DurationCurveByEqualCumulativeShare) {
     EXPECT_EQ(curve(-2)(10), 21.25f);
     EXPECT_EQ(curve(-2)(99), 21.25f);
     EXPECT_EQ(curve(-2)(100), 24);
+}
+
+// The night hours sum to the night's total within single precision's rounding (the total one step of a
+// Single above 200 h): that is the whole year, so the walk stops at the highest class with hours (21 °C)
+// instead of passing it by a quarter degree. A total a real hour above the hours is not the whole.
+TEST(Dr_IndoorTempFreq, ASumWithinSinglePrecisionOfTheTotalIsTheWholeYear) {
+    struct Case {
+        float nightTotal;
+        float top;
+    };
+    const Case cases[] = {{200, 21}, {std::nextafter(200.0f, 300.0f), 21}, {201, 21.25f}};
+    for (const Case &c : cases) {
+        auto f = std::make_unique<Fixture>();
+        f->lo = 0;
+        f->hi = 10;
+        f->setClass(0, 100, 100, 20, 20, 20, 20);
+        f->setClass(10, 100, 100, 22, 22, 22, 21);
+        f->totals(2) = c.nightTotal;
+        for (int d = 1; d <= 2; ++d)
+            for (int cls = 0; cls <= 100; ++cls)
+                f->share(d)(cls) = cls < 10 ? 40.0f : 100.0f;
+        f->run();
+        const auto &curve = f->freq(Fixture::u);
+        EXPECT_EQ(curve(-2)(9), 18) << c.nightTotal; // the allowed least until the start class is passed
+        EXPECT_EQ(curve(-2)(10), c.top) << c.nightTotal;
+        EXPECT_EQ(curve(-2)(99), c.top) << c.nightTotal;
+    }
 }
 
 TEST(Dr_IndoorTempFreq, NoHoursBelowTheTopClassLeavesTheDurationColumns) {

@@ -6,12 +6,15 @@
 #include "heatsupply/heat_run.h"
 #include "heatsupply/primar_energi.h"
 #include "loads/shema.h"
+#include "project/input_ranges.h"
+#include "project/project_model.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,14 @@ TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
         {[](auto &f) { lighting(f).Mat(1, 0) = -600; }, "LShema(1, 1, 1, 1).Mat(1, 0) = -600"},
         {[](auto &f) { lighting(f).Mat(2, 0) = 300; }, "LShema(1, 1, 1, 1).Mat(2, 0) = 300"}, // before 480
         {[](auto &f) { lighting(f).Mat(1, 1) = -5; }, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
+        // A special value in a field that gives it no meaning: a lowest allowed of 999 heated the
+        // building to it, a highest of -999 cooled it, a fan-curve point of 999 and a lower supply air
+        // of -999 are no temperatures.
+        {[](auto &f) { f.project->Lv_MinTillatenTemp(1, 1) = 999; }, "Lv_MinTillatenTemp(1, 1) = 999"},
+        {[](auto &f) { f.project->Lv_MaxTillatenTemp(1, 1) = -999; }, "Lv_MaxTillatenTemp(1, 1) = -999"},
+        {[](auto &f) { f.project->Lv_BörTemp(1, 1) = -999; }, "Lv_BörTemp(1, 1) = -999"},
+        {[](auto &f) { f.project->SfpFlowData1[1] = 999; }, "SfpFlowData1(1) = 999"},
+        {[](auto &f) { f.project->Qe_SupplyAirTemp_low[1] = -999; }, "Qe_SupplyAirTemp_low(1) = -999"},
     };
     for (std::int16_t kind = 0; kind <= 3; ++kind)
         for (const Case &c : cases) {
@@ -82,6 +93,42 @@ TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
             EXPECT_NE(reason.find(c.named), std::string::npos)
                 << kind << " " << c.named << " not in: " << reason;
         }
+}
+
+// What opening names as a broken relation (each value within its own range) the run refuses too, with the
+// line the opening shows: a door larger than its wall, a roof past ten times the floor, an extra user of
+// 10⁷ W all year.
+TEST(InputRangeCheck, ABrokenRelationTheOpeningNamesFailsTheRunWithTheSameLine) {
+    struct Case {
+        std::function<void(qel::Project &)> set;
+        std::string named;
+    };
+    const Case cases[] = {
+        {[](qel::Project &p) { p.Qe_PortArea(0) = 1e7f; }, "Qe_PortArea(0) = "},
+        {[](qel::Project &p) { p.Qe_Roof(0) = 11 * p.Qe_Totalyta; }, "Qe_Roof(0) = "},
+        {[](qel::Project &p) {
+             p.Qe_Antal_ExtraEl = 1;
+             p.Qe_ExtraEl(0).Antal = 1;
+             p.Qe_ExtraEl(0).Drifttid = 8760;
+             p.Qe_ExtraEl(0).Effekt = 1e7f;
+         },
+         "Qe_ExtraEl(0).Effekt = "},
+    };
+    for (const Case &c : cases) {
+        qeltest::DefaultProjectRun f(1);
+        c.set(*f.project);
+        const std::vector<qel::InputValueProblem> broken = qel::InputRelationsBroken(*f.project);
+        std::string line;
+        for (const qel::InputValueProblem &problem : broken)
+            if (problem.text().starts_with(c.named))
+                line = problem.text();
+        ASSERT_FALSE(line.empty()) << c.named;
+        const qel::RunOutcome out = f.run();
+        EXPECT_EQ(out.status, RunStatus::Failed) << c.named;
+        const std::string reason = failureText(out, textOf);
+        EXPECT_EQ(reason.rfind("<2743>", 0), 0u) << reason;
+        EXPECT_NE(reason.find(line), std::string::npos) << line << " not in: " << reason;
+    }
 }
 
 // The envelope summary's bridges in use, each under its list's entry, and the controlled area as the run
@@ -241,6 +288,9 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
         u.Heater_TypeNr = 1;
         EXPECT_NE(named(f).find("HeatSupply.Unit(1).Efficiency = 0 (0, 1]"), std::string::npos) << named(f);
         u.Efficiency = 0.9f;
+        // Nor on a fuel without energy: 0.9 × 0 kWh of heat per unit bought.
+        EXPECT_NE(named(f).find("HeatSupply.Unit(1).Energy = 0 ("), std::string::npos) << named(f);
+        u.Energy = 1;
         EXPECT_EQ(named(f), "");
     }
     // A count below 0 frees no field of another kind.

@@ -207,12 +207,23 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"ShadingCollector.Part(#).OpacBottomAngleHigh", 1, 1.01},
         {"ShadingWindow.LattitudeDeg", -90, -90.01},
         {"ShadingWindow.Lattitude", 1.5707, 1.5709},
-        // A set point a building can hold; -999 "not given" and 999 "no upper limit" besides.
+        // A set point a building can hold; -999 "no heating requirement" for the lowest and 999 "no
+        // upper limit" for the highest and the set point, and neither the other way round: the run
+        // would cool to -999 °C.
         {"Lv_MinTillatenTemp(1, 2)", 50, 50.01},
+        {"Lv_MinTillatenTemp(1, 2)", -999, 999},
         {"Lv_MaxTillatenTemp(1, 2)", 99, 100.5}, // 99: no cooling
-        {"Lv_MaxTillatenTemp(1, 2)", 999, 998},
-        {"Lv_BörTemp(2, 1)", -999, -998},
+        {"Lv_MaxTillatenTemp(1, 2)", 999, -999},
+        {"Lv_BörTemp(2, 1)", 999, -999},
         {"Qe_SupplyAirTemp_high(1)", -100, -100.1},
+        {"Qe_SupplyAirTemp_high(1)", -999, 999},
+        {"Qe_SupplyAirTemp_low(1)", -100, -999},
+        {"Qe_CoolingDimTemp(1)", 999, -999},
+        {"NightCoolIndoorMinTemp", -999, 999},
+        {"NightCoolMaxInAirTemp", -999, 999},
+        {"DimITemp", 50, -999},
+        {"SfpFlowData1(1)", -999, 999}, // no fan curve: no system or exhaust air
+        {"SfpFlowData2(1)", 100, -999},
         {"HotWatertemp", 100, 100.1},
         // A heat plant's efficiency and fuel energy, which the run divides by; a COP.
         {"HeatSupply.Unit(3).Efficiency", 1, 1.01}, // the heat-production window's "0 - 1"
@@ -227,7 +238,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"WinterPart", 0, -0.001},
         {"ArchFile.Construct(#).UVal", 10, 10.01},
         {"HeatSupply.Unit(3).SolarUValue", 20, 50.01}, // an unglazed absorber loses about 20
-        {"Lv_diff_area(7)", 100, 100.01},                // a room type's share of the floor area, %
+        {"Lv_diff_area(7)", 100, 100.01},              // a room type's share of the floor area, %
         {"UmData.Point_Bridge_NumberPerDirection(5, 2)", 1e4, 1.0001e4},
         // A point bridge, W/K; a linear or area bridge as much as a bare element loses.
         {"UmData.Point_Bridge_Uvalue(#)", 2, 2.01},

@@ -5,12 +5,15 @@
 
 namespace qel {
 
-// The largest amount taken: a round figure just below the Single's largest value.
-inline constexpr double kLargestSingleAmount = 3.4e38;
+// The largest amount taken, as a project file's money fields take it: a price of it on the yearly energy
+// of the largest building (1e10 kWh), and the sum of such costs, stay far within a Single.
+inline constexpr double kLargestAmount = 1e12;
+// The largest yearly energy taken, MWh: a thousand times the largest building's.
+inline constexpr double kLargestEnergy = 1e10;
 
 // A price per kWh or per kW, a yearly cost or an investment: never below 0.
 inline InputRange moneyRange(const char *name) {
-    return boxRange(name, 0, kLargestSingleAmount);
+    return boxRange(name, 0, kLargestAmount);
 }
 
 // A real change per year or an interest rate: above -100 %, at most a tenfold rise a year.
@@ -27,7 +30,7 @@ inline InputRange yearsRange(const char *name) {
 
 // A yearly energy in MWh.
 inline InputRange energyRange(const char *name) {
-    return boxRange(name, 0, kLargestSingleAmount, "MWh");
+    return boxRange(name, 0, kLargestEnergy, "MWh");
 }
 
 } // namespace qel

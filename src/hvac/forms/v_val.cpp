@@ -9,12 +9,15 @@
 #include "hvac/forms/v_cav_controls.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "project/system_file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "tools/forms/fixit.h"
 #include "ui_v_val.h"
+
+#include <tuple>
 
 namespace qel {
 
@@ -161,13 +164,16 @@ V_VAL::~V_VAL() {
 void V_VAL::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this, context_.services);
     // Day and night of each requirement; a hidden row holds "999" or "-999" (no such limit) and is not asked.
-    const InputRange indoor = boxRange("tvarde", -60, 100, "°C");
-    const std::pair<int, const plat::Label *> rows[] = {
-        {0, ui_->text_6}, {1, ui_->MaxLabel}, {2, ui_->SetLabel}};
-    for (const auto &[row, label] : rows) {
+    // Each takes what the run takes for the room limit it becomes.
+    const std::tuple<int, const char *, const plat::Label *> rows[] = {
+        {0, "Lv_MinTillatenTemp(1, 1)", ui_->text_6},
+        {1, "Lv_MaxTillatenTemp(1, 1)", ui_->MaxLabel},
+        {2, "Lv_BörTemp(1, 1)", ui_->SetLabel}};
+    for (const auto &[row, field, label] : rows) {
         const QWidget *caption = label;
-        boxes.number(tvarde_.at(row), indoor, caption);
-        boxes.number(tvarde_.at(row + 10), indoor, caption);
+        const InputRange &range = *RangeOfField(field);
+        boxes.number(tvarde_.at(row), range, caption);
+        boxes.number(tvarde_.at(row + 10), range, caption);
     }
     // Powers in W/m² or kW, as the unit option shows them.
     boxes.number(ui_->komcool_0, boxRange("komcool", 0, 1e7), ui_->Komtext_1);

@@ -6,7 +6,10 @@
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/vb.h"
+#include "project/field_catalogue.h"
 #include "ui_klomat_temperaturer.h"
+
+#include <string>
 
 namespace qel {
 
@@ -34,6 +37,14 @@ float &element(LoadsHost &host, int i) {
     }
 }
 
+// The field of box i, as the run's check names it: "Lv_MinTillatenTemp(1, 2)".
+std::string fieldOf(int i) {
+    static constexpr const char *names[] = {"Lv_MinTillatenTemp", "Lv_MaxTillatenTemp", "Lv_BörTemp"};
+    const int dayType = i % 4 < 2 ? 1 : 2;
+    const int dayPart = i % 2 == 0 ? 1 : 2;
+    return std::string(names[i / 4]) + "(" + std::to_string(dayType) + ", " + std::to_string(dayPart) + ")";
+}
+
 constexpr float kNoLimit = 999;
 
 } // namespace
@@ -46,10 +57,11 @@ KlomatTemperaturer::KlomatTemperaturer(State &, Context context, QWidget *parent
     value_ = {ui_->Value_0, ui_->Value_1, ui_->Value_2, ui_->Value_3, ui_->Value_4,  ui_->Value_5,
               ui_->Value_6, ui_->Value_7, ui_->Value_8, ui_->Value_9, ui_->Value_10, ui_->Value_11};
     label1_ = {ui_->Label1_0, ui_->Label1_1, ui_->Label1_2};
-    // A limit that does not exist (999) lies in a hidden box, which OK does not ask for.
+    // A limit that does not exist (999) lies in a hidden box, which OK does not ask for. Each box takes
+    // what the run takes for its field.
     NumericBoxes &boxes = numericBoxes(*this, services_);
     for (int i = 0; i <= 11; ++i)
-        boxes.number(at(value_, i), boxRange("temperature", -60, 100, "°C"), at(label1_, i / 4));
+        boxes.number(at(value_, i), *RangeOfField(fieldOf(i)), at(label1_, i / 4));
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();

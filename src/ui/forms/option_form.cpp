@@ -93,8 +93,8 @@ OptionForm::OptionForm(State &state, ProgramSettings &settings, Project &project
     adoptControls();
     gatherArrays();
     NumericBoxes &boxes = numericBoxes(*this, programServices());
-    // Weekdays a week; more than 7 are taken as 7.
-    boxes.number(ui_->Vdag, boxRange("Vdag", 0, 1e4, "d"), ui_->VdagLabel);
+    // Weekdays a week, as the project's day-type factor takes them.
+    boxes.number(ui_->Vdag, "DayTypeFactor(1)", ui_->VdagLabel);
     boxes.number(ui_->FreeSolar, "FreeSolar", ui_->FreeSolarLabel);
     boxes.number(ui_->FreePerson, "FreePerson", ui_->FreePersonLabel);
     boxes.number(ui_->effskala, boxRange("effskala", 0, 1e9), "effskala");

@@ -377,7 +377,10 @@ ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
 }
 
 void showProgramRun(const RunOutcome &outcome) {
-    const RunReport report = runReportOf(outcome, [](std::int16_t n) { return languageText(n); });
+    RunReport report = runReportOf(outcome, [](std::int16_t n) { return languageText(n); });
+    // A refused value is named as the windows that show it name its box, as the run's message names it.
+    if (!report.completed)
+        report.reason = outcomeText(outcome);
     ResultsWindow::State &state = resultsWindows().resultsWindow().state;
     // The view the user picked in the window stays: the settings keep it for the next source.
     if (const auto &shown = state.source) {

@@ -177,6 +177,27 @@ TEST_F(EkonomiWindow, TheCostsFollowOnlyAPriceTheBoxTakes) {
     EXPECT_EQ(project().EnergyCost0, 0.5f);
 }
 
+// A price of 3e38 per kWh made the cost "inf" and the sum leave its row out: a money box takes only
+// what no cost of a building overflows, and the sum holds every row. At the highest price taken, 1e12 per
+// kWh of heat and of electricity: 6123.4 kWh and 2567.8 kWh cost 6.1234e15 and 2.5678e15, with the 500 of
+// maintenance 8.6912e15.
+TEST_F(EkonomiWindow, AMoneyBoxTakesNoPriceACostOverflowsAndTheSumHoldsEveryRow) {
+    const auto value = [](const std::string &text) { return std::stod(text); };
+    open([&](Ekonomi &w) {
+        for (const char *name : {"EnergyCost_0", "EnergyCost_1"}) {
+            box(w, name)->setText("3e38");
+            EXPECT_EQ(label(w, "summakostnad"), "6128") << name << " refused at 3e38";
+        }
+        box(w, "EnergyCost_0")->setText("1e12");
+        box(w, "EnergyCost_1")->setText("1e12");
+        EXPECT_NEAR(value(label(w, "kostnad_0")), 6.1234e15, 1e9);
+        EXPECT_NEAR(value(label(w, "kostnad_1")), 2.5678e15, 1e9);
+        EXPECT_NEAR(value(label(w, "summakostnad")), 8.6912e15, 2e9);
+        click(w, "Cancel2");
+    });
+    EXPECT_EQ(project().EnergyCost0, 0.5f);
+}
+
 TEST_F(EkonomiWindow, CaptureThenCancelKeepsTheOldReferenceAndOkStoresIt) {
     open([&](Ekonomi &w) {
         click(w, "ShowAll");

@@ -221,8 +221,8 @@ TEST_F(EconomyNumberBoxes, PriceBoxesTakeNumbersOfAPriceAndAnEmptyBoxAsNothing) 
         const char *text;
         bool taken;
     };
-    const Case cases[] = {{"abc", false}, {"-1", false},     {"-0,01", false}, {"0", true},
-                          {"0,95", true}, {"3.4E+38", true}, {"1E+39", false}, {"12 kr", false}};
+    const Case cases[] = {{"abc", false}, {"-1", false},   {"-0,01", false},   {"0", true},
+                          {"0,95", true}, {"1E+12", true}, {"3.4E+38", false}, {"12 kr", false}};
     CostsKonstants &w = *static_cast<CostsKonstants *>(openCostsKonstants(
         economyWindows().costsKonstants(), popt(), [] { projectGlobals().ResultsRefresh = 1; },
         programServices()));

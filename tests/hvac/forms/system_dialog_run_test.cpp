@@ -170,7 +170,8 @@ template <std::size_t N> void driveEach(const Case (&cases)[N]) {
         EXPECT_EQ(f.calculations, 1);
         EXPECT_EQ(k.field(*f.run.project), k.expected);
         const RunOutcome out = f.run.run();
-        ASSERT_NE(out.status, RunStatus::Failed);
+        ASSERT_NE(out.status, RunStatus::Failed)
+            << failureText(out, [](std::int16_t n) { return std::to_string(n); });
         if (k.result) {
             EXPECT_NE(k.result(f.run), before);
         }

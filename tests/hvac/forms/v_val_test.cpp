@@ -8,6 +8,7 @@
 #include "hvac/forms/hyg_flow_calc_form.h"
 #include "platform/folders.h"
 #include "platform/qt/form_controls.h"
+#include "project/input_ranges.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -348,6 +349,48 @@ TEST_F(SystemDialogWindowTest, VentilationPartOfTheCoolingPowerIsFlowTimesRiseTi
     auto w = open();
     w->show();
     EXPECT_EQ(w->ctl<plat::Label>("ventcool")->text().toStdString(), "19.5");
+}
+
+// With no highest allowed temperature (999) the air is warmed to no limit: the line shows no figure, not
+// (999 - 16) x 2 x 1.2156 = 2390 W/m².
+TEST_F(SystemDialogWindowTest, WithNoHighestTemperatureTheVentilationPartShowsNoFigure) {
+    project().Lv_MaxTillatenTemp(1, 1) = 999;
+    project().Lv_MaxTillatenTemp(1, 2) = 999;
+    auto w = open();
+    w->show();
+    EXPECT_FALSE(w->ctl<plat::Label>("ventcool")->isVisible());
+}
+
+// The lowest and highest temperature boxes take what the run takes for the room limits they become: a
+// lowest of -1 °C closed the dialog and left every later run refused.
+TEST_F(SystemDialogWindowTest, EachTemperatureBoxTakesWhatTheRunTakesForItsField) {
+    auto w = open();
+    w->show();
+    struct Box {
+        int index;
+        const char *field;
+    };
+    const Box boxes[] = {{0, "Lv_MinTillatenTemp(1, 1)"},
+                         {10, "Lv_MinTillatenTemp(1, 2)"},
+                         {1, "Lv_MaxTillatenTemp(1, 1)"},
+                         {11, "Lv_MaxTillatenTemp(1, 2)"}};
+    for (const Box &b : boxes) {
+        auto *box = w->ctl<plat::TextBox>("tvarde", b.index);
+        const QString was = box->text();
+        for (const int v : {-1, 0, 20, 50, 51, 100, 101}) {
+            // The run's own check on the project with the value in that field.
+            Project p = project();
+            const int part = b.index < 10 ? 1 : 2;
+            (b.index % 10 == 0 ? p.Lv_MinTillatenTemp(1, part) : p.Lv_MaxTillatenTemp(1, part)) =
+                static_cast<float>(v);
+            bool refused = false;
+            for (const InputValueProblem &problem : InputsOutOfRange({p}))
+                refused = refused || problem.label == b.field;
+            type(*w, "tvarde", b.index, std::to_string(v).c_str());
+            EXPECT_EQ(NumericBoxes::isMarked(box), refused) << b.field << " = " << v;
+        }
+        box->setText(was);
+    }
 }
 
 TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
@@ -730,7 +773,7 @@ TEST_F(SystemDialogWindowTest, LettersInATemperatureAreRefusedAndTheDayTypeIsNot
     EXPECT_EQ(project().Lv_MaxTillatenTemp(1, 1), 24.0f);
     EXPECT_EQ(runs, 0);
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_NE(prompt.asked().back().text.find("(abc)  [-60, 100] °C"), std::string::npos)
+    EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 100] °C"), std::string::npos)
         << prompt.asked().back().text;
 
     type(*w, "tvarde", 1, "25");

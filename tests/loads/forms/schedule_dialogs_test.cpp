@@ -1,10 +1,13 @@
 // The three dialogs of the main window driven without a display: monthly operating periods, indoor
 // temperatures and the heat emission of people.
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
 #include "loads/loads_globals.h"
+#include "project/input_ranges.h"
+#include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -234,6 +237,38 @@ TEST_F(KlomatTest, ALowestAboveTheHighestIsRefusedNamingBothBoxes) {
     w.ctl<plat::TextBox>("Value", 1)->setText(QStringLiteral("25"));
     w.ctl<plat::CommandButton>("ok")->click();
     EXPECT_EQ(host->Lv_MinTillatenTemp(1, 2), 25);
+}
+
+// Each of the twelve boxes takes what the run takes for its field and no more: a lowest allowed
+// temperature of -1 °C used to close the dialog and leave every later run refused.
+TEST_F(KlomatTest, EachBoxTakesWhatTheRunTakesForItsField) {
+    setAll(20, 26, 24);
+    host->airSplit = true;
+    auto &w = slot.load(qel::KlomatTemperaturer::Context{*host, qel::programServices()});
+    w.show();
+    const char *names[] = {"Lv_MinTillatenTemp", "Lv_MaxTillatenTemp", "Lv_BörTemp"};
+    for (int i = 0; i <= 11; ++i) {
+        const int dayType = i % 4 < 2 ? 1 : 2;
+        const int dayPart = i % 2 == 0 ? 1 : 2;
+        const std::string field =
+            std::string(names[i / 4]) + "(" + std::to_string(dayType) + ", " + std::to_string(dayPart) + ")";
+        auto *box = w.ctl<plat::TextBox>("Value", i);
+        const QString was = box->text();
+        for (const int v : {-1, 0, 20, 50, 51, 100, 101}) {
+            // The run's own check on a project holding the value in that field.
+            qel::Project p;
+            float &held = i / 4 == 0   ? p.Lv_MinTillatenTemp(dayType, dayPart)
+                          : i / 4 == 1 ? p.Lv_MaxTillatenTemp(dayType, dayPart)
+                                       : p.Lv_BörTemp(dayType, dayPart);
+            held = static_cast<float>(v);
+            bool refused = false;
+            for (const qel::InputValueProblem &problem : qel::InputsOutOfRange({p}))
+                refused = refused || problem.label == field;
+            box->setText(QString::number(v));
+            EXPECT_EQ(qel::NumericBoxes::isMarked(box), refused) << field << " = " << v;
+        }
+        box->setText(was);
+    }
 }
 
 TEST_F(KlomatTest, HolidayColumnsWhenSplitAndCancelWritesNothing) {

@@ -186,6 +186,36 @@ TEST_F(ProgramResults, TheDefaultProjectsRunIsShownAndFollowsEveryRun) {
     EXPECT_FALSE(reason->isVisible());
 }
 
+// A lowest allowed temperature the run cannot use (a file's -1 °C, kept as read): the run is refused
+// naming the boxes that hold it as their windows caption them, and the window marks its figures as the
+// last good run's.
+TEST_F(ProgramResults, ARefusedValueIsNamedByItsWindowsAndTheShownFiguresAreMarked) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    installProgramResults();
+    QApplication::processEvents();
+    ResultsWindow &w = programResultsWindow();
+    const auto good = storeFigures();
+    ASSERT_EQ(windowFigures(w), good);
+
+    project().Lv_MinTillatenTemp(1, 1) = -1;
+    const RunOutcome &out = CalculateOpenProject({.startedFrom = "test"});
+    ASSERT_EQ(out.status, RunStatus::Failed);
+    QApplication::processEvents();
+    EXPECT_EQ(windowFigures(w), good) << "the last good figures stay, marked";
+    auto *reason = w.ctl<plat::Label>("RunReason");
+    EXPECT_TRUE(reason->isVisible());
+    const std::string told = reason->Caption().toStdString();
+    // The indoor-temperature window's caption and label are its own in every language.
+    const char *klomat = "Temperaturer på inneklimat \u2013 Lägsta tillåtna temperatur";
+    for (const char *named :
+         {klomat, "Klimathållningssystem \u2013 Lowest allowed", "Lv_MinTillatenTemp(1, 1) = -1 [0, 50] °C"})
+        EXPECT_NE(told.find(named), std::string::npos) << named << " not in: " << told;
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find(klomat), std::string::npos) << prompt.asked().back().text;
+}
+
 // A first run that fails still finds the window titled and captioned in the chosen language.
 TEST_F(ProgramResults, AFailedFirstRunShowsTheWindowInTheChosenLanguage) {
     mainWindow = std::make_unique<Grunden>();

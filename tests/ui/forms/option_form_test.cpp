@@ -129,13 +129,22 @@ TEST_F(OptionDialog, AWrongNumberIsNamedAndLosesNothingThenOkStoresAndRecalculat
     form.ctl<CommandButton>("Colch", 0)->click();
     form.ctl<CommandButton>("Ok")->click();
 
+    // A week has seven days: 9 weekdays is named with its range, not taken as 7.
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_NE(prompt.asked().back().text.find("tio"), std::string::npos) << prompt.asked().back().text;
+    EXPECT_NE(prompt.asked().back().text.find("(9)  [0, 7] d"), std::string::npos)
+        << prompt.asked().back().text;
     EXPECT_TRUE(form.isVisible()) << "the dialog stays for the correction";
     EXPECT_EQ(form.ctl<TextBox>("Vdag")->text(), "9") << "nothing typed is lost";
     EXPECT_EQ(p.DayTypeFactor(1), 5.0f);
     EXPECT_EQ(s.LineColor(3, 0), 0xFFFFFF);
     EXPECT_EQ(p.Pv_ChangeTime, 1.0);
+    EXPECT_EQ(runs, 0);
+
+    form.ctl<TextBox>("Vdag")->setText("7");
+    form.ctl<CommandButton>("Ok")->click();
+    EXPECT_NE(prompt.asked().back().text.find("tio"), std::string::npos) << prompt.asked().back().text;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(p.DayTypeFactor(1), 5.0f);
     EXPECT_EQ(runs, 0);
 
     form.ctl<TextBox>("FreeSolar")->setText("10,5");

@@ -48,6 +48,8 @@ TEST_F(SystemDialogSeams, ItShowsTheOpenProjectsVentilationCoolingAndItsOkRecalc
         Project &p = project();
         // Supply air warmed to the highest allowed indoor temperature of the weekday's day part:
         // 1.2 kg/m³ × 1.013 kJ/kg K = 1.2156 W per l/s and kelvin, the design flow in l/s m².
+        // Without a highest temperature (999, the school) there is no figure.
+        const bool limited = p.Lv_MaxTillatenTemp(1, 1) != 999;
         const double watts = (static_cast<double>(p.Lv_MaxTillatenTemp(1, 1)) - p.Qe_SupplyAirTemp_low[1]) *
                              p.Qe_SupplyAirFlow_Dim[1] * 1.2156;
         ASSERT_GT(watts, 1.0) << "a project whose ventilation cools nothing shows no mix-up";
@@ -55,10 +57,13 @@ TEST_F(SystemDialogSeams, ItShowsTheOpenProjectsVentilationCoolingAndItsOkRecalc
         V_VAL::State state;
         QPointer<V_VAL> w = new V_VAL(state, programSystemDialogContext());
         w->show();
-        // Shown to the tenth, never below the figure.
-        const double ventilation = shown(*w, "ventcool");
-        ASSERT_GE(ventilation, watts - 1e-6);
-        ASSERT_LE(ventilation, watts + 0.1 + 1e-6);
+        EXPECT_EQ(w->ctl<plat::Label>("ventcool")->isVisible(), limited);
+        if (limited) {
+            // Shown to the tenth, never below the figure.
+            const double ventilation = shown(*w, "ventcool");
+            ASSERT_GE(ventilation, watts - 1e-6);
+            ASSERT_LE(ventilation, watts + 0.1 + 1e-6);
+        }
 
         // A cooler lowest indoor temperature on weekdays, below every other limit, and OK.
         const float lowest = p.Lv_MinTillatenTemp(1, 1) - 2;
