@@ -76,6 +76,9 @@ protected:
             s.GetAdress().Language().Dir = (root / "Language").string();
             std::string file = "English.cod";
             s.Language().SetLanguage(file);
+            // A first start moves to the data folder the user chose.
+            if (settingsMoveTo)
+                fs::current_path(*settingsMoveTo);
             return qel::StartOutcome::Run;
         };
         const qel::StartResult r = qel::RunStartSequence(windows, in);
@@ -108,6 +111,7 @@ protected:
     NoSettingsWindows settingsWindows;
     QuietWindows windows;
     std::optional<fs::path> save;
+    std::optional<fs::path> settingsMoveTo;
     std::int16_t kind = 0;
     std::string file, recent;
     float area = 0;
@@ -126,6 +130,32 @@ TEST_F(StartSequenceOnShippedData, ATemplateStartThenTheSavedProjectOnTheCommand
     EXPECT_EQ(file, (root / "dwelling project.qel").string());
     EXPECT_EQ(recent, file);
     EXPECT_EQ(area, dwellingArea);
+    for (const qeltest::AskedQuestion &q : prompt.asked())
+        ADD_FAILURE() << q.text;
+}
+
+// The command line's name is the caller's, and the caller's folder is not the program's: the start goes
+// on in another folder before it opens the file.
+TEST_F(StartSequenceOnShippedData, ARelativeNameOnTheCommandLineIsTheCallersFile) {
+    const fs::path caller = root / "caller";
+    fs::create_directories(caller / "sub");
+    save = caller / "sub" / "my project.qel";
+    EXPECT_EQ(start({}).end, qel::StartEnd::MainWindowShown);
+    const float savedArea = area;
+    ASSERT_TRUE(fs::exists(*save));
+
+    save.reset();
+    struct BackToTheFolder {
+        fs::path folder = fs::current_path();
+        ~BackToTheFolder() { fs::current_path(folder); }
+    } back;
+    fs::current_path(caller);
+    const fs::path whole = fs::current_path() / "sub" / "my project.qel";
+    settingsMoveTo = root.path();
+    EXPECT_EQ(start({"sub/../sub/my", "project.qel"}).end, qel::StartEnd::MainWindowShown);
+    EXPECT_EQ(file, whole.string());
+    EXPECT_EQ(recent, file);
+    EXPECT_EQ(area, savedArea);
     for (const qeltest::AskedQuestion &q : prompt.asked())
         ADD_FAILURE() << q.text;
 }
