@@ -34,9 +34,10 @@ float requirementSetting(const Project &p, int element);
 inline constexpr int kEditionElement = 4;
 inline constexpr int kZoneElement = 5;
 // What a fresh program sets before its first project (edition 1, help and unit data on) and a new
-// project (edition BBR 21).
+// project: edition BBR 21 with its kind's category (dwelling or premises) and the first zone option,
+// whatever the project before had chosen.
 void setStartSettings(Project &p);
-void setNewProjectSettings(Project &p);
+void setNewProjectSettings(Project &p, bool dwelling);
 
 // The edition a stored value opens: 0 to 6 as stored, anything else BBR 22.
 int editionOnLoad(float stored);
@@ -74,6 +75,12 @@ std::string editionListText(int edition);
 std::string editionShortName(int edition);
 // The number of zone options an edition offers (0 for the Estonian rules).
 int zoneOptionCount(int edition);
+// An option stored under one edition as the same zone in another edition's list: the three-zone editions
+// and BBR 22 number their options differently (BBR 22's zone IV falls in the three-zone editions' zone
+// III); between editions without a common zoning (BBR 15, the Estonian rules) the option stays.
+int zoneOptionIn(int edition, int storedEdition, int storedOption);
+// Whether a stored category is premises in the editions before BBR 22 (0 there, BBR 22's 4 and 5).
+bool premisesBeforeBbr22(int category);
 
 // ---- Requirement ---------------------------------------------------------------------------------
 struct RequirementInput {

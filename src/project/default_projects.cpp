@@ -1,8 +1,10 @@
 #include "project/default_projects.h"
 
 #include "climate/climate_globals.h"
+#include "climate/climate_zone.h"
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
+#include "compliance/compliance_rules.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/air_handling.h"
@@ -617,7 +619,22 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     default:
         BuildGenericDefaultProject(session);
     }
-    p.BbrRequirement(5) = 4;
+    // The kind decides the building type and the compliance category: nothing of the project before stays.
+    p.BuildingInfo.fill(0);
+    if (kind >= 1 && kind <= 3) {
+        p.BuildingInfo(0) = kind;
+        p.BuildingInfo(1) = kind == 2 ? 1 : 0;
+        p.BuildingInfo(25) = 1;
+    }
+    compliance::setNewProjectSettings(p, kind == 2);
+    // The zone is the new project's site's: the climate of the same site is not read again, and its zone
+    // numbers still hold the choice made for the project before.
+    ClimateGlobals &climate = session.climate;
+    climate.Bbr2006Version = 0;
+    climate.BbrVersion = 0;
+    float &zoneChoice = compliance::requirementSetting(p, compliance::kZoneElement);
+    ClimateZoneBySite(0, climate.BbrVersion, climate.ChosenSiteNr, zoneChoice);
+    p.BbrTable(1) = static_cast<std::int16_t>(zoneChoice);
     p.UserDialogSwitch = 1;
     const float curve[] = {1, -20, 18, 6, 24};
     for (int i = 0; i <= 4; ++i)

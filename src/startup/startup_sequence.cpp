@@ -671,14 +671,8 @@ StartSteps standardStartSteps(StartupWindows &settingsWindows) {
     };
     s.initProgram = [] { InitProgram(); };
     s.readTemplate = [](const std::string &path) { (void)ReadProjectFile(path, 0); };
-    s.buildTemplate = [](int k) {
-        if (k == 2)
-            BuildDefaultProject2();
-        else if (k == 3)
-            BuildDefaultProject3();
-        else
-            BuildDefaultProject1();
-    };
+    // The built-in template is the new project of its kind, the same one File > New gives.
+    s.buildTemplate = [](int k) { NewProject(static_cast<std::int16_t>(k)); };
     s.chooseProjectFile = ChooseProjectFileToOpen;
     s.openChosenProject = [](const std::string &path) { (void)OpenProjectByPath(path, false, 1); };
     s.calculate = [](const std::string &from) { CalculateOpenProject({.startedFrom = from}); };
