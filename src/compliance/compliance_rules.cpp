@@ -30,12 +30,8 @@ void setStartSettings(Project &p) {
         requirementSetting(p, element) = 1.0f;
 }
 
-void setNewProjectSettings(Project &p, bool dwelling) {
+void setNewProjectSettings(Project &p) {
     requirementSetting(p, kEditionElement) = static_cast<float>(Bbr21);
-    // The categories of the editions before BBR 22: 0 premises, 1 dwelling.
-    p.BbrTable(0) = dwelling ? 1 : 0;
-    p.BbrTable(1) = 0;
-    requirementSetting(p, kZoneElement) = 0;
 }
 
 int editionOnLoad(float stored) {
@@ -53,7 +49,6 @@ int zoneOptionOnLoad(int edition, int zone2006, int zone2008, int storedOption) 
         option = ZI2008(zone2008, storedOption);
     else if (edition == Bbr22 && zone2008 >= 1 && zone2008 <= 4)
         option = 4 - zone2008; // the same zone in BBR 22's list
-
     const int count = zoneOptionCount(edition);
     if (count == 0)
         return option >= 0 && option <= 3 ? option : 0;

@@ -34,10 +34,9 @@ float requirementSetting(const Project &p, int element);
 inline constexpr int kEditionElement = 4;
 inline constexpr int kZoneElement = 5;
 // What a fresh program sets before its first project (edition 1, help and unit data on) and a new
-// project: edition BBR 21 with its kind's category (dwelling or premises) and the first zone option,
-// whatever the project before had chosen.
+// project (edition BBR 21).
 void setStartSettings(Project &p);
-void setNewProjectSettings(Project &p, bool dwelling);
+void setNewProjectSettings(Project &p);
 
 // The edition a stored value opens: 0 to 6 as stored, anything else BBR 22.
 int editionOnLoad(float stored);

@@ -4,7 +4,6 @@
 #include "climate/climate_zone.h"
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
-#include "compliance/compliance_rules.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/air_handling.h"
@@ -626,15 +625,17 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
         p.BuildingInfo(1) = kind == 2 ? 1 : 0;
         p.BuildingInfo(25) = 1;
     }
-    compliance::setNewProjectSettings(p, kind == 2);
-    // The zone is the new project's site's: the climate of the same site is not read again, and its zone
-    // numbers still hold the choice made for the project before.
+    // The compliance check: BBR 21 (element 4), the kind's category (0 premises, 1 dwelling) and the zone of
+    // the new project's site. The climate of the same site is not read again, so its zone numbers still
+    // hold the choice made for the project before.
+    p.BbrRequirement(5) = 4;
+    p.BbrTable(0) = kind == 2 ? 1 : 0;
     ClimateGlobals &climate = session.climate;
     climate.Bbr2006Version = 0;
     climate.BbrVersion = 0;
-    float &zoneChoice = compliance::requirementSetting(p, compliance::kZoneElement);
-    ClimateZoneBySite(0, climate.BbrVersion, climate.ChosenSiteNr, zoneChoice);
-    p.BbrTable(1) = static_cast<std::int16_t>(zoneChoice);
+    p.BbrRequirement(6) = 0;
+    ClimateZoneBySite(0, climate.BbrVersion, climate.ChosenSiteNr, p.BbrRequirement(6));
+    p.BbrTable(1) = static_cast<std::int16_t>(p.BbrRequirement(6));
     p.UserDialogSwitch = 1;
     const float curve[] = {1, -20, 18, 6, 24};
     for (int i = 0; i <= 4; ++i)

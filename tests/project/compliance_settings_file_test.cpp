@@ -78,13 +78,8 @@ TEST(ComplianceStartSettings, TheEditionHelpAndUnitDataSwitches) {
     EXPECT_EQ(compliance::requirementSetting(p, 8), 1.0f);
     EXPECT_EQ(compliance::requirementSetting(p, 9), 1.0f);
     EXPECT_EQ(compliance::requirementSetting(p, 3), 0.0f) << "the installed power is not touched";
-    // BBR 22's "Lokaler" in zone III chosen before: the new dwelling is a dwelling of the first zone.
-    p.BbrTable(0) = 4;
-    p.BbrTable(1) = 1;
-    compliance::setNewProjectSettings(p, true);
+    compliance::setNewProjectSettings(p);
     EXPECT_EQ(compliance::requirementSetting(p, 4), 4.0f);
-    EXPECT_EQ(p.BbrTable(0), 1);
-    EXPECT_EQ(p.BbrTable(1), 0);
 }
 
 } // namespace
