@@ -45,8 +45,10 @@ int zoneOptionOnLoad(int edition, int zone2006, int zone2008, int storedOption) 
     int option = storedOption;
     if (edition == Bbr15)
         option = ZI2006(zone2006, storedOption);
-    else if (edition >= Bbr16 && edition <= Bbr22)
+    else if (edition >= Bbr16 && edition <= Bbr21)
         option = ZI2008(zone2008, storedOption);
+    else if (edition == Bbr22 && zone2008 >= 1 && zone2008 <= 4)
+        option = 4 - zone2008; // the same zone in BBR 22's list
     const int count = zoneOptionCount(edition);
     if (count == 0)
         return option >= 0 && option <= 3 ? option : 0;
@@ -169,6 +171,20 @@ int zoneOptionCount(int edition) {
     if (edition == Bbr22)
         return 4;
     return 0;
+}
+
+int zoneOptionIn(int edition, int storedEdition, int storedOption) {
+    const auto threeZones = [](int e) { return e >= Bbr16 && e <= Bbr21; };
+    if (storedEdition == Bbr22 && threeZones(edition))
+        return ZI2008(zoneNumberOfOption(Bbr22, storedOption), storedOption);
+    if (threeZones(storedEdition) && edition == Bbr22)
+        if (const int zone = zoneNumberOfOption(storedEdition, storedOption); zone >= 1)
+            return 4 - zone;
+    return storedOption;
+}
+
+bool premisesBeforeBbr22(int category) {
+    return category == 0 || category == 4 || category == 5;
 }
 
 // ---- Requirement ---------------------------------------------------------------------------------

@@ -74,6 +74,12 @@ std::string editionListText(int edition);
 std::string editionShortName(int edition);
 // The number of zone options an edition offers (0 for the Estonian rules).
 int zoneOptionCount(int edition);
+// An option stored under one edition as the same zone in another edition's list: the three-zone editions
+// and BBR 22 number their options differently (BBR 22's zone IV falls in the three-zone editions' zone
+// III); between editions without a common zoning (BBR 15, the Estonian rules) the option stays.
+int zoneOptionIn(int edition, int storedEdition, int storedOption);
+// Whether a stored category is premises in the editions before BBR 22 (0 there, BBR 22's 4 and 5).
+bool premisesBeforeBbr22(int category);
 
 // ---- Requirement ---------------------------------------------------------------------------------
 struct RequirementInput {

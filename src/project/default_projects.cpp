@@ -1,6 +1,7 @@
 #include "project/default_projects.h"
 
 #include "climate/climate_globals.h"
+#include "climate/climate_zone.h"
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -617,7 +618,24 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     default:
         BuildGenericDefaultProject(session);
     }
+    // The kind decides the building type and the compliance category: nothing of the project before stays.
+    p.BuildingInfo.fill(0);
+    if (kind >= 1 && kind <= 3) {
+        p.BuildingInfo(0) = kind;
+        p.BuildingInfo(1) = kind == 2 ? 1 : 0;
+        p.BuildingInfo(25) = 1;
+    }
+    // The compliance check: BBR 21 (element 4), the kind's category (0 premises, 1 dwelling) and the zone of
+    // the new project's site. The climate of the same site is not read again, so its zone numbers still
+    // hold the choice made for the project before.
     p.BbrRequirement(5) = 4;
+    p.BbrTable(0) = kind == 2 ? 1 : 0;
+    ClimateGlobals &climate = session.climate;
+    climate.Bbr2006Version = 0;
+    climate.BbrVersion = 0;
+    p.BbrRequirement(6) = 0;
+    ClimateZoneBySite(0, climate.BbrVersion, climate.ChosenSiteNr, p.BbrRequirement(6));
+    p.BbrTable(1) = static_cast<std::int16_t>(p.BbrRequirement(6));
     p.UserDialogSwitch = 1;
     const float curve[] = {1, -20, 18, 6, 24};
     for (int i = 0; i <= 4; ++i)

@@ -477,9 +477,9 @@ void Sequence::commandLineProject() {
     const std::string savedFile = p.Ps_AktuelProjectFile;
     std::string savedTitle = p.ProjectTitle;
     const std::string savedText = p.NewProjectText;
-    p.Ps_AktuelProjectFile = file_.trimmed();
-    p.ProjectTitle = file_.trimmed();
-    p.NewProjectText = fs::path(plat::toLocalPath(file_.trimmed())).filename().string();
+    p.Ps_AktuelProjectFile = file_.path;
+    p.ProjectTitle = file_.path;
+    p.NewProjectText = fs::path(file_.path).filename().string();
     g_.step = 104;
     if (in_.steps.openCommandLineProject() == 1) {
         calculateFourTimes("Start 2");
@@ -559,7 +559,12 @@ CommandLineFile readCommandLine(const std::string &commandLine) {
     f.name = commandLine;
     std::erase(f.name, '"');
     f.given = true;
-    f.exists = fileExists(f.trimmed());
+    if (const std::string given = f.trimmed(); !given.empty()) {
+        std::error_code ec;
+        const fs::path whole = fs::absolute(plat::toLocalPath(given), ec);
+        f.path = ec ? plat::toLocalPath(given) : whole.lexically_normal().string();
+    }
+    f.exists = fileExists(f.path);
     return f;
 }
 
@@ -666,14 +671,8 @@ StartSteps standardStartSteps(StartupWindows &settingsWindows) {
     };
     s.initProgram = [] { InitProgram(); };
     s.readTemplate = [](const std::string &path) { (void)ReadProjectFile(path, 0); };
-    s.buildTemplate = [](int k) {
-        if (k == 2)
-            BuildDefaultProject2();
-        else if (k == 3)
-            BuildDefaultProject3();
-        else
-            BuildDefaultProject1();
-    };
+    // The built-in template is the new project of its kind, the same one File > New gives.
+    s.buildTemplate = [](int k) { NewProject(static_cast<std::int16_t>(k)); };
     s.chooseProjectFile = ChooseProjectFileToOpen;
     s.openChosenProject = [](const std::string &path) { (void)OpenProjectByPath(path, false, 1); };
     s.calculate = [](const std::string &from) { CalculateOpenProject({.startedFrom = from}); };

@@ -50,6 +50,9 @@ struct CommandLineFile {
     std::string name;    // the command line without its double quotes; not trimmed
     bool given = false;  // a file was named
     bool exists = false; // the named file (blanks around it removed) is there
+    // The named file as a whole path, made so at once: the start may move to another folder (the first
+    // start's data folder) before it opens the file, and the name was given in the caller's folder.
+    std::string path;
     std::string trimmed() const;
 };
 CommandLineFile readCommandLine(const std::string &commandLine);

@@ -59,7 +59,9 @@ TEST(ComplianceZones, TheEditionAndZoneAnOpeningShows) {
         EXPECT_EQ(editionOnLoad(c.stored), c.edition) << c.stored;
     // BBR 22 with no stored zone and the impossible stored option 5: a valid option
     EXPECT_EQ(zoneOptionOnLoad(Bbr22, 0, 0, 5), 0);
-    EXPECT_EQ(zoneOptionOnLoad(Bbr22, 0, 1, 5), 2);
+    // the stored zone I is BBR 22's zone I, the last of its four options
+    EXPECT_EQ(zoneOptionOnLoad(Bbr22, 0, 1, 5), 3);
+    EXPECT_EQ(zoneOptionOnLoad(Bbr22, 0, 3, 0), 1);
     EXPECT_EQ(zoneOptionOnLoad(Bbr20, 0, 3, 1), 0);
     EXPECT_EQ(zoneOptionOnLoad(Bbr20, 0, 0, 1), 1);
     EXPECT_EQ(zoneOptionOnLoad(Bbr15, 1, 3, 0), 1);
@@ -135,6 +137,31 @@ TEST(ComplianceZones, CountiesOfTheZones) {
     // Göteborg lies in zone IV, the rest of its county in zone III.
     EXPECT_NE(countiesOfZone(Bbr22, 0).find("Göteborg"), std::string::npos);
     EXPECT_NE(countiesOfZone(Bbr22, 1).find("utom kommunerna Göteborg"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// An option stored under one edition is the same zone in another's list.
+TEST(ComplianceZones, AStoredOptionIsTheSameZoneInAnotherEditionsList) {
+    struct Case {
+        int edition, storedEdition, stored, option;
+    };
+    const Case cases[] = {
+        {Bbr21, Bbr22, 0, 0}, // zone IV: the three-zone editions' southernmost, zone III
+        {Bbr21, Bbr22, 1, 0}, // zone III
+        {Bbr19, Bbr22, 2, 1}, // zone II
+        {Bbr16, Bbr22, 3, 2}, // zone I
+        {Bbr22, Bbr21, 0, 1}, // zone III
+        {Bbr22, Bbr20, 2, 3}, // zone I
+        {Bbr20, Bbr16, 2, 2}, // the three-zone editions share their list
+        {Bbr15, Bbr22, 1, 1}, // no common zoning: the option stays
+        {Estonia, Bbr21, 2, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(zoneOptionIn(c.edition, c.storedEdition, c.stored), c.option)
+            << c.storedEdition << " " << c.stored << " under " << c.edition;
 }
 
 } // namespace

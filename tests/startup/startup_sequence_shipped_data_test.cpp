@@ -1,8 +1,12 @@
 // The start-up sequence with the program's own steps on the data the build ships: a template start, then a
-// start with the saved project named on the command line, both without a question to the user.
+// start with the saved project named on the command line, both without a question to the user; the start's
+// built-in templates against the new projects of their kinds.
 #include "common/helper_services.h"
 #include "engine/run_driver.h"
 #include "platform/folders.h"
+#include "project/field_catalogue.h"
+#include "project/input_ranges.h"
+#include "project/project_body_reader.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/startup_windows.h"
@@ -10,9 +14,15 @@
 #include "startup/data_file_search.h"
 #include "startup/data_root_fixture.h"
 #include "startup/open_project_files.h"
+#include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -35,14 +45,68 @@ public:
     void showStartWindow(const qel::StartWindowView &) override {}
     ScreenTwips screenSizeTwips() override { return {19200, 10800}; }
     void shrinkOpeningPicture() override {}
-    qel::StartChoice waitForStartChoice(const qel::StartMenuWait &) override { return {2, 1, false}; }
+    qel::StartChoice waitForStartChoice(const qel::StartMenuWait &) override { return {2, setMode, false}; }
     void closeStartWindow() override {}
     void startGrunTimer() override {}
     void reopenRecentProject(std::int16_t) override { ADD_FAILURE() << "the recent-project command"; }
     void showMainWindow() override { ++mainWindowShown; }
     void showProjectTitle(const std::string &) override { ADD_FAILURE() << "the project was not opened"; }
     int mainWindowShown = 0;
+    std::int16_t setMode = 1; // the built-in dwelling
 };
+
+// Every field the project file holds, by its name, as text; the names and stamps of the project left out.
+std::map<std::string, std::string> storedFields() {
+    std::unique_ptr<qel::ProjectDocument> copy = qel::CopyOfProject(qel::openDocument().parts());
+    qel::Project &p = *copy->model;
+    p.Ps_AktuelProjectFile.clear();
+    p.ProjectTitle.clear();
+    p.NewProjectText.clear();
+    p.NotesTempFile.clear();
+    p.Pv_ChangeTime = 0;
+    p.SavedChangeTime = 0;
+    static const std::vector<qel::CataloguedField> numbers = qel::ReadBackProjectFields();
+    static const std::vector<qel::CataloguedField> others = qel::ReadBackProjectWholeAndTextFields();
+    std::map<std::string, std::string> fields;
+    const qel::InputSources sources = qel::InputSourcesOf(*copy);
+    for (const qel::CataloguedField &f : numbers) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.9g", f.value(sources));
+        fields[f.label + " " + std::to_string(f.element)] = text;
+    }
+    for (const qel::CataloguedField &f : others) {
+        if (f.owner != qel::CataloguedField::Owner::Model)
+            continue;
+        const auto *at = reinterpret_cast<const unsigned char *>(&p) + f.offset;
+        std::string &v = fields[f.label];
+        if (f.kind == qel::TakenKind::Text) {
+            v = *reinterpret_cast<const std::string *>(at);
+        } else if (f.kind == qel::TakenKind::Long) {
+            std::int32_t n;
+            std::memcpy(&n, at, sizeof n);
+            v = std::to_string(n);
+        } else {
+            std::int16_t n;
+            std::memcpy(&n, at, sizeof n);
+            v = std::to_string(n);
+        }
+    }
+    // What no list above names still shows in the file.
+    fields["the file"] = qel::ProjectFileBytes(copy->parts(), "p.qel", qel::programServices());
+    return fields;
+}
+
+std::string differences(const std::map<std::string, std::string> &a,
+                        const std::map<std::string, std::string> &b) {
+    std::string text;
+    for (const auto &[name, value] : a)
+        if (const auto other = b.find(name); other == b.end() || other->second != value)
+            text += "\n" + name +
+                    (name == "the file" ? std::string()
+                                        : ": " + value + " against " +
+                                              (other == b.end() ? std::string("none") : other->second));
+    return text;
+}
 
 class NobodyMayAskForAFile : public qel::MissingFileWindow {
 public:
@@ -76,6 +140,9 @@ protected:
             s.GetAdress().Language().Dir = (root / "Language").string();
             std::string file = "English.cod";
             s.Language().SetLanguage(file);
+            // A first start moves to the data folder the user chose.
+            if (settingsMoveTo)
+                fs::current_path(*settingsMoveTo);
             return qel::StartOutcome::Run;
         };
         const qel::StartResult r = qel::RunStartSequence(windows, in);
@@ -84,6 +151,8 @@ protected:
         if (last) {
             EXPECT_NE(last->status, qel::RunStatus::Failed) << qel::outcomeText(*last);
         }
+        if (afterStart)
+            afterStart();
         kind = qel::startSequence().StartProjectKind;
         file = qel::project().Ps_AktuelProjectFile;
         recent = qel::popt().ProjectFileMemory(1);
@@ -108,6 +177,8 @@ protected:
     NoSettingsWindows settingsWindows;
     QuietWindows windows;
     std::optional<fs::path> save;
+    std::optional<fs::path> settingsMoveTo;
+    std::function<void()> afterStart; // in the started program, before its state goes
     std::int16_t kind = 0;
     std::string file, recent;
     float area = 0;
@@ -128,6 +199,66 @@ TEST_F(StartSequenceOnShippedData, ATemplateStartThenTheSavedProjectOnTheCommand
     EXPECT_EQ(area, dwellingArea);
     for (const qeltest::AskedQuestion &q : prompt.asked())
         ADD_FAILURE() << q.text;
+}
+
+// The command line's name is the caller's, and the caller's folder is not the program's: the start goes
+// on in another folder before it opens the file.
+TEST_F(StartSequenceOnShippedData, ARelativeNameOnTheCommandLineIsTheCallersFile) {
+    const fs::path caller = root / "caller";
+    fs::create_directories(caller / "sub");
+    save = caller / "sub" / "my project.qel";
+    EXPECT_EQ(start({}).end, qel::StartEnd::MainWindowShown);
+    const float savedArea = area;
+    ASSERT_TRUE(fs::exists(*save));
+
+    save.reset();
+    struct BackToTheFolder {
+        fs::path folder = fs::current_path();
+        ~BackToTheFolder() { fs::current_path(folder); }
+    } back;
+    fs::current_path(caller);
+    const fs::path whole = fs::current_path() / "sub" / "my project.qel";
+    settingsMoveTo = root.path();
+    EXPECT_EQ(start({"sub/../sub/my", "project.qel"}).end, qel::StartEnd::MainWindowShown);
+    EXPECT_EQ(file, whole.string());
+    EXPECT_EQ(recent, file);
+    EXPECT_EQ(area, savedArea);
+    for (const qeltest::AskedQuestion &q : prompt.asked())
+        ADD_FAILURE() << q.text;
+}
+
+} // namespace
+
+namespace {
+
+// The start's built-in office, dwelling and school are the new projects of their kinds: the same stored fields as
+// a new project of that kind made afterwards, whichever kind the start chose.
+TEST_F(StartSequenceOnShippedData, EachKindIsTheSameNewProjectFromTheStartAsMadeLater) {
+    std::map<int, std::map<std::string, std::string>> started;
+    struct Made {
+        int startKind, kind;
+        std::map<std::string, std::string> fields;
+    };
+    std::vector<Made> made;
+    for (const int startKind : {1, 2, 3}) {
+        windows.setMode = static_cast<std::int16_t>(startKind - 1);
+        afterStart = [&] {
+            started[startKind] = storedFields();
+            for (const int kind : {1, 2, 3}) {
+                qel::NewProject(static_cast<std::int16_t>(kind));
+                // As the start's project, run: a run keeps what it derives in the heat-supply units.
+                qel::CalculateOpenProject({.startedFrom = "New", .backup = false});
+                made.push_back({startKind, kind, storedFields()});
+            }
+        };
+        EXPECT_EQ(start({}).end, qel::StartEnd::MainWindowShown);
+        EXPECT_EQ(kind, 2 * startKind) << "the built-in template";
+    }
+    ASSERT_EQ(made.size(), 9u);
+    const char *const name[] = {"", "office", "dwelling", "school"};
+    for (const Made &m : made)
+        EXPECT_EQ(differences(m.fields, started[m.kind]), "")
+            << "the new " << name[m.kind] << " after the start on the " << name[m.startKind];
 }
 
 } // namespace

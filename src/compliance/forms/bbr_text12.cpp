@@ -220,10 +220,10 @@ void BBRText12::Form_Load() {
     const int category = p.BbrTable(0);
     if (e >= Bbr22)
         state_.CategoryIndex = category >= 0 && category <= 5 ? category : 0;
-    else {
-        state_.CategoryIndex = category == 0 ? 4 : 2;
-        BuildingTypes_[category == 0 ? 0 : 1]->setValue(true);
-    }
+    else
+        state_.CategoryIndex = premisesBeforeBbr22(category) ? 4 : 2;
+    // The options stand for the category also under BBR 22, for a later change to an older edition.
+    BuildingTypes_[state_.CategoryIndex >= 4 ? 0 : 1]->setValue(true);
     u.BuildType_Combo->setListIndex(state_.CategoryIndex);
     state_.ZoneIndex = zoneOptionOnLoad(e, ctx_.zone2006, ctx_.zone2008, p.BbrTable(1));
     u.Site->setListIndex(e);
@@ -242,7 +242,8 @@ void BBRText12::rememberInfoPanel() {
 void BBRText12::editionChanged() {
     const int e = edition();
     const Project &p = ctx_.project;
-    const int stored = p.BbrTable(1);
+    // The stored option is one of the stored edition's list.
+    const int stored = zoneOptionIn(e, editionOnLoad(requirementSetting(p, kEditionElement)), p.BbrTable(1));
     int option = stored;
     if (e == Bbr15 && ctx_.zone2006 >= 1)
         option = ZI2006(ctx_.zone2006, stored);
@@ -253,6 +254,8 @@ void BBRText12::editionChanged() {
     state_.ZoneIndex = zoneOptionOnLoad(e, 0, 0, option);
     if (e == Bbr22)
         ui_->BuildType_Combo->setListIndex(state_.CategoryIndex);
+    else
+        BuildingTypes_[state_.CategoryIndex >= 4 ? 0 : 1]->setValue(true);
     layoutForEdition();
     BuildingTypeAuto();
 }
@@ -473,6 +476,8 @@ void BBRText12::ok_Click() {
         ctx_.zone2006 = static_cast<std::int16_t>(zone2006OfOption(z).value_or(0));
     else if (e >= Bbr16 && e <= Bbr21)
         ctx_.zone2008 = static_cast<std::int16_t>(zone2008OfOption(z).value_or(0));
+    else if (e == Bbr22)
+        ctx_.zone2008 = 0; // the zone chosen by hand, not the climate's, is the stored option's
     ctx_.stampChange();
     Unload();
 }

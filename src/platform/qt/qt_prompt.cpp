@@ -3,10 +3,12 @@
 #include "platform/qt/qt_convert.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <utility>
 #include <vector>
@@ -55,10 +57,22 @@ QMessageBox::Icon boxIcon(qel::MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box has no parent widget: the window the user was in may go while the box shows (the start window is
+// unloaded as the start goes on, and its deletion runs in the box's own event loop), and a parent would take
+// the box with it. The box stays above that window and centres over it while it is there.
+void stayAboveActiveWindow(QDialog &box) {
+    QWidget *active = QApplication::activeWindow();
+    if (!active || !active->windowHandle())
+        return;
+    box.winId(); // the box's own window, made now so that it can be told whom it stays above
+    box.windowHandle()->setTransientParent(active->windowHandle());
+}
+
 } // namespace
 
 qel::MsgResult QtPrompt::ask(const qel::MessageBoxRequest &request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
+    stayAboveActiveWindow(box);
     box.setWindowTitle(titleOrDefault(request.title));
     // Texts are plain: a missing language text reads "<1742>" and must show as such.
     box.setTextFormat(Qt::PlainText);
@@ -80,7 +94,8 @@ qel::MsgResult QtPrompt::ask(const qel::MessageBoxRequest &request) {
 }
 
 std::optional<std::string> QtPrompt::ask(const qel::InputBoxRequest &request) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog;
+    stayAboveActiveWindow(dialog);
     dialog.setWindowTitle(titleOrDefault(request.title));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(toQString(request.prompt));

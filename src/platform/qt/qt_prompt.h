@@ -1,5 +1,5 @@
 #pragma once
-// Message and input boxes as Qt dialogs, modal over the active window.
+// Message and input boxes as Qt dialogs, modal and above the active window.
 #include "common/prompt.h"
 
 namespace plat {

@@ -20,6 +20,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
@@ -642,6 +643,109 @@ TEST_F(BBRText12Window, EachSettingReachesTheRequirementLines) {
     EXPECT_EQ(requirement(), "Inget krav");
     choose(w, "BuildType_Combo", 0);
     EXPECT_EQ(requirement(), "95.00");
+}
+
+} // namespace
+
+namespace {
+
+// A choice of the window: the edition, the category (BBR 22's list index, else the BuildingTypes option:
+// 0 premises, 1 dwelling) and the zone option.
+struct ComplianceChoice {
+    int edition;
+    int category;
+    int zone;
+};
+
+void chooseAndStore(BBRText12 &w, const ComplianceChoice &c) {
+    choose(w, "Site", c.edition);
+    if (c.edition == Bbr22)
+        choose(w, "BuildType_Combo", c.category);
+    else
+        w.ctl<plat::OptionButton>("BuildingTypes", c.category)->click();
+    w.ctl<plat::OptionButton>("ZonSel", c.zone)->click();
+    w.ok_Click();
+    QApplication::processEvents();
+}
+
+int zoneShown(BBRText12 &w) {
+    for (int i = 0; i < 4; ++i)
+        if (w.ctl<plat::OptionButton>("ZonSel", i)->isChecked())
+            return i;
+    return -1;
+}
+
+// Whatever the project before chose, a new office is judged as premises and a new dwelling as a dwelling,
+// both in BBR 21's zone III of the default climate: 80 and 90 kWh/m² without electric heating.
+TEST_F(BBRText12Window, ANewProjectTakesItsKindsCategoryAndZoneWhateverWasChosenBefore) {
+    const ComplianceChoice before[] = {{Bbr15, 1, 1}, {Bbr16, 0, 2}, {Bbr16, 1, 1}, {Bbr19, 1, 2},
+                                       {Bbr20, 0, 1}, {Bbr21, 1, 2}, {Bbr21, 0, 1}, {Bbr22, 4, 1},
+                                       {Bbr22, 5, 2}, {Bbr22, 0, 3}, {Bbr22, 2, 0}};
+    for (const ComplianceChoice &c : before)
+        for (const int kind : {1, 2}) {
+            SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.category) + " " +
+                         std::to_string(c.zone) + ", then the new " + (kind == 1 ? "office" : "dwelling"));
+            chooseAndStore(opened(), c);
+            NewProject(static_cast<std::int16_t>(kind));
+            BBRText12 &w = opened();
+            EXPECT_EQ(combo(w, "Site")->currentIndex(), Bbr21);
+            EXPECT_EQ(zoneShown(w), 0) << "zone III";
+            EXPECT_EQ(w.view().requirement.premises, kind == 1);
+            EXPECT_EQ(w.view().requirement.energyLimit, kind == 1 ? 80.0f : 90.0f);
+            complianceWindows().bbrText12().unload();
+            QApplication::processEvents();
+        }
+}
+
+// A choice stored under one edition and read under another: BBR 22's premises stay premises and each
+// zone stays the same zone, whichever list numbers it.
+TEST_F(BBRText12Window, AnotherEditionReadsTheStoredCategoryAndZoneByItsOwnList) {
+    struct Case {
+        ComplianceChoice stored;
+        int edition;
+        bool premises;
+        int zone;
+        float limit; // kWh/m² without electric heating; 0: not checked
+    };
+    const Case cases[] = {
+        {{Bbr22, 4, 1}, Bbr21, true, 0, 80},   // Lokaler, zone III
+        {{Bbr22, 5, 2}, Bbr19, true, 1, 100},  // Lokaler < 50 m², zone II
+        {{Bbr22, 0, 2}, Bbr21, false, 1, 110}, // Småhus, zone II
+        {{Bbr22, 2, 0}, Bbr20, false, 0, 90},  // Flerbostadshus, zone IV: the three-zone editions' zone III
+        {{Bbr21, 0, 1}, Bbr22, true, 2, 0},    // premises, zone II
+        {{Bbr19, 1, 2}, Bbr22, false, 3, 0},   // dwelling, zone I
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored.edition) + " " + std::to_string(c.stored.category) + " " +
+                     std::to_string(c.stored.zone) + " read under " + std::to_string(c.edition));
+        chooseAndStore(opened(), c.stored);
+        BBRText12 &w = opened();
+        choose(w, "Site", c.edition);
+        EXPECT_EQ(zoneShown(w), c.zone);
+        EXPECT_EQ(w.view().requirement.premises, c.premises);
+        if (c.limit > 0) {
+            EXPECT_EQ(w.view().requirement.energyLimit, c.limit);
+        }
+        complianceWindows().bbrText12().unload();
+        QApplication::processEvents();
+    }
+}
+
+// An older edition stored with one of BBR 22's premises categories opens on premises.
+TEST_F(BBRText12Window, AnOlderEditionOpensBbr22sPremisesCategoriesAsPremises) {
+    for (const int category : {0, 4, 5, 1, 2, 3}) {
+        SCOPED_TRACE(category);
+        requirementSetting(project(), kEditionElement) = Bbr21;
+        project().BbrTable(0) = static_cast<std::int16_t>(category);
+        project().BbrTable(1) = 0;
+        BBRText12 &w = opened();
+        const bool premises = category == 0 || category >= 4;
+        EXPECT_EQ(w.ctl<plat::OptionButton>("BuildingTypes", 0)->isChecked(), premises);
+        EXPECT_EQ(w.view().requirement.premises, premises);
+        EXPECT_EQ(w.view().requirement.energyLimit, premises ? 80.0f : 90.0f);
+        complianceWindows().bbrText12().unload();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

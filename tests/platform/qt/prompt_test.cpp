@@ -1,9 +1,11 @@
 #include "platform/qt/qt_prompt.h"
+#include "support/qt_event_waits.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -93,6 +95,43 @@ TEST(QtPrompt, MessageBoxCarriesTitleIconPlainTextAndDefaultButton) {
     prompt.messageBox("Note", MsgButtons::OK, MsgIcon::Exclamation);
     EXPECT_EQ(title, QString("QEL")); // the program's default title
     EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+// The start unloads its window and goes on to a message before the window's deletion has run: the deletion
+// then runs in the box's own event loop. The box stays up until it is answered, whatever window went.
+TEST(QtPrompt, BoxesOutliveTheWindowTheUserWasInWhenItGoesWhileTheyShow) {
+    plat::QtPrompt prompt;
+    for (const bool inputBox : {false, true}) {
+        SCOPED_TRACE(inputBox ? "input box" : "message box");
+        QPointer<QWidget> opener = new QWidget;
+        opener->show();
+        opener->activateWindow();
+        ASSERT_TRUE(qeltest::untilEvents([&] { return QApplication::activeWindow() == opener; }));
+        bool answeredAfterTheWindowWent = false;
+        QObject::connect(opener, &QObject::destroyed, qApp, [&] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    QWidget *shown = QApplication::activeModalWidget();
+                    if (auto *box = qobject_cast<QMessageBox *>(shown)) {
+                        answeredAfterTheWindowWent = true;
+                        box->button(QMessageBox::Ok)->click();
+                    } else if (auto *dialog = qobject_cast<QInputDialog *>(shown)) {
+                        answeredAfterTheWindowWent = true;
+                        dialog->setTextValue("kept");
+                        dialog->accept();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        opener->deleteLater();
+        if (inputBox)
+            EXPECT_EQ(prompt.inputBox("Temperatur"), "kept");
+        else
+            EXPECT_EQ(prompt.messageBox("Text", MsgButtons::OK), MsgResult::OK);
+        EXPECT_TRUE(opener.isNull());
+        EXPECT_TRUE(answeredAfterTheWindowWent);
+    }
 }
 
 TEST(QtPrompt, InputBoxReturnsTheTextOrNothingOnCancel) {
