@@ -57,8 +57,7 @@ std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std:
         float version = in.readFloat(plat::ReadMode::Strict);
         auto doc = std::make_unique<ProjectDocument>();
         QuietFileHost host;
-        ReadContext ctx;
-        ctx.host = &host;
+        ReadContext ctx{.host = host};
         ctx.ProjectPath = name;
         ctx.notesAsStored = true;
         ctx.hotWaterClimate = hotWaterClimate;

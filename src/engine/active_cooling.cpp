@@ -349,8 +349,6 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                         exported.storage = r.export15to19;
                     }
                 }
-                if (!in.ClassBalanceTemperatures)
-                    return r.nightCool;
                 if (!again) {
                     in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
                     return r.nightCool;

@@ -8,6 +8,7 @@
 //
 // Failures are the platform's run-time errors (also those of the air side and the loss factor); the step
 // ends at once, the tables keep what was written, and the run driver reports the failed step.
+#include "common/required_function.h"
 #include "engine/indoor_temp_frequency.h"
 #include "engine/people_heat.h"
 #include "engine/room_temps.h"
@@ -48,7 +49,7 @@ struct ActiveCoolingState {
 // Fills the balance tables of class c from its room temperatures (day E1 before the outdoor blend, night
 // E2) and the air temperatures of both day parts.
 using ClassBalanceFn =
-    std::function<void(std::int16_t c, float TinDay, float TinNight, float TairDay, float TairNight)>;
+    RequiredFunction<void(std::int16_t c, float TinDay, float TinNight, float TairDay, float TairNight)>;
 
 // What active cooling reads besides the engine state.
 struct ActivCoolInputs {

@@ -15,8 +15,7 @@ void tables(PrintJob &job, const InternalUsePageInputs &in, int first, int last)
     const bool printer = !job.isPreview();
     if (printer)
         YieldToUi(job, 25);
-    if (in.printLoads)
-        in.printLoads(job, first, last);
+    in.printLoads(job, first, last);
     if (printer)
         YieldToUi(job, 100);
 }

@@ -118,15 +118,14 @@ void ReportPrintPages::constructionPage(PrintJob &job) {
 }
 
 void ReportPrintPages::internalUsePage(PrintJob &job, std::int16_t USERDAY_I) {
-    InternalUsePageInputs in;
+    const Project &p = src_.project;
+    InternalUsePageInputs in{.printLoads = [&p, USERDAY_I](PrintJob &j, int first, int last) {
+        PrintInternalLoadsPage(j, p, USERDAY_I, first, last);
+    }};
     in.frame = frame();
     in.Ll_Max_rumstyper = src_.project.Ll_Max_rumstyper;
     in.UserWeekdayHolidaySplit = src_.project.UserWeekdayHolidaySplit;
     in.USERDAY_I = USERDAY_I;
-    const Project &p = src_.project;
-    in.printLoads = [&p, USERDAY_I](PrintJob &j, int first, int last) {
-        PrintInternalLoadsPage(j, p, USERDAY_I, first, last);
-    };
     PrintInternalUsePage(job, in);
 }
 

@@ -273,7 +273,7 @@ struct ArchBody {
     auto texts() {
         return [this](std::string &t, auto &&...) { s(t); };
     }
-    void message(const std::string &text, const std::string &title) { ctx.host->message(text, title); }
+    void message(const std::string &text, const std::string &title) { ctx.host.message(text, title); }
 
     void titleAndEnvelope() {
         s(p.ProjectTitle); // 1
@@ -502,7 +502,7 @@ struct ArchBody {
                 for (int j = 0; j <= 3; ++j)
                     for (int k = 1; k <= 2; ++k) {
                         if (I() != 99)
-                            ctx.host->beep();
+                            ctx.host.beep();
                         const std::int16_t e = I();
                         if (e > 0) {
                             const std::shared_ptr<Shema> sched = gs.LShema(u, j, k, r);
@@ -598,8 +598,7 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
         return 1;
     }
     std::unique_ptr<ProjectDocument> doc;
-    ReadContext ctx;
-    ctx.host = &host;
+    ReadContext ctx{.host = host};
     ctx.services = s.services;
     if (s.hotWater)
         ctx.hotWaterClimate = &hotWaterClimate(*s.hotWater);

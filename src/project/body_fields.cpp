@@ -116,7 +116,7 @@ void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected) {
 }
 
 void guardEmptyAreaSums(Project &p, double sumA, double sumB, const ReadContext &ctx) {
-    ProjectFileHost &host = *ctx.host;
+    ProjectFileHost &host = ctx.host;
     if (sumB == 0) {
         host.message(ctx.text(1261), ctx.text(1260));
         p.Qe_Roof(2) = 1.0f;

@@ -192,8 +192,7 @@ std::vector<CataloguedField> readBackFields(bool numbers) {
     float version = in.readFloat(plat::ReadMode::Strict);
     ProjectDocument read;
     SilentHost host;
-    ReadContext ctx;
-    ctx.host = &host;
+    ReadContext ctx{.host = host};
     ctx.notesAsStored = true;
     TakenFields taken;
     ctx.rejected.taken = &taken;

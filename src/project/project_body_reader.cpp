@@ -36,7 +36,7 @@ using Reader = BodyFieldReader;
 }
 
 void message(ReadContext &ctx, const std::string &text, const std::string &title = {}) {
-    ctx.host->message(text, title);
+    ctx.host.message(text, title);
 }
 
 // The room-type count read from a file: a whole number 0..100, or the file is damaged.
@@ -52,7 +52,7 @@ int roomCount(const plat::BinaryReader &in, float n) {
 void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, bool keep, ReadContext &ctx,
                       bool countLocal) {
     if (r.i() != 99)
-        ctx.host->beep();
+        ctx.host.beep();
     const std::int16_t n = r.i();
     // The number names a slot of the group; a negative one would later be taken as a slot index.
     if (n < 0 || n > ShemaGrupp::kLastSlot)
@@ -486,7 +486,7 @@ struct FirstSections {
         r.i(p.Bl_UserFlowSel(1), "Bl_UserFlowSel", 1);
         r.i(p.Qe_Systemval(1), "Qe_Systemval", 1);
         if (ctx.StartState == 0)
-            ctx.host->setMenusBySystem(p.Qe_Systemval(1));
+            ctx.host.setMenusBySystem(p.Qe_Systemval(1));
         r.f(p.Qe_Verkningsgrad(1), "Qe_Verkningsgrad", 1);
         r.f(p.Qe_SupplyAirTemp_low(1), "Qe_SupplyAirTemp_low", 1);
         r.f(p.Qe_SupplyAirTemp_high(1), "Qe_SupplyAirTemp_high", 1);
@@ -849,7 +849,7 @@ struct LaterSections {
             r.f(p.Qe_Leaking2, "Qe_Leaking2");
             if (p.Qe_Leaking > p.Qe_Leaking2) {
                 const bool keep =
-                    ctx.host->askYesNo(ctx.text(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
+                    ctx.host.askYesNo(ctx.text(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
                 if (!keep)
                     p.Qe_Leaking2 = p.Qe_Leaking;
             }
@@ -1061,7 +1061,7 @@ struct LaterSections {
     // A failed late check is shown (unless quiet) and ends the read with result 2.
     bool lateCheckFailed() {
         const std::string text = lateCheckMessage(version, counter, ctx);
-        ctx.host->showMessageUnlessQuiet(text);
+        ctx.host.showMessageUnlessQuiet(text);
         return false;
     }
 
@@ -1357,7 +1357,7 @@ struct LaterSections {
                     p.NotesFileName.clear();
                 } else if (!notes.path.empty()) {
                     if (ctx.notes)
-                        ctx.host->copyNotes(*ctx.notes, notes.path, p.NotesTempFile);
+                        ctx.host.copyNotes(*ctx.notes, notes.path, p.NotesTempFile);
                 }
             }
         } else {

@@ -20,17 +20,17 @@
 namespace qel {
 
 struct ReadContext {
-    ProjectFileHost *host = nullptr; // the messages, questions and the notes copy; set by the caller
+    ProjectFileHost &host; // the messages, questions and the notes copy
     // The language texts of the messages; none: no texts, as in a program not started.
-    std::optional<Services> services;
+    std::optional<Services> services{};
     std::int16_t ScenarioLoadMode = 0;
     std::int16_t StartState = 1;
-    std::string FileDecimalSign; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign
-    std::string NotesTempFile;   // the temporary notes file this read names
-    std::string ProjectPath;     // the file being read: its folder holds the notes the file may name
+    std::string FileDecimalSign{}; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign
+    std::string NotesTempFile{};   // the temporary notes file this read names
+    std::string ProjectPath{};     // the file being read: its folder holds the notes the file may name
     // The projects folder, where the notes the file names may also be; a file that names notes is not
     // read without it.
-    std::optional<std::string> ProjectsFolder;
+    std::optional<std::string> ProjectsFolder{};
     // A working copy in memory: it has no folder of its own, so the notes it names are kept as named and
     // not looked up (the projects folder is then not needed).
     bool notesAsStored = false;
@@ -41,8 +41,8 @@ struct ReadContext {
     const HotWaterClimateTables *hotWaterClimate = nullptr;
     // out
     std::int16_t ResultsRefresh = 1;
-    std::vector<std::string> notices; // what the embedded records reported
-    RejectedValues rejected;          // fields whose value in the file was not finite: not taken
+    std::vector<std::string> notices{}; // what the embedded records reported
+    RejectedValues rejected{};          // fields whose value in the file was not finite: not taken
 
     std::string text(int number) const { return services ? services->text(number) : std::string(); }
 };

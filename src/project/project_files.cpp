@@ -102,8 +102,7 @@ void tellFileGeneration(ProjectFileHost &host, const Services &services, const s
 
 ReadContext readContextFor(ProjectFileSession &s, const std::string &path) {
     const ProjectGlobals &g = s.globals;
-    ReadContext ctx;
-    ctx.host = &s.host;
+    ReadContext ctx{.host = s.host};
     ctx.services = s.services;
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;

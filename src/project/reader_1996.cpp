@@ -52,7 +52,7 @@ struct Body1996 {
     float storedTotalArea = 0;   // m², the second floor-area field as the file holds it
     std::int16_t storedSite = 0; // the site number as the file holds it
 
-    void message(const std::string &text, const std::string &title) { ctx.host->message(text, title); }
+    void message(const std::string &text, const std::string &title) { ctx.host.message(text, title); }
 
     void titleAndEnvelope() {
         for (int k = 1; k <= 5; ++k) {
@@ -136,7 +136,7 @@ struct Body1996 {
         p.Bl_UserFlowSel(U) = flowSel;
         r.i(p.Qe_Systemval(U), "Qe_Systemval", U); // 31
         if (ctx.StartState == 0)
-            ctx.host->setMenusBySystem(p.Qe_Systemval(U));
+            ctx.host.setMenusBySystem(p.Qe_Systemval(U));
         r.f(p.Qe_Verkningsgrad(U), "Qe_Verkningsgrad", U); // 32
         r.f(p.Qe_SupplyAirTemp_low(U), "Qe_SupplyAirTemp_low", U);
         r.f(p.Qe_SupplyAirTemp_high(U), "Qe_SupplyAirTemp_high", U);

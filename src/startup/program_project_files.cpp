@@ -21,8 +21,7 @@ std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path)
     ProjectDocument start;
     start.HeatSupply =
         std::make_unique<heat::Primärenergi>(heat::heatGlobals().services, &heat::PrimEnergy().StdUnit());
-    ReadContext ctx;
-    ctx.host = &projectFileHost();
+    ReadContext ctx{.host = projectFileHost()};
     ctx.services = programServices();
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = path;

@@ -82,8 +82,7 @@ ProjectFileLook LookAtProjectBytes(std::string bytes, const std::string &Datum) 
     ProjectDocument scratch;
     // The window tells of a zero floor area itself; nothing the walk meets reaches the user.
     ProjectFileHost quiet;
-    ReadContext ctx;
-    ctx.host = &quiet;
+    ReadContext ctx{.host = quiet};
     ctx.services = programServices();
     ctx.StartState = 1; // no menus follow the file's air system
     ProjectHead head;

@@ -107,8 +107,7 @@ TEST(EconomyValues, SurviveASavedProjectFile) {
         out << ProjectFileBytes(doc.parts(), file);
     }
     ProjectDocument start;
-    ReadContext ctx;
-    ctx.host = &projectFileHost();
+    ReadContext ctx{.host = projectFileHost()};
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = file;
     const std::unique_ptr<ProjectDocument> back = ReadProjectDocument(file, start.parts(), ctx);

@@ -664,7 +664,6 @@ TEST(ActivCool, TheRunsStepTakesItsInputsFromTheRunContext) {
     EXPECT_EQ(in.ScenarioRunMode, 0);
     // The balance temperatures go into the state's tables: with the air at 18 °C and the room at 22 °C
     // by day, the two balance temperatures lie 4 K apart.
-    ASSERT_TRUE(in.ClassBalanceTemperatures);
     in.ClassBalanceTemperatures(4, 22, 20, 18, 17);
     const EngineState &e = *r.s;
     EXPECT_FLOAT_EQ(e.tables.BalanceTempAlt.at(1).at(1).at(4) - e.roomTemps.Lv_BalansTemp.at(1).at(1).at(4),

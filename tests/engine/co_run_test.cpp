@@ -63,8 +63,7 @@ public:
         ++reads;
         qel::ProjectDocument start;
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&library_.StdUnit());
-        qel::ReadContext ctx;
-        ctx.host = &qel::projectFileHost();
+        qel::ReadContext ctx{.host = qel::projectFileHost()};
         ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         return qel::ReadProjectDocument(path, start.parts(), ctx);

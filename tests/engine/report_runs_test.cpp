@@ -31,8 +31,7 @@ public:
     std::unique_ptr<qel::ProjectDocument> read(const std::string &path) override {
         qel::ProjectDocument start;
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&library_.StdUnit());
-        qel::ReadContext ctx;
-        ctx.host = &qel::projectFileHost();
+        qel::ReadContext ctx{.host = qel::projectFileHost()};
         ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         return qel::ReadProjectDocument(path, start.parts(), ctx);

@@ -218,8 +218,7 @@ TEST(TwoThreads, ThreeProjectFilesReadBesideTheOpenProjectRunAtOnceAsEachRunsAlo
         auto r = std::make_unique<Run>();
         qel::ProjectDocument start;
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&heatLibrary->StdUnit());
-        qel::ReadContext ctx;
-        ctx.host = &qel::projectFileHost();
+        qel::ReadContext ctx{.host = qel::projectFileHost()};
         ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         r->document = qel::ReadProjectDocument(path, start.parts(), ctx);

@@ -150,11 +150,10 @@ TEST(InternalLoadsPage, TheInternalUsePageCallsItFourRoomTypesAPage) {
     page.p.Ll_Max_rumstyper = 5;
     for (int room = 1; room <= 5; ++room)
         setKind(page.p, 1, 1, room, {static_cast<float>(room), 0, 0, 0}, {1, 0, 0, 0});
-    InternalUsePageInputs in;
-    in.Ll_Max_rumstyper = 5;
-    in.printLoads = [&page](PrintJob &job, int first, int last) {
+    InternalUsePageInputs in{.printLoads = [&page](PrintJob &job, int first, int last) {
         PrintInternalLoadsPage(job, page.p, 1, first, last);
-    };
+    }};
+    in.Ll_Max_rumstyper = 5;
     PrintInternalUsePage(page.job, in);
     EXPECT_EQ(page.calls("newpage").size(), 1u);
     std::vector<std::vector<std::string>> totals;

@@ -19,14 +19,13 @@ struct Printed {
 
 Printed printZones(PrinterPage &pg, float zones, std::int16_t split = 0, std::int16_t day = 1) {
     Printed out;
-    InternalUsePageInputs in;
+    InternalUsePageInputs in{.printLoads = [&](PrintJob &, int first, int last) {
+        out.zones.push_back({first, last});
+        out.newPagesBefore.push_back(pg.calls("newpage").size());
+    }};
     in.Ll_Max_rumstyper = zones;
     in.UserWeekdayHolidaySplit = split;
     in.USERDAY_I = day;
-    in.printLoads = [&](PrintJob &, int first, int last) {
-        out.zones.push_back({first, last});
-        out.newPagesBefore.push_back(pg.calls("newpage").size());
-    };
     PrintInternalUsePage(pg.job, in);
     return out;
 }

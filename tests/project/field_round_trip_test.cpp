@@ -90,8 +90,7 @@ std::unique_ptr<ProjectDocument> savedAndRead(ProjectDocument &source) {
     float version = in.readFloat(plat::ReadMode::Strict);
     auto read = std::make_unique<ProjectDocument>();
     SilentHost host;
-    ReadContext ctx;
-    ctx.host = &host;
+    ReadContext ctx{.host = host};
     ctx.notesAsStored = true;
     if (LoadProjectBody(in, version, *read, ctx) != 0)
         return nullptr;

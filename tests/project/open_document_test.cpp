@@ -141,8 +141,7 @@ TEST_F(OpenDocumentTest, AFileWrittenFromTheDocumentCalculatesAsTheOpenProject) 
         std::ofstream(file, std::ios::binary) << qel::ProjectFileBytes(qel::openDocument().parts(), file);
         qel::ProjectDocument start;
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&qel::heat::PrimEnergy().StdUnit());
-        qel::ReadContext ctx;
-        ctx.host = &qel::projectFileHost();
+        qel::ReadContext ctx{.host = qel::projectFileHost()};
         ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = file;
         std::unique_ptr<qel::ProjectDocument> read = qel::ReadProjectDocument(file, start.parts(), ctx);

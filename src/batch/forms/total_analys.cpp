@@ -1494,14 +1494,19 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     emit analysisEnded(result->cancelled);
 }
 
+// The result window's context, and the diagrams' drawn here for the report and the clipboard: a copy of
+// the analysis as it stands.
+AnalysisResultContext TotalAnalys::resultContext() const {
+    return {.services = ctx_.services,
+            .windows = ctx_.windows,
+            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
+            .terms = termsNow(),
+            .format = ctx_.format,
+            .print = ctx_.print};
+}
+
 void TotalAnalys::showresult_Click() {
-    AnalysisResultContext c{.services = ctx_.services,
-                            .windows = ctx_.windows,
-                            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
-                            .terms = termsNow(),
-                            .format = ctx_.format,
-                            .print = ctx_.print};
-    result_ = &showTotalAnalysResultat(std::move(c));
+    result_ = &showTotalAnalysResultat(resultContext());
 }
 
 namespace {
@@ -1514,11 +1519,7 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         ctx_.services.tell("Rapporten kan inte skrivas ut här.");
         return {};
     }
-    AnalysisResultContext c{.services = ctx_.services,
-                            .windows = ctx_.windows,
-                            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
-                            .terms = termsNow(),
-                            .format = ctx_.format};
+    const AnalysisResultContext c = resultContext();
     MeasureTextContext texts = ctx_.measureTexts();
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
     // The descriptions are printed from a copy: printing fills the measures' text tables.
@@ -1558,11 +1559,7 @@ QString TotalAnalys::MNU_Print_Report_Click() {
 void TotalAnalys::copyDiagram(int diagram) {
     if (diagram < 0 || diagram >= kReportDiagrams)
         return;
-    AnalysisResultContext c{.services = ctx_.services,
-                            .windows = ctx_.windows,
-                            .analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde),
-                            .terms = termsNow(),
-                            .format = ctx_.format};
+    const AnalysisResultContext c = resultContext();
     plat::PictureBox &box = *ui_->PictureX;
     box.canvas().cls();
     drawAnalysisDiagram(box, kDiagramType[diagram], c, 1.0f);

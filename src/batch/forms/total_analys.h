@@ -262,6 +262,7 @@ private:
     void placeList(bool composed);
     // The names and costs the figures are worked out with: the composed building's after its run.
     MeasureTerms termsNow() const;
+    AnalysisResultContext resultContext() const;
     void runEnded(const std::shared_ptr<AnalysisRun::Finished> &result);
     void showProgress(int done, int planned);
     void showColumns(const QStringList &captions);

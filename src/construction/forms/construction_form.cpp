@@ -33,7 +33,7 @@ std::string ConstructionForm::fileDialog(WindowDesktop &desktop, const FileDialo
 
 RgbColor ConstructionForm::colourDialog(RgbColor preset) {
     ignoreNextActivation();
-    if (auto &hook = hooks_.colourDialog)
+    if (auto &hook = hooks_.optionalColourDialog)
         return hook(preset);
     const QColor chosen =
         QColorDialog::getColor(QColor(redOf(preset), greenOf(preset), blueOf(preset)), this);
@@ -64,7 +64,7 @@ QPixmap calculatorPicture() {
 } // namespace
 
 void ConstructionForm::startCalculator() {
-    const auto &hook = hooks_.startProgram;
+    const auto &hook = hooks_.optionalStartProgram;
     for (const char *program :
          {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));

@@ -45,9 +45,9 @@ struct ConstructionDialogHooks {
     // Print to that PDF even when a printer exists.
     bool printToPdfOnly = false;
     // The chosen colour, or the preset one when the user cancelled.
-    std::function<RgbColor(RgbColor preset)> colourDialog;
+    std::function<RgbColor(RgbColor preset)> optionalColourDialog;
     // Starts a program found on the path, without waiting; false when it could not be started.
-    std::function<bool(const QString &program)> startProgram;
+    std::function<bool(const QString &program)> optionalStartProgram;
 };
 
 class ConstructionForm : public plat::Form {

@@ -34,7 +34,7 @@ struct CurveExportMemory {
 struct CurveExportContext {
     std::shared_ptr<const CurveRunTables> tables;
     CurveList list;
-    TextByNumber text;
+    RequiredFunction<std::string(int)> text;
     NumberFormat format;
     bool weekdayHolidaySplit = false;
     CurveExportMemory &memory;

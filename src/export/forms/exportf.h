@@ -29,7 +29,7 @@ struct InputExportContext {
     ShemaGrupp &schedules;
     int dayType = 1;          // the current day type, whose loads and schedules are written
     const Language &language; // the captions' texts
-    TextByNumber text;
+    RequiredFunction<std::string(int)> text;
     NumberFormat format;
     RequiredFunction<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
     RequiredFunction<void(const std::string &)> toClipboard;

@@ -136,8 +136,8 @@ void withPreviousProjectOnError(const std::function<void()> &step) {
 }
 
 void writeSettingsAtExit() {
-    if (FileCommandHooks &h = fileCommandHooks(); h.writeSettingsAtExit) {
-        h.writeSettingsAtExit();
+    if (FileCommandHooks &h = fileCommandHooks(); h.optionalWriteSettingsAtExit) {
+        h.optionalWriteSettingsAtExit();
         return;
     }
     popt().SaveIniFile(popt().GetAdress().Program().Dir, 20121);

@@ -25,7 +25,7 @@ struct FileCommandHooks {
     std::array<std::string, 3> templateName{};
     std::array<std::string, 3> templateFile{};
     // Exit's writing of the settings file and the material library; the program's own when empty.
-    std::function<void()> writeSettingsAtExit;
+    std::function<void()> optionalWriteSettingsAtExit;
     // Where the backup copies lie; the program's backup folder when empty.
     std::filesystem::path backupFolder;
 };

@@ -525,7 +525,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
     const std::string oldPath = was ? was : "";
     setenv("PATH", bin.c_str(), 1);
     std::vector<std::string> started;
-    constructionWindows().constructionDialogHooks().startProgram = [&](const QString &program) {
+    constructionWindows().constructionDialogHooks().optionalStartProgram = [&](const QString &program) {
         started.push_back(program.toStdString());
         return true;
     };

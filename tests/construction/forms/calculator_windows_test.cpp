@@ -383,7 +383,7 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
     w.array<plat::TextBox>("DataIn")(1)->setText("0,04");
     EXPECT_EQ(w.find<plat::Label>("Skiktresultat")->Caption(),
               QString::fromUtf8("Skiktets uvärde är 0.800 W/m²,°C"));
-    qel::constructionWindows().constructionDialogHooks().colourDialog = [](qel::RgbColor) {
+    qel::constructionWindows().constructionDialogHooks().optionalColourDialog = [](qel::RgbColor) {
         return qel::rgbColor(0, 0, 255);
     };
     w.Colur_Click(0);

@@ -146,14 +146,13 @@ struct Report : qeltest::CalculatedDefaultProject {
     }
 
     qel::InternalUsePageInputs internalUse(std::int16_t day) {
-        qel::InternalUsePageInputs in;
+        qel::InternalUsePageInputs in{.printLoads = [this, day](qel::PrintJob &job, int first, int last) {
+            qel::PrintInternalLoadsPage(job, p, day, first, last);
+        }};
         in.frame = frame;
         in.Ll_Max_rumstyper = p.Ll_Max_rumstyper;
         in.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
         in.USERDAY_I = day;
-        in.printLoads = [this, day](qel::PrintJob &job, int first, int last) {
-            qel::PrintInternalLoadsPage(job, p, day, first, last);
-        };
         return in;
     }
 

@@ -127,7 +127,7 @@ public: // the cases of a table prepare through these
         auto controls = std::make_shared<MenuRecorder>();
         menus = controls.get();
         qel::mainWindowState().controls = controls;
-        qel::fileCommandHooks().writeSettingsAtExit = [this] { ++settingsWrites; };
+        qel::fileCommandHooks().optionalWriteSettingsAtExit = [this] { ++settingsWrites; };
         qel::fileCommandHooks().backupFolder = dir / "backup";
         qel::NewProject(0);
         project().ProjectTitle = "Nytt projekt";

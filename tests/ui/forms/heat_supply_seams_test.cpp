@@ -3,8 +3,9 @@
 // and its OK stores the typed efficiency there, dates the change, marks the results stale and runs the
 // project, whose fuel bought is then the heat produced over the efficiency times the energy content. The
 // design heating power window reads the open project's floor area and the last run's UA, and its OK
-// stores a typed design temperature in the open project and dates the change; while it is open the main
-// window's menus are locked, and its closing frees them.
+// stores a typed design temperature in the open project and dates the change; its "let the program
+// calculate" runs the project on the program's own design power; while it is open the main window's menus
+// are locked, and its closing frees them.
 #include "common/main_window_interface.h"
 #include "common/number_input.h"
 #include "engine/run_driver.h"
@@ -17,6 +18,8 @@
 #include "hvac/fluid_power.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/result_store.h"
+#include "shading/forms/horizontal_shading.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_window_state.h"
@@ -25,7 +28,6 @@
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_design_power.h"
 #include "ui/forms/program_heat_windows.h"
-#include "shading/forms/horizontal_shading.h"
 #include "ui_energi_tillforsel.h"
 
 #include <QApplication>
@@ -148,6 +150,37 @@ TEST_F(HeatSupplySeams, TheDesignPowerWindowReadsTheOpenProjectAndItsOkStoresThe
     EXPECT_EQ(p.DimDUTChoice, 1) << "OK stored the own design temperature in the open project";
     EXPECT_FLOAT_EQ(p.DimTempDUT(1), -23.0f);
     EXPECT_NE(p.Pv_ChangeTime, -1) << "the change is dated";
+}
+
+// "Let the program calculate" as the program opens the window: the design powers typed by hand give way
+// to the program's own, and a new run books the building's heat power as a run on those choices does.
+TEST_F(HeatSupplySeams, TheDesignPowerWindowsLetTheProgramCalculateRunsOnTheProgramsOwnDesignPower) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    Project &p = project();
+    ASSERT_EQ(p.DimEffektManual, 0) << "a default project leaves its design power to the program";
+    const float own = programResultStore()->Resultat().BuildingHeat().Eff(1);
+    ASSERT_GT(own, 0.0f);
+    // Powers typed by hand, far from the program's.
+    const float typed = 2 * own + 1000;
+    p.DimEffektManual = 1;
+    for (int i = 0; i <= 1; ++i)
+        p.DimEffValues3(i) = typed;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ASSERT_FLOAT_EQ(programResultStore()->Resultat().BuildingHeat().Eff(1), typed);
+
+    p.Pv_ChangeTime = -1;
+    {
+        heat::DimEffekt w(p, programDesignPowerServices());
+        w.show();
+        auto *use = w.findChild<QPushButton *>("Use_st");
+        ASSERT_NE(use, nullptr);
+        use->click();
+        EXPECT_FALSE(w.isVisible()) << "the window closes on it";
+    }
+    EXPECT_EQ(p.DimEffektManual, 0) << "the program calculates the design power again";
+    EXPECT_NE(p.Pv_ChangeTime, -1) << "the change is dated";
+    EXPECT_FLOAT_EQ(programResultStore()->Resultat().BuildingHeat().Eff(1), own) << "a new run booked it";
 }
 
 // The main window's menus as the design power window locks and frees them.

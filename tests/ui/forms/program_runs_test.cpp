@@ -15,10 +15,12 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "reports/report_definition.h"
+#include "results/multi_result.h"
 #include "results/result_store.h"
 #include "startup/calculation_run.h"
 #include "startup/co_run.h"
 #include "startup/co_run_program.h"
+#include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
@@ -141,6 +143,33 @@ TEST_F(ProgramRuns, TheOfficePersonPartCountsTheStoredHeatAsTheResultsWindowShow
     ASSERT_FALSE(HasFatalFailure());
     const float person = qel::programResultStore()->Resultat().PersonPart().Ene(0);
     EXPECT_NEAR(person, 12200.2f, 0.05f);
+}
+
+// A project split into weekdays and holidays takes the week's figures into its run result at every run;
+// the week's names gain a "*", the run result keeps the names a new result set is given.
+TEST_F(ProgramRuns, ARunSplitIntoWeekdaysAndHolidaysKeepsTheResultsOwnNames) {
+    qel::NewProject(0);
+    qel::project().UserWeekdayHolidaySplit = 1;
+    qel::ResultatClass named(qel::globalObjects().resultTexts);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ASSERT_NE(qel::CalculateOpenProject({.startedFrom = "test"}).status, qel::RunStatus::Failed);
+        qel::ResultStore &store = *qel::programResultStore();
+        qel::ResultatClass &week = store.WeekResult().res();
+        ASSERT_EQ(week.HeatRad().Namn(), named.HeatRad().Namn() + "*") << "the run combined the day types";
+        EXPECT_FLOAT_EQ(ownResult().HeatRad().Ene(1), week.HeatRad().Ene(1));
+        int compared = 0;
+        for (const UnitKey &key : quantities(false)) {
+            const qel::FysikalClass *own = ownResult().stored(key);
+            const qel::FysikalClass *fresh = named.stored(key);
+            if (!own || !fresh)
+                continue;
+            ++compared;
+            EXPECT_EQ(own->Namn(), fresh->Namn()) << qel::unitName(key.id) << key.index1 << key.index2;
+            EXPECT_EQ(own->sNamn(), fresh->sNamn()) << qel::unitName(key.id) << key.index1 << key.index2;
+        }
+        EXPECT_GT(compared, 40);
+    }
 }
 
 TEST_F(ProgramRuns, EveryRunOfADocumentGivesTheFiguresOfTheProgramsOwnRun) {

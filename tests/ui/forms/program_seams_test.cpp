@@ -393,14 +393,12 @@ protected:
         }
         {
             const qel::InputExportContext c = qel::programInputExportContext([](bool) {});
-            REQUIRED(s, InputExportContext, c, text);
             s.placeholder("InputExportContext", "climateName", c.climateName.empty());
             s.placeholder("InputExportContext", "yearText", c.yearText.empty());
         }
         {
             const qel::CurveExportContext c = qel::programCurveExportContext([](bool) {});
             REQUIRED(s, CurveExportContext, c, tables);
-            REQUIRED(s, CurveExportContext, c, text);
             if (c.tables)
                 s.placeholder("CurveExportContext", "tables",
                               c.tables->FloorArea() != qel::project().Qe_Totalyta ||
