@@ -408,10 +408,9 @@ void EnergyDistributionForm::tell(const std::string &message) {
 QString
 EnergyDistributionForm::printToPdf(const char *file,
                                    const std::function<bool(PrintJob &, const PageFrameInputs &)> &print) {
-    const plat::PagePdf out =
-        plat::printPageToPdf(ctx_.print.pdfPath(file), ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
-            return print(job, ctx_.frameInputs());
-        });
+    const plat::PagePdf out = plat::printPageToPdf(
+        ctx_.print.pdfPath(file), ctx_.popt, 1,
+        [&](PrintJob &job, plat::PrinterCanvas &) { return print(job, ctx_.frameInputs()); });
     // Where the page lies, with or without a viewer.
     besideBox([&] { ctx_.print.told(out, text(2730)); });
     return out.file;

@@ -198,6 +198,10 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     for (const qeltest::PdfWord &word : pdf.words)
         found = found || word.text == fresh;
     EXPECT_TRUE(found) << "the printout holds the fresh night value " << fresh;
+    // Its one page numbered as every printout's: "sida 1 (1)", and 1 in its Page box.
+    const std::string pageBox = popt().Language().Strings(2472);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(qeltest::numberedAsThePaper(pdf, pageBox.substr(0, pageBox.find(' '))));
     EXPECT_EQ(qeltest::captionsCut(*print), std::vector<std::string>{});
     EXPECT_EQ(qeltest::textNumbersShown(*print), std::vector<std::string>{});
     shot(*print, "month_data_print");
