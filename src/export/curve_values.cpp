@@ -188,7 +188,7 @@ std::string ListEntry(int q, const CurveList &list, const TextByNumber &text) {
     if (q == 1 || q == 2)
         return text(1002 + q);
     if (kindOf(q, list) == CurveKind::NotCalculated)
-        return (q == 15 ? text(1003 + q) : text(7476 + q)) + kNotCalculatedMark;
+        return (q == 15 ? text(1003 + q) : text(7476 + q)) + " (" + text(kNotCalculatedText) + ")";
     if (q >= 3 && q <= 18)
         return text(1003 + q);
     if (q >= 21 && q < first) {

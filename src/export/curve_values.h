@@ -84,8 +84,8 @@ float GetValue(int d, double p, int q, const CurveValueState &s, const CurveList
 
 using TextByNumber = std::function<std::string(int)>;
 
-// The mark behind a list entry the run does not work out (the dialog's word for what it cannot give).
-inline constexpr const char *kNotCalculatedMark = " (Ej tillgänglig)";
+// The text number of the mark behind a list entry the run does not work out.
+inline constexpr int kNotCalculatedText = 9471;
 
 // The list entry of index q, and its column header; energy: "[W/m²]" becomes "[kWh/m²]" for the year
 // and the days (month 0) and "[Wh/m²]" in a month.

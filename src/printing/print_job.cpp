@@ -4,6 +4,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace qel {
@@ -186,6 +187,23 @@ void StepPrintProgress(PrintJob &job) {
     } catch (const std::exception &) {
         // every error ends the step without a message.
     }
+}
+
+NumberedPages::NumberedPages(PrintJob &job, std::int32_t total, std::int32_t first)
+    : job_(job), own_(!job.numberPages && total > 0) {
+    if (!own_)
+        return;
+    job.numberPages = true;
+    job.PrintPageNr = static_cast<std::int16_t>(std::clamp<std::int32_t>(first, 0, 32767));
+    job.PrintPageTotal = static_cast<std::int16_t>(std::clamp<std::int32_t>(total, 0, 32767));
+}
+
+NumberedPages::~NumberedPages() {
+    if (!own_)
+        return;
+    job_.numberPages = false;
+    job_.PrintPageNr = 0;
+    job_.PrintPageTotal = 0;
 }
 
 void NewPrintPage(PrintJob &job) {

@@ -143,6 +143,22 @@ void NewPrintPage(PrintJob &job);
 // Ends the printer document; true on the preview page. False when the document could not be sent.
 bool EndPrintDocument(PrintJob &job);
 
+// While it lives, the pages of one printout are numbered as the paper has them: the page frames number
+// first + 1, first + 2, .. of total in the "Page" header box and the foot line ("sida N (M)"). Inside a
+// printout already numbered it changes nothing, so a part printed alone numbers its own pages; without a
+// total (0) the pages stay unnumbered.
+class NumberedPages {
+public:
+    NumberedPages(PrintJob &job, std::int32_t total, std::int32_t first = 0);
+    ~NumberedPages();
+    NumberedPages(const NumberedPages &) = delete;
+    NumberedPages &operator=(const NumberedPages &) = delete;
+
+private:
+    PrintJob &job_;
+    bool own_;
+};
+
 // Constants of the page set-up.
 inline constexpr float kLayoutPageWidth = 19.7f;   // cm
 inline constexpr float kLayoutPageHeight = 28.35f; // cm

@@ -165,7 +165,10 @@ void PrintResultatTab(PrintJob &job, PrintPages &pages, int powerSort, int energ
 void PrintResultatTabAll(PrintJob &job, PrintPages &pages, const PrintSelection &selection, int row,
                          int powerSort, int energySort, PrintRunProgress *progress) {
     const RunListChoice &runs = selection.rows.at(static_cast<size_t>(row)).runs;
-    for (int run : ResultColumnsToPrint(runs, pages.figures().StaplesPropNrOfCol))
+    const auto columns = ResultColumnsToPrint(runs, pages.figures().StaplesPropNrOfCol);
+    // A page a run; printed alone, the tables number their own pages.
+    NumberedPages numbering(job, static_cast<std::int32_t>(columns.size()));
+    for (int run : columns)
         PrintResultatTab(job, pages, powerSort, energySort, run, progress, kResultRowBoxes[row]);
 }
 
@@ -397,27 +400,6 @@ private:
     std::int16_t ResPer_m2_;
 };
 
-// The pages of one print run numbered 1.. of the selection's total, in the "Page" header box and the foot
-// line; prints outside a run stay unnumbered.
-class PageNumbering {
-public:
-    PageNumbering(PrintJob &job, std::int32_t total) : job_(job) {
-        job.numberPages = true;
-        job.PrintPageNr = 0;
-        job.PrintPageTotal = static_cast<std::int16_t>(std::min<std::int32_t>(total, 32767));
-    }
-    ~PageNumbering() {
-        job_.numberPages = false;
-        job_.PrintPageNr = 0;
-        job_.PrintPageTotal = 0;
-    }
-    PageNumbering(const PageNumbering &) = delete;
-    PageNumbering &operator=(const PageNumbering &) = delete;
-
-private:
-    PrintJob &job_;
-};
-
 } // namespace
 
 PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
@@ -450,7 +432,7 @@ PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const Pri
     }
     YieldToUi(job);
     StateKeeper keep(job, pages);
-    PageNumbering numbering(job, total);
+    NumberedPages numbering(job, total);
     BeginPrintPage(job);
 
     std::int32_t counter = 0;
@@ -512,6 +494,15 @@ void PreviewPrintStep(PrintJob &job, PrintPages &pages, const PrintSelection &, 
     PreviewScope scope(job, pages);
     job.PrintSectionIndex = static_cast<std::int16_t>(step.printSectionIndex);
     drawStep(job, pages, step, nullptr);
+}
+
+void PreviewPrintStepOfRun(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
+                           const std::vector<PrintStep> &plan, std::size_t index) {
+    std::int32_t before = 0;
+    for (std::size_t i = 0; i < index && i < plan.size(); ++i)
+        before += plan[i].pages;
+    NumberedPages numbering(job, Totalpage(selection, pages.figures()), before);
+    PreviewPrintStep(job, pages, selection, plan.at(index));
 }
 
 void PreviewSheet(PrintJob &job, PrintPages &pages, const PrintSelection &selection, int sheet,

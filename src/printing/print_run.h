@@ -113,6 +113,10 @@ PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const Pri
 void PreviewPrintStep(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
                       const PrintStep &step);
 
+// Step index of the run plan drawn so, its pages numbered as the run numbers them on paper.
+void PreviewPrintStepOfRun(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
+                           const std::vector<PrintStep> &plan, std::size_t index);
+
 // A print-list sheet drawn on the preview page in the same way (sheet 29: production unit subPage).
 void PreviewSheet(PrintJob &job, PrintPages &pages, const PrintSelection &selection, int sheet, int &subPage);
 

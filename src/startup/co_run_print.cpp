@@ -21,6 +21,8 @@ PageFrameInputs CoRunPageFrame(PageFrameInputs frame, const CoRunBatch &batch, c
 
 std::optional<std::string> PrintCoRun(PrintJob &job, const CoRunPrintInputs &in) {
     try {
+        // The batch table's pages, then the results page.
+        const NumberedPages numbering(job, BatchPageCount(in.batch.timeZones, in.batch.areaZones) + 1);
         BeginPrintPage(job);
         job.prints().Scale_X1 = 1.0f;
         job.prints().Scale_Y1 = 1.0f;

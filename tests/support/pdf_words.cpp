@@ -57,6 +57,48 @@ bool PdfReadBack::embeds(const std::string &prefix) const {
     return false;
 }
 
+PrintedPageNumber printedPageNumber(const PdfReadBack &pdf, int page, const std::string &pageLabel) {
+    PrintedPageNumber n;
+    const auto number = [](const std::string &t) {
+        int v = 0;
+        for (char c : t) {
+            if (c < '0' || c > '9')
+                return 0;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    };
+    const std::vector<std::string> words = pdf.texts(page);
+    for (std::size_t i = 0; i + 2 < words.size(); ++i)
+        if (words[i] == "sida" && words[i + 2].size() > 2 && words[i + 2].front() == '(' &&
+            words[i + 2].back() == ')') {
+            n.foot = number(words[i + 1]);
+            n.footTotal = number(words[i + 2].substr(1, words[i + 2].size() - 2));
+        }
+    // The box's value stands on its caption's line, to the right of it, within the box.
+    const PdfWord *label = pdf.find(pageLabel, page);
+    n.box = label ? 0 : -1;
+    if (label)
+        for (const PdfWord &w : pdf.words)
+            if (w.page == page && std::abs(w.top - label->top) < 0.3 && w.left > label->right &&
+                w.left < label->left + 6 && number(w.text) > 0)
+                n.box = number(w.text);
+    return n;
+}
+
+::testing::AssertionResult numberedAsThePaper(const PdfReadBack &pdf, const std::string &pageLabel) {
+    if (!pdf.opened || pdf.pages < 1)
+        return ::testing::AssertionFailure() << "no printed page";
+    for (int p = 1; p <= pdf.pages; ++p) {
+        const PrintedPageNumber n = printedPageNumber(pdf, p, pageLabel);
+        if (n.foot != p || n.footTotal != pdf.pages || (n.box != -1 && n.box != p))
+            return ::testing::AssertionFailure()
+                   << "page " << p << " of " << pdf.pages << " carries \"sida " << n.foot << " ("
+                   << n.footTotal << ")\" and " << n.box << " in its " << pageLabel << " box";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 PdfReadBack readPdf(const std::filesystem::path &pdf, PdfOrigin origin) {
     PdfReadBack back;
     std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(pdf.string()));

@@ -1,6 +1,8 @@
 #pragma once
 // A printed PDF read back: its pages, its words with their places in layout centimetres, and its fonts, so
 // tests can check what a printout says and where, without a printer.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +54,18 @@ struct PdfReadBack {
 };
 
 PdfReadBack readPdf(const std::filesystem::path &pdf, PdfOrigin origin = {});
+
+// The page numbers a page of a printout carries: its foot line's "sida N (M)" and the number after the
+// header box captioned pageLabel ("Page", "Sida"); 0 where the page has none, box -1 where the page's
+// header has no such box.
+struct PrintedPageNumber {
+    int foot = 0, footTotal = 0;
+    int box = 0;
+};
+PrintedPageNumber printedPageNumber(const PdfReadBack &pdf, int page, const std::string &pageLabel);
+// Every page p of the printout's n carries "sida p (n)" at its foot and p in its Page box (where its
+// header has one), as the paper counts them; the failure names the first page that does not.
+::testing::AssertionResult numberedAsThePaper(const PdfReadBack &pdf, const std::string &pageLabel);
 
 // A page of a printed PDF drawn at a resolution, as grey levels (0 black, 255 white), so a test can see
 // what covers what on the sheet.

@@ -38,6 +38,7 @@
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 
 #include <QMenu>
 #include <QProgressBar>
@@ -1522,11 +1523,11 @@ QString TotalAnalys::MNU_Print_Report_Click() {
     const AnalysisResultContext c = resultContext();
     MeasureTextContext texts = ctx_.measureTexts();
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
-    // The descriptions are printed from a copy: printing fills the measures' text tables.
-    TotalAnalysClass printed(My_TotalAnalysVärde);
     PrintDevices devices;
     devices.prompt = &ctx_.services.prompt();
     const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
+        // The descriptions are printed from a copy: printing fills the measures' text tables.
+        TotalAnalysClass printed(My_TotalAnalysVärde);
         PrinterProp &prints = ctx_.settings.prints();
         const auto preview = prints.preview;
         prints.preview = false;
@@ -1551,8 +1552,21 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         prints.preview = preview;
         return printer.finish();
     };
+    // The report's length is known only once its rows are laid out on the printer: a first pass onto a
+    // scratch PDF counts its pages, so the pages on paper are numbered of their whole.
+    std::int32_t pages = 0;
+    if (const QTemporaryDir scratch; scratch.isValid())
+        plat::printToPdf(scratch.filePath(QStringLiteral("count.pdf")), [&](plat::PrinterCanvas &printer) {
+            PrintDevices counting = devices;
+            counting.printer = &printer;
+            PrintJob job(ctx_.settings, counting);
+            const NumberedPages numbering(job, 32767);
+            page(job, printer);
+            pages = job.PrintPageNr;
+            return true;
+        });
     return ctx_.print
-        .printPage("qel-totalkoncept.pdf", ctx_.settings, page, "Utskriften misslyckades", devices)
+        .printPage("qel-totalkoncept.pdf", ctx_.settings, pages, page, "Utskriften misslyckades", devices)
         .file;
 }
 

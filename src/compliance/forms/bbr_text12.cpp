@@ -556,7 +556,7 @@ QString BBRText12::printToPdf(const char *file) {
     }
     return ctx_.print
         .printPage(
-            file, *ctx_.optionalPrintSettings,
+            file, *ctx_.optionalPrintSettings, 1,
             [this](PrintJob &job, plat::PrinterCanvas &) {
                 const PageFrameInputs frame = ctx_.frameInputs();
                 return PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));

@@ -378,7 +378,7 @@ QString Ekonomi::Skrivut_Click() {
     in.resultCooling = !ui_->Shape3->isHidden();
     in.format = ctx_.services.numberFormat();
     const plat::PagePdf out = plat::printPageToPdf(
-        ctx_.print.pdfPath("qel-ekonomi.pdf"), ctx_.settings,
+        ctx_.print.pdfPath("qel-ekonomi.pdf"), ctx_.settings, 1,
         [&](PrintJob &job, plat::PrinterCanvas &) { return PrintEconomyPage(job, ctx_.frameInputs(), in); });
     // The dialog is modal: the message stands beside it.
     besideBox([&] { ctx_.print.told(out, language.Strings(kPrintFailedText)); });

@@ -706,7 +706,7 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         return PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
     };
     const plat::PagePdf out =
-        plat::printPageToPdf(ctx_.print.pdfPath("qel-livscykelkostnad.pdf"), ctx_.popt, page);
+        plat::printPageToPdf(ctx_.print.pdfPath("qel-livscykelkostnad.pdf"), ctx_.popt, 1, page);
     if (cancelled)
         return {};
     return ctx_.print.told(out, text(2730));

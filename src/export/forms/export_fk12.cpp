@@ -126,7 +126,7 @@ void ExportFK12::load() {
     CurveExportMemory &m = ctx_.memory;
     const bool daily = ctx_.tables->HasDailyTemps();
     if (!daily) {
-        omfang_[1]->setText(QStringLiteral("Ej tillgänglig"));
+        omfang_[1]->setText(q(ctx_.text(kNotCalculatedText)));
         omfang_[1]->setEnabled(false);
         m.scope[1] = 0;
     }

@@ -25,7 +25,7 @@ QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const PageFrame
     const auto preview = prints.preview;
     prints.preview = False;
     const plat::PagePdf out = print.printPage(
-        "qel-extra-el.pdf", popt,
+        "qel-extra-el.pdf", popt, ExtraElPageCount(static_cast<int>(lines.size()), 0),
         [&](PrintJob &job, plat::PrinterCanvas &) {
             BeginPrintPage(job);
             PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});

@@ -60,8 +60,17 @@ KlomatTemperaturer::KlomatTemperaturer(State &, Context context, QWidget *parent
     // A limit that does not exist (999) lies in a hidden box, which OK does not ask for. Each box takes
     // what the run takes for its field.
     NumericBoxes &boxes = numericBoxes(*this, services_);
-    for (int i = 0; i <= 11; ++i)
-        boxes.number(at(value_, i), *RangeOfField(fieldOf(i)), at(label1_, i / 4));
+    // A refusal names the box typed in: its row and its column (the day type only where there are two).
+    const plat::Label *dayTypes[] = {ui_->Label6, ui_->Label7};
+    const plat::Label *dayParts[] = {ui_->Label2, ui_->Label4, ui_->Label3, ui_->Label5};
+    const bool split = host_.AirWeekdayHolidaySplit();
+    for (int i = 0; i <= 11; ++i) {
+        std::string caption = at(label1_, i / 4)->Caption().toStdString() + ",";
+        if (split)
+            caption += " " + dayTypes[i % 4 / 2]->Caption().toStdString();
+        caption += " " + dayParts[i % 4]->Caption().toStdString();
+        boxes.number(at(value_, i), *RangeOfField(fieldOf(i)), std::move(caption));
+    }
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();

@@ -616,6 +616,20 @@ QWidget *Form::owner() const {
     return main == this ? nullptr : main;
 }
 
+void Form::setVisible(bool visible) {
+    // The window system keeps a window above another only when it is of a dialog's kind (X11 names the
+    // window it serves, WM_TRANSIENT_FOR, only for those): a window that serves another becomes one, keeping
+    // the buttons of its title bar.
+    if (visible && isHidden() && isWindow() && windowType() == Qt::Window && owner()) {
+        Qt::WindowFlags hints = windowFlags() & ~Qt::WindowType_Mask;
+        if (!(hints & Qt::CustomizeWindowHint))
+            hints |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowCloseButtonHint;
+        setWindowFlags(Qt::Dialog | hints);
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent *event) {
     loaded_ = true;
     // Placed here, once the window exists but before the screen shows it, so the screen keeps the place.

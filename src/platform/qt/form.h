@@ -289,6 +289,8 @@ public:
 
     // Shows the window in front of the others.
     void showInFront();
+    // A window shown for another window (its owner) stays above it.
+    void setVisible(bool visible) override;
 
     // Makes the window a dialog box: a dialog's frame, centred over the window it belongs to (or the
     // screen) each time it is shown until it is moved, Esc (no modifier) closes it, and Enter clicks the

@@ -42,12 +42,13 @@ PagePdf printToPdf(const QString &path, const std::function<bool(PrinterCanvas &
     return out;
 }
 
-PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings,
+PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings, std::int32_t pages,
                        const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
                        qel::PrintDevices devices) {
     return printToPdf(path, [&](PrinterCanvas &printer) {
         devices.printer = &printer;
         qel::PrintJob job(settings, devices);
+        const qel::NumberedPages numbering(job, pages);
         return page(job, printer);
     });
 }
@@ -97,9 +98,10 @@ PagePdf PrintOutput::print(const std::string &fileName, const std::function<bool
 }
 
 PagePdf PrintOutput::printPage(const std::string &fileName, qel::ProgramSettings &settings,
+                               std::int32_t pages,
                                const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
                                const std::string &failedText, qel::PrintDevices devices) const {
-    const PagePdf out = printPageToPdf(pdfPath(fileName), settings, page, devices);
+    const PagePdf out = printPageToPdf(pdfPath(fileName), settings, pages, page, devices);
     told(out, failedText);
     return out;
 }

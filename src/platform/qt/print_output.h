@@ -34,8 +34,9 @@ struct PagePdf {
 PagePdf printToPdf(const QString &path, const std::function<bool(PrinterCanvas &)> &draw);
 
 // The same through a print job on settings and devices, whose printer becomes the PDF's; page draws
-// through the job (the printer is at hand for its dialog).
-PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings,
+// through the job (the printer is at hand for its dialog), its pages numbered 1.. of pages as the paper
+// has them.
+PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings, std::int32_t pages,
                        const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
                        qel::PrintDevices devices = {});
 
@@ -64,7 +65,7 @@ public:
     // Prints fileName's PDF through draw (or through a print job on settings) and tells what came of it.
     PagePdf print(const std::string &fileName, const std::function<bool(PrinterCanvas &)> &draw,
                   const std::string &failedText) const;
-    PagePdf printPage(const std::string &fileName, qel::ProgramSettings &settings,
+    PagePdf printPage(const std::string &fileName, qel::ProgramSettings &settings, std::int32_t pages,
                       const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
                       const std::string &failedText, qel::PrintDevices devices = {}) const;
 

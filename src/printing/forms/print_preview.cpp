@@ -19,9 +19,11 @@ PrintPreview::PrintPreview(PrintPreviewContext context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    for (const PrintStep &step : ctx_.steps)
-        if (step.kind != PrintStepKind::SkippedByAuto)
-            steps_.push_back(step);
+    for (std::size_t i = 0; i < ctx_.steps.size(); ++i)
+        if (ctx_.steps[i].kind != PrintStepKind::SkippedByAuto) {
+            steps_.push_back(ctx_.steps[i]);
+            planIndex_.push_back(i);
+        }
     ui_->PageView->setStretched(true);
     ui_->PageView->setBlankWhite(true);
     connect(ui_->PrevPage, &QPushButton::clicked, this, &PrintPreview::PrevPage_Click);
@@ -46,7 +48,8 @@ void PrintPreview::showPage(int i) {
         devices.prompt = &ctx_.prompt;
         PrintJob job(ctx_.popt, devices);
         try {
-            PreviewPrintStep(job, ctx_.pages, ctx_.selection, steps_[static_cast<size_t>(i)]);
+            PreviewPrintStepOfRun(job, ctx_.pages, ctx_.selection, ctx_.steps,
+                                  planIndex_[static_cast<size_t>(i)]);
         } catch (const std::exception &error) {
             // The page stays as far as it was drawn; the reason is shown beside the page number.
             failure = error.what();

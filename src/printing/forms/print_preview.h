@@ -64,6 +64,7 @@ private:
     std::unique_ptr<Ui::PrintPreview> ui_;
     PrintPreviewContext ctx_;
     std::vector<PrintStep> steps_;
+    std::vector<std::size_t> planIndex_; // of each shown step in the run's plan
     plat::PreviewPage page_;
     int current_ = -1;
     bool accepted_ = false;

@@ -102,18 +102,20 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
     const auto text = [&ctx](int n) { return ctx.language.Strings(n); };
     const QString pdf = ctx.print.pdfPath(kind_ == BalanceWindow::Month ? "qel-energibalans-manad.pdf"
                                                                         : "qel-energibalans.pdf");
-    const plat::PagePdf out = plat::printPageToPdf(pdf, ctx.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
-        // The chart reaches the page through the clipboard, as a picture, the way the window shows it.
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->setImage(chart.grab().toImage());
-        const QImage picture = clipboard->image();
-        if (picture.isNull())
-            throw std::runtime_error("no chart picture");
-        holder.setImage(picture);
-        const PageFrameInputs frame = ctx.frameInputs();
-        const BalanceLabelTable labels = captions();
-        return PrintBalancePage(job, BalancePageInput{kind_, labels, plat::toCanvasPicture(picture), frame});
-    });
+    const plat::PagePdf out =
+        plat::printPageToPdf(pdf, ctx.popt, 1, [&](PrintJob &job, plat::PrinterCanvas &) {
+            // The chart reaches the page through the clipboard, as a picture, the way the window shows it.
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->setImage(chart.grab().toImage());
+            const QImage picture = clipboard->image();
+            if (picture.isNull())
+                throw std::runtime_error("no chart picture");
+            holder.setImage(picture);
+            const PageFrameInputs frame = ctx.frameInputs();
+            const BalanceLabelTable labels = captions();
+            return PrintBalancePage(job,
+                                    BalancePageInput{kind_, labels, plat::toCanvasPicture(picture), frame});
+        });
     form_.besideBox([&] { ctx.print.told(out, text(kPrintFailed)); });
     return out.file;
 }

@@ -188,15 +188,12 @@ std::string EnergyDistributionForm::text(int n) const {
     return ctx_.language.Strings(n);
 }
 
-void EnergyDistributionForm::Form_Load() {
+void EnergyDistributionForm::showBuiltInCaptions() {
     Ui::EnergyDistribution &u = *ui_;
     const bool sv = speaksSwedish(ctx_.language.DefinedLanguage);
     const auto say = [sv](const BuiltInCaption &c) { return QString::fromUtf8(sv ? c.sv : c.en); };
-    u.TypeD->Clear();
-    for (const BuiltInCaption &c : kParts)
-        u.TypeD->AddItem(say(c));
-    u.TypeD->setListIndex(1);
-    TypeData_ = 1;
+    for (int i = 0; i < 3; ++i)
+        u.TypeD->setItemText(i, say(kParts[static_cast<std::size_t>(i)]));
     u.ABS_CH->setCaption(say(kAbsCaption));
     u.Vent->setCaption(say(kVentCaption));
     u.Command2->setCaption(say(kTransCaption));
@@ -206,6 +203,22 @@ void EnergyDistributionForm::Form_Load() {
     MNUCopyGraph_->setCaption(say(kCopyGraph));
     u.EnergySort_0->setCaption(say(kFootnote));
     u.EnergySort_1->setCaption(say(kFootnote));
+}
+
+void EnergyDistributionForm::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && ui_)
+        showBuiltInCaptions();
+}
+
+void EnergyDistributionForm::Form_Load() {
+    Ui::EnergyDistribution &u = *ui_;
+    u.TypeD->Clear();
+    for (int i = 0; i < 3; ++i)
+        u.TypeD->AddItem(QString());
+    showBuiltInCaptions();
+    u.TypeD->setListIndex(1);
+    TypeData_ = 1;
     TranslateFormTexts(*this, ctx_.language);
     u.Vent->setChecked(true);
     u.Showlegends->setChecked(true);
@@ -408,10 +421,9 @@ void EnergyDistributionForm::tell(const std::string &message) {
 QString
 EnergyDistributionForm::printToPdf(const char *file,
                                    const std::function<bool(PrintJob &, const PageFrameInputs &)> &print) {
-    const plat::PagePdf out =
-        plat::printPageToPdf(ctx_.print.pdfPath(file), ctx_.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
-            return print(job, ctx_.frameInputs());
-        });
+    const plat::PagePdf out = plat::printPageToPdf(
+        ctx_.print.pdfPath(file), ctx_.popt, 1,
+        [&](PrintJob &job, plat::PrinterCanvas &) { return print(job, ctx_.frameInputs()); });
     // Where the page lies, with or without a viewer.
     besideBox([&] { ctx_.print.told(out, text(2730)); });
     return out.file;

@@ -87,9 +87,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A switch of language gives the captions the code writes the new language's words.
+    void changeEvent(QEvent *event) override;
 
 private:
     void Form_Load();
+    void showBuiltInCaptions();
     EnergyDistributionTexts textsOfLabels() const;
     void showValues();
     void layoutCopyPanel();

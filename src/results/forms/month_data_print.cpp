@@ -103,6 +103,7 @@ void MonthDataPrint::printPage(bool withOptions, float tableTop) {
     s.prints().preview = false;
     PrintJob job(s, devices);
     job.PrintFromForm = 1;
+    NumberedPages numbering(job, 1);
     BeginPrintPage(job);
     const PageFrameInputs frame = source_.frameInputs();
     PrintPageFrame(job, frame, "Månadsdata", 1, std::string());

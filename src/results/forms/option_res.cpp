@@ -349,15 +349,20 @@ std::string OptionRes::number(double v) const {
     return vb::CStr(v, host_.numberFormat().decimalSign);
 }
 
+// A price as it is stored, in single precision: 0.8 reads "0.8", not the double nearest the float.
+std::string OptionRes::price(float v) const {
+    return vb::CStr(v, host_.numberFormat().decimalSign);
+}
+
 void OptionRes::showPrices(const PresentationOptions &o) {
     ui_->ECostSort->setCaption(toQString(o.EnergyCostSort));
     ui_->PCostSort->setCaption(toQString(o.PowerCostSort));
-    ui_->HeatCE->setCaption(toQString(number(o.EnergyCostHeat)));
-    ui_->ElectricCe->setCaption(toQString(number(o.EnergyCostElectr)));
-    ui_->CoolCE->setCaption(toQString(number(o.EnergyCostCool)));
-    ui_->HeatCP->setCaption(toQString(number(o.PowerCostHeat)));
-    ui_->ElectricCP->setCaption(toQString(number(o.PowerCostElectr)));
-    ui_->CoolCP->setCaption(toQString(number(o.PowerCostCool)));
+    ui_->HeatCE->setCaption(toQString(price(o.EnergyCostHeat)));
+    ui_->ElectricCe->setCaption(toQString(price(o.EnergyCostElectr)));
+    ui_->CoolCE->setCaption(toQString(price(o.EnergyCostCool)));
+    ui_->HeatCP->setCaption(toQString(price(o.PowerCostHeat)));
+    ui_->ElectricCP->setCaption(toQString(price(o.PowerCostElectr)));
+    ui_->CoolCP->setCaption(toQString(price(o.PowerCostCool)));
 }
 
 void OptionRes::ChangeCosts_Click() {

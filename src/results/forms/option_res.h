@@ -103,6 +103,7 @@ private:
     void showPrices(const PresentationOptions &options);
     // A figure with the decimal sign of the number format as it stands.
     std::string number(double v) const;
+    std::string price(float v) const;
 
     std::unique_ptr<Ui::OptionRes> ui_;
     OptionResHost host_;

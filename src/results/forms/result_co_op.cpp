@@ -484,7 +484,8 @@ std::string ResultCoOp::MNUExport_Click() {
 QString ResultCoOp::print(bool wholeBuilding) {
     if (!ctx_.coRun)
         return {};
-    const QString pdf = ctx_.print.pdfPath(wholeBuilding ? "qel-co-run-building.pdf" : "qel-co-run-m2.pdf");
+    // Named in the language of the moment.
+    const QString pdf = ctx_.print.pdfPath(text(wholeBuilding ? 9473 : 9474));
     std::optional<std::string> error;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);

@@ -196,6 +196,7 @@ void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array
     format.decimalSign = in.decimalSign;
     const SolarGraphPageInputs pages{*in.source, in.classMin, in.classMax, [] { QApplication::beep(); },
                                      format};
+    NumberedPages numbering(job, n);
     BeginPrintPage(job);
     for (int i = 0; i < 6; ++i) {
         if (!ticked[static_cast<size_t>(i)])

@@ -10,7 +10,6 @@
 #include "printing/monthly_operation_page.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
-#include "settings/adress.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -23,11 +22,16 @@
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/windows_state_access.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace qel {
+
+namespace {
+
+// The file name of the latest calculation's PDF, in the language of the moment.
+constexpr int kLatestCalculationFileText = 9472;
+
+} // namespace
 
 PrintviewContext programPrintviewContext(PrintPages &pages, PrintDelivered delivered) {
     ListPrintersWhenNeeded();
@@ -55,26 +59,14 @@ void ProgramPrintCommand(PrintDelivered delivered) {
     pages.storeSheetState();
 }
 
-namespace {
-
-// The language file loaded is the Swedish one (the program's switch and the start both name it).
-bool languageFileIsSwedish() {
-    std::string name = popt().GetAdress().Language().Filename;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name == "svenska.cod" || name.ends_with("/svenska.cod") || name.ends_with("\\svenska.cod");
-}
-
-} // namespace
-
 QStringList ProgramPrintLatestCalculation(const std::string &folder) {
     ProgramPrintPages pages;
     // The files go back to the caller, not to a receiver of the window's.
     PrintviewContext c = programPrintviewContext(pages, [](const QStringList &) {});
     const PrintSelection chosen = printview(c).selection();
     // A name of its own, so that it overwrites none of the other printouts. The files go back to the
-    // main window, which tells where they lie.
-    const char *const pdf =
-        languageFileIsSwedish() ? "qel-senaste-berakning.pdf" : "qel-latest-calculation.pdf";
+    // main window, which tells where they lie. Named in the language of the moment.
+    const std::string pdf = popt().Language().Strings(kLatestCalculationFileText);
     plat::PrinterCanvas printer(plat::PrintOutput(folder).pdfPath(pdf),
                                 plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     printer.setPrintAllPages(true);
@@ -100,7 +92,7 @@ QString ProgramMonthOperationPrint(int kind, const std::vector<std::vector<std::
     const std::int16_t dayType = mainModule().ShownDayType == 2 ? 2 : 1;
     return plat::PrintOutput()
         .printPage(
-            "qel-manadsdrifttider.pdf", popt(),
+            "qel-manadsdrifttider.pdf", popt(), 1,
             [&](PrintJob &job, plat::PrinterCanvas &) {
                 BeginPrintPage(job);
                 MonthCutOffsPrint strip;

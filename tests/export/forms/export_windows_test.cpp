@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,47 @@ TEST_F(ExportWindows, CurveExportWritesEveryQuantityFromTheRunsOwnTable) {
         }
     }
     EXPECT_GT(compared, 1000);
+}
+
+// The entries the run does not work out (15, 19 and 20 of the default project) are listed by their own
+// names with the mark in the session's language, and the user's own way through a column's list, the
+// arrow keys, passes over them: every other entry can be reached, these cannot.
+TEST_F(ExportWindows, TheCurveListMarksWhatTheRunCannotGiveAndTheKeysPassOverIt) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const auto text = [](int n) { return popt().Language().Strings(n); };
+        const std::vector<int> marked = {15, 19, 20};
+        std::vector<std::string> names;
+        std::vector<int> reached;
+        int count = 0;
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            plat::ComboBox *list = w.Kolumnval(0);
+            count = list->count();
+            for (int q : marked)
+                names.push_back(list->itemText(q).toStdString());
+            list->setFocus();
+            list->setCurrentIndex(0);
+            for (int k = 0; k < count; ++k) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(list, &down);
+                if (reached.empty() || reached.back() != list->currentIndex())
+                    reached.push_back(list->currentIndex());
+            }
+            w.close();
+        });
+        openCurveExport([](bool) {});
+        ASSERT_EQ(names.size(), marked.size());
+        const std::string mark = " (" + text(9471) + ")";
+        EXPECT_EQ(names[0], text(1018) + mark);
+        EXPECT_EQ(names[1], text(7476 + 19) + mark);
+        EXPECT_EQ(names[2], text(7476 + 20) + mark);
+        std::vector<int> expected;
+        for (int q = 1; q < count; ++q)
+            if (std::find(marked.begin(), marked.end(), q) == marked.end())
+                expected.push_back(q);
+        EXPECT_EQ(reached, expected);
+    }
 }
 
 // The solar radiation in energy for the year adds up, day part by day part, to the run's solar gain that

@@ -397,6 +397,16 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
                 EXPECT_EQ(number, std::to_string(page)) << language << " page " << page;
             }
         EXPECT_GE(page, 4) << language;
+        // The foot line counts the same pages of the same whole: "sida k (n)", n the pages printed.
+        int k = 0;
+        for (const auto &pdf : pdfs)
+            for (int p = 1; p <= pdf.pages; ++p) {
+                ++k;
+                const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(pdf, p, caption);
+                EXPECT_EQ(n.foot, k) << language << " page " << k;
+                EXPECT_EQ(n.footTotal, page) << language << " page " << k;
+                EXPECT_EQ(n.box, k) << language << " page " << k;
+            }
     }
 }
 
@@ -637,6 +647,81 @@ protected:
     }
 };
 
+// Every page the preview shows is numbered as the same page on paper: its foot line "sida k (n)" and k
+// in its Page box, k counted over the printed run's pages and n its whole.
+TEST_F(ProgramPrint, EveryPreviewPageIsNumberedAsThePaperNumbersIt) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
+    popt().ResetBlanket();
+    const std::vector<int> sections = {kBoxConstruction, kBoxDesignPower, kBoxResultRow0,
+                                       kBoxEnergyDistribution};
+    const std::vector<qeltest::PdfReadBack> pdfs = print(sections);
+    const std::string caption = firstWord(text(2472));
+    // The paper's number of each page, by its title's first word (the page's first word).
+    std::vector<std::string> paperFoot;
+    for (const auto &pdf : pdfs)
+        for (int p = 1; p <= pdf.pages; ++p) {
+            const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(pdf, p, caption);
+            paperFoot.push_back("sida " + std::to_string(n.foot) + " (" + std::to_string(n.footTotal) + ")");
+        }
+    ASSERT_GE(paperFoot.size(), 4u);
+
+    ProgramPrintPages pages;
+    PrintviewContext c = programPrintviewContext(pages, [](const QStringList &) {});
+    c.pdfFolder = (root.path() / "pdf").string();
+    c.pdfOnly = true;
+    printview w(std::move(c));
+    for (int s : sections) {
+        w.Qption(s)->setValue(1);
+        if (plat::CheckBox *autoBox = w.AutoPrint(s))
+            autoBox->setValue(0);
+    }
+    const PrintSelection s = w.selection();
+    const std::vector<PrintStep> steps = PlanPrintRun(s, pages.figures());
+    for (const PrintStep &step : steps)
+        ASSERT_NE(step.kind, PrintStepKind::SkippedByAuto) << "the preview shows every step";
+    std::vector<QImage> shown;
+    qeltest::whenShown<PrintPreview>("PrintPreview", [&](PrintPreview &preview) {
+        preview.resize(900, 1250);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            preview.showPage(static_cast<int>(i));
+            shown.push_back(preview.pagePicture());
+        }
+    });
+    w.ScreenPrint_Click();
+    ASSERT_EQ(shown.size(), steps.size());
+
+    std::size_t paperPage = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The preview's page drawn again by the step, its texts written down.
+        TextPlaces page;
+        PrintDevices devices;
+        devices.previewPage = &page;
+        devices.prompt = &prompt;
+        PrintJob job(popt(), devices);
+        PreviewPrintStepOfRun(job, pages, s, steps, i);
+        EXPECT_EQ(page.image().convertToFormat(QImage::Format_ARGB32), shown[i]);
+        ASSERT_LT(paperPage, paperFoot.size());
+        const std::string foot = paperFoot[paperPage];
+        std::string footShown, boxShown;
+        const TextPlaces::Placed *label = nullptr;
+        for (const TextPlaces::Placed &t : page.placed) {
+            if (t.text.find(" sida ") != std::string::npos)
+                footShown = t.text.substr(t.text.find("sida "));
+            if (label == nullptr && firstWord(t.text) == caption && t.y < 5)
+                label = &t;
+        }
+        ASSERT_NE(label, nullptr);
+        for (const TextPlaces::Placed &t : page.placed)
+            if (&t != label && std::abs(t.y - label->y) < 0.3 && t.x > label->x && t.x < label->x + 6 &&
+                numberOf(t.text))
+                boxShown = t.text;
+        EXPECT_EQ(footShown, foot);
+        EXPECT_EQ("sida " + boxShown, foot.substr(0, foot.find(' ', 5)));
+        paperPage += static_cast<std::size_t>(std::max(steps[i].pages, 1));
+    }
+}
+
 TEST_F(ProgramPrint, ThePreviewPlacesTheHeaderBandsTextsWhereThePaperHasThem) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
@@ -670,7 +755,7 @@ TEST_F(ProgramPrint, ThePreviewPlacesTheHeaderBandsTextsWhereThePaperHasThem) {
         devices.previewPage = &page;
         devices.prompt = &prompt;
         PrintJob job(popt(), devices);
-        PreviewPrintStep(job, pages, s, steps[0]);
+        PreviewPrintStepOfRun(job, pages, s, steps, 0);
         EXPECT_EQ(page.image().convertToFormat(QImage::Format_ARGB32), shown) << language;
 
         // Every text of the band and its header boxes starts where the paper's does: the paper's word of

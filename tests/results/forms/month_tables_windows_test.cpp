@@ -198,6 +198,10 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     for (const qeltest::PdfWord &word : pdf.words)
         found = found || word.text == fresh;
     EXPECT_TRUE(found) << "the printout holds the fresh night value " << fresh;
+    // Its one page numbered as every printout's: "sida 1 (1)", and 1 in its Page box.
+    const std::string pageBox = popt().Language().Strings(2472);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(qeltest::numberedAsThePaper(pdf, pageBox.substr(0, pageBox.find(' '))));
     EXPECT_EQ(qeltest::captionsCut(*print), std::vector<std::string>{});
     EXPECT_EQ(qeltest::textNumbersShown(*print), std::vector<std::string>{});
     shot(*print, "month_data_print");
@@ -366,6 +370,39 @@ TEST_P(MonthTablesWindows, TheResultsChartOpensTheOptionsAndCancelPutsTheNumberF
     QApplication::processEvents();
     EXPECT_EQ(popt().ResDecimals, 1);
     EXPECT_FALSE(resultsWindows().optionRes().isLoaded());
+}
+
+// The energy cost view's price labels show each price as it was typed, in the number format of the
+// moment: 0.8 reads "0.8", not the single-precision value's nearest double, 0.800000011.
+TEST_P(MonthTablesWindows, ThePriceLabelsShowEachPriceAsItsText) {
+    ProgramSettings &s = popt();
+    s.EnergyCostHeat = 0.8f;
+    s.EnergyCostElectr = 1.15f;
+    s.EnergyCostCool = 0.3f;
+    s.PowerCostHeat = 450.7f;
+    s.PowerCostElectr = 0.1f;
+    s.PowerCostCool = 2;
+    ResultsWindow &results = programResultsWindow();
+    ASSERT_TRUE(results.onResultOptions);
+    results.onResultOptions();
+    QApplication::processEvents();
+    OptionRes *w = resultsWindows().optionRes().form();
+    ASSERT_NE(w, nullptr);
+    const std::string sign = machineNumberFormat().decimalSign;
+    const auto shown = [&](const char *text) {
+        std::string t = text;
+        if (const auto dot = t.find('.'); dot != std::string::npos)
+            t.replace(dot, 1, sign);
+        return QString::fromStdString(t);
+    };
+    EXPECT_EQ(w->HeatCE()->Caption(), shown("0.8"));
+    EXPECT_EQ(w->ctl<plat::Label>("ElectricCe")->Caption(), shown("1.15"));
+    EXPECT_EQ(w->ctl<plat::Label>("CoolCE")->Caption(), shown("0.3"));
+    EXPECT_EQ(w->ctl<plat::Label>("HeatCP")->Caption(), shown("450.7"));
+    EXPECT_EQ(w->ctl<plat::Label>("ElectricCP")->Caption(), shown("0.1"));
+    EXPECT_EQ(w->ctl<plat::Label>("CoolCP")->Caption(), shown("2"));
+    w->StaplesProbCancel()->click();
+    QApplication::processEvents();
 }
 
 // The prices dialog's wait ends however the dialog closes; a tick not stored by OK is undone.

@@ -8,6 +8,7 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/folders.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/form_controls.h"
 #include "platform/registry_store.h"
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
@@ -34,6 +35,7 @@
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/option_form.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/welcome_panel.h"
@@ -660,6 +662,57 @@ TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLan
         }
         EXPECT_EQ(read.find(c.otherHeading), nullptr) << c.otherHeading;
         qeltest::keepFile(pdf, std::string("latest_") + c.file);
+    }
+}
+
+// The language chosen in the settings window while the program runs names the latest calculation's PDF
+// at once, and its one page is numbered "sida 1 (1)" with 1 in its Page box, as every printout's pages.
+TEST_F(ProgramResults, ThePrintedLatestCalculationFollowsALanguageSwitchAndNumbersItsPage) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    installProgramResults();
+    QApplication::processEvents();
+    mainWindow->openDocument = [](const QUrl &) { return true; };
+    const fs::path documents =
+        fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+    struct Case {
+        const char *language, *file, *other;
+    };
+    for (const Case &c : {Case{"svenska", "qel-senaste-berakning.pdf", "qel-latest-calculation.pdf"},
+                          Case{"english", "qel-latest-calculation.pdf", "qel-senaste-berakning.pdf"}}) {
+        SCOPED_TRACE(c.language);
+        fs::remove(documents / c.file);
+        fs::remove(documents / c.other);
+        // Switched as the user does: File > Options, the language's button, OK.
+        QAction *options = mainWindow->menuAction("MNUFile_tools");
+        ASSERT_NE(options, nullptr);
+        options->trigger();
+        OptionForm *form = programWindows().optionForm().form();
+        ASSERT_NE(form, nullptr);
+        bool switched = false;
+        for (int k = 0; !switched; ++k) {
+            auto *choice = form->ctl<plat::OptionButton>("LanSelection", k);
+            ASSERT_NE(choice, nullptr) << "no language button named " << c.language;
+            if (choice->Caption().toLower().toStdString() == c.language) {
+                choice->click();
+                switched = true;
+            }
+        }
+        form->ctl<plat::CommandButton>("Cancel")->click();
+        ASSERT_EQ(QString::fromStdString(popt().DefinedLanguage()).toLower().toStdString(), c.language);
+
+        QAction *a = mainWindow->menuAction("MNUPrintLatestSim");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(fs::exists(documents / c.other));
+        ASSERT_TRUE(fs::exists(documents / c.file));
+        const qeltest::PdfReadBack pdf = qeltest::readPdf(documents / c.file);
+        const std::string page = popt().Language().Strings(2472);
+        EXPECT_EQ(pdf.pages, 1);
+        EXPECT_TRUE(qeltest::numberedAsThePaper(pdf, page.substr(0, page.find(' '))));
     }
 }
 

@@ -406,6 +406,39 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     EXPECT_EQ(popt().ResPer_m2, 1);
 }
 
+// The co-run's printouts are named in the language of the moment and number their pages "sida p (n)" of
+// the whole printout: the batch table's page and the results page.
+TEST_F(ResultCoOpTest, ThePrintsAreNamedInTheLanguageOfTheMomentAndNumbered) {
+    ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+    struct Case {
+        const char *language;
+        bool wholeBuilding;
+        const char *file;
+    };
+    for (const Case &c : {Case{"Svenska.cod", false, "qel-samkorning-m2.pdf"},
+                          Case{"Svenska.cod", true, "qel-samkorning-byggnad.pdf"},
+                          Case{"English.cod", false, "qel-co-run-m2.pdf"},
+                          Case{"English.cod", true, "qel-co-run-building.pdf"}}) {
+        SCOPED_TRACE(c.file);
+        language(c.language);
+        ResultCoOpContext context = programResultCoOpContext(*window()->coRun());
+        context.optionalPrinterDialog = [](QPrinter &) { return true; };
+        context.print = plat::PrintOutput(dir.path().string());
+        ResultCoOp &printing = openResultCoOp(resultsWindows().resultCoOp(), std::move(context));
+        const QString pdf =
+            c.wholeBuilding ? printing.MNUPrintResHole_Click() : printing.MNUPrintResPerM2_Click();
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_EQ(fs::path(pdf.toStdString()).filename().string(), c.file);
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+        ASSERT_EQ(back.pages, 2);
+        for (int p = 1; p <= back.pages; ++p) {
+            const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, p, "-");
+            EXPECT_EQ(n.foot, p) << "page " << p;
+            EXPECT_EQ(n.footTotal, 2) << "page " << p;
+        }
+    }
+}
+
 // Weekdays and weekend, one file each of one area zone: the window's total and the printed file list
 // carry the files' floor areas, never 0.
 TEST_F(ResultCoOpTest, TheFileListAndTheTotalCarryTheFloorAreasOfTheFiles) {

@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace qeltest {
 
@@ -140,6 +143,18 @@ void EveryWindow::visitEveryWindow(const Visit &visit) {
         ASSERT_NE(dialog, nullptr) << b.form;
         if (visited.insert(b.form).second)
             visit(*dialog, b.menu);
+        // A user clicks the button of the dialog in front; under a window manager it comes in front a
+        // moment after it shows.
+        if (!dialog->isActiveWindow()) {
+            QEventLoop active;
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &active, [&] {
+                if (dialog->isActiveWindow())
+                    active.quit();
+            });
+            QTimer::singleShot(60 * 1000, &active, &QEventLoop::quit); // only against a hang
+            active.exec();
+            ASSERT_TRUE(dialog->isActiveWindow()) << b.form << " never came in front";
+        }
         auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(b.button));
         ASSERT_NE(button, nullptr) << b.button;
         visitWhatOpens(

@@ -81,6 +81,39 @@ TEST_F(LoadsSeams, TheIndoorTemperaturesShowTheProjectsLimitsRefuseABadBandAndOk
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
 }
 
+// A box that holds no number is refused by its own name: its row and its column, so the day's box and the
+// night's of one row are told apart.
+TEST_F(LoadsSeams, TheIndoorTemperaturesNameTheBoxTypedInWhenTheyRefuseIt) {
+    plat::FormSlot<KlomatTemperaturer> slot;
+    KlomatTemperaturer &w = slot.load(programIndoorTemperaturesContext());
+    w.show();
+    const auto caption = [&](const char *label, int index = -1) {
+        return w.ctl<plat::Label>(label, index)->Caption().toStdString();
+    };
+    struct Case {
+        int box;
+        std::string row, column, other;
+    };
+    for (const Case &c : {Case{0, caption("Label1", 0), caption("Label2"), caption("Label4")},
+                          Case{1, caption("Label1", 0), caption("Label4"), caption("Label2")}}) {
+        SCOPED_TRACE(c.box);
+        auto *box = w.ctl<plat::TextBox>("Value", c.box);
+        const QString before = box->text();
+        box->setFocus();
+        qeltest::typeInto(box, "x");
+        emit box->textEdited(box->text());
+        const size_t asked = prompt.asked().size();
+        w.ctl<plat::CommandButton>("ok")->click();
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        const std::string told = prompt.asked().back().text;
+        EXPECT_NE(told.find(c.row + ","), std::string::npos) << told;
+        EXPECT_NE(told.find(" " + c.column), std::string::npos) << told;
+        EXPECT_EQ(told.find(" " + c.other), std::string::npos) << told;
+        EXPECT_TRUE(slot.isLoaded());
+        box->setText(before);
+    }
+}
+
 TEST_F(LoadsSeams, TheExtraElectricityShowsTheProjectsLinesAndOkStoresTheTypedCount) {
     Project &p = project();
     p.Qe_Antal_ExtraEl = 1;

@@ -337,6 +337,7 @@ TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
         ASSERT_TRUE(w->isVisible());
         w->ctl<plat::CommandButton>("Print")->click();
         w->PrintVal(0)->click();
+        w->PrintVal(2)->click();
         ASSERT_TRUE(w->PrintDo()->isEnabled());
         w->PrintDo()->click();
         QApplication::processEvents();
@@ -347,6 +348,10 @@ TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
             const std::string name = w->Vstr()->itemText(orientation).toStdString();
             EXPECT_NE(back.find(name, 1), nullptr) << name;
         }
+        // A page an orientation ticked, each numbered as the paper counts them.
+        const std::string pageBox = popt().Language().Strings(2472);
+        EXPECT_EQ(back.pages, 2);
+        EXPECT_TRUE(qeltest::numberedAsThePaper(back, pageBox.substr(0, pageBox.find(' '))));
         // Pages that cannot be written are told as a failed printout.
         fs::remove(pdf);
         fs::create_directories(pdf);
@@ -385,6 +390,13 @@ TEST_F(ProgramPrintButtons, TheTotalAnalysisPrintsItsReportAndItsResult) {
         EXPECT_TRUE(qeltest::toldWhere(prompt, report.string()));
         const qeltest::PdfReadBack back = qeltest::readPdf(report);
         ASSERT_TRUE(back.opened);
+        // The measures' pages and the diagrams' own pages, each "sida p (n)" of the report's n.
+        EXPECT_GE(back.pages, 2);
+        for (int p = 1; p <= back.pages; ++p) {
+            const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, p, "-");
+            EXPECT_EQ(n.foot, p) << "page " << p;
+            EXPECT_EQ(n.footTotal, back.pages) << "page " << p;
+        }
         if (w->My_TotalAnalysVärde.AntalÅtgärder > 0) {
             const std::string name = w->My_TotalAnalysVärde.ÅtgärdAt(1).Namn;
             EXPECT_EQ(w->measureRows().at(0).toStdString().rfind("1 - " + name, 0), 0u);

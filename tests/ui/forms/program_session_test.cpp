@@ -11,7 +11,9 @@
 #include "platform/registry_store.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/energy_distribution_window.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
 #include "settings/adress.h"
@@ -31,13 +33,16 @@
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -662,6 +667,61 @@ TEST_F(ProgramSession, EveryCaptionFollowsALanguageSwitch) {
         // The simple hot-water dialog (the detailed one keeps the fixed texts it has in every language).
         projectHotWater().Menu = 0;
         EXPECT_EQ(opened("MNUQtvv", "HotWater", *before), "");
+    }
+}
+
+// Energifördelning open through a switch of language shows what it shows when opened afresh in the new
+// language: every caption, the part-of-the-heat list's entries included.
+TEST_F(ProgramSession, TheOpenEnergyDistributionFollowsALanguageSwitchAsIfOpenedAfresh) {
+    showMainWindow();
+    const auto captions = [](plat::Form &w) {
+        std::vector<std::string> out = shownCaptions(w);
+        for (QComboBox *list : w.findChildren<QComboBox *>())
+            if (list->isVisibleTo(&w))
+                for (int i = 0; i < list->count(); ++i)
+                    out.push_back(list->itemText(i).toStdString());
+        return out;
+    };
+    auto &slot = resultsWindows().energyDistributionForm();
+    for (const char *name : {"Svenska", "English"}) {
+        SCOPED_TRACE(name);
+        slot.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        choose("MNUEnergyDistribution");
+        plat::Form *open = shownForm("EnergyDistribution");
+        ASSERT_NE(open, nullptr);
+        const std::vector<std::string> before = captions(*open);
+        switchTo(name);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<std::string> followed = captions(*open);
+        EXPECT_NE(followed, before);
+        slot.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        choose("MNUEnergyDistribution");
+        plat::Form *fresh = shownForm("EnergyDistribution");
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(followed, captions(*fresh));
+    }
+    slot.unload();
+}
+
+// In either language each access key of the menu bar opens one menu: Alt and the underlined letter of a
+// shown menu names no other shown menu (Visa and Verktyg both underlined V once).
+TEST_F(ProgramSession, EveryMenuOfTheMenuBarHasAnAccessKeyOfItsOwnInBothLanguages) {
+    showMainWindow();
+    for (const char *name : {"Svenska", "English"}) {
+        SCOPED_TRACE(name);
+        switchTo(name);
+        ASSERT_FALSE(HasFatalFailure());
+        std::map<QKeySequence, std::vector<std::string>> menus;
+        for (QAction *a : window->menuBar()->actions())
+            if (a->isVisible() && !a->isSeparator())
+                if (const QKeySequence key = QKeySequence::mnemonic(a->text()); !key.isEmpty())
+                    menus[key].push_back(a->text().toStdString());
+        ASSERT_GE(menus.size(), 6u);
+        for (const auto &[key, named] : menus)
+            EXPECT_EQ(named.size(), 1u)
+                << key.toString().toStdString() << " opens " << named.front() << " and " << named.back();
     }
 }
 
