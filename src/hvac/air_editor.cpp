@@ -296,7 +296,12 @@ void AirEditor::open() {
     acAsHeld_ = ws_.ACForm[d_];
     // What the system dialog sets before its first touch of the editor is seen by the form's Load; with no
     // cooling requirement that touch comes first, so the type's settings follow the Load.
-    const auto typeSettings = [&] { ApplySystemTypeSetUp(ws_, d_, t); };
+    // A constant-flow system's set-up (no daytime hygienic flow) comes with OK, so the editor shows the
+    // flows as they were until then.
+    const auto typeSettings = [&] {
+        if (t != 1)
+            ApplySystemTypeSetUp(ws_, d_, t);
+    };
     if (!ctx_.coolingRequired) {
         ws_.ACForm[d_] = 0;
         Form_Load();

@@ -5,6 +5,7 @@
 #include "common/tagged_value.h"
 #include "common/text_no.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/system_type_setup.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -268,7 +269,7 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         }
         storeMinFlowField();
     } else if (t == 1) {
-        ws.InvalueHyg[d][1] = 0;
+        ApplySystemTypeSetUp(ws, d, t);
         if (f.twoSpeed == 1 || f.outdoorControlledFlow == 1) {
             storeMinFlow();
             step = 7;
@@ -279,8 +280,6 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         } else {
             ws.MinFlowExc[d] = 0;
         }
-        ws.FlowExcSwitch[d][3] = 0;
-        ws.FlowExcText[d][3] = "0";
     } else {
         storeHygieneFlow(f, f.hygDay[0], ws, d, 1, services);
     }

@@ -257,6 +257,8 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int ty
     if (type < 0 || type > 5) {
         return;
     }
+    // The dialog shows its type again when it opens: only a type really chosen is set up anew.
+    const bool chosen = ws.SystemValOption[d] != type;
     ws.SystemValOption[d] = static_cast<std::int16_t>(type);
     if (type != 1 && type != 3) {
         ws.DiffrentInAirTempForm[0][d] = 0;
@@ -278,6 +280,8 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int ty
             ws.FlowExcSwitch[d][part + 4] = ws.FlowExcSwitch[d][1];
         }
     }
+    if (!chosen)
+        return;
     if (type == 3) {
         // Water-borne cooling runs at its larger hygienic flow, as the editor stores it; the hidden second
         // pair of hygiene boxes shows it.
