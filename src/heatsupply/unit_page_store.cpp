@@ -69,10 +69,8 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
     u.LimitedPower = 1e20f;
     u.CapitalCost = number(page, Box::CapitalCost, services);
     u.LifeTime = number(page, Box::LifeTime, services);
-    u.SolarDirection = 0;
-    u.SolarInClin = 0;
-    u.SolarArea = 0;
-    u.UseHorisont = 0;
+    // The collector's direction, inclination, area and horizon belong to a solar collector's page: any
+    // other unit keeps them as they were, and so do the values a run derives from them.
     if (powerPos == 2) {
         u.Limited = 1;
         u.LimitedPower = number(page, Box::LimitedPower, services);

@@ -6,6 +6,7 @@
 #include "common/text_no.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/flow_fields.h"
+#include "hvac/system_type_setup.h"
 #include "loads/shema.h"
 #include "platform/vb.h"
 
@@ -295,13 +296,11 @@ void AirEditor::open() {
     acAsHeld_ = ws_.ACForm[d_];
     // What the system dialog sets before its first touch of the editor is seen by the form's Load; with no
     // cooling requirement that touch comes first, so the type's settings follow the Load.
+    // A constant-flow system's set-up (no daytime hygienic flow) comes with OK, so the editor shows the
+    // flows as they were until then.
     const auto typeSettings = [&] {
-        if (t == 2)
-            ws_.MinFlowExc[d_] = vb::vbTrue;
-        else if (t == 3)
-            ws_.ACForm[d_] = vb::vbTrue;
-        else if (t == 4 || t == 5)
-            ws_.ForcedNightCoolForm[d_] = 0;
+        if (t != 1)
+            ApplySystemTypeSetUp(ws_, d_, t);
     };
     if (!ctx_.coolingRequired) {
         ws_.ACForm[d_] = 0;

@@ -5,6 +5,7 @@
 #include "common/tagged_value.h"
 #include "common/text_no.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/system_type_setup.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -200,12 +201,20 @@ void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d, cons
     }
 }
 
+// A switch the user left as it was keeps the form it is stored in (1 or -1, both on).
+template <typename T, typename V> void keepSwitchUnlessChanged(T &stored, V shown) {
+    if ((stored != 0) != (shown != 0))
+        stored = static_cast<T>(shown);
+}
+
 // The flows as the system type takes them; step follows the field being stored.
 void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws, int d, int t,
                       int &step, const Services &services) {
     const auto storeMinFlow = [&] {
         const double typed = f.minFlow.exact ? *f.minFlow.exact : plainNumber(f.minFlow.base);
+        // The flow's text with it: a save reads the flow from the text.
         const auto rewrite = [&](std::string t) {
+            f.minFlow.text = t;
             f.minFlow.base = std::move(t);
             f.minFlow.exact.reset();
         };
@@ -239,6 +248,8 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
             ws.HygienExist[d] = 0;
             ws.InvalueHyg[d][1] = 0;
             ws.InvalueHyg[d][2] = 0;
+            // The low-speed flow with its text: a save reads the flow from the text.
+            ws.MinFlowForm[d][0] = 0;
             ws.FlowExcText[d][2] = ws.FlowExcText[d][5] = ws.FlowExcText[d][6] = "0";
         }
     } else if ((t == 3 || t == 4) && f.outdoorControlledFlow == 1) {
@@ -250,7 +261,7 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         if (t == 4) {
             ws.MinFlowExc[d] = 0;
         } else {
-            ws.MinFlowExc[d] = f.twoSpeed;
+            keepSwitchUnlessChanged(ws.MinFlowExc[d], f.twoSpeed);
             step = 8;
             storeBreakPoint();
             ws.FlowExcSwitch[d][3] = 0;
@@ -258,19 +269,17 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         }
         storeMinFlowField();
     } else if (t == 1) {
-        ws.InvalueHyg[d][1] = 0;
+        ApplySystemTypeSetUp(ws, d, t);
         if (f.twoSpeed == 1 || f.outdoorControlledFlow == 1) {
             storeMinFlow();
             step = 7;
-            ws.MinFlowExc[d] = f.twoSpeed;
+            keepSwitchUnlessChanged(ws.MinFlowExc[d], f.twoSpeed);
             step = 8;
             storeBreakPoint();
             storeMinFlowField();
         } else {
             ws.MinFlowExc[d] = 0;
         }
-        ws.FlowExcSwitch[d][3] = 0;
-        ws.FlowExcText[d][3] = "0";
     } else {
         storeHygieneFlow(f, f.hygDay[0], ws, d, 1, services);
     }

@@ -133,10 +133,10 @@ void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, Proj
     // 6. indoor temperature limits
     p.Lv_FlyttTemp = 17;
     const float minT = kind == Kind::Office || kind == Kind::Dwelling ? 21.0f : 20.0f;
-    const float maxT = kind == Kind::Office     ? 25.0f
-                       : kind == Kind::Dwelling ? 99.0f
-                       : kind == Kind::School   ? 999.0f
-                                                : 22.0f;
+    // The dwelling and the school have no cooling requirement: no upper limit (999).
+    const float maxT = kind == Kind::Office                             ? 25.0f
+                       : kind == Kind::Dwelling || kind == Kind::School ? 999.0f
+                                                                        : 22.0f;
     for (int j = 1; j <= 2; ++j) {
         p.Lv_MinTillatenTemp(U, j) = minT;
         p.Lv_MaxTillatenTemp(U, j) = maxT;
@@ -212,16 +212,26 @@ void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, Proj
     // 9. air handling
     p.Bl_UserFlowSel(D) = kind == Kind::School ? 1 : -1;
     p.Qe_Systemval(D) = kind == Kind::Office ? 3 : kind == Kind::Dwelling ? 4 : kind == Kind::School ? 1 : 2;
-    p.Qe_Verkningsgrad(D) = 80;
+    // The exhaust-air dwelling recovers no heat; without cooling there is no upper supply-air temperature
+    // (-999), as the air-handling editor stores them.
+    const bool cooled = kind == Kind::Office || kind == Kind::Generic;
+    p.Qe_Verkningsgrad(D) = kind == Kind::Dwelling ? 0.0f : 80.0f;
     p.Qe_SupplyAirTemp_low(D) = 16;
-    p.Qe_SupplyAirTemp_high(D) = 18;
+    p.Qe_SupplyAirTemp_high(D) = cooled ? 18.0f : -999.0f;
     p.Qe_MinFlow(D, 0) = 100;
     p.Qe_MinFlow(D, 1) = 2;
-    p.Bl_TwoFlow(D) = 0;
+    // A variable-flow system runs at two flow levels.
+    p.Bl_TwoFlow(D) = p.Qe_Systemval(D) == 2 ? vb::vbTrue : std::int16_t{0};
     p.Qe_DFlowBreak(D, 0) = 0;
     p.Qe_DFlowBreak(D, 1) = 0;
-    p.Qe_SupplyAirFlow_Max(D) = kind == Kind::School ? 2.5f : 4.0f;
-    p.Qe_SupplyAirFlow_Dim(D) = kind == Kind::School ? 2.5f : 5.0f;
+    // The generic project's flow is the one the air-handling editor chooses from the default climate,
+    // and its design flow the one a run finds for it; the dwelling's is the 1 l/s m² of a system without
+    // cooling.
+    p.Qe_SupplyAirFlow_Max(D) = kind == Kind::School     ? 2.5f
+                                : kind == Kind::Generic  ? 3.4f
+                                : kind == Kind::Dwelling ? 1.0f
+                                                         : 4.0f;
+    p.Qe_SupplyAirFlow_Dim(D) = kind == Kind::School ? 2.5f : kind == Kind::Generic ? 3.386569f : 5.0f;
     p.Qe_Max_int_Belastning(D) = 1;
     p.Qe_UteTempMax_inblås(D) = 20;
     p.Qe_UteTempMin_inblås(D) = 16;
@@ -239,11 +249,12 @@ void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, Proj
     p.Pl_NoSimp = 0;
     p.Pv_SimpVal = 1;
     p.Kv_MarkReflektion = 0;
-    p.Qe_CoolRegen(D) = -1;
+    // No cooling recovery, cooling or night fan without cooling.
+    p.Qe_CoolRegen(D) = kind == Kind::Dwelling ? 0 : -1;
     p.Qe_Fantal(D) = 2.5f;
     p.Qe_FreqContr(D) = -1;
-    p.Qe_NightFan(D) = kind == Kind::School ? 0 : -1;
-    p.Bl_AC(D) = kind == Kind::School ? 0 : -1;
+    p.Qe_NightFan(D) = kind == Kind::School || kind == Kind::Dwelling ? 0 : -1;
+    p.Bl_AC(D) = kind == Kind::School || kind == Kind::Dwelling ? 0 : -1;
     p.Bl_ACnight(D) = 1;
     p.Qe_CoolFactor(D) = 2.5f;
     // 10. leakage, surfaces, night and free cooling
@@ -278,12 +289,10 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     case Kind::Office:
         p.Qe_CoolingDimTemp(D) = 23;
         break;
-    case Kind::Dwelling: {
-        // The smaller of the two, the second when they are equal.
-        const float a = p.Lv_MaxTillatenTemp(D, 1), b = p.Lv_MaxTillatenTemp(D, 2);
-        p.Qe_CoolingDimTemp(D) = a < b ? a : b;
+    case Kind::Dwelling:
+        // No upper indoor limit (999) to design for: the 99 °C the dwelling has always been designed for.
+        p.Qe_CoolingDimTemp(D) = 99;
         break;
-    }
     case Kind::School:
         // The school has no upper indoor limit (999) to design for, and the highest indoor temperature of
         // a last calculation would make the template depend on whatever ran before. Classrooms are
@@ -313,15 +322,15 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     // 14. set points
     // Never below the lowest allowed temperature: the system dialog's order check would ask about values
     // nobody typed. The dwelling's lowest is 21 °C.
-    const float setPoint = kind == Kind::Office                             ? 23.0f
-                           : kind == Kind::School || kind == Kind::Dwelling ? 21.0f
-                                                                            : 20.0f;
+    // Without a cooling requirement no set point (999), as the system dialog stores it.
+    const bool coolingRequired = kind == Kind::Office || kind == Kind::Generic;
+    const float setPoint = kind == Kind::Office ? 23.0f : coolingRequired ? 20.0f : 999.0f;
     for (int j = 1; j <= 2; ++j) {
         p.Lv_BörTemp(D, j) = setPoint;
-        p.SetpointOn(D, j) = p.Lv_BörTemp(D, j);
+        p.SetpointOn(D, j) = coolingRequired ? p.Lv_BörTemp(D, j) : 0.0f;
     }
     p.Bl_DetaljFan(D) = DetailFanChoice{};
-    p.Bl_ACnight(D) = 1;
+    p.Bl_ACnight(D) = kind == Kind::Dwelling ? 0 : 1;
     // 15. schedules
     ShemaGrupp &gs = session.settings.GS();
     for (int k = ShemaGrupp::kFirstKind; k <= ShemaGrupp::kLastKind; ++k)
@@ -471,12 +480,14 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
             FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2, services);
     }
     // A constant-flow system, as the air-handling editor's OK leaves it: no daytime hygienic flow of its
-    // own, and the hidden second pair of hygiene boxes holding the highest flow's text.
+    // own.
     if (p.Qe_Systemval(D) == 1) {
         p.Qe_HygienFlow(D, 1) = 0;
         p.Qe_FlowExcData(D, 3) = "0";
-        p.Qe_FlowExcData(D, 5) = p.Qe_FlowExcData(D, 6) = p.Qe_FlowExcData(D, 1);
     }
+    // Every type but natural draught hides the second pair of hygiene boxes, which show the highest flow.
+    if (p.Qe_Systemval(D) >= 1 && p.Qe_Systemval(D) <= 4)
+        p.Qe_FlowExcData(D, 5) = p.Qe_FlowExcData(D, 6) = p.Qe_FlowExcData(D, 1);
     for (int i = 7; i <= 12; ++i)
         p.Qe_FlowExcData(D, i) = "0";
     // 27. result columns

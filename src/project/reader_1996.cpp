@@ -8,6 +8,8 @@
 #include "project/project_body_reader.h"
 #include "settings/settings_globals.h"
 
+#include <cmath>
+
 namespace qel {
 
 namespace {
@@ -300,8 +302,21 @@ int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument 
     Body1996 b{in, version, doc, ctx};
     b.headFields();
     b.laterFields();
+    Project &p = *doc.model;
     // A file of this age holds no coil data: none, never the project's open before.
-    doc.model->CavCoilData.fill(0);
+    p.CavCoilData.fill(0);
+    // Nor a second leakage value: the one its leakage and leakage factor give.
+    p.Qe_Leaking2 = vb::toSingle(p.Qe_Leaking * (1 + p.Qe_Leakfakt * std::sqrt(20.0) / 100));
+    // Nor a holiday: the weekday's settings, never the project's open before.
+    p.UserWeekdayHolidaySplit = 0;
+    p.AirWeekdayHolidaySplit = 0;
+    if (doc.outside.USERDAY_I == 1) {
+        CopyFirstDayType(doc.parts(), 2);
+        for (int part = 1; part <= 2; ++part) {
+            p.Lv_MinTillatenTemp(2, part) = p.Lv_MinTillatenTemp(1, part);
+            p.Lv_MaxTillatenTemp(2, part) = p.Lv_MaxTillatenTemp(1, part);
+        }
+    }
     return b.checksHold() ? 0 : 2;
 }
 

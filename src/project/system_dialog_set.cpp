@@ -3,11 +3,16 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/text_no.h"
+#include "hvac/air_flow_units.h"
+#include "hvac/flow_fields.h"
+#include "hvac/system_type_setup.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace qel {
 
@@ -202,6 +207,10 @@ void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project
         ws.HygienExist[d] = 0;
         ws.InvalueHyg[d][1] = 0;
         ws.InvalueHyg[d][2] = 0;
+        // Without support ventilation no hygienic, low-speed or support flow: each text says so.
+        ws.MinFlowForm[d][0] = 0;
+        for (int k : {2, 3, 4, 5, 6})
+            ws.FlowExcText[d][k] = FlowValueText(0);
     } else {
         // The defaults of CAV stand for all three cooled types.
         const int t = cooled ? 1 : type;
@@ -221,7 +230,8 @@ void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project
     ws.ReturnAirByDayType[d] = cooled ? 70.0f : 0.0f;
     ws.ACForm[d] = cooled ? 1 : 0;
     ws.ACnightForm[d] = cooled || type == 4 ? 1 : 0;
-    ws.NightFanForm[d] = cooled || type == 4 ? 1 : 0;
+    // Only a cooled system has a night fan: the editor shows none for the others.
+    ws.NightFanForm[d] = cooled ? 1 : 0;
     auto &texts = m.TemperatureMemory[d];
     if (cooled) {
         const float day = static_cast<float>(NumValue(texts[0], services));
@@ -247,6 +257,8 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int ty
     if (type < 0 || type > 5) {
         return;
     }
+    // The dialog shows its type again when it opens: only a type really chosen is set up anew.
+    const bool chosen = ws.SystemValOption[d] != type;
     ws.SystemValOption[d] = static_cast<std::int16_t>(type);
     if (type != 1 && type != 3) {
         ws.DiffrentInAirTempForm[0][d] = 0;
@@ -259,9 +271,27 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int ty
         texts[1] = texts[11] = "999";
     }
     if (type == 4) {
-        ws.InvalueHyg[d][1] = 0.5f;
-        ws.InvalueHyg[d][2] = 0.5f;
+        // The hygienic flows with their texts; the hidden second pair of boxes shows the highest flow.
+        for (int part = 1; part <= 2; ++part) {
+            ws.InvalueHyg[d][part] = 0.5f;
+            ws.FlowExcText[d][part + 2] = FlowValueText(0.5f);
+            ws.FlowExcSwitch[d][part + 2] = 0;
+            ws.FlowExcText[d][part + 4] = FlowValueText(ws.SupplyAirFlowMaxForm[d]);
+            ws.FlowExcSwitch[d][part + 4] = ws.FlowExcSwitch[d][1];
+        }
     }
+    if (!chosen)
+        return;
+    if (type == 3) {
+        // Water-borne cooling runs at its larger hygienic flow, as the editor stores it; the hidden second
+        // pair of hygiene boxes shows it.
+        ws.SupplyAirFlowMaxForm[d] = std::max(ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]);
+        ws.FlowExcSwitch[d][1] = 0;
+        for (int k : {1, 5, 6})
+            ws.FlowExcText[d][k] = FlowValueText(ws.SupplyAirFlowMaxForm[d]);
+        ws.FlowExcSwitch[d][5] = ws.FlowExcSwitch[d][6] = 0;
+    }
+    ApplySystemTypeSetUp(ws, d, type);
 }
 
 float LeakageFactor(float leaking, float leakingCold) {
@@ -282,8 +312,7 @@ float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea, cons
 namespace {
 
 // The temperature limits and set point of a day type, from the dialog's texts.
-void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, bool hadCoolingRequirement,
-                       const Services &services) {
+void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, const Services &services) {
     const auto &texts = m.TemperatureMemory[d];
     assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0], services)), p);
     assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10], services)), p);
@@ -301,7 +330,8 @@ void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, bool hadC
             assignIfChanged(p.Lv_BörTemp(d, 1), p.Lv_MaxTillatenTemp(d, 1), p);
             assignIfChanged(p.Lv_BörTemp(d, 2), p.Lv_MaxTillatenTemp(d, 2), p);
         }
-    } else if (hadCoolingRequirement) {
+    } else {
+        // No cooling requirement: no upper limit and no set point, whatever the day type held before.
         for (int part = 1; part <= 2; ++part) {
             assignIfChanged(p.Lv_MaxTillatenTemp(d, part), 999.0f, p);
             assignIfChanged(p.Lv_BörTemp(d, part), 999.0f, p);
@@ -322,6 +352,11 @@ void writeSpecials(Project &p, const SystemFileCopies &ws) {
     }
 }
 
+// The design flow as the air-handling editor finds it: evaluated twice, the second kept.
+float designAirFlow(int d, float supplyTemp, const AirFlowOfDayType &airFlow) {
+    return CalcAutoMaxFlow(supplyTemp, [&](float low) { return airFlow(d, low); });
+}
+
 // Without a cooling requirement the cooling values are cleared after the plain copies, so the working set
 // cannot bring them back.
 void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int d,
@@ -332,8 +367,39 @@ void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int 
     }
     assignIfChanged(p.Qe_CoolRegen[d], 0, p);
     assignIfChanged(p.Qe_SupplyAirFlow_Max[d], 1.0f, p);
-    p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
+    // The flow's text with it, and the hidden second pair of hygiene boxes of every type but natural
+    // draught, which show the highest flow.
+    std::vector<int> texts{1};
+    if (p.Qe_Systemval[d] >= 1 && p.Qe_Systemval[d] <= 4)
+        texts.insert(texts.end(), {5, 6});
+    for (int k : texts) {
+        assignIfChanged(p.Qe_FlowExcData(d, k), FlowValueText(p.Qe_SupplyAirFlow_Max[d]), p);
+        assignIfChanged(p.Qe_FlowExcSort(d, k), 0, p);
+    }
+    p.CalculatedAirFlow[d] = designAirFlow(d, p.Qe_SupplyAirTemp_low[d], airFlow);
     designFlow(p, d, services);
+}
+
+// With "the program chooses the flow" a constant- or variable-flow system just chosen takes the full flow
+// the air-handling editor chooses for it, with its text; two flow levels keep the lower flow within it.
+void chooseFullFlowForNewType(Project &p, int d, const AirFlowOfDayType &airFlow, const Services &services) {
+    const int type = p.Qe_Systemval[d];
+    if (p.Bl_UserFlowSel[d] != -1 || (type != 1 && type != 2))
+        return;
+    const std::string text =
+        FormatAirFlowValue(designAirFlow(d, p.Qe_SupplyAirTemp_low[d], airFlow), 2, services);
+    assignIfChanged(p.Qe_SupplyAirFlow_Max[d], static_cast<float>(NumValue(text, services)), p);
+    assignIfChanged(p.Qe_FlowExcData(d, 1), text, p);
+    assignIfChanged(p.Qe_FlowExcSort(d, 1), 0, p);
+    for (int k : {5, 6}) {
+        assignIfChanged(p.Qe_FlowExcData(d, k), FlowValueText(p.Qe_SupplyAirFlow_Max[d]), p);
+        assignIfChanged(p.Qe_FlowExcSort(d, k), 0, p);
+    }
+    if (type == 1 && p.Bl_TwoFlow[d] != 0 && p.Qe_FlowExcSort(d, 2) == 0 &&
+        p.Qe_MinFlow(d, 0) > p.Qe_SupplyAirFlow_Max[d]) {
+        assignIfChanged(p.Qe_MinFlow(d, 0), p.Qe_SupplyAirFlow_Max[d], p);
+        assignIfChanged(p.Qe_FlowExcData(d, 2), FlowValueText(p.Qe_SupplyAirFlow_Max[d]), p);
+    }
 }
 
 // The cooling power and the leakage of a day type.
@@ -357,7 +423,7 @@ void refreshAfterChange(Project &p, int d, const AirFlowOfDayType &airFlow,
     if (p.Qe_SupplyAirFlow_Max[d] < 0.01f) {
         p.Qe_SupplyAirFlow_Max[d] = 0.01f;
     }
-    p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
+    p.CalculatedAirFlow[d] = designAirFlow(d, p.Qe_SupplyAirTemp_low[d], airFlow);
     designFlow(p, d, services);
     if (p.Qe_Systemval[d] >= 3 && p.Qe_Systemval[d] <= 5) {
         p.Bl_UserFlowSel[d] = 1;
@@ -386,6 +452,7 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
             return d == 1 ? WriteBackOutcome::DeclinedWeekday : WriteBackOutcome::DeclinedHoliday;
         }
         p.Qe_NightOnlyLowFlow[d] = ws.NightOnlyLowFlowForm[d];
+        const bool typeChosen = ws.SystemValOption[d] != p.Qe_Systemval[d];
         if (ws.SystemValOption[d] == 3 && p.Qe_Systemval[d] != 3) {
             p.Bl_AC[d] = 0;
             ws.ACForm[d] = vb::vbTrue;
@@ -403,7 +470,9 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
         // turning the requirement off resets them.
         const bool hadCoolingRequirement =
             p.Lv_MaxTillatenTemp(d, 1) < 100 && p.Lv_MaxTillatenTemp(d, 2) < 100;
-        writeTemperatures(p, m, d, hadCoolingRequirement, services);
+        writeTemperatures(p, m, d, services);
+        if (typeChosen)
+            chooseFullFlowForNewType(p, d, airFlow, services);
         writeSpecials(p, ws);
         assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
         writeCoolPowerAndLeakage(p, ws, m, d, services);

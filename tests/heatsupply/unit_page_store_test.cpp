@@ -71,9 +71,11 @@ TEST(UnitPageStore, PowerPositionDecidesLimitAndSolarMembers) {
         float area;
         std::int16_t horizon;
     };
+    // Only the solar collector's page writes the collector's values; any other unit keeps its own (15°,
+    // 45°, 1 m², no horizon).
     const Case cases[] = {
-        {0, 0, 1e20f, 0, 0, 0.0f, 0},    {1, 0, 1e20f, 0, 0, 0.0f, 0}, {2, 1, 12.5f, 0, 0, 0.0f, 0},
-        {3, 0, 1e20f, -90, 30, 8.5f, 2}, {4, 0, 1e20f, 0, 0, 0.0f, 0},
+        {0, 0, 1e20f, 15, 45, 1.0f, 0},  {1, 0, 1e20f, 15, 45, 1.0f, 0}, {2, 1, 12.5f, 15, 45, 1.0f, 0},
+        {3, 0, 1e20f, -90, 30, 8.5f, 2}, {4, 0, 1e20f, 15, 45, 1.0f, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.power);
@@ -96,6 +98,32 @@ TEST(UnitPageStore, PowerPositionDecidesLimitAndSolarMembers) {
         EXPECT_EQ(u.sort, "ton");
         EXPECT_EQ(u.Fuel().Name, "Pellets");
     }
+}
+
+// A district-heating unit as a run leaves it (its collector values derived from 15° and 45°): storing an
+// edited efficiency changes the efficiency alone, and the next run derives the same collector values.
+TEST(UnitPageStore, AnEditedEfficiencyOfADistrictHeatingUnitChangesNothingElse) {
+    qel::UnattendedServices none;
+    PrimärEnergiUnits u = marked();
+    u.TypeNr = 1;
+    u.Right();
+    const PrimärEnergiUnits before = u;
+    TablePage page = filledPage();
+    page.power = 1;
+    page.efficiency = 0;
+    page.rows = {{1, "0.93"}};
+    ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
+    u.Right();
+    EXPECT_FLOAT_EQ(u.Efficiency, 0.93f);
+    EXPECT_EQ(u.SolarDirection, before.SolarDirection);
+    EXPECT_EQ(u.SolarInClin, before.SolarInClin);
+    EXPECT_EQ(u.SolarArea, before.SolarArea);
+    EXPECT_EQ(u.UseHorisont, before.UseHorisont);
+    EXPECT_EQ(u.InclinationPart2, before.InclinationPart2);
+    EXPECT_EQ(u.InclinationPart3, before.InclinationPart3);
+    EXPECT_EQ(u.InclinationFak5s, before.InclinationFak5s);
+    EXPECT_EQ(u.InclinationWork, before.InclinationWork);
+    EXPECT_EQ(u.DirectionWork, before.DirectionWork);
 }
 
 TEST(UnitPageStore, EfficiencyPositionReadsOnlyTheRowsShown) {

@@ -187,7 +187,8 @@ TEST_F(SystemEditorAcceptTest, MinimumFlowIsLimitedByUnit) {
         ASSERT_TRUE(accept(prompt));
         EXPECT_EQ(form.minFlow.base, c.box);
         EXPECT_FLOAT_EQ(ws.MinFlowForm[1][0], c.stored);
-        EXPECT_EQ(ws.FlowExcText[1][2], c.typed);
+        // The text says the flow stored: a save reads the flow from it.
+        EXPECT_EQ(ws.FlowExcText[1][2], c.box);
         EXPECT_EQ(ws.FlowExcSwitch[1][2], c.unit);
     }
 }

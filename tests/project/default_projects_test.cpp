@@ -70,8 +70,10 @@ TEST_F(DefaultProjects, TemplatesDifferWhereTheirTablesSay) {
         std::int16_t system;
         float maxTemp;
         float setPoint;
+        float setpointOn;
         float load;
-    } cases[] = {{1, 3, 25, 23, 5}, {2, 4, 99, 21, 1}, {3, 1, 999, 21, 2}};
+        // Without a cooling requirement (the dwelling, the school) no upper limit and no set point.
+    } cases[] = {{1, 3, 25, 23, 23, 5}, {2, 4, 999, 999, 0, 1}, {3, 1, 999, 999, 0, 2}};
     for (const Case &c : cases) {
         NewProject(c.kind);
         const Project &p = project();
@@ -79,7 +81,7 @@ TEST_F(DefaultProjects, TemplatesDifferWhereTheirTablesSay) {
         EXPECT_EQ(p.Qe_Systemval(2), c.system) << c.kind;
         EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), c.maxTemp) << c.kind;
         EXPECT_EQ(p.Lv_BörTemp(1, 1), c.setPoint) << c.kind;
-        EXPECT_EQ(p.SetpointOn(1, 2), c.setPoint) << c.kind;
+        EXPECT_EQ(p.SetpointOn(1, 2), c.setpointOn) << c.kind;
         EXPECT_EQ(p.Lv_Load(1, 1, 1, 1, 50), c.load) << c.kind;
         EXPECT_EQ(p.CavCoilData(1), 25) << c.kind;
     }
@@ -107,7 +109,7 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
         std::int16_t system;
         float loads[3][4]; // load periods 1, 3, 2; pairs (1, 1), (2, 1), (1, 2), (2, 2)
         std::int16_t differentInYear;
-        float minTemp, maxTemp, setPoint, coolingDim, hygiene1, hygiene2;
+        float minTemp, maxTemp, setPoint, setpointOn, coolingDim, hygiene1, hygiene2;
         bool lastBatchZoneKept;
     } cases[] = {
         {BuildDefaultProject1,
@@ -118,6 +120,7 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
          25,
          23,
          23,
+         23,
          0.5f,
          0.25f,
          true},
@@ -126,8 +129,9 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
          {{1, 2, 1, 2}, {1, 2, 1, 2}, {1, 4, 1, 4}},
          0,
          21,
-         99,
-         21,
+         999,
+         999,
+         0,
          99,
          0.5f,
          0.5f,
@@ -138,7 +142,8 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
          -1,
          20,
          999,
-         21,
+         999,
+         0,
          kSchoolCoolingDimTemp,
          0, // a constant-flow system has no daytime hygienic flow of its own
          0.5f,
@@ -177,7 +182,7 @@ TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable)
             EXPECT_EQ(p.Lv_MinTillatenTemp(2, j), c.minTemp);
             EXPECT_EQ(p.Lv_MaxTillatenTemp(2, j), c.maxTemp);
             EXPECT_EQ(p.Lv_BörTemp(2, j), c.setPoint);
-            EXPECT_EQ(p.SetpointOn(2, j), c.setPoint);
+            EXPECT_EQ(p.SetpointOn(2, j), c.setpointOn);
         }
         EXPECT_EQ(p.Qe_CoolingDimTemp(2), c.coolingDim);
         EXPECT_EQ(p.Qe_HygienFlow(2, 1), c.hygiene1);

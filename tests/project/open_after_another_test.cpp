@@ -7,10 +7,14 @@
 #include "project_test_support.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "support/source_dir.h"
+#include "support/stored_fields.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 
 namespace {
@@ -124,6 +128,78 @@ TEST_F(OpenAfterAnother, TheHotWaterSwitchFollowsTheHotWaterRead) {
         EXPECT_EQ(project().HotWaterWeekdayHolidaySplit, split ? 1 : 0);
         EXPECT_EQ(project().WeekdayHolidaySplit != 0,
                   split || project().AirWeekdayHolidaySplit == 1 || project().UserWeekdayHolidaySplit == 1);
+    }
+}
+
+// The values of a day type's air handling and indoor temperatures, and the leakage, that every
+// generation's file holds for its weekday: an older file's holiday is its weekday. (The fields later
+// generations added are not compared here.)
+bool heldForTheDayTypes(const std::string &label) {
+    static const std::set<std::string> names = {"Lv_MinTillatenTemp",
+                                                "Lv_MaxTillatenTemp",
+                                                "Lv_BörTemp",
+                                                "SetpointOn",
+                                                "Bl_UserFlowSel",
+                                                "Qe_Systemval",
+                                                "Qe_Verkningsgrad",
+                                                "Qe_SupplyAirTemp_low",
+                                                "Qe_SupplyAirTemp_high",
+                                                "Qe_MinFlow",
+                                                "Qe_SupplyAirFlow_Max",
+                                                "Qe_SupplyAirFlow_Dim",
+                                                "Bl_TwoFlow",
+                                                "Qe_DFlowBreak",
+                                                "Qe_Max_int_Belastning",
+                                                "Qe_UteTempMax_inblås",
+                                                "Qe_UteTempMin_inblås",
+                                                "Qe_HygienFlow",
+                                                "Qe_FlowExcData",
+                                                "Qe_FlowExcSort",
+                                                "Qe_CoolRegen",
+                                                "Qe_Fantal",
+                                                "Qe_FreqContr",
+                                                "Bl_AC",
+                                                "Bl_ACnight",
+                                                "Bl_ForcedNightCool",
+                                                "Qe_ForcedNightCool_ON",
+                                                "Qe_ForcedNightCool_OFF",
+                                                "Qe_CoolFactor",
+                                                "Qe_FreeCoolTemp",
+                                                "Pv_BrytPunkt",
+                                                "Qe_NightFan",
+                                                "Bl_FreeCool",
+                                                "Qe_NightOnlyLowFlow",
+                                                "Qe_CoolingDimTemp",
+                                                "Qe_Leaking",
+                                                "Qe_Leaking2",
+                                                "Qe_Leakfakt",
+                                                "UserWeekdayHolidaySplit",
+                                                "AirWeekdayHolidaySplit"};
+    return names.count(label.substr(0, label.find('('))) != 0;
+}
+
+// The old seeds read the same air handling, indoor temperatures and leakage for both day types, field
+// by field, whatever was open before: the generic project the start gives, or the office with every
+// value it would save changed.
+TEST_F(OpenAfterAnother, AnOldSeedReadsTheSameAfterAnyProject) {
+    for (const char *seed : {"g1996.qel", "g199801.qel", "g201009.qel"}) {
+        SCOPED_TRACE(seed);
+        const std::string file = std::string(QEL_SOURCE_DIR) + "/fuzz/corpus/project_file/" + seed;
+        NewProject(0);
+        read(file);
+        const qeltest::StoredFields afterStart = qeltest::storedFields(openDocument());
+        if (std::string(seed) == "g1996.qel") {
+            // A file of this age holds one leakage; the second is the one its factor gives at 20 Pa.
+            const Project &p = project();
+            EXPECT_FLOAT_EQ(p.Qe_Leaking2, p.Qe_Leaking * (1 + p.Qe_Leakfakt * std::sqrt(20.0f) / 100));
+        }
+        NewProject(1);
+        qeltest::changeEveryStoredField(openDocument());
+        read(file);
+        // What differs: as read after the start / after the office.
+        const std::string kept = qeltest::storedFieldDifferences(
+            afterStart, qeltest::storedFields(openDocument()), heldForTheDayTypes);
+        EXPECT_EQ(kept, "");
     }
 }
 

@@ -366,9 +366,11 @@ TEST_F(SystemTypePresets, PresetAndChoiceByType) {
     const Project defaults;
     const Case cases[] = {
         {0, 0, 0, 0, 0, -999, 0, 999, 1, defaults.SystemTypeTable(0, 3, 1), 0, 2},
-        {1, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), -1, 2},
+        // A constant-flow system has no daytime hygienic flow of its own.
+        {1, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), -1, 0},
         {2, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), 0, 2},
-        {3, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), -1, 2},
+        // Water-borne cooling cools, its switch on as the editor sets it (-1).
+        {3, 70, -1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), -1, 2},
         {4, 0, 0, 1, 0, -999, 1, 999, 0, defaults.SystemTypeTable(4, 3, 1), 0, 0.5f},
         {5, 0, 0, 0, 0, -99, 7, 999, 0, 90, 0, 0},
     };

@@ -363,9 +363,15 @@ V_VAL::Context programSystemDialogContext() {
         .systemFolder = popt().GetAdress().ClimateControl().Dir,
         .solarLoadOn = climate().SolarLoadOn != 0,
         .setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; },
-        // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
-        .airFlow = [](int d,
-                      float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; },
+        // The design flow of the day type as the project now holds it, l/s m²: a system type just chosen
+        // is designed for at once, not by the run before it.
+        .airFlow =
+            [](int d, float supplyTemp) {
+                const Project &p = project();
+                const EditedAirDayType edited{static_cast<std::int16_t>(d), p.Qe_Systemval(d),
+                                              p.Qe_SupplyAirFlow_Max(d), p.Lv_MaxTillatenTemp(d, 1)};
+                return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
+            },
         .designFlow =
             [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
                 const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};

@@ -7,9 +7,14 @@
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/results_window.h"
+#include "startup/calculation_run.h"
 #include "startup/program_state.h"
+#include "startup/project_commands.h"
 #include "support/qt_air_system_session.h"
+#include "support/stored_fields.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/program_results.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,12 @@ protected:
     static std::string bytes() {
         std::unique_ptr<ProjectDocument> copy = CopyOfProject(openDocument().parts());
         return ProjectFileBytes(copy->parts(), "p.qel", programServices());
+    }
+    // The stored fields of the project as a save writes them (a save derives some from others).
+    static qeltest::StoredFields savedFields() {
+        std::unique_ptr<ProjectDocument> copy = CopyOfProject(openDocument().parts());
+        ProjectFileBytes(copy->parts(), "p.qel", programServices());
+        return qeltest::storedFields(*copy);
     }
     // Where the two files first differ, for the failure message.
     static std::string differences(const std::string &a, const std::string &b) {
@@ -74,7 +87,9 @@ protected:
     void expectBothOksKeepNewProject(int kind) {
         newProject(kind);
         const std::string before = bytes();
+        const qeltest::StoredFields fieldsBefore = qeltest::storedFields(openDocument());
         ASSERT_TRUE(throughBoth([](V_VAL &) {}));
+        EXPECT_EQ(qeltest::storedFieldDifferences(fieldsBefore, qeltest::storedFields(openDocument())), "");
         const std::string after = bytes();
         EXPECT_TRUE(after == before) << differences(before, after);
     }
@@ -95,7 +110,9 @@ protected:
         ASSERT_TRUE(chooseSystemType(type));
         ASSERT_EQ(project().Qe_Systemval(1), type);
         const std::string chosen = bytes();
+        const qeltest::StoredFields fieldsChosen = qeltest::storedFields(openDocument());
         ASSERT_TRUE(throughBoth([](V_VAL &) {}));
+        EXPECT_EQ(qeltest::storedFieldDifferences(fieldsChosen, qeltest::storedFields(openDocument())), "");
         const std::string after = bytes();
         EXPECT_TRUE(after == chosen) << differences(chosen, after);
     }
@@ -106,24 +123,20 @@ TEST_F(SystemEditorUnchangedOk, BothOksWithNothingTypedLeaveTheNewOfficeAsItWas)
     expectBothOksKeepNewProject(1);
 }
 
-// Not yet: the dwelling's exhaust-air system takes its cooling requirement away when the dialog opens, so the
-// dialog's OK stores no upper limit and no set point (highest 99 and set point 21 become 999, which moves its
-// figures) and clears its heat recovery (80 to 0), highest flow (4 to 1), cooling and night fans; the editor
-// gives the hidden second pair of hygiene boxes the highest flow's text.
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksWithNothingTypedLeaveTheNewDwellingAsItWas) {
+// The dwelling's exhaust-air system has no cooling requirement: no upper limit or set point (999), no heat
+// recovery, cooling or night fan, the highest flow 1 l/s m² and its text in the hidden hygiene boxes.
+TEST_F(SystemEditorUnchangedOk, BothOksWithNothingTypedLeaveTheNewDwellingAsItWas) {
     expectBothOksKeepNewProject(2);
 }
 
-// Not yet: without cooling the editor clears the school's upper supply-air temperature (18 to -999), which
-// moves its figures.
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksWithNothingTypedLeaveTheNewSchoolAsItWas) {
+// Without cooling the school has no upper supply-air temperature (-999) and no set point (999).
+TEST_F(SystemEditorUnchangedOk, BothOksWithNothingTypedLeaveTheNewSchoolAsItWas) {
     expectBothOksKeepNewProject(3);
 }
 
-// Not yet: with "the program chooses the flow" the editor takes the flow it computes from the climate (3.4)
-// as the generic project's highest and its design flow (5 to 3.39), and turns the variable-flow system's two
-// flow levels on.
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksWithNothingTypedLeaveTheNewGenericProjectAsItWas) {
+// With "the program chooses the flow" the generic project's highest flow is the one the editor computes from
+// the climate (3.4), and its variable-flow system runs at two flow levels.
+TEST_F(SystemEditorUnchangedOk, BothOksWithNothingTypedLeaveTheNewGenericProjectAsItWas) {
     expectBothOksKeepNewProject(0);
 }
 
@@ -183,27 +196,26 @@ TEST_F(SystemEditorUnchangedOk, BothOksKeepTheSystemTypeTheOfficeWasGiven) {
     expectBothOksKeepOfficeSystemType(3);
 }
 
-// Not yet: the constant-flow editor clears the day hygienic flow the office carries (0.5 to 0, its text
-// "0"), which the type choice leaves as it was.
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksKeepConstantFlowTheOfficeWasGiven) {
+// The type choice clears the day hygienic flow the office carries (0.5 to 0, its text "0"), as the
+// constant-flow editor does.
+TEST_F(SystemEditorUnchangedOk, BothOksKeepConstantFlowTheOfficeWasGiven) {
     expectBothOksKeepOfficeSystemType(1);
 }
 
-// Not yet: opening the editor on a variable-flow system turns its two flow levels on (0 to -1).
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksKeepVariableFlowTheOfficeWasGiven) {
+// The type choice turns a variable-flow system's two flow levels on, as the editor does.
+TEST_F(SystemEditorUnchangedOk, BothOksKeepVariableFlowTheOfficeWasGiven) {
     expectBothOksKeepOfficeSystemType(2);
 }
 
-// Not yet: the exhaust-air choice sets both hygiene flows to 0.5 but leaves their texts, and the editor reads
-// the night flow back from its text (0.25); it also turns the night fans off, and the full flow's text and
-// the hidden second pair of hygiene boxes take the highest flow the dialog set (0.5 to 1).
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksKeepExhaustAirTheOfficeWasGiven) {
+// The exhaust-air choice writes both hygiene flows (0.5) with their texts, which the editor reads back, and
+// no night fan; the full flow's text and the hidden hygiene boxes follow the highest flow the dialog set (1).
+TEST_F(SystemEditorUnchangedOk, BothOksKeepExhaustAirTheOfficeWasGiven) {
     expectBothOksKeepOfficeSystemType(4);
 }
 
-// Not yet: for natural draught without support ventilation the editor writes "0" into the low-speed and
-// support hygiene texts, and the full flow's text takes the highest flow the dialog set (0.5 to 1).
-TEST_F(SystemEditorUnchangedOk, DISABLED_BothOksKeepNaturalDraughtTheOfficeWasGiven) {
+// Natural draught without support ventilation: "0" in the low-speed and hygiene texts, and the full flow's
+// text says the highest flow the dialog set (1).
+TEST_F(SystemEditorUnchangedOk, BothOksKeepNaturalDraughtTheOfficeWasGiven) {
     expectBothOksKeepOfficeSystemType(5);
 }
 
@@ -234,4 +246,66 @@ TEST_F(SystemEditorUnchangedOk, TheEditorShowsAndKeepsTheHighestFlowTheDialogSet
     }
 }
 
+// Every default project given every system type, with the results window: the figures it shows in the
+// session are the ones it shows after Save and Open, and after both OKs with nothing typed; the stored
+// fields stay as they were through each.
+class DefaultProjectsKeepTheirFigures : public SystemEditorUnchangedOk {
+protected:
+    DefaultProjectsKeepTheirFigures() { withResultsWindow = true; }
+};
+
+// What a read derives from the climate and the heat supply rather than takes from the file: a new
+// project holds none of it until it is read.
+bool notDerivedOnRead(const std::string &label) {
+    static const std::set<std::string> derived = {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel",
+                                                  "SommerPart",      "WinterPart",      "SommerPartInv",
+                                                  "WinterPartInv",   "PartSummerTime",  "SiteIdText",
+                                                  "SiteNameText1",   "SiteNameText2",   "SiteNameText3"};
+    return derived.count(label) == 0 && label.find(").PowerMax(") == std::string::npos;
+}
+
+// The figures the results window shows, without the heading that names the file.
+std::string shownFigures() {
+    const std::string text = programResultsWindow().OUT_Text();
+    return text.substr(text.find('\r') + 1);
+}
+
+TEST_F(DefaultProjectsKeepTheirFigures, ThroughSaveAndOpenAndBothUnchangedOks) {
+    const char *kinds[] = {"generic", "office", "dwelling", "school"};
+    for (int kind = 0; kind <= 3; ++kind)
+        for (int type = 0; type <= 5; ++type) {
+            SCOPED_TRACE(std::string(kinds[kind]) + ", system type " + std::to_string(type));
+            newProject(kind);
+            if (project().Qe_Systemval(1) != type) {
+                ASSERT_TRUE(chooseSystemType(type));
+            } else {
+                CalculateOpenProject({"Klimathållningssystem"});
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(project().Qe_Systemval(1), type);
+            const std::string inSession = shownFigures();
+            const std::string file =
+                (root.path() / ("p" + std::to_string(kind) + std::to_string(type) + ".qel")).string();
+            std::ofstream(file, std::ios::binary) << bytes();
+            const qeltest::StoredFields saved = savedFields();
+
+            OpenProjectByPath(file, true, 1);
+            QApplication::processEvents();
+            ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+            ASSERT_EQ(project().Ps_AktuelProjectFile, file);
+            EXPECT_EQ(shownFigures(), inSession) << "after Save and Open";
+            const qeltest::StoredFields opened = qeltest::storedFields(openDocument());
+            EXPECT_EQ(qeltest::storedFieldDifferences(saved, opened, notDerivedOnRead), "")
+                << "after Save and Open";
+
+            // A system of type 0 has no editor: the dialog's OK alone.
+            if (type == 0)
+                ASSERT_TRUE(chooseSystemType(0));
+            else
+                ASSERT_TRUE(throughBoth([](V_VAL &) {}));
+            EXPECT_EQ(shownFigures(), inSession) << "after both OKs";
+            EXPECT_EQ(qeltest::storedFieldDifferences(opened, qeltest::storedFields(openDocument())), "")
+                << "after both OKs";
+        }
+}
 } // namespace

@@ -207,8 +207,11 @@ protected:
             s.wrong("V_VAL::Context", "language", &c.language != &qel::popt().Language());
             s.wrong("V_VAL::Context", "showNoSystem", &c.showNoSystem != &qel::popt().ShowNoClimateSystem);
             s.wrong("V_VAL::Context", "prompt", &c.services.prompt() != &qel::currentPrompt());
-            const auto &design = qel::calculationRun().engine().dayTables.design;
-            s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != design.CalculatedAirFlow[1]);
+            // The design flow the dialog stores is the one the editor finds for the project as it stands.
+            const qel::Project &p = qel::project();
+            const float editors =
+                c.designFlow(1, p.Qe_Systemval(1), p.Qe_SupplyAirFlow_Max(1), p.Lv_MaxTillatenTemp(1, 1), 12);
+            s.wrong("V_VAL::Context", "airFlow", c.airFlow(1, 12) != editors);
         }
         {
             QWidget mainWindow;

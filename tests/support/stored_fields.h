@@ -1,0 +1,25 @@
+#pragma once
+// Every number, whole number and text a project file holds, read out of a project document by its label
+// (as the field catalogue names them), to compare two projects field by field. A list's entries are left
+// out: their count is a field of its own.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qel {
+struct ProjectDocument;
+}
+
+namespace qeltest {
+
+using StoredFields = std::vector<std::pair<std::string, std::string>>;
+
+StoredFields storedFields(const qel::ProjectDocument &doc);
+// Every one of those values set to one no project holds: a number 7.25 more, a whole number 1 or 2, a
+// text with a letter more.
+void changeEveryStoredField(qel::ProjectDocument &doc);
+// The fields that differ, a line each ("label: a / b"); empty when none does. keep: which labels count.
+std::string storedFieldDifferences(const StoredFields &a, const StoredFields &b,
+                                   bool (*keep)(const std::string &label) = nullptr);
+
+} // namespace qeltest
