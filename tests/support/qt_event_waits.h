@@ -35,6 +35,28 @@ inline void untilTimersFired(QObject &w) {
             untilFired(*t);
 }
 
+// Does act, then returns once sender has emitted signal with done() true (at once when act itself made it
+// so): the window's own word that what act started has happened, not a guess at how long it takes. done()'s
+// value at the end.
+template <class Sender, class Signal, class Act, class Done>
+bool afterSignal(Sender &sender, Signal signal, Act act, Done done) {
+    QEventLoop loop;
+    bool fired = false;
+    const QMetaObject::Connection c = QObject::connect(&sender, signal, &loop, [&] {
+        if (done()) {
+            fired = true;
+            loop.quit();
+        }
+    });
+    act();
+    if (!fired) {
+        QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QObject::disconnect(c);
+    return done();
+}
+
 // Serves events, each turn waiting for the next one, until done(); done()'s value at the end.
 template <class Done> bool untilEvents(Done done) {
     bool hung = false;

@@ -458,16 +458,28 @@ TEST_F(ExportWindows, CurvePreviewWritesItsLabelsWholeAndSetsItsTableBesideTheCh
             w.Kolumnval(1)->setListIndex(1);
             qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
                 ++shown;
-                v.DrawEnergyBalance(); // what its timer does once it has shown
+                // Its timer draws it shortly after it has shown; a new size or the table shown or hidden
+                // draws it again, maybe only once the window system has answered.
+                if (!v.chartIsDrawn()) {
+                    ASSERT_TRUE(qeltest::afterSignal(
+                        v, &ShowDetailedDay::chartDrawn, [] {}, [&] { return v.chartIsDrawn(); }));
+                }
                 for (const QSize size : {QSize(960, 620), QSize(1366, 708), QSize(1600, 940)})
                     for (const bool table : {false, true}) {
-                        v.resize(size);
-                        if (v.ViewTable()->isChecked() != table)
-                            v.ViewTable()->click(); // draws the chart again
-                        QApplication::processEvents();
                         const std::string what = std::string(language) + " at " +
                                                  std::to_string(size.width()) +
                                                  (table ? " with the table" : "");
+                        if (v.size() != size || v.ViewTable()->isChecked() != table) {
+                            ASSERT_TRUE(qeltest::afterSignal(
+                                v, &ShowDetailedDay::chartDrawn,
+                                [&] {
+                                    v.resize(size);
+                                    if (v.ViewTable()->isChecked() != table)
+                                        v.ViewTable()->click();
+                                },
+                                [&] { return v.size() == size && v.TableBack()->isVisible() == table; }))
+                                << what << " never drawn";
+                        }
                         const plat::ChartControl &chart = *v.EnergyBalanceChart();
                         const ChartModel &m = chart.model();
                         ASSERT_EQ(m.rowCount(), classes()) << what;
