@@ -11,6 +11,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/qt_event_waits.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/windows_state_access.h"
@@ -274,7 +275,9 @@ TEST_F(BridgeEditor, SummaryPageFollowsTheBuildingDialogsValues) {
 // dialog keeps its page and the panel's unaccepted input.
 TEST_F(BridgeEditor, MessageBoxesDoNotResetUnacceptedEdits) {
     UmItegated &w = openSeparate();
-    QApplication::setActiveWindow(&w);
+    // The window system activates it as it shows: that activation is the program's. Each activation
+    // below is the window system's too, waited for, so none it still owes can come in between.
+    ASSERT_TRUE(qeltest::untilActive(w));
     w.tabs()->setTab(1);
     w.Add_Click(BridgeKind::Linear);
     type(w, "MM_NameT", 1, "typed, not accepted");
@@ -282,17 +285,15 @@ TEST_F(BridgeEditor, MessageBoxesDoNotResetUnacceptedEdits) {
     w.Delete_Click(BridgeKind::Area); // no selection: a message box
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(&w);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(qeltest::untilActive(other));
+    ASSERT_TRUE(qeltest::untilActive(w));
     EXPECT_EQ(w.tabs()->Tab(), 1);
     EXPECT_EQ(w.array<plat::TextBox>("MM_NameT")(1)->text(), "typed, not accepted");
     EXPECT_TRUE(w.find<plat::PictureBox>("LengthSc")->isVisibleTo(&w));
 
     // Coming back from another window brings the summary page, as it always did.
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(&w);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(qeltest::untilActive(other));
+    ASSERT_TRUE(qeltest::untilActive(w));
     EXPECT_EQ(w.tabs()->Tab(), 3);
 }
 
