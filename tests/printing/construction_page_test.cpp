@@ -1,4 +1,5 @@
 #include "printing/construction_page.h"
+#include "support/decimal_sign.h"
 
 #include "report_page_cells.h"
 
@@ -47,8 +48,8 @@ TEST(ConstructionPage, TheFacadeTableHasFourDirectionsAndTheRoof) {
     p.Lv_InternalShade = 1;
     f.print();
     // Boxes of (18 - 7) / 5 = 2.2 cm from 7 cm; the unit from 18 cm.
-    EXPECT_EQ(gridRow(f.pg, 1),
-              (Texts{"1.5:|1866|", "7:10", "9.2:20", "11.4:30", "13.6:40", "15.8:99.5", "18:[m²]"}));
+    EXPECT_EQ(gridRow(f.pg, 1), (Texts{"1.5:|1866|", "7:10", "9.2:20", "11.4:30", "13.6:40",
+                                       "15.8:99" + f.pg.popt.SDECIMAL + "5", "18:[m²]"}));
     EXPECT_TRUE(hasOutline(f.pg, 7, 7.3, 9.1, 7.8));
     EXPECT_TRUE(hasOutline(f.pg, 18, 7.3, 19.5, 7.8));
     EXPECT_EQ(gridRow(f.pg, 2), (Texts{"1.5:|1945|", "7:|369|", "9.2:|370|", "11.4:|371|", "13.6:|371|",

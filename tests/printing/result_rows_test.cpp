@@ -1,4 +1,5 @@
 #include "printing/result_rows.h"
+#include "support/decimal_sign.h"
 
 #include "page_fixture.h"
 
@@ -75,7 +76,7 @@ TEST(ResultRows, PowerAndEnergyRowsPerFloorAreaOrForTheBuilding) {
             PrintEnergyRow(pg.job, c, {}, context);
         else
             PrintPowerRow(pg.job, c, {}, context);
-        EXPECT_EQ(rowTexts(pg), k.texts);
+        EXPECT_EQ(rowTexts(pg), qeltest::withDecimalSign(k.texts, pg.popt.SDECIMAL));
     }
 }
 
@@ -133,7 +134,7 @@ TEST(ResultRows, CostRowsInTheChosenUnitWithOrWithoutTheTariff) {
             PrintEnergyCostRow(pg.job, c, {}, k.unit, 0, 0, k.kind, context);
         else
             PrintPowerCostRow(pg.job, c, {}, k.unit, 0, 0, k.kind, context);
-        EXPECT_EQ(rowTexts(pg), k.texts);
+        EXPECT_EQ(rowTexts(pg), qeltest::withDecimalSign(k.texts, pg.popt.SDECIMAL));
     }
 }
 

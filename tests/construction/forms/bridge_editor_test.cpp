@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/qt_event_waits.h"
 #include "support/scripted_prompt.h"
@@ -356,7 +357,8 @@ std::vector<std::pair<double, double>> placedPictures(const std::string &pdf) {
     constexpr double pixelsPerCm = 600 / 2.54;
     for (auto it = std::sregex_iterator(content.begin(), content.end(), picture);
          it != std::sregex_iterator(); ++it)
-        placed.emplace_back(std::stod((*it)[3]) / pixelsPerCm - 1, std::stod((*it)[4]) / pixelsPerCm - 1);
+        placed.emplace_back(qeltest::parseDouble((*it)[3].str()) / pixelsPerCm - 1,
+                            qeltest::parseDouble((*it)[4].str()) / pixelsPerCm - 1);
     return placed;
 }
 

@@ -18,6 +18,7 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_project_file_host.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_chart_texts.h"
 #include "support/qt_event_waits.h"
@@ -156,7 +157,7 @@ std::vector<std::vector<std::string>> curveRows(const std::string &text) {
 
 double cellNumber(std::string cell) {
     std::replace(cell.begin(), cell.end(), ',', '.');
-    return std::stod(cell);
+    return qeltest::parseDouble(cell);
 }
 
 // Every quantity the curve export offers, exported through its window for the year by day and by night,
@@ -419,7 +420,7 @@ TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
     EXPECT_EQ(book.cells.at("B3"), popt().Language().Strings(1029));
     // Row 4 is the coldest class: its temperature, half the class, as a number.
     const double coldest = run().climate.TempClassMin[0] / 2.0;
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("A4")), coldest);
+    EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), coldest);
     EXPECT_EQ(book.cells.count("A" + std::to_string(4 + classes())), 0u);
 }
 

@@ -20,6 +20,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -360,7 +361,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     // The powers of lighting and machines by day and by night as the window's power rows show them.
     const auto number = [](std::string t) {
         std::replace(t.begin(), t.end(), ',', '.');
-        return std::stod(t);
+        return qeltest::parseDouble(t);
     };
     for (const auto &[row, component] : {std::pair{9, ComponentId::LightPart}, {4, ComponentId::AuxPart}}) {
         const std::string name = r.combined->component(component).Namn();

@@ -30,6 +30,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -361,8 +362,8 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
         EXPECT_EQ(w.min()->BoxText().toStdString(), vb::CStr(10 * std::floor(L / 10 - 1)));
         // The set-point lies inside the axis.
         const float setPoint = project().Lv_BörTemp(d, 1);
-        EXPECT_LT(std::stof(w.min()->BoxText().toStdString()), setPoint);
-        EXPECT_GT(std::stof(w.max()->BoxText().toStdString()), setPoint);
+        EXPECT_LT(qeltest::parseFloat(w.min()->BoxText().toStdString()), setPoint);
+        EXPECT_GT(qeltest::parseFloat(w.max()->BoxText().toStdString()), setPoint);
         // Either decimal sign.
         for (const char *typed : {"-3.5", "-3,5"}) {
             w.Ftempiin()->setBoxText("1");

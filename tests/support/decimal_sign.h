@@ -1,0 +1,33 @@
+#pragma once
+// Figures a test expects, written as the program writes them on this machine: the program writes its
+// numbers with the machine's decimal sign (SDECIMAL of the settings, "," on a Swedish machine) or with
+// the format it is handed, so a test spells its figures with "." and turns them into that sign.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qeltest {
+
+// figure with every "." replaced by decimalSign: "10000.0" and "," give "10000,0". For figures without
+// thousands separators and texts whose points are all decimal signs.
+inline std::string withDecimalSign(const std::string &figure, std::string_view decimalSign) {
+    std::string out;
+    for (char c : figure)
+        if (c == '.')
+            out += decimalSign;
+        else
+            out += c;
+    return out;
+}
+
+// Each text of a printed row so: the row's name and unit have no points.
+inline std::vector<std::string> withDecimalSign(const std::vector<std::string> &texts,
+                                                std::string_view decimalSign) {
+    std::vector<std::string> out;
+    out.reserve(texts.size());
+    for (const std::string &t : texts)
+        out.push_back(withDecimalSign(t, decimalSign));
+    return out;
+}
+
+} // namespace qeltest
