@@ -155,11 +155,13 @@ TEST(ResultRows, CostRowsFromAStoredColumnIgnoreTheComponentsValues) {
     PrinterPage pg;
     pg.popt.ResDecimals = 1;
     PrintPowerCostRow(pg.job, c, {}, 0, 2, 7, kPriceHeat, context);
-    EXPECT_EQ(rowTexts(pg), (std::vector<std::string>{"Fläktel", "1.0", "2.0", "3.0", "W/m²"}));
+    EXPECT_EQ(rowTexts(pg),
+              qeltest::withDecimalSign({"Fläktel", "1.0", "2.0", "3.0", "W/m²"}, pg.popt.SDECIMAL));
     PrinterPage energy;
     energy.popt.ResDecimals = 1;
     PrintEnergyCostRow(energy.job, c, {}, 1, 2, 7, kPriceHeat, context);
-    EXPECT_EQ(rowTexts(energy), (std::vector<std::string>{"Fläktel", "4.0", "5.0", "6.0", "kWh/m²,år"}));
+    EXPECT_EQ(rowTexts(energy),
+              qeltest::withDecimalSign({"Fläktel", "4.0", "5.0", "6.0", "kWh/m²,år"}, energy.popt.SDECIMAL));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // Figures a test expects, written as the program writes them on this machine: the program writes its
 // numbers with the machine's decimal sign (SDECIMAL of the settings, "," on a Swedish machine) or with
 // the format it is handed, so a test spells its figures with "." and turns them into that sign.
+#include "common/helper_services.h"
+
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +31,19 @@ inline std::vector<std::string> withDecimalSign(const std::vector<std::string> &
     for (const std::string &t : texts)
         out.push_back(withDecimalSign(t, decimalSign));
     return out;
+}
+
+// v with that many decimals and "." as its sign whatever the process locale (printf's "%.2f" follows
+// LC_NUMERIC).
+inline std::string fixedText(double v, int decimals) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+// figure as the program writes it in the machine's number format (its decimal sign).
+inline std::string inMachineSign(const std::string &figure) {
+    return withDecimalSign(figure, qel::machineNumberFormat().decimalSign);
 }
 
 } // namespace qeltest

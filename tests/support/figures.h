@@ -65,5 +65,8 @@ inline double parseDoubleOrZero(std::string_view text) {
 inline QString withDecimalSign(const QString &figure, std::string_view decimalSign) {
     return QString::fromStdString(withDecimalSign(figure.toStdString(), decimalSign));
 }
+inline QString qInMachineSign(const char *figure) {
+    return QString::fromStdString(inMachineSign(figure));
+}
 
 } // namespace qeltest

@@ -568,7 +568,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     // The stored format: three significant digits, per m².
     EXPECT_TRUE(w->ctl<plat::OptionButton>("DigOption", 2)->Value());
     EXPECT_EQ(plat::toStdString(w->ctl<plat::TextBox>("NrOfDigit")->BoxText()), "3");
-    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42.0");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), qeltest::inMachineSign("42.0"));
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("besk", 11)), "Radiator");
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("sort", 10)), "[kWh/m²," + languageGlobals().YearText + "]");
     for (std::int16_t row : kCoRunEnergyRows)
@@ -599,7 +599,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     digits->selectAll();
     digits->insert(QStringLiteral("3"));
     EXPECT_FALSE(NumericBoxes::isMarked(digits));
-    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42.0");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), qeltest::inMachineSign("42.0"));
     auto *area = w->ctl<plat::TextBox>("TArea");
     area->selectAll();
     area->insert(QStringLiteral("m2"));

@@ -574,10 +574,8 @@ TEST_F(ResultViews, DayBalanceWritesInTheFormatItIsHanded) {
     handed.thousandsSeparator = handed.decimalSign == "." ? "," : ".";
     const EngineState &e = calculationRun().engine();
     // Row 2 lies at 5 °C: class 10, whose day-part hours of this month the frequency row shows.
-    char fixed[32];
-    std::snprintf(fixed, sizeof fixed, "%.2f", static_cast<double>(e.climate.MonthClassHours[1][10]));
-    std::string expected = fixed;
-    std::replace(expected.begin(), expected.end(), '.', handed.decimalSign[0]);
+    const std::string expected =
+        qeltest::withDecimalSign(qeltest::fixedText(e.climate.MonthClassHours[1][10], 2), handed.decimalSign);
     std::string shown;
     qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
         w.DataPointSelected(2);

@@ -17,15 +17,16 @@
 #include "hvac/fluid_power.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "shading/forms/horizontal_shading.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_design_power.h"
 #include "ui/forms/program_heat_windows.h"
-#include "shading/forms/horizontal_shading.h"
 #include "ui_energi_tillforsel.h"
 
 #include <QApplication>
@@ -272,7 +273,7 @@ TEST_F(HeatSupplySeams, TheCollectorsHorizonSpreadsItsFactorsOverTheRunsOutdoorC
         WhenHorizonShows horizon([&](HorizontalShading &d) {
             for (int column = 0; column < 4; ++column)
                 for (int row = 0; row <= 4; ++row)
-                    d.factor(column, row)->setText(column < 2 ? "0.2500" : "0.7500");
+                    d.factor(column, row)->setText(qeltest::qInMachineSign(column < 2 ? "0.2500" : "0.7500"));
             d.findChild<QPushButton *>("ok")->click();
         });
         ASSERT_EQ(projectObjects().ShadingCollector.WorkingMode, 5);

@@ -66,9 +66,7 @@ using namespace qel;
 class OpenedWindowSeams : public qeltest::CalculatedProgram {};
 
 std::string oneDecimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    return qeltest::fixedText(v, 1);
 }
 
 // A caption's or box's figure, whatever the decimal sign.
