@@ -624,7 +624,7 @@ TEST(ChangeResultsText, StraScalesByItsCode) {
                           {3, 20000, "20.000"},   {4, 1.5, "1.500"}, {5, 1, "XXX"},
                           {-1, 1, "XXX"}};
     for (const Case &c : cases)
-        EXPECT_EQ(Stra(c.code, c.value), qeltest::inMachineSign(c.text)) << c.code;
+        EXPECT_EQ(Stra(c.code, c.value), c.text) << c.code;
 }
 
 TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
