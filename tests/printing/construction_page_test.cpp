@@ -1,4 +1,5 @@
 #include "printing/construction_page.h"
+#include "support/decimal_sign.h"
 
 #include "report_page_cells.h"
 
@@ -47,8 +48,8 @@ TEST(ConstructionPage, TheFacadeTableHasFourDirectionsAndTheRoof) {
     p.Lv_InternalShade = 1;
     f.print();
     // Boxes of (18 - 7) / 5 = 2.2 cm from 7 cm; the unit from 18 cm.
-    EXPECT_EQ(gridRow(f.pg, 1),
-              (Texts{"1.5:|1866|", "7:10", "9.2:20", "11.4:30", "13.6:40", "15.8:99.5", "18:[m²]"}));
+    EXPECT_EQ(gridRow(f.pg, 1), (Texts{"1.5:|1866|", "7:10", "9.2:20", "11.4:30", "13.6:40",
+                                       "15.8:99" + f.pg.popt.SDECIMAL + "5", "18:[m²]"}));
     EXPECT_TRUE(hasOutline(f.pg, 7, 7.3, 9.1, 7.8));
     EXPECT_TRUE(hasOutline(f.pg, 18, 7.3, 19.5, 7.8));
     EXPECT_EQ(gridRow(f.pg, 2), (Texts{"1.5:|1945|", "7:|369|", "9.2:|370|", "11.4:|371|", "13.6:|371|",
@@ -66,17 +67,20 @@ TEST(ConstructionPage, TheFacadeTableHasFourDirectionsAndTheRoof) {
 TEST(ConstructionPage, KeyFiguresWithTheMeanRoomHeight) {
     struct Case {
         float area, volume;
-        Texts height;
+        const char *height, *unit; // the height in the settings' decimal sign
     } cases[] = {
-        {100, 270, {"1.5:|2511|", "7:2.70", "9:[m]"}}, // 270 m³ over 100 m², two decimals
-        {0, 270, {"1.5:|2511|", "7:", "9:[?]"}},       // no floor area: an empty box
+        {100, 270, "2.70", "9:[m]"}, // 270 m³ over 100 m², two decimals
+        {0, 270, "", "9:[?]"},       // no floor area: an empty box
     };
     for (const auto &c : cases) {
         ConstructionFixture f;
         f.project->Qe_Totalyta = c.area;
         f.project->Qe_VOLYM = c.volume;
         f.print();
-        EXPECT_EQ(gridRow(f.pg, 21, 0, 10.55), c.height) << c.area;
+        EXPECT_EQ(
+            gridRow(f.pg, 21, 0, 10.55),
+            (Texts{"1.5:|2511|", "7:" + qeltest::withDecimalSign(c.height, f.pg.popt.SDECIMAL), c.unit}))
+            << c.area;
     }
     ConstructionFixture f;
     f.project->Qe_Leaking = 0.5f;
@@ -86,7 +90,8 @@ TEST(ConstructionPage, KeyFiguresWithTheMeanRoomHeight) {
     EXPECT_EQ(gridRow(f.pg, 20, 0, 10.55), (Texts{"1.5:|2509|", "7:270", "9:[m³]"}));
     EXPECT_EQ(gridRow(f.pg, 22, 10.55), (Texts{"10.6:|2516|", "16:8", "18:[°C]"}));
     EXPECT_EQ(gridRow(f.pg, 24, 10.55), (Texts{"10.6:|2517|", "16:|370|", "18:[-]"}));
-    EXPECT_EQ(gridRow(f.pg, 25, 10.55), (Texts{"10.6:|2518|", "16:0.5", "18:[oms/tim]"}));
+    EXPECT_EQ(gridRow(f.pg, 25, 10.55),
+              (Texts{"10.6:|2518|", "16:0" + f.pg.popt.SDECIMAL + "5", "18:[oms/tim]"}));
 }
 
 TEST(ConstructionPage, TheShadingSummaryOnlyForShadedFacades) {

@@ -1,4 +1,5 @@
 #include "printing/result_rows.h"
+#include "support/decimal_sign.h"
 
 #include "page_fixture.h"
 
@@ -75,7 +76,7 @@ TEST(ResultRows, PowerAndEnergyRowsPerFloorAreaOrForTheBuilding) {
             PrintEnergyRow(pg.job, c, {}, context);
         else
             PrintPowerRow(pg.job, c, {}, context);
-        EXPECT_EQ(rowTexts(pg), k.texts);
+        EXPECT_EQ(rowTexts(pg), qeltest::withDecimalSign(k.texts, pg.popt.SDECIMAL));
     }
 }
 
@@ -133,7 +134,7 @@ TEST(ResultRows, CostRowsInTheChosenUnitWithOrWithoutTheTariff) {
             PrintEnergyCostRow(pg.job, c, {}, k.unit, 0, 0, k.kind, context);
         else
             PrintPowerCostRow(pg.job, c, {}, k.unit, 0, 0, k.kind, context);
-        EXPECT_EQ(rowTexts(pg), k.texts);
+        EXPECT_EQ(rowTexts(pg), qeltest::withDecimalSign(k.texts, pg.popt.SDECIMAL));
     }
 }
 
@@ -154,11 +155,13 @@ TEST(ResultRows, CostRowsFromAStoredColumnIgnoreTheComponentsValues) {
     PrinterPage pg;
     pg.popt.ResDecimals = 1;
     PrintPowerCostRow(pg.job, c, {}, 0, 2, 7, kPriceHeat, context);
-    EXPECT_EQ(rowTexts(pg), (std::vector<std::string>{"Fläktel", "1.0", "2.0", "3.0", "W/m²"}));
+    EXPECT_EQ(rowTexts(pg),
+              qeltest::withDecimalSign({"Fläktel", "1.0", "2.0", "3.0", "W/m²"}, pg.popt.SDECIMAL));
     PrinterPage energy;
     energy.popt.ResDecimals = 1;
     PrintEnergyCostRow(energy.job, c, {}, 1, 2, 7, kPriceHeat, context);
-    EXPECT_EQ(rowTexts(energy), (std::vector<std::string>{"Fläktel", "4.0", "5.0", "6.0", "kWh/m²,år"}));
+    EXPECT_EQ(rowTexts(energy),
+              qeltest::withDecimalSign({"Fläktel", "4.0", "5.0", "6.0", "kWh/m²,år"}, energy.popt.SDECIMAL));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "printing/results_pages.h"
+#include "support/decimal_sign.h"
 
 #include "report_page_cells.h"
 #include "results/result_fixture.h"
@@ -88,8 +89,9 @@ TEST(ResultsPage, PerSquareMetreOrForTheWholeBuilding) {
         PrintResultsPage(f.pg.job, f.inputs());
         const Texts all = f.pg.texts();
         EXPECT_NE(std::find(all.begin(), all.end(), c.title), all.end()) << c.perM2;
-        EXPECT_EQ(resultRow(f.pg, 0), c.power) << c.perM2;     // HeatRad at 6.3 cm
-        EXPECT_EQ(resultRow(f.pg, 20.3), c.energy) << c.perM2; // at 16.45 cm
+        // HeatRad at 6.3 cm, its energy at 16.45 cm
+        EXPECT_EQ(resultRow(f.pg, 0), qeltest::withDecimalSign(c.power, f.pg.popt.SDECIMAL)) << c.perM2;
+        EXPECT_EQ(resultRow(f.pg, 20.3), qeltest::withDecimalSign(c.energy, f.pg.popt.SDECIMAL)) << c.perM2;
     }
 }
 
@@ -130,11 +132,19 @@ TEST(ResultsPageDim, MaximumPowersInTheChosenUnits) {
     ResultsFixture f;
     PrintResultsPageDim(f.pg.job, f.inputs(), {3, 6, 0}); // kW and MWh
     // 50 W/m² over 200 m² is 10 kW; 5250 Wh/m² is 1.05 MWh, one significant digit: 1.
-    EXPECT_EQ(resultRow(f.pg, 0), (Texts{f.result->HeatRad().Namn(), "10.0", "5.0", "0.0", "kW"}));
-    EXPECT_EQ(resultRow(f.pg, 21.3), (Texts{f.result->HeatRad().Namn(), "1.0", "0.4", "0.0", "MWh/år"}));
+    EXPECT_EQ(resultRow(f.pg, 0),
+              qeltest::withDecimalSign(Texts{f.result->HeatRad().Namn(), "10.0", "5.0", "0.0", "kW"},
+                                       f.pg.popt.SDECIMAL));
+    EXPECT_EQ(resultRow(f.pg, 21.3),
+              qeltest::withDecimalSign(Texts{f.result->HeatRad().Namn(), "1.0", "0.4", "0.0", "MWh/år"},
+                                       f.pg.popt.SDECIMAL));
     // Persons before sun, inside their own band.
-    EXPECT_EQ(resultRow(f.pg, 17.5), (Texts{f.result->PersonPart().Namn(), "2.0", "0.0", "0.0", "kW"}));
-    EXPECT_EQ(resultRow(f.pg, 18.5), (Texts{f.result->SolarPart().Namn(), "4.0", "0.0", "0.0", "kW"}));
+    EXPECT_EQ(resultRow(f.pg, 17.5),
+              qeltest::withDecimalSign(Texts{f.result->PersonPart().Namn(), "2.0", "0.0", "0.0", "kW"},
+                                       f.pg.popt.SDECIMAL));
+    EXPECT_EQ(resultRow(f.pg, 18.5),
+              qeltest::withDecimalSign(Texts{f.result->SolarPart().Namn(), "4.0", "0.0", "0.0", "kW"},
+                                       f.pg.popt.SDECIMAL));
     const std::vector<Band> got = bands(f.pg);
     ASSERT_EQ(got.size(), 8u);
     EXPECT_NEAR(got[3].bottom, 16.2, 1e-4);
@@ -156,17 +166,22 @@ TEST(ResultsPageDim, AStoredColumnReadsEachRowsOwnSlot) {
     f.stored.set_2_rada(37, 2, storedPower(9)); // sun
     f.stored.set_2_rada(0, 2, storedPower(11)); // radiators
     PrintResultsPageDim(f.pg.job, f.inputs(), {0, 0, 2});
-    EXPECT_EQ(resultRow(f.pg, 0)[1], "11.0");
-    EXPECT_EQ(resultRow(f.pg, 17.5)[1], "7.0");
-    EXPECT_EQ(resultRow(f.pg, 18.5)[1], "9.0");
-    EXPECT_EQ(resultRow(f.pg, 1)[1], "0.0"); // never stored: zeros under the current run's name
+    const std::string &sign = f.pg.popt.SDECIMAL;
+    EXPECT_EQ(resultRow(f.pg, 0)[1], "11" + sign + "0");
+    EXPECT_EQ(resultRow(f.pg, 17.5)[1], "7" + sign + "0");
+    EXPECT_EQ(resultRow(f.pg, 18.5)[1], "9" + sign + "0");
+    EXPECT_EQ(resultRow(f.pg, 1)[1], "0" + sign + "0"); // never stored: zeros under the current run's name
 }
 
 TEST(ResultsPageDim, AnUnknownUnitShowsQuestionMarksAndZeros) {
     ResultsFixture f;
     PrintResultsPageDim(f.pg.job, f.inputs(), {9, 9, 0});
-    EXPECT_EQ(resultRow(f.pg, 0), (Texts{f.result->HeatRad().Namn(), "0.0", "0.0", "0.0", "???"}));
-    EXPECT_EQ(resultRow(f.pg, 21.3), (Texts{f.result->HeatRad().Namn(), "0.0", "0.0", "0.0", "???"}));
+    EXPECT_EQ(resultRow(f.pg, 0),
+              qeltest::withDecimalSign(Texts{f.result->HeatRad().Namn(), "0.0", "0.0", "0.0", "???"},
+                                       f.pg.popt.SDECIMAL));
+    EXPECT_EQ(resultRow(f.pg, 21.3),
+              qeltest::withDecimalSign(Texts{f.result->HeatRad().Namn(), "0.0", "0.0", "0.0", "???"},
+                                       f.pg.popt.SDECIMAL));
 }
 
 TEST(ResultsPageDim, PricesByBandAndNoPriceForFreeHeat) {
@@ -177,9 +192,15 @@ TEST(ResultsPageDim, PricesByBandAndNoPriceForFreeHeat) {
     f.result->LightPart().setMaxeff(1, 1);
     PrintResultsPageDim(f.pg.job, f.inputs(), {3, 0, 0});
     // 10 kW of heat at 2 a kW; 0.2 kW of lighting at 100 a kW.
-    EXPECT_EQ(resultRow(f.pg, 0), (Texts{f.result->HeatRad().Namn(), "20.0", "10.0", "0.0", "SEK"}));
-    EXPECT_EQ(resultRow(f.pg, 7.5), (Texts{f.result->LightPart().Namn(), "20.0", "0.0", "0.0", "SEK"}));
-    EXPECT_EQ(resultRow(f.pg, 17.5), (Texts{f.result->PersonPart().Namn(), "-", "-", "-", "-"}));
+    EXPECT_EQ(resultRow(f.pg, 0),
+              qeltest::withDecimalSign(Texts{f.result->HeatRad().Namn(), "20.0", "10.0", "0.0", "SEK"},
+                                       f.pg.popt.SDECIMAL));
+    EXPECT_EQ(resultRow(f.pg, 7.5),
+              qeltest::withDecimalSign(Texts{f.result->LightPart().Namn(), "20.0", "0.0", "0.0", "SEK"},
+                                       f.pg.popt.SDECIMAL));
+    EXPECT_EQ(resultRow(f.pg, 17.5),
+              qeltest::withDecimalSign(Texts{f.result->PersonPart().Namn(), "-", "-", "-", "-"},
+                                       f.pg.popt.SDECIMAL));
     // The energy section has no price switched on: free heat in its unit.
     EXPECT_EQ(resultRow(f.pg, 38.8)[4], "Wh/m²,år");
 }

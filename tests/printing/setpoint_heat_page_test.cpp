@@ -1,4 +1,5 @@
 #include "printing/setpoint_heat_page.h"
+#include "support/decimal_sign.h"
 
 #include "report_page_cells.h"
 #include "results/result_fixture.h"
@@ -182,7 +183,7 @@ TEST(SetpointHeatPage, PrintsTheCalculatedDesignPowerForDayAndNight) {
     EXPECT_EQ(rowAt(f.pg, 28), (RowTexts{"20", "20", "[kW]"}));
     // The top rows: the own indoor temperature and UA, one box each.
     EXPECT_EQ(qeltest::textsAt(f.pg, 7), std::vector<std::string>{"20"});
-    EXPECT_EQ(qeltest::textsAt(f.pg, 16), std::vector<std::string>{"0.5"});
+    EXPECT_EQ(qeltest::textsAt(f.pg, 16), std::vector<std::string>{"0" + f.pg.popt.SDECIMAL + "5"});
     // Never-set gains read as all but the own one; the project keeps its 0.
     EXPECT_EQ(tickedRows(f.pg), (std::set<int>{0, 6, 8, 10, 11, 18, 20, 21}));
     EXPECT_EQ(f.project->DimFreeEffChoice, 0);
@@ -201,8 +202,9 @@ TEST(SetpointHeatPage, PerSquareMetreUnitsAndTheOwnGainUnderItsLabel) {
     f.print();
     // 40 K x 0.5 kW/K over 100 m²: 200 W/m², less the own gain.
     EXPECT_EQ(rowAt(f.pg, 4), (RowTexts{"200", "200", "[W/m²]"}));
-    EXPECT_EQ(rowAt(f.pg, 13), (RowTexts{"1.5", "2.5", "[W/m²]"}));
-    EXPECT_EQ(rowAt(f.pg, 14), (RowTexts{"198.5", "197.5", "[W/m²]"}));
+    const std::string &sign = f.pg.popt.SDECIMAL;
+    EXPECT_EQ(rowAt(f.pg, 13), (RowTexts{"1" + sign + "5", "2" + sign + "5", "[W/m²]"}));
+    EXPECT_EQ(rowAt(f.pg, 14), (RowTexts{"198" + sign + "5", "197" + sign + "5", "[W/m²]"}));
     EXPECT_EQ(rowAt(f.pg, 23), (RowTexts{"0", "0", "[l/s.m²]"}));
     EXPECT_EQ(rowAt(f.pg, 10), (RowTexts{"", "", ""})); // sun not counted: no values
     EXPECT_EQ(tickedRows(f.pg), (std::set<int>{0, 6, 13, 18}));

@@ -1,4 +1,5 @@
 #include "printing/value_row.h"
+#include "support/decimal_sign.h"
 
 #include "report_page_cells.h"
 
@@ -70,7 +71,8 @@ TEST(ValueRow, EachModeShowsTheNumberOrTheWordItSelects) {
         if (!c.text) {
             EXPECT_TRUE(value.empty()) << c.mode;
         } else {
-            EXPECT_EQ(value, std::vector<std::string>{c.text}) << c.mode << " " << c.value;
+            EXPECT_EQ(value, std::vector<std::string>{qeltest::withDecimalSign(c.text, pg.popt.SDECIMAL)})
+                << c.mode << " " << c.value;
         }
         // The value box spans 7 to 8.9 cm: its share of 2 cm less 0.1.
         EXPECT_EQ(hasOutline(pg, 7, 6.7, 8.9, 6.7 + c.height), c.framed) << c.mode << " " << c.value;

@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/open_project_files.h"
+#include "support/decimal_sign.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(DefaultProjects, GenericBuildingWithTheHolidayAsACopyOfTheWeekday) {
     EXPECT_EQ(p.DayTypeFactor(1), 5);
     EXPECT_EQ(p.DayTypeFactor(2), 2);
     EXPECT_EQ(p.Pv_ChangeTime, p.SavedChangeTime);
-    EXPECT_EQ(p.Qe_FlowExcData(1, 3), "0.3");
+    EXPECT_EQ(p.Qe_FlowExcData(1, 3), qeltest::inMachineSign("0.3"));
     EXPECT_EQ(p.Qe_FlowExcData(1, 12), "0");
     EXPECT_EQ(projectObjects().res.GetStaplename(3), "Simulering 3");
     EXPECT_EQ(projectObjects().res.GetStaplename(4), "Egen");

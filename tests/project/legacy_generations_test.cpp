@@ -11,6 +11,7 @@
 #include "project_test_support.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "support/decimal_sign.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,8 @@ TEST_F(LegacyGenerations, Generation1998HasNoSetPointsSchedulesOrFlowTexts) {
     EXPECT_EQ(p.SetpointOn(1, 1), -999);
     EXPECT_EQ(p.Bl_ACnight(1), 1);
     // Flow texts built from the flows; no indoor-temperature pairs.
-    EXPECT_EQ(p.Qe_FlowExcData(1, 1), "3.5");
-    EXPECT_EQ(p.Qe_FlowExcData(1, 3), "0.35");
+    EXPECT_EQ(p.Qe_FlowExcData(1, 1), qeltest::inMachineSign("3.5"));
+    EXPECT_EQ(p.Qe_FlowExcData(1, 3), qeltest::inMachineSign("0.35"));
     EXPECT_EQ(p.Qe_FlowExcData(1, 12), "0");
     EXPECT_EQ(p.IndoorTempPairs(1, 1, 3), 0);
     // No economy block: the fixed defaults.

@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 #include "settings_fixture.h"
+#include "support/scoped_locale.h"
 
 #include <unistd.h>
 
@@ -97,6 +98,8 @@ TEST_F(SettingsFile, MissingAndOlderFiles) {
 }
 
 TEST_F(SettingsFile, TruncatedFileAsksOnceAndYesRecreates) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     ProgramSettings &s = settings();
     s.Timbas = 9;
     s.SaveIniFile(work.string());
@@ -131,6 +134,8 @@ TEST_F(SettingsFile, TruncatedFileKeptWhenTheUserSaysNo) {
 }
 
 TEST_F(SettingsFile, DamagedFileGivesAMessageAndTheDefaultsAndIsKeptUntilTheNextSave) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     struct Case {
         std::string key, value;
     };
@@ -196,6 +201,8 @@ TEST_F(SettingsFile, UnwritableFolderSendsTheFileToTheUsersSettingsFolderAndSays
 }
 
 TEST_F(SettingsFile, ScheduleCountBeyondItsTableLeavesTheDefaultsAndALaterSaveWorks) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     // A damaged file whose schedule record gives 108 points: the rows beyond the table must never reach
     // the live settings, or the next save writes past them.
     const std::string damaged(

@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 #include "settings_fixture.h"
+#include "support/scoped_locale.h"
 
 #include <algorithm>
 
@@ -189,6 +190,8 @@ void changeEverything(ProgramSettings &s) {
 using SettingsRecord = SettingsTest;
 
 TEST_F(SettingsRecord, DefaultRecordHasItsListsAndFixedLines) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     const auto lines = recordOf(settings());
     EXPECT_EQ(lines.front(), "ProgramSettings:\tQELprogramsettings");
     EXPECT_EQ(countStartingWith(lines, "LProjectFileMemory("), 0u);

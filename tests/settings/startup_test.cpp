@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 #include "settings_fixture.h"
 #include "startup/program_state.h"
+#include "support/scoped_locale.h"
 
 #include <cstdlib>
 
@@ -36,6 +37,8 @@ protected:
 };
 
 TEST_F(Startup, FirstStartShowsTheWindowStoresTheValuesAndWritesTheSettingsFile) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     newRun();
     ScriptedStartupWindows windows;
     windows.firstAnswers.push_back({"Start", program.string()});
@@ -155,7 +158,15 @@ protected:
     }
 };
 
+// A second start of an English machine from its first one: the English language file and texts.
+class EnglishSecondStart : public SecondStart {
+protected:
+    const qeltest::ScopedLocale english{"C.UTF-8"}; // before the first start in SetUp
+};
+
 TEST_F(SecondStart, TwoCurrentSettingsFilesLetTheUserChoose) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     qel::popt().Timbas = 11;
     qel::popt().SaveIniFile(work.string());
 
@@ -214,7 +225,7 @@ TEST_F(SecondStart, MissingStandardFolderFallsBackToTheProgramFolder) {
     EXPECT_EQ(qel::IniFolder(), userFolder.string());
 }
 
-TEST_F(SecondStart, LanguageFileIsLookedForInTheDataRootAndEndsTheProgramWhenMissing) {
+TEST_F(EnglishSecondStart, LanguageFileIsLookedForInTheDataRootAndEndsTheProgramWhenMissing) {
     // The stored language folder has gone; the file is found in the data root.
     qel::popt().LAdress.Language().Dir = (root.path() / "gone").string();
     qel::popt().Wsx = (root.path() / "data").string();
@@ -241,7 +252,7 @@ TEST_F(SecondStart, LanguageFileIsLookedForInTheDataRootAndEndsTheProgramWhenMis
                                               "/Svenska.cod that's include the textstrings for QEL");
 }
 
-TEST_F(SecondStart, UnsafeLanguageNameFallsBack) {
+TEST_F(EnglishSecondStart, UnsafeLanguageNameFallsBack) {
     std::string text = readAll(userFolder / "QEL.INI");
     const std::string from = "DefinedLanguage:\tEnglish";
     text.replace(text.find(from), from.size(), "DefinedLanguage:\t../../etc/passwd");
@@ -265,6 +276,8 @@ TEST_F(SecondStart, WsxDropsTheLanguageFolderExactly) {
 }
 
 TEST_F(Startup, SameDecimalAndThousandsSignIsExplainedAndTheSystemLeftAlone) {
+    // The English texts and signs of an English machine, which this case is about.
+    const qeltest::ScopedLocale english("C.UTF-8");
     const std::string key = "Control Panel\\International";
     qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal",
                        ",");
@@ -292,10 +305,7 @@ TEST_F(Startup, SameDecimalAndThousandsSignIsExplainedAndTheSystemLeftAlone) {
 
 TEST_F(Startup, StepErrorAsksInTheUsersLanguage) {
     // The first-start window hands back a folder that does not exist: step 4 fails.
-    struct SwedishUser {
-        SwedishUser() { setenv("LANG", "sv_SE.UTF-8", 1); }
-        ~SwedishUser() { unsetenv("LANG"); }
-    } swedish;
+    const qeltest::ScopedLocale swedish("sv_SE.UTF-8");
     newRun();
     ScriptedStartupWindows windows;
     windows.firstAnswers.push_back({"Selected", (root.path() / "missing").string()});

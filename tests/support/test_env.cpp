@@ -46,8 +46,10 @@ void isolateEnvironment() {
                                  std::filesystem::perm_options::replace);
     ::setenv("TMPDIR", sub("tmp").c_str(), 1);
     ::unsetenv("TEST_TMPDIR"); // GoogleTest's temporary folder would come before TMPDIR
-    // The same figures and times for every developer: a test of a Swedish user's formats sets that locale
-    // itself.
+    // The same figures and times for every developer, unless the run asks for the caller's own (the second
+    // pass of scripts/test); a test that needs one locale whatever the run's sets it itself.
+    if (const char *own = std::getenv("QEL_TEST_CALLERS_LOCALE"); own && std::strcmp(own, "1") == 0)
+        return;
     std::vector<std::string> locale;
     for (char **e = environ; *e; ++e)
         if (std::strncmp(*e, "LC_", 3) == 0)

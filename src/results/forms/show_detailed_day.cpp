@@ -129,6 +129,7 @@ void ShowDetailedDay::DrawEnergyBalance() {
     chart.fitBarLabels();
     chart.setVisible(true);
     drawn_ = true;
+    emit chartDrawn();
 }
 
 void ShowDetailedDay::placeChartAndTable() {

@@ -41,6 +41,8 @@ public:
     plat::Label *WhereInDiagram() const;
 
     void DrawEnergyBalance();
+    // The chart has been drawn since the window was shown.
+    bool chartIsDrawn() const { return drawn_; }
     // What a click on a bar or on a legend entry does.
     void DataPointSelected(int point);
     void SeriesSelected(int series);
@@ -56,6 +58,11 @@ public:
     // Column 0 the whole day (DataT), 1 the day part (DataT1), 2 the night part (DataT2).
     plat::Label *cell(int column, int row) const;
     const ChartDataArray &ChartTable() const { return table_; }
+
+signals:
+    // The chart is drawn anew and laid out at the window's size, the table beside it or not: after the
+    // first showing, a new size, the table shown or hidden, or another part of the day.
+    void chartDrawn();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

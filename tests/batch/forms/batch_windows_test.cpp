@@ -18,6 +18,7 @@
 #include "startup/main_menu_table.h"
 #include "startup/open_project_files.h"
 #include "startup/program_project_file_host.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -648,9 +649,9 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
                                .saveAs = [] { ADD_FAILURE() << "this window is not saved"; }};
         told.clear();
         ChangeResultsForm &w = showChangeResults(c);
-        EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), "50.000");
-        EXPECT_EQ(w.ctl<plat::TextBox>("EnergyDay", 0)->text(), "1.235");
-        EXPECT_EQ(w.ctl<plat::TextBox>("PowerSet", 0)->text(), "20.000");
+        EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), qeltest::qInMachineSign("50.000"));
+        EXPECT_EQ(w.ctl<plat::TextBox>("EnergyDay", 0)->text(), qeltest::qInMachineSign("1.235"));
+        EXPECT_EQ(w.ctl<plat::TextBox>("PowerSet", 0)->text(), qeltest::qInMachineSign("20.000"));
         EXPECT_EQ(w.ctl("EnergySort", 0)->Caption(), "kWh/m2");
         EXPECT_FALSE(widget(w, "TypeOfResult", 5)->isVisible());
         QApplication::processEvents();
@@ -658,9 +659,9 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
         // Totals for the building: 50000 Wh/m² × 1000 m² = 50 MWh, 20 W/m² × 1000 m² = 20 kW.
         w.ctl<plat::CheckBox>("Showalls")->setChecked(true);
         w.Showalls_Click();
-        EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), "50.000");
+        EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), qeltest::qInMachineSign("50.000"));
         EXPECT_EQ(w.ctl("EnergySort", 0)->Caption(), "MWh");
-        EXPECT_EQ(w.ctl<plat::TextBox>("PowerSet", 0)->text(), "20.000");
+        EXPECT_EQ(w.ctl<plat::TextBox>("PowerSet", 0)->text(), qeltest::qInMachineSign("20.000"));
         EXPECT_EQ(w.ctl("PowerSort", 0)->Caption(), "kW");
         w.ok_Click();
         EXPECT_EQ(told, std::vector<std::string>{"välj först att visa per m2"});

@@ -16,6 +16,7 @@
 #include "settings/settings_globals.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "ui/forms/program_desktop.h"
@@ -158,12 +159,18 @@ TEST_F(MeasureEditorPanels, CostKindsPlaceAndGroupsReachTheAnalysis) {
     // 200 kr per m² of floor; 5 kr a month per m² of floor.
     u.KostnadSortVal->setListIndex(3);
     qeltest::typeInto(u.kostnad, "200");
-    EXPECT_EQ(u.KostnadLabel->text(), "= " + QString::number(200.0 * floor / 1000, 'f', 1) + " kkr (" +
-                                          QString::number(floor, 'f', 0) + "m²)");
+    EXPECT_EQ(u.KostnadLabel->text(),
+              "= " +
+                  qeltest::withDecimalSign(QString::number(200.0 * floor / 1000, 'f', 1),
+                                           qel::machineNumberFormat().decimalSign) +
+                  " kkr (" + QString::number(floor, 'f', 0) + "m²)");
     u.DKostList->setListIndex(6);
     qeltest::typeInto(u.DKostnad, "5");
-    EXPECT_EQ(u.DKostLabel->text(), "= " + QString::number(12.0 * 5 * floor / 1000, 'f', 1) + " kkr/år (" +
-                                        QString::number(floor, 'f', 0) + "m²)");
+    EXPECT_EQ(u.DKostLabel->text(),
+              "= " +
+                  qeltest::withDecimalSign(QString::number(12.0 * 5 * floor / 1000, 'f', 1),
+                                           qel::machineNumberFormat().decimalSign) +
+                  " kkr/år (" + QString::number(floor, 'f', 0) + "m²)");
     u.KostnadSortVal->setListIndex(1);
     EXPECT_EQ(u.KostnadLabel->text(), "");
     u.KostnadSortVal->setListIndex(3);
@@ -511,7 +518,7 @@ TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
     qeltest::typeInto(e.input(1, 1), "1.2");
     ASSERT_TRUE(u.Label_Info_1->isVisible());
     EXPECT_EQ(u.Label_Info_1->text(), "Uvärde=" + two(static_cast<float>(0.5 * 1.2 + 0.5 * door)));
-    EXPECT_EQ(u.Label_Info_2->text(), "Uvärde=1.20");
+    EXPECT_EQ(u.Label_Info_2->text(), qeltest::qInMachineSign("Uvärde=1.20"));
     shots(e, "doors");
     // Half of the building: a quarter of the south doors.
     qeltest::typeInto(u.Andel, "0.5");

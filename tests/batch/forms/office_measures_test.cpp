@@ -15,14 +15,15 @@
 #include "common/number_locale.h"
 #include "common/program_services.h"
 #include "heatsupply/prim_energy_data.h"
-#include "project/batch_layout_file.h"
 #include "heatsupply/primar_energi.h"
+#include "project/batch_layout_file.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "support/decimal_sign.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/windows_state_access.h"
@@ -162,7 +163,7 @@ TEST_F(OfficeMeasures, TheOfficePackagesSolarCellsCoverAndCostTheFreeRoofOnly) {
     {
         TotalAnalysAtgard &e = showTotalAnalysAtgard(w, 10, false);
         EXPECT_EQ(e.ui().Hjälptext->text().toStdString(), "Ytan blir för denna byggnad 237 m²");
-        EXPECT_EQ(e.ui().KostnadLabel->text().toStdString(), "= 1066.5 kkr (237m²)");
+        EXPECT_EQ(e.ui().KostnadLabel->text().toStdString(), qeltest::inMachineSign("= 1066.5 kkr (237m²)"));
         e.ui().Cancel->click();
         QApplication::processEvents();
     }

@@ -22,10 +22,11 @@
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
+#include "support/given_messages.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
-#include "support/given_messages.h"
 #include "support/qt_number_boxes.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
@@ -247,12 +248,12 @@ TEST_F(BBRText12Window, OpenedAgainWhileOpenItShowsTheResultThereIsNow) {
     ComplianceWindowContext c = programComplianceContext();
     c.result = [&shownResult] { return shownResult.get(); };
     BBRText12 &w = opened(std::move(c));
-    EXPECT_EQ(w.view().cell[RowHeatSum][0], "50.00");
+    EXPECT_EQ(w.view().cell[RowHeatSum][0], qeltest::inMachineSign("50.00"));
     // The result changed without a run the window was told of; the menu entry used again shows it.
     shownResult->HeatRad().setEne(0, 70000);
     BBRText12 &again = opened();
     EXPECT_EQ(&again, &w);
-    EXPECT_EQ(again.view().cell[RowHeatSum][0], "70.00");
+    EXPECT_EQ(again.view().cell[RowHeatSum][0], qeltest::inMachineSign("70.00"));
 }
 
 TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
@@ -268,7 +269,7 @@ TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
     QApplication::processEvents();
     BBRText12 *now = complianceWindows().bbrText12().form();
     ASSERT_NE(now, nullptr);
-    EXPECT_EQ(now->view().cell[RowHeatSum][0], "50.00");
+    EXPECT_EQ(now->view().cell[RowHeatSum][0], qeltest::inMachineSign("50.00"));
 }
 
 } // namespace
@@ -607,29 +608,30 @@ TEST_F(BBRText12Window, EachSettingReachesTheRequirementLines) {
     w.ctl<plat::OptionButton>("BuildingTypes", 1)->click(); // dwelling
     w.ctl<plat::OptionButton>("ZonSel", 0)->click();        // zone III
     w.ctl<plat::CheckBox>("ElectricHeat")->setValue(0);
-    EXPECT_EQ(requirement(), "90.00");
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("90.00"));
     EXPECT_EQ(w.view().powerLine, "");
     w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
-    EXPECT_EQ(requirement(), "55.00");
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("55.00"));
     // zone III: 4.5 kW and 0.025 kW per m² above 130 m²
     const float limit = static_cast<float>(4.5 + 0.025 * (double(area) - 130));
     EXPECT_NE(w.view().powerLine.find("(Max enlig NNR = " + vb::CStr(limit) + "kW)"), std::string::npos)
         << w.view().powerLine;
     w.ctl<plat::OptionButton>("ZonSel", 2)->click(); // zone I
-    EXPECT_EQ(requirement(), "95.00");
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("95.00"));
     w.ctl<plat::CheckBox>("ElectricHeat")->setValue(0);
-    EXPECT_EQ(requirement(), "130.00");
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("130.00"));
     // the edition: BBR 16 zone I without electric heating allows 150
     choose(w, "Site", Bbr16);
     w.ctl<plat::OptionButton>("ZonSel", 2)->click();
-    EXPECT_EQ(requirement(), "150.00");
-    EXPECT_NE(w.view().umLine.find("(Max enligt BBR = 0.5)"), std::string::npos) << w.view().umLine;
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("150.00"));
+    EXPECT_NE(w.view().umLine.find(qeltest::inMachineSign("(Max enligt BBR = 0.5)")), std::string::npos)
+        << w.view().umLine;
     // BBR 22: Småhus in zone I, electric: 95; the category "Småhus < 50 m²" has none
     choose(w, "Site", Bbr22);
     choose(w, "BuildType_Combo", 0);
     w.ctl<plat::OptionButton>("ZonSel", 3)->click();
     w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
-    EXPECT_EQ(requirement(), "95.00");
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("95.00"));
     // 5.5 kW and 0.035 kW per m² above 130 m², stated as a whole number
     const double bbr22Limit = 5.5 + 0.035 * (double(area) - 130);
     EXPECT_NE(w.view().powerLine.find("(Max enlig BBR = " + std::to_string(std::lround(bbr22Limit)) + "kW)"),
@@ -642,7 +644,7 @@ TEST_F(BBRText12Window, EachSettingReachesTheRequirementLines) {
     w.OK_Settings_Click();
     EXPECT_EQ(requirement(), "Inget krav");
     choose(w, "BuildType_Combo", 0);
-    EXPECT_EQ(requirement(), "95.00");
+    EXPECT_EQ(requirement(), qeltest::inMachineSign("95.00"));
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
+#include "support/qt_event_waits.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/windows_state_access.h"
@@ -274,7 +276,9 @@ TEST_F(BridgeEditor, SummaryPageFollowsTheBuildingDialogsValues) {
 // dialog keeps its page and the panel's unaccepted input.
 TEST_F(BridgeEditor, MessageBoxesDoNotResetUnacceptedEdits) {
     UmItegated &w = openSeparate();
-    QApplication::setActiveWindow(&w);
+    // The window system activates it as it shows: that activation is the program's. Each activation
+    // below is the window system's too, waited for, so none it still owes can come in between.
+    ASSERT_TRUE(qeltest::untilActive(w));
     w.tabs()->setTab(1);
     w.Add_Click(BridgeKind::Linear);
     type(w, "MM_NameT", 1, "typed, not accepted");
@@ -282,17 +286,15 @@ TEST_F(BridgeEditor, MessageBoxesDoNotResetUnacceptedEdits) {
     w.Delete_Click(BridgeKind::Area); // no selection: a message box
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(&w);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(qeltest::untilActive(other));
+    ASSERT_TRUE(qeltest::untilActive(w));
     EXPECT_EQ(w.tabs()->Tab(), 1);
     EXPECT_EQ(w.array<plat::TextBox>("MM_NameT")(1)->text(), "typed, not accepted");
     EXPECT_TRUE(w.find<plat::PictureBox>("LengthSc")->isVisibleTo(&w));
 
     // Coming back from another window brings the summary page, as it always did.
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(&w);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(qeltest::untilActive(other));
+    ASSERT_TRUE(qeltest::untilActive(w));
     EXPECT_EQ(w.tabs()->Tab(), 3);
 }
 
@@ -355,7 +357,8 @@ std::vector<std::pair<double, double>> placedPictures(const std::string &pdf) {
     constexpr double pixelsPerCm = 600 / 2.54;
     for (auto it = std::sregex_iterator(content.begin(), content.end(), picture);
          it != std::sregex_iterator(); ++it)
-        placed.emplace_back(std::stod((*it)[3]) / pixelsPerCm - 1, std::stod((*it)[4]) / pixelsPerCm - 1);
+        placed.emplace_back(qeltest::parseDouble((*it)[3].str()) / pixelsPerCm - 1,
+                            qeltest::parseDouble((*it)[4].str()) / pixelsPerCm - 1);
     return placed;
 }
 

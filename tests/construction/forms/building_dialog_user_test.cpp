@@ -10,13 +10,14 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "ui/forms/program_building_dialog.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "ui/forms/program_building_dialog.h"
 #include "ui/forms/program_window_contexts.h"
 #include "ui/forms/windows_state_access.h"
 
@@ -301,7 +302,7 @@ TEST_F(BuildingDialogKeys, AFacadeValueCountsAsChangedBeyondAThousandth) {
         clickWithMouse("ok");
         ASSERT_FALSE(openBygg_kon(constructionWindows()));
         EXPECT_EQ(runs, c.changed ? 2 : 0);
-        EXPECT_EQ(project().Qe_Wall(0, 0), c.changed ? std::stof(c.typed) : 50.0f);
+        EXPECT_EQ(project().Qe_Wall(0, 0), c.changed ? qeltest::parseFloat(c.typed) : 50.0f);
         EXPECT_EQ(project().Pl_stdkomp(0), c.changed ? 0 : 1);
     }
 }

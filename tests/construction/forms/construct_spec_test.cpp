@@ -12,6 +12,7 @@
 #include "settings/language_fixture.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
 
@@ -176,7 +177,7 @@ TEST_F(ConstructSpecWindow, TheWindowTypeListHandsItsValuesToTheWorkingCopyAlone
     EXPECT_FLOAT_EQ(w.edit().working.Uval, 2);
     EXPECT_FLOAT_EQ(w.edit().working.SolarFactor, 0.7f);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(box(w, "SolarFactor", i)->text(), "0.7") << i;
+        EXPECT_EQ(box(w, "SolarFactor", i)->text(), qeltest::qInMachineSign("0.7")) << i;
     EXPECT_FLOAT_EQ(drawing.Construct[3].Uval, 1) << "nothing before a store";
     EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), projectU);
     EXPECT_EQ(stamps, 0);

@@ -9,6 +9,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -139,8 +140,8 @@ TEST_F(EkonomiWindow, OpensThroughItsOpenerInBothLayoutsAndLanguages) {
 
 TEST_F(EkonomiWindow, CurrentObjectOfTheResult) {
     open([&](Ekonomi &w) {
-        EXPECT_EQ(label(w, "energiv_0"), "6.12");
-        EXPECT_EQ(label(w, "energiv_1"), "2.56");
+        EXPECT_EQ(label(w, "energiv_0"), qeltest::inMachineSign("6.12"));
+        EXPECT_EQ(label(w, "energiv_1"), qeltest::inMachineSign("2.56"));
         EXPECT_EQ(label(w, "kostnad_0"), "3061");
         EXPECT_EQ(label(w, "kostnad_1"), "2567");
         EXPECT_EQ(label(w, "summakostnad"), "6128");
@@ -202,7 +203,7 @@ TEST_F(EkonomiWindow, CaptureThenCancelKeepsTheOldReferenceAndOkStoresIt) {
     open([&](Ekonomi &w) {
         click(w, "ShowAll");
         click(w, "Lockit");
-        EXPECT_EQ(label(w, "energiv_3"), "6.12");
+        EXPECT_EQ(label(w, "energiv_3"), qeltest::inMachineSign("6.12"));
         EXPECT_EQ(label(w, "Refkostnad_10"), "0");
         EXPECT_EQ(label(w, "PayOff"), "-");
         click(w, "Cancel");
@@ -223,7 +224,7 @@ TEST_F(EkonomiWindow, CaptureThenCancelKeepsTheOldReferenceAndOkStoresIt) {
     // The next opening starts wide and shows the stored reference.
     open([&](Ekonomi &w) {
         EXPECT_TRUE(find<QWidget>(w, "Lockit")->isVisible());
-        EXPECT_EQ(label(w, "energiv_3"), "6.1234");
+        EXPECT_EQ(label(w, "energiv_3"), qeltest::inMachineSign("6.1234"));
         EXPECT_TRUE(find<QCheckBox>(w, "rentfix")->isChecked());
         click(w, "Cancel");
     });

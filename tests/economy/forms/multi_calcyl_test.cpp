@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -107,9 +108,9 @@ TEST_F(MultiCalcylWindow, OpensThroughItsOpenerInBothLanguagesWithCalculatedFigu
         MultiCalcyl &w = opened();
         EXPECT_EQ(w.windowTitle().toStdString(), popt().Language().Strings(740)) << file;
         // Calculated before it was filled: 1 MWh at 1 per kWh, 5 years at 5 %.
-        EXPECT_EQ(shown(w, LcResult::summakostnad, 0), "1000.00");
-        EXPECT_EQ(shown(w, LcResult::nuvarde, 0), "4329.00");
-        EXPECT_EQ(shown(w, LcResult::NuvardeTotalt, 1), "4330.00");
+        EXPECT_EQ(shown(w, LcResult::summakostnad, 0), qeltest::inMachineSign("1000.00"));
+        EXPECT_EQ(shown(w, LcResult::nuvarde, 0), qeltest::inMachineSign("4329.00"));
+        EXPECT_EQ(shown(w, LcResult::NuvardeTotalt, 1), qeltest::inMachineSign("4330.00"));
         EXPECT_EQ(w.ctl<plat::CommandButton>("SetReference", 0)->text().toStdString(),
                   "A (" + popt().Language().Strings(7122) + ")");
         EXPECT_TRUE(w.findChild<plat::ChartControl *>("mschart")->isVisible());
@@ -188,8 +189,8 @@ TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
     EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->palette().color(QPalette::Base), QColor(255, 255, 255));
     for (int i = 0; i <= 4; ++i)
         EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 2.5F) << i; // equal prices: spread from A
-    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "2500.00");
-    EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->text().toStdString(), "2.5");
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), qeltest::inMachineSign("2500.00"));
+    EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->text().toStdString(), qeltest::inMachineSign("2.5"));
 }
 
 // Letters and Enter: the refusal's message box closes on the Enter's press, and its release then reaches
@@ -211,18 +212,18 @@ TEST_F(MultiCalcylWindow, TheEnterThatClosesTheRefusalIsNoNewEntry) {
 TEST_F(MultiCalcylWindow, ATypedHeatCostHidesTheEnergyUntilBack) {
     MultiCalcyl &w = opened();
     type(w, LcRow::energivh, 1, "120");
-    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "120000.00");
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), qeltest::inMachineSign("120000.00"));
     type(w, LcRow::kostnadh, 1, "5000");
     EXPECT_FLOAT_EQ(w.Calk().energivh(1), -99999);
     EXPECT_TRUE(w.box(LcRow::energivh, 1)->isHidden());
     EXPECT_TRUE(w.box(LcRow::EnergyCostH, 1)->isHidden());
     EXPECT_FALSE(w.ctl<plat::CommandButton>("BackH", 1)->isHidden());
-    EXPECT_EQ(shown(w, LcResult::RefkostnadDrift, 1), "4000.00");
+    EXPECT_EQ(shown(w, LcResult::RefkostnadDrift, 1), qeltest::inMachineSign("4000.00"));
     w.Back_Click(LcKind::heat, 1);
     EXPECT_FLOAT_EQ(w.Calk().energivh(1), 120);
     EXPECT_FALSE(w.box(LcRow::energivh, 1)->isHidden());
     EXPECT_EQ(w.box(LcRow::energivh, 1)->text().toStdString(), "120");
-    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "120000.00");
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), qeltest::inMachineSign("120000.00"));
 }
 
 TEST_F(MultiCalcylWindow, FetchingWithoutAProductionUnitSaysSoAndFetchesNothing) {
@@ -242,7 +243,8 @@ TEST_F(MultiCalcylWindow, FetchingThreeUnitsChangesTheProgramPricesOnlyOnOk) {
     run.units = {{10.5, "m3", 1}, {20, "kWh", 1}, {400, "kg", 0}};
     w.SetData_Click(1);
     EXPECT_EQ(w.box(LcRow::energivh, 1)->isHidden(), true);   // a yearly cost: its boxes are hidden
-    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "531.00"); // 31 of heat, 500 of electricity
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1),
+              qeltest::inMachineSign("531.00")); // 31 of heat, 500 of electricity
     EXPECT_EQ(w.ctl<plat::Label>("sortl", 0)->Caption().toStdString(), "MWh"); // A still holds energy
     EXPECT_EQ(popt().CostSame, 0);
     popt().CostSame = 1; // the program's setting stands until OK
@@ -330,7 +332,7 @@ TEST_F(MultiCalcylWindow, NewProgramPricesReachEveryAlternative) {
         EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(i), 1.5F) << i;
         EXPECT_FLOAT_EQ(w.Calk().EnergyCostC(i), 0.2F) << i;
     }
-    EXPECT_EQ(w.box(LcRow::EnergyCostE, 0)->text().toStdString(), "1.5");
+    EXPECT_EQ(w.box(LcRow::EnergyCostE, 0)->text().toStdString(), qeltest::inMachineSign("1.5"));
     // Opening the panel starts afresh; prices changed while it is open are taken again by its OK.
     w.MnuEgenskaper_Click();
     EXPECT_EQ(w.ChangeCentralEnergyPrice(), 0);
@@ -338,7 +340,7 @@ TEST_F(MultiCalcylWindow, NewProgramPricesReachEveryAlternative) {
     w.centralPricesChanged();
     w.OptionOk_Click();
     EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(3), 0.8F);
-    EXPECT_EQ(shown(w, LcResult::summakostnad, 0), "800.00");
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 0), qeltest::inMachineSign("800.00"));
 }
 
 TEST_F(MultiCalcylWindow, HelpTextsFollowTheUnitsShown) {

@@ -8,6 +8,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
@@ -107,7 +108,7 @@ TEST_F(PriceWindows, PricesOpenInBothLanguages) {
 TEST_F(PriceWindows, OkStoresPricesTypedWithEitherDecimalSign) {
     CostsKonstants &w = prices();
     const Controls u{w};
-    EXPECT_EQ(u.box("HeatCE")->text(), "0.5");
+    EXPECT_EQ(u.box("HeatCE")->text(), qeltest::qInMachineSign("0.5"));
     EXPECT_EQ(u.box("CoolCP")->text(), "300");
     EXPECT_EQ(u.label("ESort_1")->text(), "kr/kWh");
     EXPECT_EQ(u.label("PSort_2")->text(), "SEK/kW");
@@ -138,7 +139,7 @@ TEST_F(PriceWindows, OkStoresPricesTypedWithEitherDecimalSign) {
     CostsKonstants &again = prices();
     EXPECT_TRUE(Controls{again}.check("CostSame")->isChecked());
     EXPECT_TRUE(Controls{again}.check("UseEnergyCost")->isChecked());
-    EXPECT_EQ(Controls{again}.box("HeatCE")->text(), "0.95");
+    EXPECT_EQ(Controls{again}.box("HeatCE")->text(), qeltest::qInMachineSign("0.95"));
 }
 
 TEST_F(PriceWindows, CancelAndTheCloseBoxLeaveTheSettings) {
@@ -210,12 +211,12 @@ TEST_F(PriceWindows, TariffBoxesByPosition) {
         language(file);
         qeltest::whenShown<Energitaxa>("energitaxa", [&](Energitaxa &w) {
             const Controls u{w};
-            EXPECT_EQ(u.box("dvalue_2")->text(), "0.36");
-            EXPECT_EQ(u.box("nvalue_2")->text(), "0.192");
-            EXPECT_EQ(u.box("dvalue_1")->text(), "0.174");
-            EXPECT_EQ(u.box("nvalue_1")->text(), "0.144");
-            EXPECT_EQ(u.box("dvalue_0")->text(), "0.108");
-            EXPECT_EQ(u.box("nvalue_0")->text(), "0.096");
+            EXPECT_EQ(u.box("dvalue_2")->text(), qeltest::qInMachineSign("0.36"));
+            EXPECT_EQ(u.box("nvalue_2")->text(), qeltest::qInMachineSign("0.192"));
+            EXPECT_EQ(u.box("dvalue_1")->text(), qeltest::qInMachineSign("0.174"));
+            EXPECT_EQ(u.box("nvalue_1")->text(), qeltest::qInMachineSign("0.144"));
+            EXPECT_EQ(u.box("dvalue_0")->text(), qeltest::qInMachineSign("0.108"));
+            EXPECT_EQ(u.box("nvalue_0")->text(), qeltest::qInMachineSign("0.096"));
             qeltest::expectWholeCaptions(w, file);
             qeltest::saveShot(w, file);
             // The heat tariff hides while heat follows the electricity tariff.
@@ -242,8 +243,9 @@ TEST_F(PriceWindows, TariffBoxesByPosition) {
     EXPECT_EQ(p.EnergyTariff(2, 3), 0.0005f) << "summer night, position 5";
     EXPECT_EQ(p.EnergyTariff(1, 1), 0.00036f);
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
-    qeltest::whenShown<Energitaxa>(
-        "energitaxa", [&](Energitaxa &w) { EXPECT_EQ(Controls{w}.box("nvalue_0")->text(), "0.5"); });
+    qeltest::whenShown<Energitaxa>("energitaxa", [&](Energitaxa &w) {
+        EXPECT_EQ(Controls{w}.box("nvalue_0")->text(), qeltest::qInMachineSign("0.5"));
+    });
     showEnergitaxa(
         p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, programServices(),
             programDesktop());

@@ -3,6 +3,7 @@
 #include "../curve_fixture.h"
 #include "export/curve_table.h"
 #include "platform/qt/xlsx_writer.h"
+#include "support/figures.h"
 #include "support/qt_workbook.h"
 #include "support/test_env.h"
 
@@ -31,7 +32,7 @@ TEST(CurveWorkbook, TextsStayTextsAndValuesAreNumbers) {
     EXPECT_EQ(book.cells.at("A1"), "Årsdata");
     EXPECT_EQ(book.cells.at("A2"), "T1022");
     EXPECT_EQ(book.cells.at("B3"), "=A1+1") << "a header is never a formula";
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("A4")), -3.5);
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("B4")), 21.5);
+    EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), -3.5);
+    EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("B4")), 21.5);
     EXPECT_EQ(book.cells.count("C4") ? book.cells.at("C4") : std::string(), "") << "no value: an empty cell";
 }

@@ -18,6 +18,7 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_project_file_host.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_chart_texts.h"
 #include "support/qt_event_waits.h"
@@ -157,7 +158,7 @@ std::vector<std::vector<std::string>> curveRows(const std::string &text) {
 
 double cellNumber(std::string cell) {
     std::replace(cell.begin(), cell.end(), ',', '.');
-    return std::stod(cell);
+    return qeltest::parseDouble(cell);
 }
 
 // Every quantity the curve export offers, exported through its window for the year by day and by night,
@@ -461,7 +462,7 @@ TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
     EXPECT_EQ(book.cells.at("B3"), popt().Language().Strings(1029));
     // Row 4 is the coldest class: its temperature, half the class, as a number.
     const double coldest = run().climate.TempClassMin[0] / 2.0;
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("A4")), coldest);
+    EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), coldest);
     EXPECT_EQ(book.cells.count("A" + std::to_string(4 + classes())), 0u);
 }
 
@@ -500,16 +501,28 @@ TEST_F(ExportWindows, CurvePreviewWritesItsLabelsWholeAndSetsItsTableBesideTheCh
             w.Kolumnval(1)->setListIndex(1);
             qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
                 ++shown;
-                v.DrawEnergyBalance(); // what its timer does once it has shown
+                // Its timer draws it shortly after it has shown; a new size or the table shown or hidden
+                // draws it again, maybe only once the window system has answered.
+                if (!v.chartIsDrawn()) {
+                    ASSERT_TRUE(qeltest::afterSignal(
+                        v, &ShowDetailedDay::chartDrawn, [] {}, [&] { return v.chartIsDrawn(); }));
+                }
                 for (const QSize size : {QSize(960, 620), QSize(1366, 708), QSize(1600, 940)})
                     for (const bool table : {false, true}) {
-                        v.resize(size);
-                        if (v.ViewTable()->isChecked() != table)
-                            v.ViewTable()->click(); // draws the chart again
-                        QApplication::processEvents();
                         const std::string what = std::string(language) + " at " +
                                                  std::to_string(size.width()) +
                                                  (table ? " with the table" : "");
+                        if (v.size() != size || v.ViewTable()->isChecked() != table) {
+                            ASSERT_TRUE(qeltest::afterSignal(
+                                v, &ShowDetailedDay::chartDrawn,
+                                [&] {
+                                    v.resize(size);
+                                    if (v.ViewTable()->isChecked() != table)
+                                        v.ViewTable()->click();
+                                },
+                                [&] { return v.size() == size && v.TableBack()->isVisible() == table; }))
+                                << what << " never drawn";
+                        }
                         const plat::ChartControl &chart = *v.EnergyBalanceChart();
                         const ChartModel &m = chart.model();
                         ASSERT_EQ(m.rowCount(), classes()) << what;

@@ -14,12 +14,13 @@
 #include "settings/settings_globals.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
-#include "support/qt_answering_desktop.h"
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_heat_windows.h"
 
@@ -343,7 +344,7 @@ TEST(EnergiTillforselWindow, MarksFollowTheEditsAndTheBuildingTestLeavesTheUnits
     const PrimärEnergiUnits before = *f.w->editor().oMySystem().Unit(1);
     f.w->VPTest2_Click();
     EXPECT_FALSE(f.get<QGroupBox>("VPTest2Pic")->isHidden());
-    EXPECT_EQ(f.get<QLabel>("ResVPt_18")->text(), "0.0");
+    EXPECT_EQ(f.get<QLabel>("ResVPt_18")->text(), qeltest::qInMachineSign("0.0"));
     EXPECT_EQ(f.get<QLabel>("ResVPt_24")->text(), "-");
     EXPECT_EQ(f.w->oMyUnit().Heater_TypeNr, 2);
     EXPECT_FLOAT_EQ(f.w->oMyUnit().SysTempBrineLow, -5.0f);

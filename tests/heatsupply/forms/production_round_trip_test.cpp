@@ -24,6 +24,7 @@
 #include "startup/init_program.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
 #include "support/scripted_message_loop.h"
@@ -213,8 +214,8 @@ std::vector<FieldCase> numberCases() {
         "HPtext_14", "HPtext_15", "HPtext_16", "HPtext_17", "HPtext_18", "HPtext_19", "HPtext_20",
         "HPtext_21", "HPtext_22", "HPtext_23", "HPtext_24", "HPtext_25"};
     for (int i = 0; i < heat::kHeatPumpFields; ++i)
-        c.push_back({kNames[i].c_str(), 2, -1, kHeatPumpTyped[i], std::stod(kHeatPumpTyped[i]),
-                     [i](const U &u) { return std::stod(heat::Print_HPtext_UnoData(u, i)); }});
+        c.push_back({kNames[i].c_str(), 2, -1, kHeatPumpTyped[i], qeltest::parseDouble(kHeatPumpTyped[i]),
+                     [i](const U &u) { return qeltest::parseDouble(heat::Print_HPtext_UnoData(u, i)); }});
     return c;
 }
 

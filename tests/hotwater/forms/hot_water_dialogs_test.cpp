@@ -16,6 +16,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/given_messages.h"
 #include "support/manual_clock.h"
 #include "support/qt_captions_fit.h"
@@ -131,12 +132,13 @@ TEST_F(HotWaterDialogs, SimpleDialogShowsTheWorkedPowerAndStoresItPerSquareMetre
     HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(label(f, "LagenhL"), "10");
-    EXPECT_EQ(label(f, "NormflperL"), "0.200");
-    EXPECT_EQ(label(f, "NormflL"), "2.0");
-    EXPECT_EQ(label(f, "sannoflL"), "0.455");
-    EXPECT_EQ(label(f, "QtvvPowL"), "85.59"); // 0.455 l/s, not 0.4548, warmed by 45 K
+    EXPECT_EQ(label(f, "NormflperL"), qeltest::qInMachineSign("0.200"));
+    EXPECT_EQ(label(f, "NormflL"), qeltest::qInMachineSign("2.0"));
+    EXPECT_EQ(label(f, "sannoflL"), qeltest::qInMachineSign("0.455"));
+    EXPECT_EQ(label(f, "QtvvPowL"),
+              qeltest::qInMachineSign("85.59")); // 0.455 l/s, not 0.4548, warmed by 45 K
     EXPECT_EQ(label(f, "sort", 2), "kW");
-    EXPECT_EQ(label(f, "TvvenergiL"), "3.00"); // 5 kWh/m² for offices over 600 m²
+    EXPECT_EQ(label(f, "TvvenergiL"), qeltest::qInMachineSign("3.00")); // 5 kWh/m² for offices over 600 m²
     EXPECT_FALSE(in<plat::ComboBox>(f, "DimMetod")->isEnabled());
 
     click(f, "ok");
@@ -185,16 +187,16 @@ TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {
     p.QVV.Eff(0) = 10;
     p.QVV.Ene(0) = 30;
     HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
-    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "10.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), qeltest::qInMachineSign("10.00"));
     in<plat::OptionButton>(f, "sorv", 1)->click();
-    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "15.00");
-    EXPECT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), "45.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), qeltest::qInMachineSign("15.00"));
+    EXPECT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), qeltest::qInMachineSign("45.00"));
     EXPECT_EQ(label(f, "sort", 2), "kW");
     // The option in force changes nothing.
     in<plat::OptionButton>(f, "sorv", 1)->click();
-    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "15.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), qeltest::qInMachineSign("15.00"));
     in<plat::OptionButton>(f, "sorv", 0)->click();
-    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "10.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), qeltest::qInMachineSign("10.00"));
     in<plat::OptionButton>(f, "sorv", 1)->click();
 
     click(f, "ok");
@@ -303,7 +305,7 @@ TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {
     auto *sets = in<plat::ComboBox>(f, "DimMetod");
     EXPECT_EQ(sets->currentIndex(), 3);
     EXPECT_TRUE(sets->isEnabled());
-    EXPECT_EQ(in<plat::TextBox>(f, "gm")->text(), "0.07");
+    EXPECT_EQ(in<plat::TextBox>(f, "gm")->text(), qeltest::qInMachineSign("0.07"));
     EXPECT_FALSE(in<plat::TextBox>(f, "gm")->isEnabled());
 
     in<plat::OptionButton>(f, "typval", 1)->click();
@@ -320,7 +322,7 @@ TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {
     // Set 5: the user's own values.
     project().QVV.HotWaterGm = 0.33f;
     sets->setCurrentIndex(5);
-    EXPECT_EQ(in<plat::TextBox>(f, "gm")->text(), "0.33");
+    EXPECT_EQ(in<plat::TextBox>(f, "gm")->text(), qeltest::qInMachineSign("0.33"));
     EXPECT_TRUE(in<plat::TextBox>(f, "gm")->isEnabled());
 }
 
@@ -356,27 +358,27 @@ TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
     auto row = [&f](int i) { return in<plat::TextBox>(f, "HelpTT", i)->text(); };
     EXPECT_EQ(row(0), "20");
     EXPECT_EQ(row(1), "100");
-    EXPECT_EQ(row(3), "45.0");
-    EXPECT_EQ(row(2), "2000.0");
-    EXPECT_EQ(row(4), "900.0");
-    EXPECT_EQ(row(5), "47.0");
-    EXPECT_EQ(row(6), "23.5");
+    EXPECT_EQ(row(3), qeltest::qInMachineSign("45.0"));
+    EXPECT_EQ(row(2), qeltest::qInMachineSign("2000.0"));
+    EXPECT_EQ(row(4), qeltest::qInMachineSign("900.0"));
+    EXPECT_EQ(row(5), qeltest::qInMachineSign("47.0"));
+    EXPECT_EQ(row(6), qeltest::qInMachineSign("23.5"));
     type(f, "HelpTT", "99.5", 1);
     EXPECT_EQ(f.wizard().waterUsePerFlat, 100);
     type(f, "HelpTT", "100", 1);
     click(f, "EHelpOk");
     EXPECT_EQ(in<plat::CheckBox>(f, "Tvvenergic")->Value(), 0);
-    EXPECT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), "47.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), qeltest::qInMachineSign("47.00"));
     EXPECT_EQ(label(f, "DayNeed"),
               QString::fromUtf8("Ackumulatorbehov vid dygnsackumulering 2470 liter")); // 47 MWh a year, 45 K
 
     // Day split: 50 % by day, then the even split.
-    EXPECT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "50.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), qeltest::qInMachineSign("50.00"));
     EXPECT_EQ(in<plat::CheckBox>(f, "Same")->Value(), 0);
-    EXPECT_EQ(label(f, "Energi", 1), "23.50");
+    EXPECT_EQ(label(f, "Energi", 1), qeltest::qInMachineSign("23.50"));
     click(f, "Same");
-    EXPECT_EQ(in<plat::TextBox>(f, "ford", 0)->text(), "41.67");
-    EXPECT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "58.33");
+    EXPECT_EQ(in<plat::TextBox>(f, "ford", 0)->text(), qeltest::qInMachineSign("41.67"));
+    EXPECT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), qeltest::qInMachineSign("58.33"));
     EXPECT_EQ(in<plat::CheckBox>(f, "Same")->Value(), 1);
 
     click(f, "ok");
@@ -398,7 +400,7 @@ TEST_F(HotWaterDialogs, SimpleDialogFiguresFollowOnlyTheEnergyItsBoxTakes) {
     HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     click(f, "Wizard");
     click(f, "EHelpOk"); // 47 MWh a year for the whole building, half of it by day
-    ASSERT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), "47.00");
+    ASSERT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), qeltest::qInMachineSign("47.00"));
     ASSERT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "50.00");
     const auto need = [](int litres) {
         return QString::fromUtf8("Ackumulatorbehov vid dygnsackumulering %1 liter").arg(litres);

@@ -9,6 +9,7 @@
 #include "common/helper_services.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -311,9 +312,10 @@ std::vector<PdfWord> pdfWords(const QString &pdf, int &pages) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
         std::string text = std::regex_replace((*it)[5].str(), std::regex("\xEF\xAC\x82"), "fl");
         text = std::regex_replace(text, std::regex("\xEF\xAC\x81"), "fi");
-        words.push_back({text, (std::stod((*it)[1].str()) + std::stod((*it)[3].str())) / 2,
-                         (std::stod((*it)[2].str()) + std::stod((*it)[4].str())) / 2,
-                         std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+        words.push_back({text,
+                         (qeltest::parseDouble((*it)[1].str()) + qeltest::parseDouble((*it)[3].str())) / 2,
+                         (qeltest::parseDouble((*it)[2].str()) + qeltest::parseDouble((*it)[4].str())) / 2,
+                         qeltest::parseDouble((*it)[1].str()), qeltest::parseDouble((*it)[2].str())});
     }
     return words;
 }

@@ -9,6 +9,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -59,7 +60,7 @@ TEST(FanPowerWindow, SaysWhenTheBreakFlowLeavesNoSpanAndStoresByButton) {
     EXPECT_EQ(fit->text(), QStringLiteral("NO SPAN"));
     w.ctl<plat::TextBox>("TestFlöde")->setText("0.8");
     EXPECT_EQ(w.ctl<plat::Label>("TestResultat")->text(),
-              QStringLiteral("SFP vid detta flöde blir 0.50 [kW/(m³/s)]"));
+              qeltest::qInMachineSign("SFP vid detta flöde blir 0.50 [kW/(m³/s)]"));
     keepPicture(w, "sfpC4_V_CAV_SFP_12_misfit");
     // The linear law has no rise to lose: the notice goes.
     w.ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(1);

@@ -15,6 +15,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
@@ -165,7 +166,8 @@ TEST_F(SmallAirDialogNumberBoxes, TheUnbalancedFlowResultWaitsForNumbers) {
     EXPECT_EQ(w.ctl<plat::Label>("reslab")->text(), shown);
     w.ctl<plat::TextBox>("SF")->setText("100");
     w.ctl<plat::TextBox>("EF")->setText("50");
-    EXPECT_NE(w.ctl<plat::Label>("reslab")->text().toStdString().find("49.5%"), std::string::npos);
+    EXPECT_NE(w.ctl<plat::Label>("reslab")->text().toStdString().find(qeltest::inMachineSign("49.5%")),
+              std::string::npos);
 }
 
 // The return-air calculator keeps its figures for the next opening: letters in a flow used to be kept as

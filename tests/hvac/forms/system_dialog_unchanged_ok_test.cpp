@@ -10,6 +10,7 @@
 #include "project/project_model.h"
 #include "startup/calculation_run.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
@@ -89,7 +90,7 @@ TEST_F(SystemDialogUnchangedOk, TheOfficesVentilationPartIsItsDesignFlowAtTheRis
     QPointer<V_VAL> dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     // (25 - 16) × 0.5 × 1.2156 = 5.47 W/m², shown as 5.5
-    EXPECT_EQ(ventilationPart(*dialog), "5.5");
+    EXPECT_EQ(ventilationPart(*dialog), qeltest::inMachineSign("5.5"));
     dialog->ctl<plat::CommandButton>("Cancel")->click();
 }
 

@@ -11,6 +11,7 @@
 #include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "support/decimal_sign.h"
 #include "support/qt_air_system_session.h"
 #include "support/stored_fields.h"
 #include "ui/forms/file_commands.h"
@@ -148,9 +149,9 @@ TEST_F(SystemEditorUnchangedOk, BothOksKeepTheSchoolsHygieneFlowsAndTheirTexts) 
         EXPECT_EQ(p.Qe_HygienFlow(1, 1), 0.0f);
         EXPECT_EQ(p.Qe_HygienFlow(1, 2), 0.5f);
         EXPECT_EQ(p.Qe_FlowExcData(1, 3), "0");
-        EXPECT_EQ(p.Qe_FlowExcData(1, 4), "0.5");
-        EXPECT_EQ(p.Qe_FlowExcData(1, 5), "2.5");
-        EXPECT_EQ(p.Qe_FlowExcData(1, 6), "2.5");
+        EXPECT_EQ(p.Qe_FlowExcData(1, 4), qeltest::inMachineSign("0.5"));
+        EXPECT_EQ(p.Qe_FlowExcData(1, 5), qeltest::inMachineSign("2.5"));
+        EXPECT_EQ(p.Qe_FlowExcData(1, 6), qeltest::inMachineSign("2.5"));
         EXPECT_EQ(p.Qe_SupplyAirFlow_Max(1), 2.5f);
     };
     newProject(3);

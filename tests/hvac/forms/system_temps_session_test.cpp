@@ -15,6 +15,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
@@ -111,7 +112,7 @@ TEST_F(SystemTempsSession, AfterARunTheViewShowsTheRunsTemperaturesAndFollowsThe
     ASSERT_TRUE(run && run->systemTemps);
     EXPECT_NEAR(number(before.at("Intemp(0)")), run->TempOfClass[1][-20], 0.006)
         << "-10 °C is class -20, shown at the run's outdoor temperature";
-    EXPECT_EQ(before.at("Intemp(5)"), "0.00");
+    EXPECT_EQ(before.at("Intemp(5)"), qeltest::inMachineSign("0.00"));
     const double in = number(before.at("Intemp(1)")), out = number(before.at("Intemp(2)"));
     const double exhaustIn = number(before.at("Uttemp(1)"));
     EXPECT_LT(in, out) << "the exchanger warms the cold supply air";

@@ -8,6 +8,7 @@
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
 
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/qt_air_editor_context.h"
 #include "support/qt_kept_pictures.h"
@@ -188,7 +189,7 @@ TEST_F(SpecialInairWindowTest, ThePanelEditsTheEditorsCopyThatOnlyTheEditorsOkSt
             w->ctl<plat::CommandButton>(editorOk ? "ok" : "Cancel")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(w, nullptr) << "the editor closed";
-            const float typed = std::stof(c.typed);
+            const float typed = qeltest::parseFloat(c.typed);
             EXPECT_EQ(ws.SpecialValueForm[1][c.row], editorOk ? typed : before.SpecialValueForm[1][c.row]);
             EXPECT_EQ(ws.SpecialValueForm[1][c.otherRow], c.other);
             EXPECT_EQ(ws.SpecialFlagForm[1][c.function.flag], 1) << "the box stays ticked";

@@ -16,6 +16,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/qt_air_editor_context.h"
 #include "support/qt_kept_pictures.h"
@@ -136,11 +137,11 @@ TEST_F(EditorPanelsWindowTest, EachSfpControlIsOnTheWindowOnceAndTheBoxesMirrorE
     type(*w, "SFP_Exponent_M", -1, "1.7");
     auto *exponent = w->ctl<plat::TextBox>("SFP_Exponent_M");
     w->ctl<plat::OptionButton>("SFP_ExponentType_M", 2)->click();
-    EXPECT_EQ(exponent->text(), "2.5");
+    EXPECT_EQ(exponent->text(), qeltest::qInMachineSign("2.5"));
     EXPECT_FALSE(exponent->isEnabled());
     w->ctl<plat::OptionButton>("SFP_ExponentType_M", 0)->click();
     EXPECT_TRUE(exponent->isEnabled());
-    EXPECT_EQ(exponent->text(), "2.5"); // an own value starts from the text shown
+    EXPECT_EQ(exponent->text(), qeltest::qInMachineSign("2.5")); // an own value starts from the text shown
 }
 
 // Without cooling the picture NoVp covers the cooling choices: nothing of them may show through it.
@@ -172,13 +173,13 @@ TEST_F(EditorPanelsWindowTest, SpecOpensThePanelWithTheFlowsAndTheDiagram) {
     EXPECT_EQ(w->ctl<plat::Label>("SFPSpecLabel", 1)->text().toStdString(),
               languageText(5577) + " (1.2 m3/s)");
     // The SFP at half the flow by the law 0.2 + 0.8 x²: 2 × 0.4 = 0.8.
-    EXPECT_EQ(w->ctl<plat::Label>("SFPSpechelp_M", 0)->text(), "0.8");
+    EXPECT_EQ(w->ctl<plat::Label>("SFPSpechelp_M", 0)->text(), qeltest::qInMachineSign("0.8"));
     const QImage before = w->ctl<plat::PictureBox>("FanPower")->image();
     EXPECT_GT(blackPixels(before), 50);
     shot(*w, "v_cav_sfpspec.png");
     type(*w, "SFP_ZeroFlow_M", -1, "0.5");
     EXPECT_NE(w->ctl<plat::PictureBox>("FanPower")->image(), before) << "a changed input redraws";
-    EXPECT_EQ(w->ctl<plat::Label>("SFPSpechelp_M", 3)->text(), "1.0");
+    EXPECT_EQ(w->ctl<plat::Label>("SFPSpechelp_M", 3)->text(), qeltest::qInMachineSign("1.0"));
     w->ctl<plat::CommandButton>("SpecFanCancel")->click();
     EXPECT_FALSE(spec->isVisibleTo(w));
     EXPECT_EQ(text(*w, "SFP_ZeroFlow_M"), "0.5") << "the panel's values wait for the editor's OK";
@@ -229,13 +230,13 @@ TEST_F(EditorPanelsWindowTest, TheSfpButtonOpensTheDialogOfTheEditionYearWhichWr
 
 TEST_F(EditorPanelsWindowTest, TheLeakageRatesDrawTheirDiagram) {
     QPointer<V_CAV> w = open();
-    EXPECT_EQ(w->ctl<plat::Label>("leakfaktexpl")->text(), "(= 0.21 l/s,m²)");
+    EXPECT_EQ(w->ctl<plat::Label>("leakfaktexpl")->text(), qeltest::qInMachineSign("(= 0.21 l/s,m²)"));
     auto *picture = w->ctl<plat::PictureBox>("LeakingPicture");
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(blackPixels(picture->image()), 50);
     const QImage before = picture->image();
     type(*w, "leakfakt", -1, "0.72");
-    EXPECT_EQ(w->ctl<plat::Label>("leakfaktexpl")->text(), "(= 0.50 l/s,m²)");
+    EXPECT_EQ(w->ctl<plat::Label>("leakfaktexpl")->text(), qeltest::qInMachineSign("(= 0.50 l/s,m²)"));
     EXPECT_NE(picture->image(), before);
     shot(*w, "v_cav_leakage.png");
     type(*w, "leakfakt", -1, "");

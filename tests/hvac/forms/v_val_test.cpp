@@ -14,6 +14,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
+#include "support/decimal_sign.h"
 #include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_kept_pictures.h"
@@ -348,7 +349,7 @@ TEST_F(SystemDialogWindowTest, OkWritesEverySettingOfBothDayTypesIntoTheProject)
 TEST_F(SystemDialogWindowTest, VentilationPartOfTheCoolingPowerIsFlowTimesRiseTimesTheAirsHeat) {
     auto w = open();
     w->show();
-    EXPECT_EQ(w->ctl<plat::Label>("ventcool")->text().toStdString(), "19.5");
+    EXPECT_EQ(w->ctl<plat::Label>("ventcool")->text().toStdString(), qeltest::inMachineSign("19.5"));
 }
 
 // With no highest allowed temperature (999) the air is warmed to no limit: the line shows no figure, not
@@ -720,7 +721,7 @@ TEST_F(SystemDialogWindowTest, TheHygieneFlowCalculatorWritesOnlyIntoAnOpenEdito
     ASSERT_NE(calculator, nullptr);
     calculator->Command1_Click();
     EXPECT_EQ(editor->ctl<plat::TextBox>("HygNightExc", 0)->text(), QStringLiteral("0.10"));
-    EXPECT_EQ(editor->editor().c(A::invalueHygNight, 0).text, "0.10");
+    EXPECT_EQ(editor->editor().c(A::invalueHygNight, 0).text, qeltest::inMachineSign("0.10"));
     editor->ctl<plat::CommandButton>("Cancel")->click();
     QApplication::processEvents();
     ASSERT_EQ(w->editorWindow(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
@@ -32,8 +33,9 @@ TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
                                         .windows = hvacWindows()};
     WindCalculation_II w(c, programServices());
     auto result = [&](int i) { return w.ctl<plat::TextBox>("ResultatText", i)->text().toStdString(); };
-    EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), "500.0");
-    EXPECT_EQ(w.ctl<plat::TextBox>(QString::fromUtf8("höjd"))->text().toStdString(), "10.0");
+    EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), qeltest::inMachineSign("500.0"));
+    EXPECT_EQ(w.ctl<plat::TextBox>(QString::fromUtf8("höjd"))->text().toStdString(),
+              qeltest::inMachineSign("10.0"));
     const char *expected[8] = {"0.12", "0.06", "0.08", "32.32", "49.05", "0.12", "0.10", "0.18"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(result(i), expected[i]) << i;
@@ -42,12 +44,13 @@ TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
     w.ctl<plat::TextBox>("Flow")->setText("2.16");
     w.ctl<plat::ComboBox>("MyFlowSort")->setListIndex(1);
     w.Calc();
-    EXPECT_EQ(result(0), "0.12");
-    EXPECT_EQ(result(3), "116.34"); // 3.6 × 32.318: no 0.00001 is added to an m³/h flow
+    EXPECT_EQ(result(0), qeltest::inMachineSign("0.12"));
+    EXPECT_EQ(result(3),
+              qeltest::inMachineSign("116.34")); // 3.6 × 32.318: no 0.00001 is added to an m³/h flow
 
     // An unchecked part leaves the envelope area.
     w.ctl<plat::CheckBox>("Part", 4)->click();
-    EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), "450.0");
+    EXPECT_EQ(w.ctl<plat::TextBox>("Surroundingarea")->text().toStdString(), qeltest::inMachineSign("450.0"));
     EXPECT_EQ(w.ctl<plat::Label>("Label11", 10)->text().toStdString(), "0");
 
     // Invalid input: nothing stale is shown and nothing can be stored.

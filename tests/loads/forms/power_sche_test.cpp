@@ -26,6 +26,7 @@
 
 #include <filesystem>
 
+#include "support/figures.h"
 #include "support/source_dir.h"
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(PowerScheTest, OpensAWorkingCopyAndStoresTheEditsOnOk) {
     w.ctl<plat::CommandButton>("Rem_po")->click();
     auto *list = w.ctl<plat::ListBox>("RPo_List");
     ASSERT_EQ(list->ListCount(), 4);
-    EXPECT_EQ(list->List(1), QStringLiteral("#236408:00#236504.00"));
+    EXPECT_EQ(list->List(1), qeltest::qInMachineSign("#236408:00#236504.00"));
     list->setListIndex(0);
     EXPECT_FALSE(w.ctl("RPo_Ok")->asWidget()->isEnabled()); // midnight cannot go
     list->setListIndex(1);

@@ -29,18 +29,19 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
-#include "ui/forms/program_design_power.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden.h"
-#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_design_power.h"
+#include "ui/forms/program_heat_windows.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_results.h"
@@ -80,7 +81,7 @@ std::optional<double> numberOf(std::string word) {
         word.pop_back();
     try {
         size_t used = 0;
-        const double v = std::stod(word, &used);
+        const double v = qeltest::parseDouble(word, &used);
         return used == word.size() ? std::optional<double>(v) : std::nullopt;
     } catch (const std::exception &) {
         return std::nullopt;

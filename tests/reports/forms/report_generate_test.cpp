@@ -26,6 +26,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/test_env.h"
@@ -485,8 +486,8 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
     w.SelText()->textEdited(w.SelText()->text());
     EXPECT_EQ(w.SelOper()->itemText(0), "Double");
     w.VaiableDef()->setText("QEL_heat*2");
-    const double doubled = std::stod(heat) * 2;
-    EXPECT_NEAR(std::stod(w.PrValue()->text().toStdString()), doubled, 0.051);
+    const double doubled = qeltest::parseDouble(heat) * 2;
+    EXPECT_NEAR(qeltest::parseDouble(w.PrValue()->text().toStdString()), doubled, 0.051);
 
     // The insert list, while equation 2 is chosen, leaves equation 2 out.
     qeltest::saveShotAs(w, "ReportGenerate_EquationView_English");
@@ -970,7 +971,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
     ASSERT_EQ(drawn.rowCount(), shown.rowCount());
     ASSERT_EQ(drawn.columnCount(), shown.columnCount());
     ASSERT_EQ(shown.rowCount() * shown.columnCount(), 1);
-    EXPECT_NEAR(shown.data(1, 1), std::stod(w.state().stored.variables.text(1, 0)), 0.051);
+    EXPECT_NEAR(shown.data(1, 1), qeltest::parseDouble(w.state().stored.variables.text(1, 0)), 0.051);
     for (int r = 1; r <= shown.rowCount(); ++r)
         for (int c = 1; c <= shown.columnCount(); ++c)
             EXPECT_EQ(drawn.data(r, c), shown.data(r, c)) << r << "," << c;

@@ -18,6 +18,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
@@ -48,7 +49,7 @@ const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
 // A caption's figure, whatever the decimal sign.
 double figure(const plat::Label *label) {
-    return std::stod(label->Caption().replace(',', '.').toStdString());
+    return qeltest::parseDouble(label->Caption().replace(',', '.').toStdString());
 }
 
 float power(int d, int i, int t) {
@@ -166,8 +167,10 @@ TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUncha
         const int lowest = climateStep.TempClassMin[0], highest = climateStep.TempClassMax[0];
         ASSERT_LT(lowest, highest);
         w.All()->click();
-        EXPECT_DOUBLE_EQ(std::stod(w.Frtemp()->BoxText().replace(',', '.').toStdString()), lowest / 2.0);
-        EXPECT_DOUBLE_EQ(std::stod(w.Tltemp()->BoxText().replace(',', '.').toStdString()), highest / 2.0);
+        EXPECT_DOUBLE_EQ(qeltest::parseDouble(w.Frtemp()->BoxText().replace(',', '.').toStdString()),
+                         lowest / 2.0);
+        EXPECT_DOUBLE_EQ(qeltest::parseDouble(w.Tltemp()->BoxText().replace(',', '.').toStdString()),
+                         highest / 2.0);
         EXPECT_EQ(m.rowCount(), std::min(highest, 50) - std::max(lowest, -50) + 1);
         w.Unload();
     });
@@ -230,7 +233,8 @@ TEST_F(BalanceClassWindows, CheckModesShowTheSumWhereNoEnergyIsStoredAndLeaveThe
         for (int d = 0; d <= 2; ++d) {
             const QString cell = w.LocObj(d, 18)->Caption();
             ASSERT_TRUE(cell.startsWith(QStringLiteral("Sum="))) << cell.toStdString();
-            EXPECT_NEAR(std::stod(cell.mid(4).toStdString()), storageSums(d).first, 0.5 + 1e-3) << d;
+            EXPECT_NEAR(qeltest::parseDouble(cell.mid(4).toStdString()), storageSums(d).first, 0.5 + 1e-3)
+                << d;
         }
         // Radiators were stored: a difference, not a sum.
         EXPECT_FALSE(w.LocObj(0, 1)->Caption().startsWith(QStringLiteral("Sum=")));
@@ -238,7 +242,7 @@ TEST_F(BalanceClassWindows, CheckModesShowTheSumWhereNoEnergyIsStoredAndLeaveThe
         w.CHCKO(3)->setChecked(true);
         const QString energy = w.LocObj(0, 18)->Caption();
         ASSERT_TRUE(energy.startsWith(QStringLiteral("Sum=")));
-        EXPECT_NEAR(std::stod(energy.mid(4).toStdString()), storageSums(0).second, 0.5 + 1e-3);
+        EXPECT_NEAR(qeltest::parseDouble(energy.mid(4).toStdString()), storageSums(0).second, 0.5 + 1e-3);
         EXPECT_TRUE(w.LocObj(1, 1)->Caption().endsWith('%'));
         // The typed temperature plays no part in the checks.
         const QString radiators = w.LocObj(1, 1)->Caption();

@@ -21,6 +21,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_chart_texts.h"
 #include "support/qt_kept_pictures.h"
@@ -270,7 +271,7 @@ TEST_F(HeatResultWindows, PowerShowLeavesOutTheHolidayEntriesOfAnOlderRun) {
     EXPECT_NE(left.rows[0].texts[1], "10000.0");
     // Recorded as computed, the same entry is the whole day's maximum: the record alone leaves it out.
     engine.dayTables.PowerByUseDayTypes[2] = true;
-    EXPECT_EQ(programUnitPowerTable().rows[0].texts[1], "10000.0");
+    EXPECT_EQ(programUnitPowerTable().rows[0].texts[1], qeltest::inMachineSign("10000.0"));
 }
 
 class FakePowers : public UnitPowerSource {

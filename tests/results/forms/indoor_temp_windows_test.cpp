@@ -23,6 +23,7 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
@@ -186,9 +187,11 @@ TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
         EXPECT_EQ(w->Head(2)->Caption().toStdString(), "Medel månaden Maj");
         // The all-days whole-day mean of May, to one decimal, then two.
         const double may = means(0, 5, 0);
-        EXPECT_NEAR(std::stod(w->Value(8)->Caption().replace(',', '.').toStdString()), may, 0.05 + 1e-6);
+        EXPECT_NEAR(qeltest::parseDouble(w->Value(8)->Caption().replace(',', '.').toStdString()), may,
+                    0.05 + 1e-6);
         w->dec()->setChecked(true);
-        EXPECT_NEAR(std::stod(w->Value(8)->Caption().replace(',', '.').toStdString()), may, 0.005 + 1e-6);
+        EXPECT_NEAR(qeltest::parseDouble(w->Value(8)->Caption().replace(',', '.').toStdString()), may,
+                    0.005 + 1e-6);
         EXPECT_GT(may, 10.0);
         EXPECT_LT(may, 35.0);
         w->dec()->setChecked(false);
@@ -266,7 +269,7 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
             const char *levels[] = {"40", "35", "30", "25", "20"};
             for (int i = 0; i < 5; ++i) {
                 EXPECT_EQ(c.inputv[i]->BoxText().toStdString(), levels[i]);
-                EXPECT_EQ(popt().LimitValue(i + 1, 1), std::stof(levels[i]));
+                EXPECT_EQ(popt().LimitValue(i + 1, 1), qeltest::parseFloat(levels[i]));
             }
             check(w, language);
             // The damped outdoor temperature: a level below every class counts every hour of the year.

@@ -21,6 +21,7 @@
 #include "startup/init_program.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
@@ -174,8 +175,9 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     const auto cells = readSheet(opened[0]);
     EXPECT_EQ(cells.at("B2"), w->grid().Desc_E(0)->Caption().toStdString());
     EXPECT_EQ(cells.at("C1"), "Total");
-    EXPECT_EQ(std::stod(cells.at("C9")), MonthCellNumber(w->grid().Res(7, 0)->Caption().toStdString()));
-    EXPECT_NEAR(std::stod(cells.at("C9")), r.LightPart().Ene(2) / 1000.0, 0.05);
+    EXPECT_EQ(qeltest::parseDouble(cells.at("C9")),
+              MonthCellNumber(w->grid().Res(7, 0)->Caption().toStdString()));
+    EXPECT_NEAR(qeltest::parseDouble(cells.at("C9")), r.LightPart().Ene(2) / 1000.0, 0.05);
     EXPECT_EQ(cells.at("B28"), "Total El");
 
     // Fresh results: twice the floor area halves every figure per m²; the printout reads the new run for

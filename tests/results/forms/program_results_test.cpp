@@ -27,6 +27,7 @@
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
@@ -655,7 +656,7 @@ TEST_F(ProgramResults, ThePrintedLatestCalculationIsNamedAndHeadedInTheChosenLan
                                  << cells.Restot;
             const auto number = [](std::string t) {
                 std::replace(t.begin(), t.end(), ',', '.');
-                return std::stod(t);
+                return qeltest::parseDouble(t);
             };
             EXPECT_NEAR(number(cells.Resdag) + number(cells.Resnatt), number(cells.Restot), 0.1 + 1e-9)
                 << index;

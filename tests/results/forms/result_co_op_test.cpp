@@ -20,6 +20,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -360,7 +361,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     // The powers of lighting and machines by day and by night as the window's power rows show them.
     const auto number = [](std::string t) {
         std::replace(t.begin(), t.end(), ',', '.');
-        return std::stod(t);
+        return qeltest::parseDouble(t);
     };
     for (const auto &[row, component] : {std::pair{9, ComponentId::LightPart}, {4, ComponentId::AuxPart}}) {
         const std::string name = r.combined->component(component).Namn();
@@ -600,7 +601,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     // The stored format: three significant digits, per m².
     EXPECT_TRUE(w->ctl<plat::OptionButton>("DigOption", 2)->Value());
     EXPECT_EQ(plat::toStdString(w->ctl<plat::TextBox>("NrOfDigit")->BoxText()), "3");
-    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42.0");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), qeltest::inMachineSign("42.0"));
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("besk", 11)), "Radiator");
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("sort", 10)), "[kWh/m²," + languageGlobals().YearText + "]");
     for (std::int16_t row : kCoRunEnergyRows)
@@ -631,7 +632,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     digits->selectAll();
     digits->insert(QStringLiteral("3"));
     EXPECT_FALSE(NumericBoxes::isMarked(digits));
-    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42.0");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), qeltest::inMachineSign("42.0"));
     auto *area = w->ctl<plat::TextBox>("TArea");
     area->selectAll();
     area->insert(QStringLiteral("m2"));

@@ -27,6 +27,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_shown_chart.h"
@@ -240,7 +241,7 @@ TEST_F(ResultViewsAfterTemplate, TransmissionExportAddsUpToTheDistributionsYear)
             for (int row = 4; row <= 4 + 200; ++row) {
                 const auto cell = book.cells.find(columnName(item.column + p - 1) + std::to_string(row));
                 if (cell != book.cells.end())
-                    sum += std::strtod(cell->second.c_str(), nullptr);
+                    sum += qeltest::parseDoubleOrZero(cell->second);
             }
             EXPECT_NEAR(sum, item.year->Ene(p), 1e-4 * std::fabs(item.year->Ene(0)) + 0.01)
                 << item.name << " day part " << p;
@@ -316,7 +317,7 @@ TEST_F(ResultViewsAfterTemplate, CoolingLimitTellsTheRunsHighestIndoorTemperatur
                     DurationFiguresOf(*tables, DurationValue::Indoor, {20, 22, 24, 26, 28}, false, sign);
                 const auto value = [](std::string t) {
                     std::replace(t.begin(), t.end(), ',', '.');
-                    return std::stod(t);
+                    return qeltest::parseDouble(t);
                 };
                 const std::string highest =
                     value(shownByWindow.nightExtreme[0]) > value(shownByWindow.dayExtreme[0])

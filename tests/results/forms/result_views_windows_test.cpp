@@ -30,6 +30,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -361,8 +362,8 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
         EXPECT_EQ(w.min()->BoxText().toStdString(), vb::CStr(10 * std::floor(L / 10 - 1)));
         // The set-point lies inside the axis.
         const float setPoint = project().Lv_BörTemp(d, 1);
-        EXPECT_LT(std::stof(w.min()->BoxText().toStdString()), setPoint);
-        EXPECT_GT(std::stof(w.max()->BoxText().toStdString()), setPoint);
+        EXPECT_LT(qeltest::parseFloat(w.min()->BoxText().toStdString()), setPoint);
+        EXPECT_GT(qeltest::parseFloat(w.max()->BoxText().toStdString()), setPoint);
         // Either decimal sign.
         for (const char *typed : {"-3.5", "-3,5"}) {
             w.Ftempiin()->setBoxText("1");
@@ -573,10 +574,8 @@ TEST_F(ResultViews, DayBalanceWritesInTheFormatItIsHanded) {
     handed.thousandsSeparator = handed.decimalSign == "." ? "," : ".";
     const EngineState &e = calculationRun().engine();
     // Row 2 lies at 5 °C: class 10, whose day-part hours of this month the frequency row shows.
-    char fixed[32];
-    std::snprintf(fixed, sizeof fixed, "%.2f", static_cast<double>(e.climate.MonthClassHours[1][10]));
-    std::string expected = fixed;
-    std::replace(expected.begin(), expected.end(), '.', handed.decimalSign[0]);
+    const std::string expected =
+        qeltest::withDecimalSign(qeltest::fixedText(e.climate.MonthClassHours[1][10], 2), handed.decimalSign);
     std::string shown;
     qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
         w.DataPointSelected(2);

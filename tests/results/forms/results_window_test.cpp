@@ -16,6 +16,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_settings_object.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/qt_answering_desktop.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
@@ -53,9 +54,7 @@ struct NumberTexts : UserTexts {
 };
 
 std::string oneDecimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    return qeltest::fixedText(v, 1);
 }
 
 // Row i of the energy table holds day i + 1.5, night 0.5 and whole day i + 2 kWh/m² of energy and

@@ -26,6 +26,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_export.h"
@@ -56,7 +57,7 @@ double readBack(const QString &text) {
     for (char &c : t)
         if (c == ',')
             c = '.';
-    return std::stod(t);
+    return qeltest::parseDouble(t);
 }
 
 class BatchSeams : public qeltest::CalculatedProgram {};

@@ -22,6 +22,7 @@
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "support/decimal_sign.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -540,7 +541,8 @@ TEST(RecentListEditor, LongCheckReadsWholeNumbersWithinTheirRange) {
     const Case cases[] = {{"5", 5}, {"2.5", 2}, {"3.5", 4}, {"14", 14}, {"15", 0},
                           {"0", 0}, {"abc", 0}, {"", 0},    {"-3", 0}};
     for (const Case &c : cases)
-        EXPECT_EQ(qel::LONGCHECK(c.text, 1, 14), c.expected) << c.text;
+        EXPECT_EQ(qel::LONGCHECK(qeltest::inMachineSign(c.text), 1, 14), c.expected)
+            << c.text; // as typed on this machine
     EXPECT_EQ(qel::LONGCHECK("x", 1, 14, 7), 7);
 }
 

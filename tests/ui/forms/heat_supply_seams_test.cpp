@@ -25,6 +25,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_design_power.h"
 #include "ui/forms/program_heat_windows.h"
@@ -305,7 +306,7 @@ TEST_F(HeatSupplySeams, TheCollectorsHorizonSpreadsItsFactorsOverTheRunsOutdoorC
         WhenHorizonShows horizon([&](HorizontalShading &d) {
             for (int column = 0; column < 4; ++column)
                 for (int row = 0; row <= 4; ++row)
-                    d.factor(column, row)->setText(column < 2 ? "0.2500" : "0.7500");
+                    d.factor(column, row)->setText(qeltest::qInMachineSign(column < 2 ? "0.2500" : "0.7500"));
             d.findChild<QPushButton *>("ok")->click();
         });
         ASSERT_EQ(projectObjects().ShadingCollector.WorkingMode, 5);

@@ -17,6 +17,7 @@
 #include "project/project_model.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -151,7 +152,7 @@ TEST_F(LoadsSeams, ThePersonListKeepsTheMainWindowWaitingAndOkPutsTheChosenHeatI
             row = r;
     }
     ASSERT_GE(row, 0) << "the people library shows an activity with its heat";
-    const float watts = std::stof(heat->item(row)->text().trimmed().toStdString());
+    const float watts = qeltest::parseFloat(heat->item(row)->text().trimmed().toStdString());
     project().PersonHeat = watts + 1;
     project().Pv_ChangeTime = -1;
     heat->setCurrentRow(row);
@@ -195,7 +196,7 @@ TEST_F(LoadsSeams, TheInputHelpListsTheProgramsWindowTypesAndPutsTheChosenUValue
     ASSERT_GE(row, 0) << "the window library holds a type with its U-value";
     std::string u = library[row].UValue;
     std::replace(u.begin(), u.end(), ',', '.');
-    const float uValue = std::stof(u);
+    const float uValue = qeltest::parseFloat(u);
     project().Qe_Window(0, 2) = uValue + 1;
     project().Pv_ChangeTime = -1;
 

@@ -12,13 +12,14 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
-#include "ui/forms/program_design_power.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "support/figures.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_design_power.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/windows_state_access.h"
@@ -85,7 +86,7 @@ protected:
                 std::replace(t.begin(), t.end(), ',', '.');
                 try {
                     std::size_t used = 0;
-                    const double v = std::stod(t, &used);
+                    const double v = qeltest::parseDouble(t, &used);
                     if (used == t.size())
                         numbers.push_back(v);
                 } catch (const std::exception &) {

@@ -23,6 +23,7 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
 #include "support/scripted_message_loop.h"
@@ -322,8 +323,9 @@ TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
     click("SetIndata", "Set_Window_U", 0);
     auto *southBox = control<plat::TextBox>("Kon_win", "vs0", 2);
     ASSERT_NE(southBox, nullptr);
-    EXPECT_FLOAT_EQ(southBox->text().toFloat(), chosen) << "the open window dialog shows the value";
-    EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_win", "v0", 2)->text().toFloat(), chosen);
+    EXPECT_FLOAT_EQ(qeltest::parseFloat(southBox->text()), chosen)
+        << "the open window dialog shows the value";
+    EXPECT_FLOAT_EQ(qeltest::parseFloat(control<plat::TextBox>("Kon_win", "v0", 2)->text()), chosen);
     EXPECT_EQ(project().Qe_Window(0, 2), before) << "the dialog's OK stores it, not the input help";
     click("Kon_win", "ok");
 

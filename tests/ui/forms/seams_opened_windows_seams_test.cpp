@@ -31,6 +31,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -65,14 +66,12 @@ using namespace qel;
 class OpenedWindowSeams : public qeltest::CalculatedProgram {};
 
 std::string oneDecimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    return qeltest::fixedText(v, 1);
 }
 
 // A caption's or box's figure, whatever the decimal sign.
 double figure(QString text) {
-    return std::stod(text.replace(',', '.').toStdString());
+    return qeltest::parseDouble(text.replace(',', '.').toStdString());
 }
 
 ResultStore &store() {

@@ -19,6 +19,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/qt_air_system_session.h"
 #include "support/qt_calculated_program.h"
@@ -140,7 +141,7 @@ TEST_F(SmallWindowsSeams, TheLeakageCalculatorOfTheBuildingDialogWordsItsResults
     building->ctl<plat::CommandButton>("ok")->click();
     QApplication::processEvents();
     EXPECT_EQ(openBygg_kon(constructionWindows()), nullptr) << "the building dialog took its OK";
-    const double typed = std::stod(std::string(equal).replace(equal.find(','), 1, "."));
+    const double typed = qeltest::parseDouble(std::string(equal).replace(equal.find(','), 1, "."));
     EXPECT_NE(project().Qe_Leaking, before);
     EXPECT_NEAR(project().Qe_Leaking, typed, 0.0005);
 }

@@ -184,8 +184,9 @@ void fitBarLabels(QChart &chart, QSizeF size) {
         every->setRange(-0.5, bars->count() - 0.5);
         chart.addAxis(every, Qt::AlignBottom);
         chart.layout()->invalidate();
-        chart.layout()->activate();
     }
+    // The labels stand where they are drawn as this returns, not at the next pass of the message loop.
+    chart.layout()->activate();
 }
 
 } // namespace plat
