@@ -84,6 +84,22 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     }
 }
 
+// Nor through a link another user made in a folder only that user may write: the saver is a second user.
+TEST(ReportDefinitionFile, ASaveThroughALinkOfAnotherUserIsRefused) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const std::filesystem::path &saved :
+         {scene.linkToFile("x.QELReport"), scene.linkToFolder() / "precious.txt"}) {
+        SCOPED_TRACE(saved);
+        EXPECT_FALSE(
+            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample()).empty(); }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
+}
+
 TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
     std::string error;
     std::vector<std::string> lines = definitionLines(sample(), error);
