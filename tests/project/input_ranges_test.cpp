@@ -5,6 +5,7 @@
 #include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
+#include "hvac/fan_power_by_flow.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
 #include "project/field_catalogue.h"
@@ -279,6 +280,37 @@ TEST(InputRanges, AZeroEfficiencyIsNamedInAUnitThatBuysForTheBuilding) {
         EXPECT_EQ(named, c.named ? "HeatSupply.Unit(2).Efficiency = 0 (0, 1]; " : "")
             << "type " << c.type << " efficiency " << c.efficiency;
     }
+}
+
+// The fan's part-load curve is a law of the fan-power lookup: every whole value of its range is one the
+// lookup knows, and the values just outside are ones it does not.
+TEST(InputRanges, TheFanCurveHoldsOnlyTheLawsTheFanPowerLookupKnows) {
+    const InputRange *curve = RangeOfField("CavCoilData(0)");
+    ASSERT_NE(curve, nullptr);
+    const auto known = [](double law) {
+        bool unknown = false;
+        (void)GetSFP_foraflow(static_cast<std::int16_t>(law), 2, 2, 1, 1, 0.5f, 0.2f, 0.5f,
+                              [&unknown](std::int16_t) { unknown = true; });
+        return !unknown;
+    };
+    ASSERT_TRUE(std::isfinite(curve->low) && std::isfinite(curve->high));
+    for (double law = curve->low; law <= curve->high; ++law) {
+        EXPECT_TRUE(curve->contains(law)) << law;
+        EXPECT_TRUE(known(law)) << law;
+    }
+    for (double law : {curve->low - 1, curve->high + 1, 1000.0, -1000.0}) {
+        EXPECT_FALSE(curve->contains(law)) << law;
+        EXPECT_FALSE(known(law)) << law;
+    }
+    // The other two values are the fan's, not a law.
+    EXPECT_TRUE(RangeOfField("CavCoilData(1)")->contains(25));
+    Project p;
+    p.CavCoilData(0) = 1000;
+    std::string named;
+    for (const InputValueProblem &problem : InputsOutOfRange({p}))
+        if (problem.label.starts_with("CavCoilData"))
+            named += problem.text() + "; ";
+    EXPECT_EQ(named, "CavCoilData(0) = 1000 [0, 6]; ");
 }
 
 // Bridges counted per m² of net area are at most ten on each m²; counted as occurrences they are not held
