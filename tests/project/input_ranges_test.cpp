@@ -313,6 +313,25 @@ TEST(InputRanges, TheFanCurveHoldsOnlyTheLawsTheFanPowerLookupKnows) {
     EXPECT_EQ(named, "CavCoilData(0) = 1000 [0, 6]; ");
 }
 
+// Crossed hot-water limits give shares of the year no year has (between them less than nothing): the two
+// limits are named, not the shares worked out of them.
+TEST(InputRanges, CrossedHotWaterLimitsAreNamedByTheLimitsNotByTheirShares) {
+    Project p;
+    p.Qe_Totalyta = 100;
+    HotWater_Class w;
+    w.SommerTemp = -60;
+    w.WinterTemp = 0;
+    w.SommerTempAndel = 0.9f;
+    w.WinterTempAndel = 0.6f;
+    w.BetweenTempAndel = -0.5f;
+    std::string named;
+    for (const InputValueProblem &problem : InputsOutOfRange({p, &w}))
+        if (problem.label.find("Temp") != std::string::npos ||
+            problem.label.find("Part") != std::string::npos)
+            named += problem.text() + "; ";
+    EXPECT_EQ(named, "SommerTemp = -60 (>= WinterTemp = 0 °C); WinterTemp = 0 (<= SommerTemp = -60 °C); ");
+}
+
 // Bridges counted per m² of net area are at most ten on each m²; counted as occurrences they are not held
 // to it.
 TEST(InputRanges, BridgesPerSquareMetreAreAtMostTen) {
