@@ -20,6 +20,9 @@ constexpr int kCannotReadText = 7670;   // "Cannot read the analysis file "
 constexpr int kDamagedText = 7671;      // ": it is damaged, cut short or not an analysis file."
 constexpr int kCannotOpenText = 7672;   // ": it cannot be opened, is not a regular file or is too large."
 constexpr int kTooManyText = 7673;      // "Too many measures for the analysis file "
+constexpr int kCannotSaveText = 7674;   // "Cannot save the analysis file "
+constexpr int kRefusedText = 7675;      // ": it is write-protected, a folder, or reached through a link ..."
+constexpr int kNotWrittenText = 7676;   // ": it could not be written; the disk may be full, ..."
 
 std::string textOf(const Services *services, int number, const char *english) {
     if (services != nullptr)
@@ -50,6 +53,9 @@ bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, T
                         std::string &error, const Services *services) {
     TotalAnalysClass read(a);
     try {
+        // Zeros only are what a file whose contents never reached the disk holds; no record is all zeros.
+        if (bytes.find_first_not_of('\0') == std::string::npos)
+            throw plat::ReadError("only zero bytes");
         plat::BinaryReader in(bytes, fileName);
         read.ReadRecordOfEitherLayout(in, kAnalysisWriteFormat, true);
     } catch (const std::exception &) {
@@ -82,8 +88,19 @@ bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass 
         return false;
     }
     const plat::WriteResult r = plat::replaceFileAtomically(file, analysisRecordBytes(a));
-    error = r.error;
-    return r.ok;
+    if (r.ok) {
+        error.clear();
+        return true;
+    }
+    // The writer's own reason is in English: the user is told what stands in the way.
+    error = textOf(services, kCannotSaveText, "Cannot save the analysis file ") + file.string() +
+            (r.refused ? textOf(services, kRefusedText,
+                                ": it is write-protected, a folder, or reached through a link another user "
+                                "made, so it is not replaced.")
+                       : textOf(services, kNotWrittenText,
+                                ": it could not be written; the disk may be full, or the folder may not be "
+                                "written."));
+    return false;
 }
 
 void Deldata(TotalAnalysClass &a, int i) {

@@ -22,9 +22,11 @@ std::string analysisRecordBytes(const TotalAnalysClass &a, std::int32_t fileVers
 bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, TotalAnalysClass &a,
                         std::string &error, const Services *services = nullptr);
 
+// A file of zero bytes only (what a file whose contents never reached the disk holds) is damaged.
 bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error,
                       const Services *services = nullptr);
-// Replaces the file with the record (a temporary file renamed over it).
+// Replaces the file with the record (a temporary file renamed over it); otherwise false and why, naming
+// the file, in the language of services (English without them).
 bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass &a, std::string &error,
                       const Services *services = nullptr);
 

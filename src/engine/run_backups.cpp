@@ -62,6 +62,12 @@ RunBackupResult RotateRunBackups(const RunBackupInputs &in, const Clock &clock) 
     const fs::path B3 = in.folder / "QEL_BackUp_3.qel";
     const fs::path T = in.folder / backupCopyName(clock.localNow());
 
+    // The generations are moved and removed by name, so a folder reached through another user's link
+    // is refused before anything is touched.
+    if (std::string planted = plat::linkOfAnotherUserTo(in.folder); !planted.empty()) {
+        r.problem = std::move(planted);
+        return r;
+    }
     std::error_code ec;
     fs::create_directories(in.folder, ec);
     if (ec) {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace plat {
 
@@ -76,41 +77,60 @@ FileIdentity identityOf(const struct stat &st) {
     return id;
 }
 
-// A link in a folder that others may write, made by someone other than the saver or the system, may have
-// been planted there to make a save replace a file of the saver's elsewhere. We follow links ourselves, so
-// the system's own guard against such links never sees them.
-bool plantedLink(const fs::path &link, const struct stat &linkStat) {
-    if (linkStat.st_uid == ::geteuid() || linkStat.st_uid == 0)
-        return false;
-    const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0)
-        return true;
-    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+// A link made by someone other than the saver or the system may have been planted to make a save replace
+// a file of the saver's elsewhere, wherever it stands: even a folder only its maker may write can hold a
+// link to a file of ours. We follow links ourselves, so the system's own guard never sees them.
+bool plantedLink(const struct stat &linkStat) {
+    return linkStat.st_uid != ::geteuid() && linkStat.st_uid != 0;
 }
 
 std::string describePlanted(const fs::path &link, const fs::path &leadsTo) {
     return "The link \"" + link.string() + "\" leads to \"" + leadsTo.string() +
-           "\"; another user made it in a folder others may write, so it is not followed";
+           "\"; another user made it, so it is not followed";
 }
 
-// The folders on the way to a name, each of which the system follows if it is a link: a planted one is
-// refused as the name itself would be.
+// The folders on the way to a name, walked as the system resolves them: every link there, and every link
+// on the way a link leads, is looked at, and a planted one is refused as the name itself would be.
 bool foldersAreSafe(const fs::path &name, std::string &error) {
-    const fs::path folder = name.parent_path();
-    fs::path prefix;
-    for (const fs::path &part : folder) {
-        prefix /= part;
-        if (part == prefix.root_path() || part == "." || part == "..")
+    std::vector<fs::path> pending; // the parts still to walk, the next last
+    const auto walkAlso = [&pending](const fs::path &path) {
+        const std::vector<fs::path> parts(path.begin(), path.end());
+        pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    };
+    walkAlso(name.parent_path());
+    fs::path at;
+    for (int hops = 0; !pending.empty();) {
+        const fs::path part = pending.back();
+        pending.pop_back();
+        if (part.empty() || part == ".")
             continue;
+        if (part == part.root_path()) {
+            at = part;
+            continue;
+        }
+        if (part == "..") {
+            at = at.empty() || at.filename() == ".." ? at / part : at.parent_path();
+            continue;
+        }
+        const fs::path next = at / part;
         struct stat st {};
-        if (::lstat(prefix.c_str(), &st) != 0)
+        if (::lstat(next.c_str(), &st) != 0)
             return true; // the save fails on its own and says why
-        if (S_ISLNK(st.st_mode) && plantedLink(prefix, st)) {
-            std::error_code ec;
-            error = describePlanted(prefix, fs::read_symlink(prefix, ec));
+        if (!S_ISLNK(st.st_mode)) {
+            at = next;
+            continue;
+        }
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(next, ec);
+        if (plantedLink(st)) {
+            error = describePlanted(next, link);
             return false;
         }
+        if (ec || ++hops > kMaxLinkHops)
+            return true; // as above
+        if (link.is_absolute())
+            at.clear();
+        walkAlso(link);
     }
     return true;
 }
@@ -136,7 +156,7 @@ bool finalTarget(const fs::path &target, fs::path &result, std::string &error, b
             error = describe("Cannot follow the link", p, ec.value());
             return false;
         }
-        if (plantedLink(p, st)) {
+        if (plantedLink(st)) {
             error = describePlanted(p, link);
             planted = true;
             return false;
@@ -240,6 +260,12 @@ bool mayNotReplace(const fs::path &target) {
     bool planted = false;
     // A planted link is refused by the save itself, which can say where the link leads.
     return finalTarget(target, file, error, planted) && mayNotReplaceFile(file);
+}
+
+std::string linkOfAnotherUserTo(const fs::path &folder) {
+    std::string error;
+    foldersAreSafe(folder / "x", error);
+    return error;
 }
 
 WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes) {

@@ -24,7 +24,7 @@ struct WriteResult {
     // The file as it was written (set on success), for callers that must later know it is still theirs.
     FileIdentity written{};
     // The target exists and may not be replaced (see mayNotReplace), or is reached through a link another
-    // user made in a folder others may write; nothing was written.
+    // user made; nothing was written.
     bool refused = false;
     explicit operator bool() const { return ok; }
 };
@@ -37,12 +37,15 @@ bool mayNotReplace(const std::filesystem::path &target);
 // Replaces target with bytes: a temporary file with a short name of our own pattern in the target's folder
 // is written, flushed to disk and renamed over target, and the folder is flushed after it. A target that is
 // a symbolic link has its link target replaced and stays a link, unless the link (or a link to a folder on
-// the way) lies in a folder others may write and was made by neither the saver nor root: such a link is
-// refused, naming it and where it leads. An existing file keeps its permission bits;
-// a new one gets 0666 less the umask. Our temporaries that an interrupted save of the same file left behind
-// are removed. A target that mayNotReplace is refused before anything is written. On any failure the old
-// file is untouched and the temporary file is removed.
+// the way) was made by neither the saver nor root: such a link is refused, naming it and where it leads. An
+// existing file keeps its permission bits; a new one gets 0666 less the umask. Our temporaries that an
+// interrupted save of the same file left behind are removed. A target that mayNotReplace is refused before
+// anything is written. On any failure the old file is untouched and the temporary file is removed.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
+
+// Why a save into folder would go through a link made by neither the saver nor root, the folder's own or
+// one of a folder on its way, naming it and where it leads; empty when there is none.
+std::string linkOfAnotherUserTo(const std::filesystem::path &folder);
 
 // Gives a file that is only ever replaced whole, never written in place, a second name in its folder: the
 // name keeps the bytes for good, as a copy would, without writing them again. The name must not exist yet;

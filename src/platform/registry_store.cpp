@@ -1,10 +1,13 @@
 #include "platform/registry_store.h"
 
+#include "platform/binary_io.h"
 #include "platform/folders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -684,7 +687,7 @@ WriteResult RegistryStore::flush() {
     }
     pending_ = false;
     const std::unique_ptr<Node> base = std::move(batchBase_);
-    if (base && identity_.exists && !damagedBytes_ && sameTree(*root_, *base)) {
+    if (base && identity_.exists && !damaged() && sameTree(*root_, *base)) {
         WriteResult unchanged;
         unchanged.ok = true;
         return unchanged;
@@ -699,10 +702,14 @@ void RegistryStore::load() const {
     root_ = std::make_unique<Node>();
     loadError_.clear();
     damagedBytes_.reset();
+    damagedUnread_ = false;
     identity_ = {};
     readable_ = true;
 
-    int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Read as every settings file is: opened without waiting, so a pipe nobody writes does not hang the
+    // start, and only a regular file of a bounded size is read, so a device or a huge file does not fill
+    // the memory.
+    int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return;
@@ -713,9 +720,17 @@ void RegistryStore::load() const {
     }
     struct stat st {};
     std::string bytes;
+    std::string refused; // why the file is no store, unread
     int err = 0;
     if (::fstat(fd, &st) != 0) {
         err = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        err = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        refused = "it is not a regular file";
+    } else if (static_cast<std::uint64_t>(st.st_size) > kAnyFileLimit) {
+        refused = "it holds " + std::to_string(st.st_size) + " bytes, more than the " +
+                  std::to_string(kAnyFileLimit) + " a store may have";
     } else {
         char buffer[65536];
         for (;;) {
@@ -728,6 +743,13 @@ void RegistryStore::load() const {
             }
             if (n == 0)
                 break;
+            // A file still growing while it is read is bounded too.
+            if (bytes.size() + static_cast<size_t>(n) > kAnyFileLimit) {
+                refused =
+                    "it holds more than the " + std::to_string(kAnyFileLimit) + " bytes a store may have";
+                bytes.clear();
+                break;
+            }
             bytes.append(buffer, static_cast<size_t>(n));
         }
     }
@@ -739,6 +761,13 @@ void RegistryStore::load() const {
         return;
     }
     identity_ = identityOf(st);
+    if (!refused.empty()) {
+        damagedUnread_ = true;
+        loadError_ = "The registry store " + inQuotes(file_.string()) + " is damaged (" + refused +
+                     "). The program starts with an empty store; the damaged file is moved to " +
+                     inQuotes(freeDamagedName(file_).string()) + " before the store is next written.";
+        return;
+    }
 
     // A byte-order mark from an editor is not part of the header.
     std::string_view content = bytes;
@@ -790,6 +819,17 @@ WriteResult RegistryStore::save(const Node &next) {
                           kept.error);
         damagedBytes_.reset();
     }
+    if (damagedUnread_) {
+        // What cannot be read cannot be copied: the file itself (a link stays a link) is moved aside.
+        const fs::path aside = freeDamagedName(file_);
+        int moved = ::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EINVAL) // a file system without the guard
+            moved = ::rename(file_.c_str(), aside.c_str());
+        if (moved != 0)
+            return failed("Cannot move the damaged registry store " + inQuotes(file_.string()) + " to " +
+                          inQuotes(aside.string()) + ", so it is not replaced: " + std::strerror(errno));
+        damagedUnread_ = false;
+    }
     auto written = replaceFileAtomically(file_, serialize(next));
     if (!written)
         return written;
@@ -826,7 +866,7 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
         return failed(error);
     // Writing what the file already holds would only cost a flush to disk; the program's start writes many
     // settings that have not changed.
-    if ((identity_.exists || pending_) && !damagedBytes_ && sameTree(*next, *root_)) {
+    if ((identity_.exists || pending_) && !damaged() && sameTree(*next, *root_)) {
         WriteResult unchanged;
         unchanged.ok = true;
         return unchanged;
@@ -864,7 +904,7 @@ WriteResult RegistryStore::writeValue(std::string_view key, std::string_view nam
     // A value the store holds already as written changes nothing, and is told so without a copy of the
     // tree: the program's start writes many of them.
     refresh();
-    if (readable_ && (identity_.exists || pending_) && !damagedBytes_) {
+    if (readable_ && (identity_.exists || pending_) && !damaged()) {
         const Node *n = findNode(*root_, key);
         const NamedValue *held = n ? findValue(*n, name) : nullptr;
         if (held && held->value == v) {

@@ -70,7 +70,9 @@ public:
 
     // Opens the store kept in file; a missing file is an empty store. A damaged file gives an empty store
     // and loadError(); the file stays as it is, and the first write keeps a copy of it as "<file>.damaged"
-    // before replacing it. A file that cannot be read at all is never replaced: every write then fails.
+    // before replacing it. What is no regular file (a pipe, a device) or holds more than 16 MB is
+    // damaged without being read, and the first write moves it there instead. A file that cannot be read at
+    // all is never replaced: every write then fails.
     explicit RegistryStore(std::filesystem::path file);
     ~RegistryStore();
     RegistryStore(const RegistryStore &) = delete;
@@ -139,6 +141,9 @@ private:
     mutable bool readable_ = true;
     // The bytes of a damaged file, copied aside before the first write replaces it.
     mutable std::optional<std::string> damagedBytes_;
+    // A damaged file that was not read (not a regular file, or too large): moved aside whole instead.
+    mutable bool damagedUnread_ = false;
+    bool damaged() const { return damagedBytes_ || damagedUnread_; }
     int batchDepth_ = 0;
     bool pending_ = false; // changes of a batch not yet in the file
     // What the file held when the batch's first change was made: a batch that ends where it began

@@ -248,6 +248,9 @@ const std::vector<InputRange> kRanges = {
      [](const InputSources &s, const Visit &v) {
          shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp");
      }},
+    // The fan's part-load curve: one of the seven laws the fan-power lookup knows, 0 to 6.
+    {"CavCoilData(0)", 0, 6, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { each(v, "CavCoilData", P(s).CavCoilData(0), 0); }},
     // A draughty old building lets in its air a few times an hour.
     {"Qe_Leaking", 0, kLargeLeakage, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
     {"Qe_Leaking2", 0, kLargeLeakage, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
@@ -1569,6 +1572,28 @@ void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) 
     }
 }
 
+// The hot water's summer limit lies at or above its winter limit: the year's hours below the one and above
+// the other are shared out, and the shares (BetweenTempAndel and what is worked out of it) are the read's
+// own. Crossed limits are named by the two the user sets, not by the shares they give.
+void hotWaterLimitProblems(const HotWater_Class &w, std::vector<InputValueProblem> &problems) {
+    const InputRange *summer = FindInputRange("SommerTemp");
+    const InputRange *winter = FindInputRange("WinterTemp");
+    const double s = w.SommerTemp;
+    const double t = w.WinterTemp;
+    if (!summer->contains(s) || !winter->contains(t) || s == summer->unset || t == winter->unset || s >= t)
+        return;
+    std::erase_if(problems, [](const InputValueProblem &p) {
+        const std::string name = plainName(p.label);
+        for (const char *share : {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel", "SommerPart",
+                                  "WinterPart", "SommerPartInv", "WinterPartInv"})
+            if (name == share)
+                return true;
+        return false;
+    });
+    problems.push_back({"SommerTemp", s, "(>= WinterTemp = " + number(t) + " °C)"});
+    problems.push_back({"WinterTemp", t, "(<= SommerTemp = " + number(s) + " °C)"});
+}
+
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;
     fieldProblems(sources, problems);
@@ -1595,6 +1620,8 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
             countNamed = true;
         }
     }
+    if (sources.hotWater != nullptr)
+        hotWaterLimitProblems(*sources.hotWater, problems);
     if (sources.heatSupply != nullptr)
         unitProblems(*sources.heatSupply, problems);
     if (sources.envelope != nullptr) {
@@ -1670,14 +1697,24 @@ std::string problemLines(const std::vector<InputValueProblem> &problems) {
 
 std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read,
                               const Services &services) {
+    // A field the file holds twice (the floor area) is named once, by the first value found.
+    RejectedValues once;
+    for (const RejectedValue &r : rejected)
+        if (std::none_of(once.begin(), once.end(), [&r](const RejectedValue &o) { return o.field == r.field; }))
+            once.push_back(r);
     std::string text;
-    if (!rejected.empty())
-        text = services.text(2741) + rejectedLines(rejected);
+    if (!once.empty())
+        text = services.text(2741) + rejectedLines(once);
     std::vector<InputValueProblem> problems = InputsOutOfRange(read);
     for (InputValueProblem &broken : InputRelationsBroken(read.project))
         problems.push_back(std::move(broken));
     for (InputValueProblem &longText : TextsTooLong(read.project))
         problems.push_back(std::move(longText));
+    // A value that was no number is named above; the value its field kept is not named again.
+    std::erase_if(problems, [&once](const InputValueProblem &p) {
+        return std::any_of(once.begin(), once.end(),
+                           [&p](const RejectedValue &r) { return r.field == p.label; });
+    });
     NameFieldsSet(read.project, problems);
     if (problems.empty())
         return text;

@@ -28,6 +28,10 @@ namespace qel {
 namespace {
 
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
+// The question of a second leakage value below the first: the building dialog's own texts.
+constexpr int kKeepSecondLeakageText =
+    7543;                             // "Shall the second value be kept? (No makes it equal to the first.)"
+constexpr int kAirLeakageText = 7544; // "Air leakage"
 
 using Reader = BodyFieldReader;
 
@@ -848,8 +852,9 @@ struct LaterSections {
                 r.f(p.Qe_Roof(k), "Qe_Roof", k);
             r.f(p.Qe_Leaking2, "Qe_Leaking2");
             if (p.Qe_Leaking > p.Qe_Leaking2) {
-                const bool keep =
-                    ctx.host.askYesNo(ctx.text(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
+                // Asked as the building dialog asks it, all in the user's language.
+                const bool keep = ctx.host.askYesNo(
+                    ctx.text(388) + "\r\n" + ctx.text(kKeepSecondLeakageText), ctx.text(kAirLeakageText));
                 if (!keep)
                     p.Qe_Leaking2 = p.Qe_Leaking;
             }

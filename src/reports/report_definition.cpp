@@ -4,6 +4,7 @@
 #include "platform/binary_io.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 #include "reports/data_container.h"
 
 #include <algorithm>
@@ -124,14 +125,14 @@ std::string describeReport(const std::string &templateFile, const std::string &s
 }
 
 std::string reportDocumentFileName(const std::string &reportName) {
-    // A control character makes a name no list shows as it is; the report is made before it is saved, so
-    // a name the file system cannot hold is refused before that work.
+    // A control or format character makes a name no list shows as it is (a right-to-left override shows
+    // it backwards), and a name of spaces shows as none; the report is made before it is saved, so a name
+    // the file system cannot hold is refused before that work.
     constexpr std::size_t kLongestFileName = 255; // bytes, with the extension
-    const bool control = std::any_of(reportName.begin(), reportName.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
-    if (reportName.empty() || reportName == "." || reportName == ".." || control ||
+    const std::optional<std::vector<char32_t>> characters = plat::strictCodePoints(reportName);
+    if (!characters || characters->empty() || reportName == "." || reportName == ".." ||
+        std::any_of(characters->begin(), characters->end(), plat::isControlOrFormat) ||
+        std::all_of(characters->begin(), characters->end(), plat::isSpace) ||
         reportName.find_first_of("/\\") != std::string::npos)
         return {};
     const auto endsWith = [&](std::string_view ext) {

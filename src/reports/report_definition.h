@@ -120,8 +120,9 @@ std::string describeReport(const std::string &templateFile, const std::string &s
 
 // The file name a finished report is saved under: the report name with the document's extension (".doc"
 // becomes ".docx", any other gets ".docx" added). Empty when the name is not a plain file name: empty, ".",
-// "..", holding a folder separator or a control character (a line break, a tab), or longer with its
-// extension than a file name can be (255 bytes).
+// "..", spaces only, not UTF-8, holding a folder separator, a control or format character (a line break, a
+// tab, a right-to-left override) or a line separator, or longer with its extension than a file name can be
+// (255 bytes).
 std::string reportDocumentFileName(const std::string &reportName);
 
 // ---- The definition file ----

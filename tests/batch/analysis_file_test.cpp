@@ -170,8 +170,83 @@ TEST(AnalysisFile, ASaveThroughALinkAnotherUserPlantedIsRefused) {
     qeltest::plantLink(shared / "x.tot", dir / "precious.txt");
     std::string error;
     EXPECT_FALSE(saveAnalysisFile(shared / "x.tot", plainAnalysis(), error));
-    EXPECT_NE(error.find((dir / "precious.txt").string()), std::string::npos) << error;
+    EXPECT_NE(error.find((shared / "x.tot").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("another user"), std::string::npos) << error;
     EXPECT_EQ(qeltest::readAll(dir / "precious.txt"), "precious");
+}
+
+// A save that fails is told whole in the user's language, as the file cannot be replaced or could not be
+// written; the writer's own English reason is not shown.
+TEST(AnalysisFile, TheMessageOfASaveThatFailsIsInTheUsersLanguage) {
+    struct Swedish : LocaleTexts {
+        std::string languageText(int n) override {
+            return n == 7674   ? "Kan inte spara analysfilen "
+                   : n == 7675 ? ": skyddad."
+                   : n == 7676 ? ": ej skriven."
+                               : "";
+        }
+    } texts;
+    ProgramControl control;
+    UnattendedPrompt prompt;
+    const Services swedish(texts, control, prompt);
+    qeltest::TempDir dir;
+    const std::filesystem::path locked = dir / "skyddad.tot";
+    qeltest::writeAll(locked, "old");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    const std::filesystem::path nowhere = dir / "saknas" / "ny.tot";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {locked, "Kan inte spara analysfilen " + locked.string() + ": skyddad."},
+        {nowhere, "Kan inte spara analysfilen " + nowhere.string() + ": ej skriven."},
+    };
+    for (const auto &[file, said] : cases) {
+        std::string error;
+        EXPECT_FALSE(saveAnalysisFile(file, plainAnalysis(), error, &swedish));
+        EXPECT_EQ(error, said);
+    }
+    std::string error;
+    EXPECT_FALSE(saveAnalysisFile(nowhere, plainAnalysis(), error));
+    EXPECT_EQ(error,
+              "Cannot save the analysis file " + nowhere.string() +
+                  ": it could not be written; the disk may be full, or the folder may not be written.");
+    EXPECT_EQ(qeltest::readAll(locked), "old");
+}
+
+// Zeros only are no analysis, however many: the size of a record does not make them one.
+TEST(AnalysisFile, AFileOfZeroBytesIsRefusedAsDamaged) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir / "nollor.tot";
+    for (std::size_t size : {std::size_t{0}, std::size_t{1000}, std::size_t{20000}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(size);
+        qeltest::writeAll(file, std::string(size, '\0'));
+        TotalAnalysClass kept = plainAnalysis();
+        kept.PrisEl = 9;
+        std::string error;
+        EXPECT_FALSE(loadAnalysisFile(file, kept, error));
+        EXPECT_EQ(error, "Cannot read the analysis file " + file.string() +
+                             ": it is damaged, cut short or not an analysis file.");
+        EXPECT_EQ(kept.PrisEl, 9);
+    }
+    // Every record the program writes holds more than zeros, even that of a fresh analysis.
+    for (std::int32_t format : {201206, 201400})
+        EXPECT_NE(analysisRecordBytes(TotalAnalysClass(), format).find_first_not_of('\0'), std::string::npos);
+}
+
+// Nor through a link another user made in a folder only that user may write: the saver is a second user.
+TEST(AnalysisFile, ASaveThroughALinkOfAnotherUserIsRefused) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const std::filesystem::path &saved :
+         {scene.linkToFile("x.tot"), scene.linkToFolder() / "precious.txt"}) {
+        SCOPED_TRACE(saved);
+        EXPECT_FALSE(scene.savedBySaver([&] {
+            std::string error;
+            return saveAnalysisFile(saved, plainAnalysis(), error);
+        }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
 }
 
 TEST(AnalysisFile, CopyOfKeepsThirtyMeasures) {

@@ -1,5 +1,8 @@
 // The backup generations rotated before a run, and the time-stamped copy.
 #include "engine/run_backups.h"
+#include "platform/atomic_file.h"
+#include "support/planted_link.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,36 @@ TEST(RunBackups, AFailedWriteIsReportedAndNotShownAsBackupOne) {
     EXPECT_TRUE(r.backup2);
     EXPECT_EQ(contents(f.file("QEL_BackUp_2.qel")), "one"); // the earlier backup is kept
     EXPECT_FALSE(r.timeStampedCopy);
+}
+
+// The generations are moved and removed by name: through another user's link to a folder of the saver's
+// they would remove and overwrite the saver's own files there. The saver is a second user.
+TEST(RunBackups, ABackupFolderReachedThroughALinkOfAnotherUserIsLeftAlone) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const char *name : {"QEL_BackUp.qel", "QEL_BackUp_2.qel", "QEL_BackUp_3.qel"}) {
+        fs::copy_file(scene.precious, scene.saversFolder / name);
+        ASSERT_EQ(::chown((scene.saversFolder / name).c_str(), 65534, 65534), 0);
+    }
+    const auto before = scene.saversFiles();
+    FixedClock clock;
+    qel::RunBackupInputs in;
+    in.folder = scene.linkToFolder();
+    in.writeProject = [](const fs::path &target, std::string &error) {
+        const plat::WriteResult r = plat::replaceFileAtomically(target, "project");
+        error = r.error;
+        return r.ok;
+    };
+    in.optionalFreeBytes = [](const fs::path &) { return 2e9; };
+    EXPECT_FALSE(scene.savedBySaver([&] {
+        const qel::RunBackupResult r = qel::RotateRunBackups(in, clock);
+        return r.problem.find(in.folder.string()) == std::string::npos || r.backup1 || r.backup2 || r.backup3;
+    }));
+    EXPECT_EQ(scene.saversFiles(), before);
+    for (const std::string &name : before)
+        EXPECT_EQ(contents(scene.saversFolder / name), "precious") << name;
 }
 
 } // namespace

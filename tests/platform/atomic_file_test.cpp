@@ -436,8 +436,8 @@ TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
 }
 
 // A link another user left in a folder anyone may write would make a save replace a file of the saver's
-// elsewhere: it is not followed, and the refusal names the link and where it leads. Links the saver made,
-// and links in folders only their owner may write, are followed as before.
+// elsewhere: it is not followed, and the refusal names the link and where it leads. Links the saver made
+// are followed as before.
 TEST(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     if (!qeltest::canPlantLinks())
         GTEST_SKIP() << "only root can make a link that belongs to another user";
@@ -478,11 +478,47 @@ TEST(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     fs::create_symlink(precious, shared / "own.qel");
     EXPECT_TRUE(plat::replaceFileAtomically(shared / "own.qel", "by my own link"));
     EXPECT_EQ(qeltest::readAll(precious), "by my own link");
-    // So is another user's link in a folder only that user may write.
-    fs::create_directory(dir / "theirs");
-    ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod((dir / "theirs").c_str(), 0755), 0);
-    qeltest::plantLink(dir / "theirs/link.qel", precious);
-    EXPECT_TRUE(plat::replaceFileAtomically(dir / "theirs/link.qel", "by their link"));
-    EXPECT_EQ(qeltest::readAll(precious), "by their link");
+}
+
+// A link another user made in a folder only that user may write leads a save to a file of the saver's as
+// surely as one in a shared folder: it is not followed either, as the name, a folder on the way or a link
+// of a chain. The saver is a second user, since root may write anywhere.
+TEST(AtomicFile, ALinkOfAnotherUserIsNotFollowedWhereverItStands) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    const fs::path chain = scene.saversFolder / "own-link.txt";
+    fs::create_symlink(scene.linkToFile("hop"), chain);
+    ASSERT_EQ(::lchown(chain.c_str(), 65534, 65534), 0);
+    const fs::path throughTheirs = scene.saversFolder / "own-folder";
+    fs::create_symlink(scene.linkToFolder(), throughTheirs);
+    ASSERT_EQ(::lchown(throughTheirs.c_str(), 65534, 65534), 0);
+    struct Case {
+        const char *name;
+        fs::path saved;
+    };
+    const Case cases[] = {
+        {"the name itself", scene.linkToFile("x.txt")},
+        {"a folder on the way", scene.linkToFolder() / "precious.txt"},
+        {"a later link of a chain", chain},
+        {"a folder link of the saver's that leads through theirs", throughTheirs / "precious.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(scene.savedBySaver([&] {
+            const plat::WriteResult r = plat::replaceFileAtomically(c.saved, "new");
+            return r.ok || !r.refused || r.error.find("another user made it") == std::string::npos;
+        }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), (std::vector<std::string>{"own-folder", "own-link.txt", "precious.txt"}));
+    // The saver's own link, and the saver's own file, are written as before.
+    EXPECT_TRUE(scene.savedBySaver(
+        [&] { return plat::replaceFileAtomically(chain.parent_path() / "mine.txt", "mine").ok; }));
+    fs::create_symlink(scene.saversFolder / "mine.txt", scene.saversFolder / "to-mine.txt");
+    ASSERT_EQ(::lchown((scene.saversFolder / "to-mine.txt").c_str(), 65534, 65534), 0);
+    EXPECT_TRUE(scene.savedBySaver(
+        [&] { return plat::replaceFileAtomically(scene.saversFolder / "to-mine.txt", "again").ok; }));
+    EXPECT_EQ(qeltest::readAll(scene.saversFolder / "mine.txt"), "again");
 }

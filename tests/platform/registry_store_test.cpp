@@ -271,6 +271,65 @@ TEST_F(RegistryStoreTest, DamagedFileGivesAnErrorAndIsKept) {
     }
 }
 
+// What cannot be a store is not read: a pipe nobody writes would hang the start, a device or a huge file
+// would fill the memory. The store starts empty, and the first write moves the thing itself aside (the
+// same file, not a copy; a link stays a link).
+TEST_F(RegistryStoreTest, APipeADeviceOrAHugeFileIsDamagedUnreadAndMovedAside) {
+    namespace fs = std::filesystem;
+    const fs::path aside = file.string() + ".damaged";
+    constexpr std::uintmax_t kBound = 16u << 20;
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        fs::file_type kind; // of what is moved aside
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, fs::file_type::symlink},
+        // Sparse: no room on disk, but one byte more zeros than a store may hold.
+        {"a file past the bound",
+         [&] {
+             qeltest::writeAll(file, "");
+             fs::resize_file(file, kBound + 1);
+         },
+         fs::file_type::regular},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        struct stat was {};
+        ASSERT_EQ(::lstat(file.c_str(), &was), 0);
+        {
+            RegistryStore store(file);
+            EXPECT_NE(store.loadError().find("is damaged"), std::string::npos) << store.loadError();
+            EXPECT_NE(store.loadError().find(file.string()), std::string::npos) << store.loadError();
+            EXPECT_FALSE(store.keyExists("HKEY_CURRENT_USER"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(aside))); // reading alone changes nothing
+            ASSERT_TRUE(store.writeString(kProgramKey, "x", "1"));
+        }
+        struct stat moved {};
+        ASSERT_EQ(::lstat(aside.c_str(), &moved), 0);
+        EXPECT_EQ(moved.st_ino, was.st_ino);
+        EXPECT_EQ(fs::symlink_status(aside).type(), c.kind);
+        EXPECT_EQ(moved.st_size, was.st_size);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        RegistryStore reopened(file);
+        EXPECT_TRUE(reopened.loadError().empty()) << reopened.loadError();
+        EXPECT_EQ(reopened.readString(kProgramKey, "x"), "1");
+        fs::remove(file);
+        fs::remove(aside);
+    }
+    // A damaged file within the bound is read, and copied aside as before.
+    qeltest::writeAll(file, "");
+    fs::resize_file(file, kBound);
+    {
+        RegistryStore store(file);
+        EXPECT_NE(store.loadError().find("copied"), std::string::npos) << store.loadError();
+        ASSERT_TRUE(store.writeString(kProgramKey, "x", "1"));
+    }
+    EXPECT_EQ(fs::file_size(aside), kBound);
+}
+
 TEST_F(RegistryStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirstCopy) {
     qeltest::writeAll(file, "first damage");
     ASSERT_TRUE(RegistryStore(file).writeNumber(kProgramKey, "n", 1));

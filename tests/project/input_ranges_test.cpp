@@ -5,6 +5,7 @@
 #include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
+#include "hvac/fan_power_by_flow.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
 #include "project/field_catalogue.h"
@@ -290,6 +291,56 @@ TEST(InputRanges, AZeroEfficiencyIsNamedInAUnitThatBuysForTheBuilding) {
         EXPECT_EQ(named, c.named ? "HeatSupply.Unit(2).Efficiency = 0 (0, 1]; " : "")
             << "type " << c.type << " efficiency " << c.efficiency;
     }
+}
+
+// The fan's part-load curve is a law of the fan-power lookup: every whole value of its range is one the
+// lookup knows, and the values just outside are ones it does not.
+TEST(InputRanges, TheFanCurveHoldsOnlyTheLawsTheFanPowerLookupKnows) {
+    const InputRange *curve = RangeOfField("CavCoilData(0)");
+    ASSERT_NE(curve, nullptr);
+    const auto known = [](double law) {
+        bool unknown = false;
+        (void)GetSFP_foraflow(static_cast<std::int16_t>(law), 2, 2, 1, 1, 0.5f, 0.2f, 0.5f,
+                              [&unknown](std::int16_t) { unknown = true; });
+        return !unknown;
+    };
+    ASSERT_TRUE(std::isfinite(curve->low) && std::isfinite(curve->high));
+    for (double law = curve->low; law <= curve->high; ++law) {
+        EXPECT_TRUE(curve->contains(law)) << law;
+        EXPECT_TRUE(known(law)) << law;
+    }
+    for (double law : {curve->low - 1, curve->high + 1, 1000.0, -1000.0}) {
+        EXPECT_FALSE(curve->contains(law)) << law;
+        EXPECT_FALSE(known(law)) << law;
+    }
+    // The other two values are the fan's, not a law.
+    EXPECT_TRUE(RangeOfField("CavCoilData(1)")->contains(25));
+    Project p;
+    p.CavCoilData(0) = 1000;
+    std::string named;
+    for (const InputValueProblem &problem : InputsOutOfRange({p}))
+        if (problem.label.starts_with("CavCoilData"))
+            named += problem.text() + "; ";
+    EXPECT_EQ(named, "CavCoilData(0) = 1000 [0, 6]; ");
+}
+
+// Crossed hot-water limits give shares of the year no year has (between them less than nothing): the two
+// limits are named, not the shares worked out of them.
+TEST(InputRanges, CrossedHotWaterLimitsAreNamedByTheLimitsNotByTheirShares) {
+    Project p;
+    p.Qe_Totalyta = 100;
+    HotWater_Class w;
+    w.SommerTemp = -60;
+    w.WinterTemp = 0;
+    w.SommerTempAndel = 0.9f;
+    w.WinterTempAndel = 0.6f;
+    w.BetweenTempAndel = -0.5f;
+    std::string named;
+    for (const InputValueProblem &problem : InputsOutOfRange({p, &w}))
+        if (problem.label.find("Temp") != std::string::npos ||
+            problem.label.find("Part") != std::string::npos)
+            named += problem.text() + "; ";
+    EXPECT_EQ(named, "SommerTemp = -60 (>= WinterTemp = 0 °C); WinterTemp = 0 (<= SommerTemp = -60 °C); ");
 }
 
 // Bridges counted per m² of net area are at most ten on each m²; counted as occurrences they are not held

@@ -506,6 +506,24 @@ TEST_F(Commands, ASaveThroughALinkAnotherUserPlantedIsRefused) {
     EXPECT_NE(project().SavedChangeTime, project().Pv_ChangeTime);
 }
 
+// Nor does a link another user made in a folder only that user may write: the saver is a second user.
+TEST_F(Commands, ASaveThroughALinkOfAnotherUserIsRefusedWhereverItStands) {
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const std::filesystem::path &saved :
+         {scene.linkToFile("x.qel"), scene.linkToFolder() / "precious.txt"}) {
+        SCOPED_TRACE(saved);
+        NewProject(0);
+        project().Ps_AktuelProjectFile = saved.string();
+        project().ProjectTitle = "x";
+        project().Pv_ChangeTime = 1;
+        EXPECT_FALSE(scene.savedBySaver([&] { return SaveProjectCommand("", 1, 6); }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
+}
+
 // A file its owner write-protected is not replaced: the save asks whether to store under another name.
 TEST_F(Commands, AWriteProtectedProjectFileIsNotReplacedAndAnotherNameIsOffered) {
     namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qeltest {
@@ -23,15 +24,19 @@ std::int16_t dayType();
 void setMachineDecimalSign(const std::string &sign);
 
 // A program state of its own with the project files' host answering from a script: messages and
-// warnings are recorded, Yes/No questions answered yes, the 1995 question as accept1995 says, beeps
-// counted, the climate is "read" by recording the site, and the notes step replaced when notesStep is set.
+// warnings are recorded, Yes/No questions recorded and answered yes, the 1995 question as accept1995 says,
+// beeps counted, the climate is "read" by recording the site, and the notes step replaced when notesStep is
+// set.
 class ProjectFileTest : public ::testing::Test {
 protected:
     class Host : public qel::ProjectFileHost {
     public:
         explicit Host(ProjectFileTest &test) : t(test) {}
         void message(const std::string &text, const std::string &) override { t.messages.push_back(text); }
-        bool askYesNo(const std::string &, const std::string &) override { return true; }
+        bool askYesNo(const std::string &text, const std::string &title) override {
+            t.questions.push_back({text, title});
+            return true;
+        }
         void showMessageUnlessQuiet(const std::string &text) override { t.messages.push_back(text); }
         void beep() override { ++t.beeps; }
         void warning(const std::string &text, const std::string &) override { t.warnings.push_back(text); }
@@ -60,6 +65,7 @@ protected:
     TempDir dir;
     std::vector<std::string> messages;
     std::vector<std::string> warnings;
+    std::vector<std::pair<std::string, std::string>> questions; // text, title
     std::vector<std::int32_t> climatesRead;
     bool failClimate = false;
     bool accept1995 = false;

@@ -46,6 +46,7 @@ protected:
         EXPECT_TRUE(SaveProjectFile());
         NewProject(kind);
         messages.clear();
+        questions.clear();
         EXPECT_EQ(ReadProjectFile(file, 0), 1);
         EXPECT_EQ(projectGlobals().ProjectReadFailed, 0) << (warnings.empty() ? "" : warnings.back());
         std::string found;
@@ -111,6 +112,9 @@ TEST_F(ReadValues, ValuesThatAreNoNumbersAreNotTaken) {
         const float standard = c.hotWater != nullptr ? HotWater_Class().*c.hotWater : c.field();
         const std::string text = saveChangedAndRead([&] { c.field() = c.value; });
         EXPECT_NE(text.find("\n" + c.named), std::string::npos) << c.named << " not in: " << text;
+        // Named once: not again by the value the field kept.
+        const std::string label = "\n" + c.named.substr(0, c.named.find(" = ")) + " =";
+        EXPECT_EQ(text.find(label), text.rfind(label)) << c.named << " twice in: " << text;
         EXPECT_EQ(c.field(), standard) << c.named;
     }
 }
@@ -235,6 +239,55 @@ TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
             EXPECT_EQ(c.field(), c.value) << c.named;
         }
     }
+}
+
+// A second leakage value below the first is asked about on opening as the building dialog asks, all in
+// the user's language.
+TEST_F(ReadValues, ASecondLeakageBelowTheFirstIsAskedAboutInTheUsersLanguage) {
+    qeltest::setLanguageText(388, "Det andra läckagevärdet är lägre än det första.");
+    qeltest::setLanguageText(7543, "Ska det andra värdet behållas?");
+    qeltest::setLanguageText(7544, "Luftläckage");
+    const std::string text = saveChangedAndRead([] {
+        project().Qe_Leaking = 5;
+        project().Qe_Leaking2 = 1;
+    });
+    EXPECT_EQ(text, "");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].first,
+              "Det andra läckagevärdet är lägre än det första.\r\nSka det andra värdet behållas?");
+    EXPECT_EQ(questions[0].second, "Luftläckage");
+    EXPECT_EQ(project().Qe_Leaking2, 1); // answered yes: kept
+}
+
+// Limits of the hot water's summer and winter that cross (each within its range) are named by the two the
+// user sets, each once, not by the shares of the year the read works out of them.
+TEST_F(ReadValues, CrossedHotWaterLimitsNameTheLimitsNotTheSharesWorkedOutOfThem) {
+    struct Case {
+        float summer;
+        float winter;
+    };
+    for (const Case c : {Case{-60, 0}, Case{14, 60}, Case{5, 5.5f}}) {
+        SCOPED_TRACE(std::to_string(c.summer) + " / " + std::to_string(c.winter));
+        const std::string text = saveChangedAndRead([&] {
+            HotWaterData().SommerTemp = c.summer;
+            HotWaterData().WinterTemp = c.winter;
+        });
+        EXPECT_EQ(text.rfind("OUT OF RANGE:", 0), 0u) << text;
+        for (const std::string named : {"\nSommerTemp = ", "\nWinterTemp = "}) {
+            EXPECT_NE(text.find(named), std::string::npos) << text;
+            EXPECT_EQ(text.find(named), text.rfind(named)) << text;
+        }
+        EXPECT_EQ(text.find("Andel"), std::string::npos) << text;
+        EXPECT_EQ(text.find("SommerPart"), std::string::npos) << text;
+        EXPECT_EQ(text.find("WinterPart"), std::string::npos) << text;
+    }
+    // Limits in order, equal ones too, open without a word.
+    for (const Case c : {Case{14, 0}, Case{5, 5}, Case{30, -20}})
+        EXPECT_EQ(saveChangedAndRead([&] {
+                      HotWaterData().SommerTemp = c.summer;
+                      HotWaterData().WinterTemp = c.winter;
+                  }),
+                  "");
 }
 
 // A flow the reader works out of the text the user typed is named by that text's field and what it holds,

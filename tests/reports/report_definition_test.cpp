@@ -84,6 +84,22 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     }
 }
 
+// Nor through a link another user made in a folder only that user may write: the saver is a second user.
+TEST(ReportDefinitionFile, ASaveThroughALinkOfAnotherUserIsRefused) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const std::filesystem::path &saved :
+         {scene.linkToFile("x.QELReport"), scene.linkToFolder() / "precious.txt"}) {
+        SCOPED_TRACE(saved);
+        EXPECT_FALSE(
+            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample()).empty(); }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
+}
+
 TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
     std::string error;
     std::vector<std::string> lines = definitionLines(sample(), error);
@@ -226,6 +242,27 @@ TEST(ReportDefinition, TheReportNameIsAPlainFileNameWithTheDocumentsExtension) {
         {std::string("nul\0", 4), ""},
         {"del\x7f", ""},
         {"Årsrapport ü", "Årsrapport ü.docx"},
+        {"a b", "a b.docx"},
+        {" lead", " lead.docx"},
+        {"€ 日本 𝄞", "€ 日本 𝄞.docx"},
+        // Shown as something else, or as nothing.
+        {"next\u0085line", ""},  // C1 control
+        {"line\u2028sep", ""},   // line separator
+        {"par\u2029sep", ""},    // paragraph separator
+        {"a\u202Eb.docx", ""},   // right-to-left override: shown "axcod.b"
+        {"a\u200Bb", ""},        // zero-width space
+        {"\uFEFFbom", ""},       // byte-order mark
+        {"shy\u00ADhyphen", ""}, // soft hyphen
+        {"tag\U000E0041", ""},   // tag character
+        {" ", ""},
+        {"   ", ""},
+        {"\u00A0\u3000", ""}, // spaces of other widths
+        // Not UTF-8: a stray continuation byte, a cut sequence, an overlong slash, a surrogate.
+        {"bad\x80", ""},
+        {"cut\xC3", ""},
+        {"over\xC0\xAF", ""},
+        {"sur\xED\xA0\x80", ""},
+        {"big\xF4\x90\x80\x80", ""},
         {std::string(250, 'r'), std::string(250, 'r') + ".docx"},
         {std::string(251, 'r'), ""},
         {std::string(255, 'r') + ".docx", ""},

@@ -1,28 +1,118 @@
 #include "support/planted_link.h"
 
+#include "support/test_env.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qeltest {
 
+namespace fs = std::filesystem;
+
 namespace {
 constexpr uid_t kAnotherUser = 65534;
-}
+constexpr uid_t kThirdUser = 65533;
+} // namespace
 
 bool canPlantLinks() { return ::geteuid() == 0; }
 
-std::filesystem::path sharedFolderIn(const std::filesystem::path &parent) {
-    const std::filesystem::path shared = parent / "shared";
-    std::filesystem::create_directory(shared);
+fs::path sharedFolderIn(const fs::path &parent) {
+    const fs::path shared = parent / "shared";
+    fs::create_directory(shared);
     EXPECT_EQ(::chmod(shared.c_str(), 01777), 0);
     return shared;
 }
 
-void plantLink(const std::filesystem::path &link, const std::filesystem::path &to) {
-    std::filesystem::create_symlink(to, link);
+void plantLink(const fs::path &link, const fs::path &to) {
+    fs::create_symlink(to, link);
     EXPECT_EQ(::lchown(link.c_str(), kAnotherUser, kAnotherUser), 0) << link;
+}
+
+ThirdUsersLinks::ThirdUsersLinks(const fs::path &dir) {
+    if (!canPlantLinks()) {
+        skip_ = "needs root: the saver and the maker of the links are two other users";
+        return;
+    }
+    // The test's own folders are private to it; the saver must pass through them (not list them).
+    const fs::path home = isolatedHome();
+    if (home.empty() || dir.string().rfind(home.string() + "/", 0) != 0) {
+        skip_ = "the test folder " + dir.string() + " is not in the test's own home";
+        return;
+    }
+    fs::path up = dir;
+    for (bool own = true; own; up = up.parent_path()) {
+        own = up != home && up != up.root_path();
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+            opened_.push_back(up);
+        }
+    }
+    for (; up != up.root_path(); up = up.parent_path())
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            skip_ = "another user cannot reach the test folder: " + up.string() + " is closed";
+            return;
+        }
+    saversFolder = dir / "saver";
+    theirs = dir / "theirs";
+    precious = saversFolder / "precious.txt";
+    saversTemp_ = dir / "saver-tmp";
+    fs::create_directory(saversFolder);
+    fs::create_directory(saversTemp_);
+    fs::create_directory(theirs);
+    EXPECT_EQ(::chown(saversTemp_.c_str(), kAnotherUser, kAnotherUser), 0);
+    writeAll(precious, "precious");
+    EXPECT_EQ(::chown(saversFolder.c_str(), kAnotherUser, kAnotherUser), 0);
+    EXPECT_EQ(::chown(precious.c_str(), kAnotherUser, kAnotherUser), 0);
+    EXPECT_EQ(::chmod(saversFolder.c_str(), 0755), 0);
+    EXPECT_EQ(::chmod(precious.c_str(), 0644), 0);
+    fs::create_symlink(saversFolder, linkToFolder());
+    EXPECT_EQ(::lchown(linkToFolder().c_str(), kThirdUser, kThirdUser), 0);
+    EXPECT_EQ(::chown(theirs.c_str(), kThirdUser, kThirdUser), 0);
+    EXPECT_EQ(::chmod(theirs.c_str(), 0755), 0);
+}
+
+ThirdUsersLinks::~ThirdUsersLinks() {
+    std::error_code ec;
+    for (const fs::path &p : opened_)
+        fs::permissions(p, fs::perms::others_exec, fs::perm_options::remove, ec);
+}
+
+fs::path ThirdUsersLinks::linkToFile(const std::string &name) const {
+    const fs::path link = theirs / name;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(link, ec))) {
+        fs::create_symlink(precious, link);
+        EXPECT_EQ(::lchown(link.c_str(), kThirdUser, kThirdUser), 0) << link;
+    }
+    return link;
+}
+
+bool ThirdUsersLinks::savedBySaver(const std::function<bool()> &save) const {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kAnotherUser) != 0 || ::setuid(kAnotherUser) != 0)
+            ::_exit(3);
+        // The test's own temporary folder is closed to the saver.
+        ::setenv("TMPDIR", saversTemp_.c_str(), 1);
+        ::_exit(save() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        ADD_FAILURE() << "the save did not run as the saver: " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> ThirdUsersLinks::saversFiles() const {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(saversFolder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace qeltest

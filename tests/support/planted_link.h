@@ -1,6 +1,9 @@
 #pragma once
-// Links that another user leaves in a folder anyone may write, as an attack on a later save would.
+// Links that another user leaves where a later save may be sent, as an attack on that save would.
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace qeltest {
 
@@ -12,5 +15,38 @@ std::filesystem::path sharedFolderIn(const std::filesystem::path &parent);
 
 // A link at link holding to, owned by another user (uid 65534).
 void plantLink(const std::filesystem::path &link, const std::filesystem::path &to);
+
+// A save made by a second user (uid 65534, the saver) through links a third user (uid 65533) made in a
+// folder of the third user's that only they may write (0755): one to a file of the saver's, one to the
+// saver's own folder. Needs root; the folders of dir are opened to the saver for the scene's life.
+class ThirdUsersLinks {
+public:
+    explicit ThirdUsersLinks(const std::filesystem::path &dir);
+    ~ThirdUsersLinks();
+    ThirdUsersLinks(const ThirdUsersLinks &) = delete;
+    ThirdUsersLinks &operator=(const ThirdUsersLinks &) = delete;
+
+    // Empty when the scene is set; otherwise why a test cannot run as the saver.
+    const std::string &skipReason() const { return skip_; }
+
+    std::filesystem::path saversFolder; // the saver's own folder
+    std::filesystem::path precious;     // a file of the saver's there, holding "precious"
+    std::filesystem::path theirs;       // the third user's folder
+    // theirs/<name> -> precious, made by the third user.
+    std::filesystem::path linkToFile(const std::string &name) const;
+    // theirs/folder -> saversFolder, made by the third user.
+    std::filesystem::path linkToFolder() const { return theirs / "folder"; }
+
+    // Runs save as the saver in a child process, with a temporary folder of its own: true when it reported
+    // success.
+    bool savedBySaver(const std::function<bool()> &save) const;
+    // What the saver's folder holds, sorted.
+    std::vector<std::string> saversFiles() const;
+
+private:
+    std::string skip_;
+    std::filesystem::path saversTemp_;          // the saver's temporary folder
+    std::vector<std::filesystem::path> opened_; // folders given search permission for others
+};
 
 } // namespace qeltest

@@ -4,6 +4,7 @@
 #include "export/curve_table.h"
 #include "platform/qt/xlsx_writer.h"
 #include "support/figures.h"
+#include "support/planted_link.h"
 #include "support/qt_workbook.h"
 #include "support/test_env.h"
 
@@ -35,4 +36,23 @@ TEST(CurveWorkbook, TextsStayTextsAndValuesAreNumbers) {
     EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), -3.5);
     EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("B4")), 21.5);
     EXPECT_EQ(book.cells.count("C4") ? book.cells.at("C4") : std::string(), "") << "no value: an empty cell";
+}
+
+// An export is saved as any file is: never through a link another user made in a folder only that user
+// may write, to a file or a folder of the saver's. The saver is a second user.
+TEST(CurveWorkbook, AnExportThroughALinkOfAnotherUserIsRefused) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    qel::SheetCells cells;
+    cells.text(1, 1, "Årsdata");
+    for (const std::filesystem::path &target :
+         {scene.linkToFile("kurvor.xlsx"), scene.linkToFolder() / "precious.txt"}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(
+            scene.savedBySaver([&] { return static_cast<bool>(plat::writeXlsx(target.string(), cells)); }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
 }

@@ -2,6 +2,7 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "support/pdf_words.h"
+#include "support/planted_link.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -316,6 +317,25 @@ TEST(PrinterCanvasPdf, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"locked", "taken.pdf"}));
     EXPECT_TRUE(namesIn(dir / "locked").empty());
     EXPECT_TRUE(namesIn(dir / "taken.pdf").empty());
+}
+
+// A printout is saved as any file is: never through a link another user made, here one to a folder of
+// the saver's in a folder only that user may write. The saver is a second user.
+TEST(PrinterCanvasPdf, APrintoutThroughALinkOfAnotherUserIsRefused) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const fs::path &target : {scene.linkToFolder() / "precious.txt", scene.linkToFolder() / "new.pdf"}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(scene.savedBySaver([&] {
+            PrinterCanvas printer(q(target), PrinterCanvas::Output::Pdf);
+            printAt(printer, "text");
+            return printer.endDoc() || printer.finish() || !printer.writtenFiles().isEmpty();
+        }));
+        EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    }
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
 }
 
 TEST(PrinterCanvasPdf, APrintoutWithoutAChosenFolderGoesToTheDocumentsFolder) {
