@@ -263,7 +263,9 @@ private:
         raiseTo(Ts_, in_.Tmin[2]);
 
         float Te = 0, t = 0, time = 0, end1 = 0;
-        if (Tend_ < S && Tend_ < in_.Tmin[1]) {
+        // Held at phase 2's lower limit only where it has one: -900 or below (the heating switched off)
+        // is no temperature to hold, and the room runs free in that phase.
+        if (Tend_ < S && Tend_ < in_.Tmin[1] && in_.Tmin[2] > -900) {
             E1_ = E2_ = Ts_ = Tend_ = in_.Tmin[2];
             r_.code = CourseCode::BelowMinimum;
         } else if (Tend_ < S) {
