@@ -73,12 +73,8 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
     Bygg_kon::State &kept = program.windows.byggKon().state;
-    SolSkPar::Context c{program.solarShade(program.services.prompt()),
-                        level,
-                        types,
-                        kept.shadeSameAllEdit,
-                        group,
-                        &kept.shadeEditFromSpec};
+    SolSkPar::Context c = SolSkPar::contextOf(program.solarShade, program.services.prompt(), level, types,
+                                              kept.shadeSameAllEdit, group, &kept.shadeEditFromSpec);
     if (!SolSkPar::edit(std::move(c), owner) || (level == before && types == typesBefore))
         return;
     w.ShadeOnTemp = level.OnTemp;

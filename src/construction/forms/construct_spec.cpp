@@ -314,7 +314,7 @@ void ConstructSpec::openShading() {
     std::array<float, 6> types{};
     std::int16_t sameAll = 0;
     // A construction type keeps no window group.
-    SolSkPar::Context c{calculators_.solarShade(prompt_), level, types, sameAll, -1};
+    SolSkPar::Context c = SolSkPar::contextOf(calculators_.solarShade, prompt_, level, types, sameAll, -1);
     if (!besideBox([&] { return SolSkPar::edit(std::move(c), this); }))
         return;
     w.solarParDir1 = level.FaktorDir(0, 0), w.solarParDir2 = level.FaktorDir(0, 1);

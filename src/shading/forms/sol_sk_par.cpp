@@ -41,6 +41,13 @@ float typed(const QLineEdit *box, const Services &services) {
 
 } // namespace
 
+SolSkPar::Context SolSkPar::contextOf(const RequiredFunction<ProgramContext(Prompt &prompt)> &program,
+                                      Prompt &prompt, ShadeDeviceLevel &working,
+                                      std::array<float, 6> &stdTypeWin, std::int16_t &sameAllEdit,
+                                      int editedGroup, std::int16_t *optionalLastGroup) {
+    return Context{program(prompt), working, stdTypeWin, sameAllEdit, editedGroup, optionalLastGroup};
+}
+
 SolSkPar::SolSkPar(Context context, QWidget *parent)
     : plat::Form("SolSkPar", parent), ui_(std::make_unique<Ui::SolSkPar>()), context_(std::move(context)),
       editor_(context_.working, context_.stdTypeWin, context_.sameAllEdit, context_.editedGroup,

@@ -59,6 +59,14 @@ public:
         std::function<void()> optionalStamp{};
     };
 
+    // The context of every opener: the program's part its builder gives for the opener's prompt, and the
+    // level, the standard types and the flag the opener edits, on the group given (-1: one construction
+    // type, which keeps no group).
+    static Context contextOf(const RequiredFunction<ProgramContext(Prompt &prompt)> &program, Prompt &prompt,
+                             ShadeDeviceLevel &working, std::array<float, 6> &stdTypeWin,
+                             std::int16_t &sameAllEdit, int editedGroup,
+                             std::int16_t *optionalLastGroup = nullptr);
+
     explicit SolSkPar(Context context, QWidget *parent = nullptr);
     ~SolSkPar() override;
 

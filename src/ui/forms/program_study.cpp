@@ -3,6 +3,7 @@
 // project calculated once more as it stands.
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_total_analys.h"
 
 #include "batch/document_case_engine.h"
 #include "batch/forms/batch_windows_state.h"
@@ -33,15 +34,8 @@ namespace {
 struct StudyEngine {
     StudyEngine()
         : libraries{heat::PrimEnergy(), solLastData().SolLastArray}, climate(runClimateOf(qel::climate())),
-          engine(DocumentCaseServices{libraries,
-                                      [this](const ProjectDocument &) { return climate; },
-                                      globalObjects().resultTexts,
-                                      currentClock(),
-                                      programRunShowOptions(),
-                                      &calculationRun().runSteps(),
-                                      {},
-                                      {},
-                                      &hotWaterClimate(hotWaterGlobals())}) {}
+          engine(
+              programDocumentCaseServices(libraries, [this](const ProjectDocument &) { return climate; })) {}
     RunLibraries libraries;
     RunClimate climate;
     DocumentCaseEngine engine;

@@ -48,13 +48,8 @@ public:
     explicit ProgramCaseEngine(std::shared_ptr<const TotalAnalysClass> analysis)
         : analysis_(std::move(analysis)), libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
           climate_(runClimateOf(climate())), last_(programLastResult()) {
-        DocumentCaseServices s{libraries_,
-                               [this](const ProjectDocument &) { return climate_; },
-                               globalObjects().resultTexts,
-                               currentClock(),
-                               programRunShowOptions(),
-                               &calculationRun().runSteps()};
-        s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
+        DocumentCaseServices s =
+            programDocumentCaseServices(libraries_, [this](const ProjectDocument &) { return climate_; });
         s.optionalApply = [this](int n, ProjectParts parts, float solarArea, float elBehov,
                          const std::optional<ZoneLastResult> &zoneLast) {
             MeasureApplyInputs in;
@@ -137,6 +132,18 @@ const HotWaterClimateTables &programHotWaterClimate() {
 }
 
 } // namespace
+
+DocumentCaseServices
+programDocumentCaseServices(const RunLibraries &libraries,
+                            RequiredFunction<RunClimate(const ProjectDocument &)> climateOf) {
+    return DocumentCaseServices{.libraries = libraries,
+                                .climateOf = std::move(climateOf),
+                                .texts = globalObjects().resultTexts,
+                                .clock = currentClock(),
+                                .show = programRunShowOptions(),
+                                .steps = &calculationRun().runSteps(),
+                                .hotWaterClimate = &programHotWaterClimate()};
+}
 
 TotalAnalysResetContext programResetContext(WorkingCopy start) {
     return TotalAnalysResetContext{

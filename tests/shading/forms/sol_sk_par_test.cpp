@@ -56,14 +56,15 @@ protected:
         }
     }
     SolSkPar::Context context(int group, float climateLow = 8, float climateHigh = 16) {
-        SolSkPar::Context c{{.services = qel::Services(unattended.texts, unattended.control, prompt),
-                             .text = [](int) { return std::string(); },
-                             .climateLow = climateLow,
-                             .climateHigh = climateHigh},
-                            working,
-                            types,
-                            sameAll,
-                            group};
+        // The program's part for the opener's prompt, as the openers' builders give it.
+        const auto program = [&](qel::Prompt &asker) {
+            return SolSkPar::ProgramContext{.services =
+                                                qel::Services(unattended.texts, unattended.control, asker),
+                                            .text = [](int) { return std::string(); },
+                                            .climateLow = climateLow,
+                                            .climateHigh = climateHigh};
+        };
+        SolSkPar::Context c = SolSkPar::contextOf(program, prompt, working, types, sameAll, group);
         c.optionalStamp = [this] { ++stamps; };
         return c;
     }

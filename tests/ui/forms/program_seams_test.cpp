@@ -1,5 +1,6 @@
 // What the program gives its windows, pages, analyses and runs: every context built by the program's own
 // function after a default project was opened and calculated, each required member checked to be given.
+#include "batch/document_case_engine.h"
 #include "batch/forms/batch_window.h"
 #include "batch/forms/change_results.h"
 #include "batch/forms/study_window.h"
@@ -7,6 +8,7 @@
 #include "batch/forms/total_analys_reset.h"
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
+#include "common/program_services.h"
 #include "compliance/forms/bbr_text12.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
@@ -48,6 +50,7 @@
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
@@ -334,6 +337,32 @@ protected:
             const qel::TotalAnalysContext c = qel::programTotalAnalysContext(1);
             s.wrong("TotalAnalysContext", "settings", &c.settings != &qel::popt());
             s.placeholder("TotalAnalysContext", "threads", c.threads != 1);
+        }
+        {
+            // The case engine of the analysis and the study: the libraries and the climate they hand it,
+            // the program's texts, clock, booking, steps and hot-water classes; the measures' step is the
+            // analysis's own.
+            const qel::RunLibraries libraries{qel::heat::PrimEnergy(), qel::solLastData().SolLastArray};
+            const qel::RunClimate climate = qel::runClimateOf(qel::climate());
+            int asked = 0;
+            const qel::DocumentCaseServices c =
+                qel::programDocumentCaseServices(libraries, [&](const qel::ProjectDocument &) {
+                    ++asked;
+                    return climate;
+                });
+            s.wrong("DocumentCaseServices", "libraries", &c.libraries != &libraries);
+            (void)c.climateOf(qel::openDocument());
+            s.wrong("DocumentCaseServices", "climateOf", asked != 1);
+            s.wrong("DocumentCaseServices", "texts", &c.texts != &qel::globalObjects().resultTexts);
+            s.wrong("DocumentCaseServices", "clock", &c.clock != &qel::currentClock());
+            const qel::RunShowOptions shown = qel::programRunShowOptions();
+            s.wrong("DocumentCaseServices", "show",
+                    c.show.ViewStoredHeat != shown.ViewStoredHeat || c.show.ResDecimals != shown.ResDecimals);
+            s.wrong("DocumentCaseServices", "steps", c.steps != &qel::calculationRun().runSteps());
+            s.wrong("DocumentCaseServices", "hotWaterClimate",
+                    c.hotWaterClimate != &qel::hotWaterClimate(qel::hotWaterGlobals()));
+            s.wrong("DocumentCaseServices", "optionalApply",
+                    static_cast<bool>(c.optionalApply) || static_cast<bool>(c.optionalApplyAlone));
         }
         {
             const qel::TotalAnalysResetContext c = qel::programResetContext(nullptr);
