@@ -1715,6 +1715,9 @@ QStringList TotalAnalys::lifetimeRows() const {
 void TotalAnalys::ok_Click() {
     if (running())
         return;
+    // A refused count is never kept.
+    if (!numericBoxes(*this, ctx_.services).allValid())
+        return;
     ctx_.projectAnalysis() = My_TotalAnalysVärde;
     StoreFavourites(favourites_, ctx_.settings);
     ctx_.stamp();
