@@ -188,12 +188,13 @@ void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d, cons
     ws.FlowExcText[d][1] = f.maxFlow.text;
     ws.AutoFlow[d] = f.autoFlow == 1 ? -1 : 1;
 
-    const auto maxFlowText = [&] { return vb::CStr(ws.SupplyAirFlowMaxForm[d]); };
+    const std::string sign = services.numberFormat().decimalSign;
+    const auto maxFlowText = [&] { return vb::CStr(ws.SupplyAirFlowMaxForm[d], sign); };
     const std::array<std::pair<const EditorFlowField *, int>, 4> hygieneTexts{
         {{&f.hygDay[0], 3}, {&f.hygNight[0], 4}, {&f.hygDay[1], 5}, {&f.hygNight[1], 6}}};
     for (const auto &[field, k] : hygieneTexts) {
         if (field->visible) {
-            ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text, services));
+            ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text, services), sign);
         } else {
             ws.FlowExcText[d][k] = maxFlowText();
             ws.FlowExcSwitch[d][k] = ws.FlowExcSwitch[d][1];
@@ -221,7 +222,7 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         if (f.minFlow.unit == 9 && typed > 100) {
             rewrite("100");
         } else if (f.minFlow.unit == 0 && typed > ws.SupplyAirFlowMaxForm[d]) {
-            rewrite(vb::CStr(ws.SupplyAirFlowMaxForm[d]));
+            rewrite(vb::CStr(ws.SupplyAirFlowMaxForm[d], services.numberFormat().decimalSign));
         }
         if (typed < 0) {
             rewrite("0");

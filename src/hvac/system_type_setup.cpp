@@ -8,7 +8,7 @@ void ApplySystemTypeSetUp(SystemFileCopies &ws, int d, int type) {
     switch (type) {
     case 1:
         ws.InvalueHyg[d][1] = 0;
-        ws.FlowExcText[d][3] = FlowValueText(0);
+        ws.FlowExcText[d][3] = "0";
         ws.FlowExcSwitch[d][3] = 0;
         break;
     case 2:
@@ -26,8 +26,8 @@ void ApplySystemTypeSetUp(SystemFileCopies &ws, int d, int type) {
     }
 }
 
-std::string FlowValueText(float value) {
-    return vb::CStr(value);
+std::string FlowValueText(float value, std::string_view decimalSign) {
+    return vb::CStr(value, decimalSign);
 }
 
 } // namespace qel

@@ -4,6 +4,9 @@
 // nothing typed keeps what the choice stored.
 #include "hvac/system_file_copies.h"
 
+#include <string>
+#include <string_view>
+
 namespace qel {
 
 // A constant-flow system has no daytime hygienic flow of its own (0, its text "0"); a variable-flow system
@@ -12,6 +15,6 @@ namespace qel {
 void ApplySystemTypeSetUp(SystemFileCopies &ws, int d, int type);
 
 // A flow value's text as the editor writes it, in l/s m².
-std::string FlowValueText(float value);
+std::string FlowValueText(float value, std::string_view decimalSign);
 
 } // namespace qel

@@ -377,7 +377,7 @@ void SystemDialog::SYSTEMVAL_Click(int index) {
     if (UseMenu != 0 && index >= 0 && index <= 5) {
         const int d = WeekType;
         storeBoxes(d);
-        ChooseSystemType(ws, memory, d, index);
+        ChooseSystemType(ws, memory, d, index, services_);
         show(S::WorkMode, 0, index != 0);
         temperatureDiagramMenu = index >= 1 && index <= 3;
         energyHelpMenu = index == 1 || index == 2;

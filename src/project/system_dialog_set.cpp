@@ -210,7 +210,7 @@ void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project
         // Without support ventilation no hygienic, low-speed or support flow: each text says so.
         ws.MinFlowForm[d][0] = 0;
         for (int k : {2, 3, 4, 5, 6})
-            ws.FlowExcText[d][k] = FlowValueText(0);
+            ws.FlowExcText[d][k] = "0";
     } else {
         // The defaults of CAV stand for all three cooled types.
         const int t = cooled ? 1 : type;
@@ -253,7 +253,9 @@ void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project
     }
 }
 
-void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int type) {
+void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int type,
+                      const Services &services) {
+    const std::string sign = services.numberFormat().decimalSign;
     if (type < 0 || type > 5) {
         return;
     }
@@ -274,9 +276,9 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int ty
         // The hygienic flows with their texts; the hidden second pair of boxes shows the highest flow.
         for (int part = 1; part <= 2; ++part) {
             ws.InvalueHyg[d][part] = 0.5f;
-            ws.FlowExcText[d][part + 2] = FlowValueText(0.5f);
+            ws.FlowExcText[d][part + 2] = FlowValueText(0.5f, sign);
             ws.FlowExcSwitch[d][part + 2] = 0;
-            ws.FlowExcText[d][part + 4] = FlowValueText(ws.SupplyAirFlowMaxForm[d]);
+            ws.FlowExcText[d][part + 4] = FlowValueText(ws.SupplyAirFlowMaxForm[d], sign);
             ws.FlowExcSwitch[d][part + 4] = ws.FlowExcSwitch[d][1];
         }
     }
@@ -288,7 +290,7 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int ty
         ws.SupplyAirFlowMaxForm[d] = std::max(ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]);
         ws.FlowExcSwitch[d][1] = 0;
         for (int k : {1, 5, 6})
-            ws.FlowExcText[d][k] = FlowValueText(ws.SupplyAirFlowMaxForm[d]);
+            ws.FlowExcText[d][k] = FlowValueText(ws.SupplyAirFlowMaxForm[d], sign);
         ws.FlowExcSwitch[d][5] = ws.FlowExcSwitch[d][6] = 0;
     }
     ApplySystemTypeSetUp(ws, d, type);
@@ -373,7 +375,8 @@ void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int 
     if (p.Qe_Systemval[d] >= 1 && p.Qe_Systemval[d] <= 4)
         texts.insert(texts.end(), {5, 6});
     for (int k : texts) {
-        assignIfChanged(p.Qe_FlowExcData(d, k), FlowValueText(p.Qe_SupplyAirFlow_Max[d]), p);
+        assignIfChanged(p.Qe_FlowExcData(d, k),
+                        FlowValueText(p.Qe_SupplyAirFlow_Max[d], services.numberFormat().decimalSign), p);
         assignIfChanged(p.Qe_FlowExcSort(d, k), 0, p);
     }
     p.CalculatedAirFlow[d] = designAirFlow(d, p.Qe_SupplyAirTemp_low[d], airFlow);
@@ -392,13 +395,15 @@ void chooseFullFlowForNewType(Project &p, int d, const AirFlowOfDayType &airFlow
     assignIfChanged(p.Qe_FlowExcData(d, 1), text, p);
     assignIfChanged(p.Qe_FlowExcSort(d, 1), 0, p);
     for (int k : {5, 6}) {
-        assignIfChanged(p.Qe_FlowExcData(d, k), FlowValueText(p.Qe_SupplyAirFlow_Max[d]), p);
+        assignIfChanged(p.Qe_FlowExcData(d, k),
+                        FlowValueText(p.Qe_SupplyAirFlow_Max[d], services.numberFormat().decimalSign), p);
         assignIfChanged(p.Qe_FlowExcSort(d, k), 0, p);
     }
     if (type == 1 && p.Bl_TwoFlow[d] != 0 && p.Qe_FlowExcSort(d, 2) == 0 &&
         p.Qe_MinFlow(d, 0) > p.Qe_SupplyAirFlow_Max[d]) {
         assignIfChanged(p.Qe_MinFlow(d, 0), p.Qe_SupplyAirFlow_Max[d], p);
-        assignIfChanged(p.Qe_FlowExcData(d, 2), FlowValueText(p.Qe_SupplyAirFlow_Max[d]), p);
+        assignIfChanged(p.Qe_FlowExcData(d, 2),
+                        FlowValueText(p.Qe_SupplyAirFlow_Max[d], services.numberFormat().decimalSign), p);
     }
 }
 

@@ -71,7 +71,8 @@ void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, const Pr
 // temperature of types 0, 2, 4 and 5 is cleared, types 2 and 3 require a highest temperature, types 4 and 5
 // have none, and an exhaust-air system gets hygiene flows of 0.5. Working copies and memory only; the
 // project follows when the dialog is accepted.
-void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, int d, int type);
+void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, int d, int type,
+                      const Services &services);
 
 // The leakage factor, % per square root of a kelvin, from the two leakage air changes.
 float LeakageFactor(float leaking, float leakingCold);

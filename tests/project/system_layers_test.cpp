@@ -387,7 +387,7 @@ TEST_F(SystemTypePresets, PresetAndChoiceByType) {
             ws.SfpFlowData3Form[d] = 7;
         }
         PresetSystemType(ws, memory, defaults, 1, c.type, programServices());
-        ChooseSystemType(ws, memory, 1, c.type);
+        ChooseSystemType(ws, memory, 1, c.type, programServices());
         EXPECT_EQ(ws.SystemValOption[1], c.type);
         EXPECT_EQ(ws.ReturnAirByDayType[1], c.returnAir);
         EXPECT_EQ(ws.ACForm[1], c.ac);

@@ -13,6 +13,7 @@
 #include "settings/program_settings.h"
 #include "ui_change_results.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace qel {
@@ -48,12 +49,19 @@ constexpr std::array<int, 3> kIndex{1, 2, 0};
 
 } // namespace
 
-std::string Stra(int code, double value) {
+std::string Stra(int code, double value, std::string_view decimalSign) {
     if (code < 0 || code > 4)
         return "XXX";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", value * kScale[static_cast<std::size_t>(code)]);
-    return buf;
+    // Not printf: it follows the C library's locale, not the sign the rest of the program writes.
+    char buf[400];
+    const auto [end, error] = std::to_chars(
+        buf, buf + sizeof buf, value * kScale[static_cast<std::size_t>(code)], std::chars_format::fixed, 3);
+    if (error != std::errc())
+        return "XXX";
+    std::string text(buf, end);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSign);
+    return text;
 }
 
 ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWidget *parent)
@@ -183,15 +191,16 @@ void ChangeResultsForm::SetRow(const ChangeResultsRow &r) {
     name->show();
     const double a = NumValue(ui_->totyta->text().toStdString(), ctx_.services);
     const bool perM2 = view_ == 1;
+    const std::string sign = ctx_.services.numberFormat().decimalSign;
     for (int k = 0; k < 6; ++k) {
         plat::TextBox *box = box_[static_cast<std::size_t>(r.row)][static_cast<std::size_t>(k)];
         box->show();
         const int i = kIndex[static_cast<std::size_t>(k % 3)];
         std::string s;
         if (k < 3)
-            s = perM2 ? Stra(0, f.Ene(i)) : Stra(2, f.Ene(i) * a);
+            s = perM2 ? Stra(0, f.Ene(i), sign) : Stra(2, f.Ene(i) * a, sign);
         else
-            s = perM2 ? Stra(1, f.Maxeff(i)) : Stra(3, f.Maxeff(i) * a);
+            s = perM2 ? Stra(1, f.Maxeff(i), sign) : Stra(3, f.Maxeff(i) * a, sign);
         box->setText(QString::fromStdString(s));
         shown_[static_cast<std::size_t>(r.row)][static_cast<std::size_t>(k)] = box->text();
     }

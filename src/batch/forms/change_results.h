@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ui {
 class ChangeResults;
@@ -46,8 +47,9 @@ struct ChangeResultsRow {
 };
 extern const std::array<ChangeResultsRow, 18> kChangeResultsRows;
 
-// A value as the boxes show it: value × the factor of the code, three decimals; "XXX" outside 0..4.
-std::string Stra(int code, double value);
+// A value as the boxes show it: value × the factor of the code, three decimals with the decimal sign
+// given; "XXX" outside 0..4.
+std::string Stra(int code, double value, std::string_view decimalSign);
 
 class ChangeResultsForm : public plat::Form {
     Q_OBJECT

@@ -623,8 +623,10 @@ TEST(ChangeResultsText, StraScalesByItsCode) {
     const Case cases[] = {{0, 123456, "123.456"}, {1, 20, "20.000"}, {2, 50000 * 1000.0, "50.000"},
                           {3, 20000, "20.000"},   {4, 1.5, "1.500"}, {5, 1, "XXX"},
                           {-1, 1, "XXX"}};
-    for (const Case &c : cases)
-        EXPECT_EQ(Stra(c.code, c.value), c.text) << c.code;
+    for (const char *sign : {".", ","})
+        for (const Case &c : cases)
+            EXPECT_EQ(Stra(c.code, c.value, sign), qeltest::withDecimalSign(std::string(c.text), sign))
+                << c.code << sign;
 }
 
 TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {

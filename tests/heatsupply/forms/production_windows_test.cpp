@@ -12,6 +12,7 @@
 #include "settings/settings_globals.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -567,8 +568,8 @@ TEST(HeatPumpTestWindow, RunsTheTickedCurvesAndRefusesAnOutOfRangeTemperature) {
     child<QPushButton>(w, "Calc")->click();
     EXPECT_TRUE(changedDuringRun);
     EXPECT_FALSE(w.running());
-    const float start = child<QLineEdit>(w, "Energyneed_18")->text().toFloat();
-    const float stop = child<QLineEdit>(w, "Energyneed_24")->text().toFloat();
+    const float start = qeltest::parseFloat(child<QLineEdit>(w, "Energyneed_18")->text());
+    const float stop = qeltest::parseFloat(child<QLineEdit>(w, "Energyneed_24")->text());
     EXPECT_NEAR(stop - start, 2.0f, 1e-3f) << "the run after the change used its dT";
 
     // A pump too small for the need says so and leaves its curve's boxes empty.

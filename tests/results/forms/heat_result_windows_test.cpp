@@ -53,10 +53,9 @@ using namespace qel;
 
 const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
+// v with one decimal, in the machine's decimal sign as the windows opened from the menu show it.
 std::string oneDecimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    return qeltest::inMachineSign(qeltest::fixedText(v, 1));
 }
 
 std::string caption(const plat::Control *c) {
@@ -173,7 +172,7 @@ TEST_F(HeatResultWindows, PersolShowsNoHolidayCellsOfAnOlderRun) {
     w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(caption(w->Tr(0)),
-              "Dag-tid: " + oneDecimal(store().PersolData.at(1).at(8).at(1) / 1000.0) + " kWh/m2");
+              "Dag-tid: " + qeltest::fixedText(store().PersolData.at(1).at(8).at(1) / 1000.0, 1) + " kWh/m2");
     mainModule().ShownDayType = 1;
     USERDAY_I() = 1;
 }

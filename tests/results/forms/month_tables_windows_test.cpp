@@ -454,7 +454,8 @@ TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
         w.ChangeCosts_Click();
         EXPECT_TRUE(w.isEnabled()) << closeBox;
         EXPECT_EQ(w.UseCost(0)->Value(), 0) << "the tick not stored by OK is undone";
-        EXPECT_EQ(w.HeatCE()->Caption(), closeBox ? QStringLiteral("1") : QStringLiteral("2.5")) << closeBox;
+        EXPECT_EQ(w.HeatCE()->Caption(), closeBox ? QStringLiteral("1") : qeltest::qInMachineSign("2.5"))
+            << closeBox;
     }
 }
 

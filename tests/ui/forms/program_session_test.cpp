@@ -334,7 +334,7 @@ TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
     ASSERT_NE(shownForm("Kon_roof"), nullptr);
     const float roofBefore = project().Qe_Roof(6);
     click("SetIndata", "Set_Window_U", 4);
-    EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_roof", "rvarde", 6)->text().toFloat(), chosen);
+    EXPECT_FLOAT_EQ(qeltest::parseFloat(control<plat::TextBox>("Kon_roof", "rvarde", 6)->text()), chosen);
     EXPECT_EQ(project().Qe_Roof(6), roofBefore);
     click("SetIndata", "Cancel");
     click("Kon_roof", "ok");
