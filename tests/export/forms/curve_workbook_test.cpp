@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace qel;
 
 TEST(CurveWorkbook, TextsStayTextsAndValuesAreNumbers) {
@@ -36,6 +39,25 @@ TEST(CurveWorkbook, TextsStayTextsAndValuesAreNumbers) {
     EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), -3.5);
     EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("B4")), 21.5);
     EXPECT_EQ(book.cells.count("C4") ? book.cells.at("C4") : std::string(), "") << "no value: an empty cell";
+}
+
+// A number is stored as a number whatever decimal sign the session's C library prints with: a workbook
+// written in a Swedish session holds "1.5", never "1,5", which no spreadsheet reads.
+TEST(CurveWorkbook, NumbersAreStoredWithAPointInADecimalCommaSession) {
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "sv_SE.UTF-8"))
+        GTEST_SKIP() << "the locale sv_SE.UTF-8 is not on this machine";
+    qel::SheetCells cells;
+    cells.number(1, 1, 1.5, "0.0");
+    cells.number(1, 2, -1234.25, "");
+    qeltest::TempDir dir;
+    const std::string file = (dir.path() / "komma.xlsx").string();
+    const bool written = static_cast<bool>(plat::writeXlsx(file, cells));
+    std::setlocale(LC_NUMERIC, was.c_str());
+    ASSERT_TRUE(written);
+    const qeltest::Workbook book = qeltest::readWorkbook(file);
+    EXPECT_EQ(book.cells.at("A1"), "1.5");
+    EXPECT_EQ(book.cells.at("B1"), "-1234.25");
 }
 
 // An export is saved as any file is: never through a link another user made in a folder only that user

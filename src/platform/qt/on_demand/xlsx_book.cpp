@@ -4,8 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
+#include <clocale>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -40,6 +42,32 @@ private:
     std::map<std::pair<bool, std::string>, lxw_format *> made_;
 };
 
+// The workbook library prints its numbers with the C library, which follows the session's locale: a
+// Swedish session would write "1,5" into the file, which no spreadsheet reads as a number. While a book is
+// made, this thread prints numbers with a point.
+class PointNumbersOnThisThread {
+public:
+    PointNumbersOnThisThread() {
+        if (locale_t base = duplocale(uselocale(locale_t{})))
+            if (!(point_ = newlocale(LC_NUMERIC_MASK, "C", base)))
+                freelocale(base);
+        if (point_)
+            was_ = uselocale(point_);
+    }
+    ~PointNumbersOnThisThread() {
+        if (point_) {
+            uselocale(was_);
+            freelocale(point_);
+        }
+    }
+    PointNumbersOnThisThread(const PointNumbersOnThisThread &) = delete;
+    PointNumbersOnThisThread &operator=(const PointNumbersOnThisThread &) = delete;
+
+private:
+    locale_t point_{};
+    locale_t was_{};
+};
+
 } // namespace
 
 XlsxResult writeWorkbook(const std::string &target, const qel::SheetCells &sheet) {
@@ -48,6 +76,7 @@ XlsxResult writeWorkbook(const std::string &target, const qel::SheetCells &sheet
         return {false, "no temporary folder for the workbook"};
     const std::string work = dir.filePath(QStringLiteral("book.xlsx")).toStdString();
 
+    const PointNumbersOnThisThread points;
     lxw_workbook *book = workbook_new(work.c_str());
     if (!book)
         return {false, "the workbook could not be made"};
