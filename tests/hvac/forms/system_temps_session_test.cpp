@@ -15,7 +15,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
-#include "support/decimal_sign.h"
+#include "support/figures.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
@@ -95,7 +95,8 @@ protected:
         QApplication::processEvents();
         return out;
     }
-    static double number(const std::string &caption) { return vb::Val(caption); }
+    // The captions carry the machine's decimal sign.
+    static double number(const std::string &caption) { return qeltest::parseDouble(caption); }
 };
 
 TEST_F(SystemTempsSession, AfterARunTheViewShowsTheRunsTemperaturesAndFollowsTheEfficiency) {
@@ -125,9 +126,10 @@ TEST_F(SystemTempsSession, AfterARunTheViewShowsTheRunsTemperaturesAndFollowsThe
     QPointer<V_CAV> editor = openEditor(*dialog);
     ASSERT_NE(editor, nullptr);
     auto *efficiency = editor->ctl<plat::TextBox>("invalue", 5);
-    const double was = vb::Val(efficiency->text().toStdString());
+    const double was = number(efficiency->text().toStdString());
     ASSERT_GT(was, 30.0);
-    const QString lower = QString::number(was - 30);
+    const QString lower =
+        qeltest::withDecimalSign(QString::number(was - 30), machineNumberFormat().decimalSign);
     efficiency->setFocus();
     efficiency->setText(lower);
     emit efficiency->textEdited(lower);

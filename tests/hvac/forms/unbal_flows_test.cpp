@@ -43,7 +43,7 @@ TEST(UnbalFlowsWindow, RecalculatesOnEveryChange) {
     w.SelSortMinFlow_Click();
     EXPECT_EQ(label("Label2"), units->List(7).toStdString());
     EXPECT_NE(label("Label3").find(units->List(7).toStdString()), std::string::npos);
-    EXPECT_NE(label("reslab").find("80.0%"), std::string::npos);
+    EXPECT_NE(label("reslab").find(qeltest::inMachineSign("80.0%")), std::string::npos);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
@@ -39,6 +40,10 @@ using namespace qel;
 class EditorPanelsSession : public qeltest::AirSystemSession {
 protected:
     EditorPanelsSession() { checkMenuEntry = true; }
+    // A figure as the user types it: with the machine's decimal sign, which the rates' diagram reads.
+    static QString typed(double v) {
+        return qeltest::withDecimalSign(QString::number(v), machineNumberFormat().decimalSign);
+    }
 };
 
 TEST_F(EditorPanelsSession, AHigherSfpInTheFanPanelCostsMoreFanElectricity) {
@@ -55,7 +60,7 @@ TEST_F(EditorPanelsSession, AHigherSfpInTheFanPanelCostsMoreFanElectricity) {
     editor->ctl<plat::CommandButton>("SFPAdvancedCom")->click();
     auto *panelSfp = editor->ctl<plat::TextBox>("SFP_FlowData_M", 0);
     ASSERT_TRUE(panelSfp->isVisibleTo(editor));
-    const QString doubled = QString::number(2 * sfp);
+    const QString doubled = typed(2 * sfp);
     panelSfp->setFocus();
     panelSfp->setText(doubled);
     emit panelSfp->textEdited(doubled);
@@ -92,7 +97,7 @@ TEST_F(EditorPanelsSession, MoreLeakageInTheEditorsFrameNeedsMoreHeatWithNatural
     for (const char *box : {"leaking", "leakfakt"}) {
         auto *rate = editor->ctl<plat::TextBox>(box);
         ASSERT_TRUE(rate->isVisibleTo(editor));
-        const QString more = QString::number(NumValue(rate->text().toStdString()) + 1.0);
+        const QString more = typed(NumValue(rate->text().toStdString()) + 1.0);
         rate->setFocus();
         rate->setText(more);
         emit rate->textEdited(more);

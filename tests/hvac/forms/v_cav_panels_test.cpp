@@ -96,8 +96,9 @@ protected:
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
         return qeltest::showAirEditor(ws, editorState, prompt, 1.2f);
     }
-    static void type(plat::Form &w, const char *box, int index, const char *text) {
+    static void type(plat::Form &w, const char *box, int index, const std::string &figure) {
         auto *b = w.ctl<plat::TextBox>(box, index);
+        const QString text = QString::fromStdString(figure);
         b->setFocus();
         b->setText(text);
         emit b->textEdited(text);
@@ -169,20 +170,21 @@ TEST_F(EditorPanelsWindowTest, SpecOpensThePanelWithTheFlowsAndTheDiagram) {
     EXPECT_TRUE(spec->isVisibleTo(w));
     // The window's language texts are the program's.
     EXPECT_EQ(w->ctl<plat::Label>("SFPSpecLabel", 2)->text().toStdString(),
-              languageText(5578) + " (0.5 m3/s)");
+              languageText(5578) + qeltest::inMachineSign(" (0.5 m3/s)"));
     EXPECT_EQ(w->ctl<plat::Label>("SFPSpecLabel", 1)->text().toStdString(),
-              languageText(5577) + " (1.2 m3/s)");
+              languageText(5577) + qeltest::inMachineSign(" (1.2 m3/s)"));
     // The SFP at half the flow by the law 0.2 + 0.8 x²: 2 × 0.4 = 0.8.
     EXPECT_EQ(w->ctl<plat::Label>("SFPSpechelp_M", 0)->text(), qeltest::qInMachineSign("0.8"));
     const QImage before = w->ctl<plat::PictureBox>("FanPower")->image();
     EXPECT_GT(blackPixels(before), 50);
     shot(*w, "v_cav_sfpspec.png");
-    type(*w, "SFP_ZeroFlow_M", -1, "0.5");
+    type(*w, "SFP_ZeroFlow_M", -1, qeltest::inMachineSign("0.5"));
     EXPECT_NE(w->ctl<plat::PictureBox>("FanPower")->image(), before) << "a changed input redraws";
     EXPECT_EQ(w->ctl<plat::Label>("SFPSpechelp_M", 3)->text(), qeltest::qInMachineSign("1.0"));
     w->ctl<plat::CommandButton>("SpecFanCancel")->click();
     EXPECT_FALSE(spec->isVisibleTo(w));
-    EXPECT_EQ(text(*w, "SFP_ZeroFlow_M"), "0.5") << "the panel's values wait for the editor's OK";
+    EXPECT_EQ(text(*w, "SFP_ZeroFlow_M"), qeltest::inMachineSign("0.5"))
+        << "the panel's values wait for the editor's OK";
 }
 
 template <typename W> W *shownWindow() {
@@ -235,13 +237,14 @@ TEST_F(EditorPanelsWindowTest, TheLeakageRatesDrawTheirDiagram) {
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(blackPixels(picture->image()), 50);
     const QImage before = picture->image();
-    type(*w, "leakfakt", -1, "0.72");
+    // Typed with the machine's sign: the diagram asks about any other.
+    type(*w, "leakfakt", -1, qeltest::inMachineSign("0.72"));
     EXPECT_EQ(w->ctl<plat::Label>("leakfaktexpl")->text(), qeltest::qInMachineSign("(= 0.50 l/s,m²)"));
     EXPECT_NE(picture->image(), before);
     shot(*w, "v_cav_leakage.png");
     type(*w, "leakfakt", -1, "");
     EXPECT_TRUE(NumericBoxes::isMarked(w->ctl<plat::TextBox>("leakfakt"))) << "no number: the box turns red";
-    type(*w, "leakfakt", -1, "0.3");
+    type(*w, "leakfakt", -1, qeltest::inMachineSign("0.3"));
     EXPECT_FALSE(NumericBoxes::isMarked(w->ctl<plat::TextBox>("leakfakt")));
 
     // "Special" lays the detailed air changes over the rates in the frame; "TaBort" takes them away.

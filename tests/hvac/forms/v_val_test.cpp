@@ -14,7 +14,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
-#include "support/decimal_sign.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_kept_pictures.h"
@@ -720,7 +720,7 @@ TEST_F(SystemDialogWindowTest, TheHygieneFlowCalculatorWritesOnlyIntoAnOpenEdito
     QPointer<HygFlowCalcForm> calculator = openWindow<HygFlowCalcForm>("HygFlowCalcForm");
     ASSERT_NE(calculator, nullptr);
     calculator->Command1_Click();
-    EXPECT_EQ(editor->ctl<plat::TextBox>("HygNightExc", 0)->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(editor->ctl<plat::TextBox>("HygNightExc", 0)->text(), qeltest::qInMachineSign("0.10"));
     EXPECT_EQ(editor->editor().c(A::invalueHygNight, 0).text, qeltest::inMachineSign("0.10"));
     editor->ctl<plat::CommandButton>("Cancel")->click();
     QApplication::processEvents();

@@ -6,7 +6,7 @@
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
-#include "support/decimal_sign.h"
+#include "support/figures.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
@@ -38,10 +38,10 @@ TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
               qeltest::inMachineSign("10.0"));
     const char *expected[8] = {"0.12", "0.06", "0.08", "32.32", "49.05", "0.12", "0.10", "0.18"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(result(i), expected[i]) << i;
+        EXPECT_EQ(result(i), qeltest::inMachineSign(expected[i])) << i;
 
     // m³/h per m² envelope: the same air changes, flows 3.6 times.
-    w.ctl<plat::TextBox>("Flow")->setText("2.16");
+    w.ctl<plat::TextBox>("Flow")->setText(qeltest::qInMachineSign("2.16"));
     w.ctl<plat::ComboBox>("MyFlowSort")->setListIndex(1);
     w.Calc();
     EXPECT_EQ(result(0), qeltest::inMachineSign("0.12"));
@@ -63,7 +63,7 @@ TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
 
     w.ctl<plat::TextBox>("PressureMeasurment")->setText("50");
     w.ctl<plat::CheckBox>("Part", 4)->click();
-    w.ctl<plat::TextBox>("Flow")->setText("0.6");
+    w.ctl<plat::TextBox>("Flow")->setText(qeltest::qInMachineSign("0.6"));
     w.ctl<plat::ComboBox>("MyFlowSort")->setListIndex(0);
     w.Calc();
     w.Command2_Click();
