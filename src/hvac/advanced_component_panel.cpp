@@ -31,22 +31,25 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
                                        const std::string &supplyTemp, const std::string &efficiency,
                                        const Services &services) {
     AdvancedPanelOpening o;
+    // The boxes show the machine's decimal sign, as every box of the editor does.
+    const std::string sign = services.numberFormat().decimalSign;
+    const auto str = [&](float v) { return vb::CStr(v, sign); };
     p.option = t;
     p.fantal = fantal;
     p.supplyTemp = supplyTemp;
-    p.InFan_EngEff = vb::CStr(data(3)(1));
-    p.InFan_FanEff = vb::CStr(data(3)(2));
-    p.ExhaustFan_EngEff = vb::CStr(data(4)(1));
-    p.ExhaustFan_FanEff = vb::CStr(data(4)(2));
+    p.InFan_EngEff = str(data(3)(1));
+    p.InFan_FanEff = str(data(3)(2));
+    p.ExhaustFan_EngEff = str(data(4)(1));
+    p.ExhaustFan_FanEff = str(data(4)(2));
     p.InFan_position = code(data(3)(3));
     p.InFan_EngHeat = code(data(3)(4));
     p.ExhaustFan_position = code(data(4)(3));
     p.ExhaustFan_EngHeat = code(data(4)(4));
     p.Lees[8] = fantal;
-    p.Lees[7] = vb::CStr(data(5)(1));
+    p.Lees[7] = str(data(5)(1));
     for (int i = 0; i < 3; ++i) {
-        p.Lees[static_cast<std::size_t>(i)] = vb::CStr(data(1)(i + 1));
-        p.Lees[static_cast<std::size_t>(i) + 3] = vb::CStr(data(2)(i + 1));
+        p.Lees[static_cast<std::size_t>(i)] = str(data(1)(i + 1));
+        p.Lees[static_cast<std::size_t>(i) + 3] = str(data(2)(i + 1));
     }
     const bool withFans = t >= 1 && t <= 3;
     const bool recovery = withFans && NumValue(efficiency, services) > 0;
@@ -77,7 +80,7 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
             o.visible[{G::Lees, i}] = o.visible[{G::LeesL, i}] = o.visible[{G::DiffTemp, i}] = true;
         for (int i = 0; i <= 11; ++i)
             o.visible[{G::Oline, i}] = true;
-        p.LowLimit = vb::CStr(lowLimit);
+        p.LowLimit = str(lowLimit);
         o.exhaustDuct = std::array<int, 2>{360, 7095};
         for (const LossItem c :
              {LossItem{G::FCol, 0}, {G::FCol, 1}, {G::FCol, 2},  {G::FCol, 3},     {G::VVX},

@@ -165,7 +165,7 @@ float SystemComponentDefault(int option, int part, int item) {
 void FillLossPanelDefaults(LossPanel &p, int option, const std::string &sensorCaption,
                            const Services &services) {
     const auto text = [&](int part, int item) {
-        return vb::CStr(SystemComponentDefault(option, part, item));
+        return vb::CStr(SystemComponentDefault(option, part, item), services.numberFormat().decimalSign);
     };
     const auto index = [&](int part, int item) {
         return static_cast<std::int16_t>(SystemComponentDefault(option, part, item));

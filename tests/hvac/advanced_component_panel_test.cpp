@@ -67,6 +67,35 @@ TEST_F(AdvancedComponentPanelTest, OpeningFillsTheInputsAndFollowsHeatRecovery) 
     EXPECT_EQ(exhaust.visible.count(LossItem(LossGroup::Duct, 0)), 0u);
 }
 
+// On a machine with a decimal comma the boxes show a comma, as the editor's other boxes do, and an OK
+// with nothing typed stores what was stored.
+TEST_F(AdvancedComponentPanelTest, OpeningShowsTheMachinesDecimalSignAndOkKeepsTheValues) {
+    helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{",", " "});
+    stored_(1)(1) = 2.5f;
+    stored_(2)(3) = 0.75f;
+    stored_(3)(1) = 87.5f;
+    stored_(4)(2) = 92.25f;
+    stored_(5)(1) = 0.4f;
+    LossPanel p;
+    OpenAdvancedPanel(p, stored_, 4.5f, 1, "1,8", "17", "75", programServices());
+    EXPECT_EQ(p.Lees[0], "2,5");
+    EXPECT_EQ(p.Lees[5], "0,75");
+    EXPECT_EQ(p.InFan_EngEff, "87,5");
+    EXPECT_EQ(p.ExhaustFan_FanEff, "92,25");
+    EXPECT_EQ(p.Lees[7], "0,4");
+    EXPECT_EQ(p.LowLimit, "4,5");
+
+    ComponentData kept = stored_;
+    float low = 0;
+    std::string fantal;
+    StoreAdvancedPanel(p, kept, low, 1, fantal, programServices());
+    EXPECT_EQ(low, 4.5f);
+    for (int j = 1; j <= 6; ++j)
+        for (int m = 0; m <= 6; ++m)
+            EXPECT_EQ(kept(j)(m), stored_(j)(m)) << j << ", " << m;
+    EXPECT_EQ(fantal, "1,8");
+}
+
 TEST_F(AdvancedComponentPanelTest, StoreBySystemType) {
     LossPanel p;
     p.Lees = {"1", "2", "3", "4", "5", "6", "7", "8", "2.5"};
