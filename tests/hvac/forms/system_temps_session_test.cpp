@@ -7,7 +7,6 @@
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
-#include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
