@@ -1,6 +1,7 @@
 #include "batch/forms/batch_window.h"
 
 #include "batch/co_run_batch.h"
+#include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace qel {
 
@@ -38,10 +38,9 @@ constexpr std::array<std::array<int, 3>, 10> kZoneColours{{{255, 0, 0},
 std::string whole(float x) {
     return vb::CStr(vb::roundHalfAwayFromZero(x, 0));
 }
-std::string oneDecimal(double x) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.1f", x);
-    return buf;
+// In the machine's number format; printf's would follow the C library's locale instead.
+std::string oneDecimal(double x, const Services &services) {
+    return Format(x, "0.0", services.numberFormat());
 }
 QString q(const std::string &s) {
     return QString::fromStdString(s);
@@ -652,9 +651,9 @@ void BatchWindow::CheckTid_Click() {
     for (int t = 1; t <= T; ++t) {
         const BatchFileEntry &z = cell(t, 0);
         const std::string unit = z.TimeSort == 0 ? text(290) : std::string("%");
-        const std::string caption = text(307) + std::to_string(t) + text(304) + whole(z.Time) + unit +
-                                    text(305) + oneDecimal(check.corrected[static_cast<std::size_t>(t - 1)]) +
-                                    unit;
+        const std::string caption =
+            text(307) + std::to_string(t) + text(304) + whole(z.Time) + unit + text(305) +
+            oneDecimal(check.corrected[static_cast<std::size_t>(t - 1)], ctx_.services) + unit;
         plat::CommandButton *b2 = korr_.at(t);
         b2->setCaption(q(caption));
         b2->show();
@@ -676,10 +675,10 @@ void BatchWindow::Korrigera_Click(int k) {
             plat::CommandButton *head = a3_.at(k - 1);
             if (z.TimeSort == 0) {
                 z.Time = static_cast<float>(7 * (z.Time / 7.0 + 1 - S_));
-                head->setCaption(q(oneDecimal(z.Time) + text(255)));
+                head->setCaption(q(oneDecimal(z.Time, ctx_.services) + text(255)));
             } else if (z.TimeSort == 1) {
                 z.Time = static_cast<float>(100 * (z.Time / 100.0 + 1 - S_));
-                head->setCaption(q(oneDecimal(z.Time) + "%"));
+                head->setCaption(q(oneDecimal(z.Time, ctx_.services) + "%"));
             }
         }
         timeWrong_ = false;

@@ -39,14 +39,12 @@ QString caption(int n, const char *builtIn) {
 
 std::int32_t LONGCHECK(const std::string &text, std::int32_t minimum, std::int32_t maximum,
                        std::int32_t fallback) {
-    if (!isLocaleNumber(text, ProgramSettings::systemNumberFormat(settingsGlobals().registry())))
+    // Read in the machine's format: Val would stop at a decimal comma and read "3,5" as 3.
+    const std::optional<double> typed =
+        readLocaleNumber(text, ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+    if (!typed)
         return fallback;
-    double value;
-    try {
-        value = vb::roundHalfEven(vb::Val(text));
-    } catch (const std::exception &) {
-        return fallback; // beyond any range
-    }
+    const double value = vb::roundHalfEven(*typed);
     if (!std::isfinite(value) || value < minimum || value > maximum)
         return fallback;
     return static_cast<std::int32_t>(value);

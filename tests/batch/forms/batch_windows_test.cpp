@@ -19,6 +19,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_project_file_host.h"
 #include "support/figures.h"
+#include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -377,6 +378,8 @@ struct CorrectionCase {
 
 TEST_F(BatchWindows, TheTimeCheckOffersTheCorrectionOfEachZone) {
     ASSERT_TRUE(useLanguage("English.cod"));
+    // A machine that writes a decimal comma, so the figures tell whose format they follow.
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
     const CorrectionCase cases[] = {
         // 5 + 1 days: S = 6/7; zone 2 needs 7 × (1/7 + 1/7) = 2 days, zone 1 needs 6.
         {5, 1, 0, 2, 6.0f, 2.0f, "2.0days/week", "Change time zone 1 from 5 d/wk - 6.0 d/wk",
@@ -400,8 +403,8 @@ TEST_F(BatchWindows, TheTimeCheckOffersTheCorrectionOfEachZone) {
         w.CheckTid_Click();
         ASSERT_TRUE(widget(w, "Korrigera")->isVisible());
         EXPECT_EQ(w.ctl("KorrigeraMode")->Caption(), "1");
-        EXPECT_EQ(caption(w, "Korråtgärd", 1), c.button1);
-        EXPECT_EQ(caption(w, "Korråtgärd", 2), c.button2);
+        EXPECT_EQ(caption(w, "Korråtgärd", 1), qeltest::qInMachineSign(c.button1));
+        EXPECT_EQ(caption(w, "Korråtgärd", 2), qeltest::qInMachineSign(c.button2));
         EXPECT_TRUE(widget(w, "Korråtgärd", 4)->isVisible()); // T + 2 keeps the times
         EXPECT_EQ(caption(w, "Korråtgärd", 4).toStdString(), text(306));
         EXPECT_FALSE(widget(w, "Korråtgärd", 3)->isVisible());
@@ -425,7 +428,7 @@ TEST_F(BatchWindows, TheTimeCheckOffersTheCorrectionOfEachZone) {
             EXPECT_FLOAT_EQ(batch.Qe_BatchFiler(2, 0).Time, c.t2);
         }
         if (c.head) {
-            EXPECT_EQ(caption(w, "a3", c.button - 1), c.head);
+            EXPECT_EQ(caption(w, "a3", c.button - 1), qeltest::qInMachineSign(c.head));
         }
         w.Unload();
         QApplication::processEvents();

@@ -36,8 +36,9 @@ namespace {
 
 using namespace qel;
 
+// x with two decimals, in the machine's sign as the editor writes its figures.
 QString two(double x) {
-    return QString::number(x, 'f', 2);
+    return qeltest::withDecimalSign(QString::number(x, 'f', 2), qel::machineNumberFormat().decimalSign);
 }
 
 struct MeasureEditorPanels : qeltest::CalculatedProgram {
@@ -201,9 +202,11 @@ TEST_F(MeasureEditorPanels, CostKindsPlaceAndGroupsReachTheAnalysis) {
     u.GruppÄndringKostnadSort->setListIndex(1);
     EXPECT_EQ(u.GruppÄndringUnit->text().toStdString(), "kkr");
     u.GruppÄndringKostnadSort->setListIndex(3);
-    EXPECT_EQ(u.GruppÄndringUnit->text(), "Ställkostnaden för gruppen blir " +
-                                              QString::number(50.0 * floor / 1000, 'f', 1) +
-                                              " kkr (area=" + QString::number(floor, 'f', 0) + "m²)");
+    EXPECT_EQ(u.GruppÄndringUnit->text(),
+              "Ställkostnaden för gruppen blir " +
+                  qeltest::withDecimalSign(QString::number(50.0 * floor / 1000, 'f', 1),
+                                           qel::machineNumberFormat().decimalSign) +
+                  " kkr (area=" + QString::number(floor, 'f', 0) + "m²)");
     u.GruppÄndringKostnadSort->setListIndex(1);
     shots(e, "groups");
     u.GruppÄndringOk->click();
@@ -487,7 +490,7 @@ TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
     ASSERT_GT(wall, 0.0f);
     TotalAnalysAtgard &e = newMeasure(2, 1);
     Ui::TotalAnalysAtgard &u = e.ui();
-    qeltest::typeInto(e.input(1, 1), "0.8");
+    qeltest::typeInto(e.input(1, 1), qeltest::inMachineSign("0.8").c_str());
     EXPECT_EQ(u.Hjälptext->text(), "Gammalt uvärde är " + two(wall) + " [W/m²·°C] Nytt uvärde blir " +
                                        two(0.8 * wall) + " [W/m²·°C]");
     shots(e, "preview");
@@ -498,9 +501,9 @@ TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
     EXPECT_FLOAT_EQ(e.Åtgärd.DataSgn(1), p.Qe_Window(0, 1));
     EXPECT_FLOAT_EQ(e.Åtgärd.DataSgn(2), p.Qe_Window(0, 2));
     EXPECT_FLOAT_EQ(e.Åtgärd.DataSgn(3), p.Qe_Window(0, 3));
-    qeltest::typeInto(e.input(2, 1), "0.9");
-    EXPECT_EQ(u.Hjälptext->text(),
-              "Gammalt uvärde är " + two(p.Qe_Window(0, 2)) + " [W/m²·°C] Nytt uvärde blir 0.90 [W/m²·°C]");
+    qeltest::typeInto(e.input(2, 1), qeltest::inMachineSign("0.9").c_str());
+    EXPECT_EQ(u.Hjälptext->text(), "Gammalt uvärde är " + two(p.Qe_Window(0, 2)) +
+                                       " [W/m²·°C] Nytt uvärde blir " + two(0.9) + " [W/m²·°C]");
     // A type without an effect text shows none of another type's.
     e.selectType(7);
     EXPECT_EQ(u.Hjälptext->text(), "");
@@ -515,13 +518,13 @@ TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
     e.selectType(17);
     qeltest::typeInto(u.FacadePart1, "0,5");
     EXPECT_FLOAT_EQ(e.Åtgärd.fasad[1], 0.5f);
-    qeltest::typeInto(e.input(1, 1), "1.2");
+    qeltest::typeInto(e.input(1, 1), qeltest::inMachineSign("1.2").c_str());
     ASSERT_TRUE(u.Label_Info_1->isVisible());
     EXPECT_EQ(u.Label_Info_1->text(), "Uvärde=" + two(static_cast<float>(0.5 * 1.2 + 0.5 * door)));
     EXPECT_EQ(u.Label_Info_2->text(), qeltest::qInMachineSign("Uvärde=1.20"));
     shots(e, "doors");
     // Half of the building: a quarter of the south doors.
-    qeltest::typeInto(u.Andel, "0.5");
+    qeltest::typeInto(u.Andel, qeltest::inMachineSign("0.5").c_str());
     EXPECT_EQ(u.Label_Info_1->text(), "Uvärde=" + two(static_cast<float>(0.25 * 1.2 + 0.75 * door)));
     e.selectType(2);
     EXPECT_FALSE(u.Label_Info_1->isVisible());

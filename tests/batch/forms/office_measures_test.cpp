@@ -171,7 +171,8 @@ TEST_F(OfficeMeasures, TheOfficePackagesSolarCellsCoverAndCostTheFreeRoofOnly) {
     {
         TotalAnalysÅtgärdClass m = w.My_TotalAnalysVärde.ÅtgärdAt(10);
         NicePrint(&w.My_TotalAnalysVärde, m, w.context().measureTexts());
-        EXPECT_NE(m.GlobalString.find("Totalt 1066.5 Kkr (237m²)"), std::string::npos) << m.GlobalString;
+        EXPECT_NE(m.GlobalString.find(qeltest::inMachineSign("Totalt 1066.5 Kkr (237m²)")), std::string::npos)
+            << m.GlobalString;
     }
 
     QEventLoop loop;

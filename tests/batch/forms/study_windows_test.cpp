@@ -184,7 +184,7 @@ TEST_F(StudyWindows, TheBuildingStudyRunsItsStepsThenTheClosingRunAndExportsWith
         EXPECT_EQ(book.cells.at("B1"), sv ? "Summa" : "Total");
         EXPECT_EQ(book.cells.at("B2"), sv ? "[kWh/år]" : "[kWh/year]");
         EXPECT_EQ(book.cells.at("E2"), sv ? "[kWh/år]" : "[kWh/year]");
-        EXPECT_EQ(book.cells.at("A4"), qeltest::inMachineSign("0.5"));
+        EXPECT_EQ(book.cells.at("A4"), "0.5"); // a number cell, stored with a point whatever the session
         EXPECT_EQ(book.cells.at("B7"), "200");
         EXPECT_EQ(book.numberFormat.at("B7"), "0");
         EXPECT_EQ(book.cells.count("A8"), 0u);
@@ -265,7 +265,7 @@ TEST_F(StudyWindows, TheHeatSupplyStudyShowsTheChosenUnitAndParameter) {
         EXPECT_EQ(book.cells.at("A1"), "Max effekt");
         EXPECT_EQ(book.cells.at("A2"), "kW");
         EXPECT_EQ(book.cells.at("C2"), sv ? "[kWh/år]" : "[kWh/year]");
-        EXPECT_EQ(book.cells.at("A5"), qeltest::inMachineSign("2.5"));
+        EXPECT_EQ(book.cells.at("A5"), "2.5"); // a number cell, stored with a point whatever the session
         EXPECT_EQ(book.cells.at("B5"), "250");
         w.Unload();
         QApplication::processEvents();

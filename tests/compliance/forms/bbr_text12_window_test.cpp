@@ -614,7 +614,9 @@ TEST_F(BBRText12Window, EachSettingReachesTheRequirementLines) {
     EXPECT_EQ(requirement(), qeltest::inMachineSign("55.00"));
     // zone III: 4.5 kW and 0.025 kW per m² above 130 m²
     const float limit = static_cast<float>(4.5 + 0.025 * (double(area) - 130));
-    EXPECT_NE(w.view().powerLine.find("(Max enlig NNR = " + vb::CStr(limit) + "kW)"), std::string::npos)
+    EXPECT_NE(w.view().powerLine.find(
+                  "(Max enlig NNR = " + vb::CStr(limit, qel::machineNumberFormat().decimalSign) + "kW)"),
+              std::string::npos)
         << w.view().powerLine;
     w.ctl<plat::OptionButton>("ZonSel", 2)->click(); // zone I
     EXPECT_EQ(requirement(), qeltest::inMachineSign("95.00"));

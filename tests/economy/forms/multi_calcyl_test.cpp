@@ -395,8 +395,9 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
-    for (const char *word : {"1000.00", "1250.00", "250.00", "4329.00", "Simulation"})
-        EXPECT_NE(back.find(word), nullptr) << word;
+    for (const char *figure : {"1000.00", "1250.00", "250.00", "4329.00"})
+        EXPECT_NE(back.find(qeltest::inMachineSign(figure)), nullptr) << figure; // as the window shows it
+    EXPECT_NE(back.find("Simulation"), nullptr);
     EXPECT_NE(back.find("Economic"), nullptr); // the page's title, text 740
     EXPECT_NE(back.find("B"), nullptr);        // the difference heading "B - A"
     EXPECT_EQ(back.find("C"), nullptr);        // two alternatives only

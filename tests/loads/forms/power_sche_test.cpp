@@ -507,8 +507,8 @@ TEST_F(PowerScheTest, RescalingRefusesZeroAndNegativeValues) {
     PowerSche &w = open("2");
     w.ErrorViewShTimer().setInterval(10);
     click(w.ctl<plat::MenuItem>("MNU_tools_scal"));
-    EXPECT_EQ(w.ctl<plat::TextBox>("scalMaxAkt", 0)->text(), QStringLiteral("4.000"));
-    EXPECT_EQ(w.ctl<plat::TextBox>("scalMinAkt")->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("scalMaxAkt", 0)->text(), qeltest::qInMachineSign("4.000"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("scalMinAkt")->text(), qeltest::qInMachineSign("0.000"));
     EXPECT_TRUE(w.ctl("Sh_Sh", 0)->asWidget()->isVisible());
     w.ctl<plat::TextBox>("scalMaxNew", 0)->setText(QStringLiteral("0"));
     w.ctl<plat::CommandButton>("scal_ok")->click();

@@ -47,6 +47,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -220,10 +221,11 @@ TEST_F(ConstructionSeams, TheDetailedBuildingHorizonPutsARowIntoTheOpenProjectAn
     horizon.WorkingMode = 5;
     HorizontalShading d(horizon, programHorizonContext(&mainWindow));
     d.show();
-    // Row 2 of the table: diffuse and direct, winter then summer; exact in binary.
+    // Row 2 of the table: diffuse and direct, winter then summer; exact in binary. Typed with the
+    // machine's decimal sign, as the table shows its factors.
     const char *typed[] = {"0.125", "0.25", "0.375", "0.5"};
     for (int column = 0; column < 4; ++column)
-        d.factor(column, 2)->setText(QString::fromLatin1(typed[column]));
+        d.factor(column, 2)->setText(qeltest::qInMachineSign(typed[column]));
     Project &p = project();
     p.Pv_ChangeTime = -1;
     QPushButton *put = d.findChild<QPushButton *>("PutToTheProgram2");

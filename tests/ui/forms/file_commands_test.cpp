@@ -534,6 +534,7 @@ TEST_F(FileCommands, AMissingBackupIsToldAndTheOpenProjectIsCalculated) {
 
 TEST(RecentListEditor, LongCheckReadsWholeNumbersWithinTheirRange) {
     qel::ScopedProgramState state;
+    qel::popt(); // the machine's number format comes from the settings, as at the program's start
     struct Case {
         const char *text;
         int expected;
