@@ -12,6 +12,7 @@
 #include "project/identification_texts.h"
 #include "project/notes_file.h"
 #include "project/project_files.h"
+#include "project/stored_model_values.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -571,6 +572,13 @@ std::int16_t CopyWeekdayToHoliday(ProjectFileSession &session) {
 void NewProject(ProjectFileSession &session, std::int16_t kind) {
     Project &p = *session.document.model;
     ProjectObjects &o = *session.document.objects;
+    // The templates set only what they need: every other value a file would hold starts as the program
+    // started, never as the project before left it.
+    ProjectGlobals &g = session.globals;
+    if (!g.ModelBeforeAnyProject)
+        g.ModelBeforeAnyProject = std::make_shared<const Project>(p);
+    else
+        CopyStoredModelValues(*g.ModelBeforeAnyProject, p);
     // The templates write the current day type, which the copy below then spreads to the holiday: start
     // from the weekday, whatever day type the last project left.
     session.userDay = 1;
@@ -682,6 +690,13 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     p.NotesTempFile = session.tempDir + "QEL_Notes_Temp" + TimestampText(session.clock->localNow()) + ".rtf";
     p.NotesFileKind = 0;
     p.NotesFileName.clear();
+    if (!g.GenericProjectModel && (kind < 1 || kind > 3)) {
+        g.GenericProjectModel = std::make_shared<const Project>(p);
+        g.GenericProjectObjects = std::make_shared<const ProjectObjects>(o);
+        auto supply = std::make_shared<heat::Primärenergi>(session.document.HeatSupply->services());
+        CopyHeatSupplyWhole(*session.document.HeatSupply, *supply);
+        g.GenericProjectHeatSupply = std::move(supply);
+    }
 }
 
 } // namespace qel

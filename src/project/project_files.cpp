@@ -18,6 +18,7 @@
 #include "project/input_ranges.h"
 #include "project/notes_file.h"
 #include "project/reader_1996.h"
+#include "project/stored_model_values.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
@@ -34,6 +35,15 @@ void ReadProjectClimate(ProjectFileSession &s, std::int32_t siteNr) {
     s.host.readClimateFile(s.climate, s.climateHost, siteNr);
 }
 
+void CopyHeatSupplyWhole(const heat::Primärenergi &from, heat::Primärenergi &to) {
+    to.CopyOf(from);
+    // A unit's copy leaves out values the file holds (its tables, tank, limits, test times): the units are
+    // handed over whole, so nothing of the system before stays in them.
+    for (int i = 1; i <= to.UnitNr; ++i)
+        if (const heat::PrimärEnergiUnits *unit = from.Unit(i))
+            to.Unit(i, std::make_unique<heat::PrimärEnergiUnits>(*unit));
+}
+
 void CommitProject(ProjectFileSession &s, ProjectDocument &doc) {
     // The session holds the settings object, so it was made before the take-over: one made later would
     // start the open project's settings values afresh.
@@ -45,12 +55,7 @@ void CommitProject(ProjectFileSession &s, ProjectDocument &doc) {
     doc.model = std::make_unique<Project>();
     *open.objects = *doc.objects;
     open.GS = doc.GS;
-    open.HeatSupply->CopyOf(*doc.HeatSupply);
-    // A unit's copy leaves out values the file holds (its tables, tank, limits, test times): the units read
-    // are handed over whole, so nothing of the project open before stays in them.
-    for (int i = 1; i <= open.HeatSupply->UnitNr; ++i)
-        if (const heat::PrimärEnergiUnits *read = doc.HeatSupply->Unit(i))
-            open.HeatSupply->Unit(i, std::make_unique<heat::PrimärEnergiUnits>(*read));
+    CopyHeatSupplyWhole(*doc.HeatSupply, *open.HeatSupply);
     open.outside = doc.outside;
     // The loaded climate takes the site the document names; its name stays the climate's own.
     ClimateGlobals &c = s.climate;
@@ -178,6 +183,16 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
     ReadContext ctx = readContextFor(s, path);
     try {
         doc = CopyOfProject(s.document.parts());
+        // A value the file does not hold (an older file holds fewer) is the generic project's, as right
+        // after the start, whatever the project open before held. The results window's stored columns
+        // stay the session's.
+        if (g.GenericProjectModel) {
+            CopyStoredModelValues(*g.GenericProjectModel, *doc->model);
+            StoredResultColumns columns = std::move(doc->objects->res);
+            *doc->objects = *g.GenericProjectObjects;
+            doc->objects->res = std::move(columns);
+            CopyHeatSupplyWhole(*g.GenericProjectHeatSupply, *doc->HeatSupply);
+        }
         int result = 0;
         if (band == 2)
             result = LoadProjectBody1996(in, version, *doc, ctx);

@@ -68,6 +68,9 @@ struct ProjectFileSession {
 // Loads the project climate of a site through the host. Throws when the climate cannot be read.
 void ReadProjectClimate(ProjectFileSession &s, std::int32_t siteNr);
 
+// Makes to a copy of the heat-supply system from, every unit whole.
+void CopyHeatSupplyWhole(const heat::Primärenergi &from, heat::Primärenergi &to);
+
 // Makes the document the open project (model, records, schedule group, heat supply, outside values). The
 // open document stays the same object, so whatever refers to its members goes on referring to them.
 void CommitProject(ProjectFileSession &s, ProjectDocument &doc);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 namespace {
@@ -131,56 +130,9 @@ TEST_F(OpenAfterAnother, TheHotWaterSwitchFollowsTheHotWaterRead) {
     }
 }
 
-// The values of a day type's air handling and indoor temperatures, and the leakage, that every
-// generation's file holds for its weekday: an older file's holiday is its weekday. (The fields later
-// generations added are not compared here.)
-bool heldForTheDayTypes(const std::string &label) {
-    static const std::set<std::string> names = {"Lv_MinTillatenTemp",
-                                                "Lv_MaxTillatenTemp",
-                                                "Lv_BörTemp",
-                                                "SetpointOn",
-                                                "Bl_UserFlowSel",
-                                                "Qe_Systemval",
-                                                "Qe_Verkningsgrad",
-                                                "Qe_SupplyAirTemp_low",
-                                                "Qe_SupplyAirTemp_high",
-                                                "Qe_MinFlow",
-                                                "Qe_SupplyAirFlow_Max",
-                                                "Qe_SupplyAirFlow_Dim",
-                                                "Bl_TwoFlow",
-                                                "Qe_DFlowBreak",
-                                                "Qe_Max_int_Belastning",
-                                                "Qe_UteTempMax_inblås",
-                                                "Qe_UteTempMin_inblås",
-                                                "Qe_HygienFlow",
-                                                "Qe_FlowExcData",
-                                                "Qe_FlowExcSort",
-                                                "Qe_CoolRegen",
-                                                "Qe_Fantal",
-                                                "Qe_FreqContr",
-                                                "Bl_AC",
-                                                "Bl_ACnight",
-                                                "Bl_ForcedNightCool",
-                                                "Qe_ForcedNightCool_ON",
-                                                "Qe_ForcedNightCool_OFF",
-                                                "Qe_CoolFactor",
-                                                "Qe_FreeCoolTemp",
-                                                "Pv_BrytPunkt",
-                                                "Qe_NightFan",
-                                                "Bl_FreeCool",
-                                                "Qe_NightOnlyLowFlow",
-                                                "Qe_CoolingDimTemp",
-                                                "Qe_Leaking",
-                                                "Qe_Leaking2",
-                                                "Qe_Leakfakt",
-                                                "UserWeekdayHolidaySplit",
-                                                "AirWeekdayHolidaySplit"};
-    return names.count(label.substr(0, label.find('('))) != 0;
-}
-
-// The old seeds read the same air handling, indoor temperatures and leakage for both day types, field
-// by field, whatever was open before: the generic project the start gives, or the office with every
-// value it would save changed.
+// The old seeds read the same, field by field, whatever was open before: the generic project the start
+// gives, or the office with every value it would save changed. What such a file does not hold is the
+// generic project's.
 TEST_F(OpenAfterAnother, AnOldSeedReadsTheSameAfterAnyProject) {
     for (const char *seed : {"g1996.qel", "g199801.qel", "g201009.qel"}) {
         SCOPED_TRACE(seed);
@@ -198,8 +150,23 @@ TEST_F(OpenAfterAnother, AnOldSeedReadsTheSameAfterAnyProject) {
         read(file);
         // What differs: as read after the start / after the office.
         const std::string kept = qeltest::storedFieldDifferences(
-            afterStart, qeltest::storedFields(openDocument()), heldForTheDayTypes);
+            afterStart, qeltest::storedFields(openDocument()));
         EXPECT_EQ(kept, "");
+    }
+}
+
+// Each kind of new project is the same whatever was open before: the project the start gives, or the
+// office with every value it would save changed.
+TEST_F(OpenAfterAnother, ANewProjectKeepsNothingOfTheProjectBefore) {
+    for (const std::int16_t kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        NewProject(0);
+        NewProject(kind);
+        const qeltest::StoredFields afterStart = qeltest::storedFields(openDocument());
+        NewProject(1);
+        qeltest::changeEveryStoredField(openDocument());
+        NewProject(kind);
+        EXPECT_EQ(qeltest::storedFieldDifferences(afterStart, qeltest::storedFields(openDocument())), "");
     }
 }
 

@@ -265,6 +265,22 @@ bool notDerivedOnRead(const std::string &label) {
     return derived.count(label) == 0 && label.find(").PowerMax(") == std::string::npos;
 }
 
+// The room types the open project uses: the file holds no others, so a read gives those the generic
+// project's values, not the template's.
+int roomTypesInUse = 0;
+
+bool heldAndNotDerived(const std::string &label) {
+    if (!notDerivedOnRead(label))
+        return false;
+    static const std::set<std::string> byRoomType = {
+        "Lv_Load", "Lv_SamEne", "Lv_SamEff", "LI_Different_in_Year", "Lv_diff_area", "Ps_Typename"};
+    const std::size_t open = label.find('(');
+    if (open == std::string::npos || byRoomType.count(label.substr(0, open)) == 0)
+        return true;
+    const std::size_t last = label.find_last_of("(, ", label.size() - 2);
+    return std::stoi(label.substr(last + 1)) <= roomTypesInUse;
+}
+
 // The figures the results window shows, without the heading that names the file.
 std::string shownFigures() {
     const std::string text = programResultsWindow().OUT_Text();
@@ -289,6 +305,7 @@ TEST_F(DefaultProjectsKeepTheirFigures, ThroughSaveAndOpenAndBothUnchangedOks) {
                 (root.path() / ("p" + std::to_string(kind) + std::to_string(type) + ".qel")).string();
             std::ofstream(file, std::ios::binary) << bytes();
             const qeltest::StoredFields saved = savedFields();
+            roomTypesInUse = static_cast<int>(project().Ll_Max_rumstyper);
 
             OpenProjectByPath(file, true, 1);
             QApplication::processEvents();
@@ -296,7 +313,7 @@ TEST_F(DefaultProjectsKeepTheirFigures, ThroughSaveAndOpenAndBothUnchangedOks) {
             ASSERT_EQ(project().Ps_AktuelProjectFile, file);
             EXPECT_EQ(shownFigures(), inSession) << "after Save and Open";
             const qeltest::StoredFields opened = qeltest::storedFields(openDocument());
-            EXPECT_EQ(qeltest::storedFieldDifferences(saved, opened, notDerivedOnRead), "")
+            EXPECT_EQ(qeltest::storedFieldDifferences(saved, opened, heldAndNotDerived), "")
                 << "after Save and Open";
 
             // A system of type 0 has no editor: the dialog's OK alone.
