@@ -21,6 +21,13 @@ std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path)
     ProjectDocument start;
     start.HeatSupply =
         std::make_unique<heat::Primärenergi>(heat::heatGlobals().services, &heat::PrimEnergy().StdUnit());
+    // What the file does not hold is the generic project's, as when the file is opened.
+    const ProjectGlobals &g = projectGlobals();
+    if (g.GenericProjectModel) {
+        *start.model = *g.GenericProjectModel;
+        *start.objects = *g.GenericProjectObjects;
+        CopyHeatSupplyWhole(*g.GenericProjectHeatSupply, *start.HeatSupply);
+    }
     ReadContext ctx{.host = projectFileHost()};
     ctx.services = programServices();
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;

@@ -7,6 +7,7 @@
 #include "project_test_support.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "startup/program_project_files.h"
 #include "support/source_dir.h"
 #include "support/stored_fields.h"
 
@@ -152,6 +153,25 @@ TEST_F(OpenAfterAnother, AnOldSeedReadsTheSameAfterAnyProject) {
         const std::string kept = qeltest::storedFieldDifferences(
             afterStart, qeltest::storedFields(openDocument()));
         EXPECT_EQ(kept, "");
+    }
+}
+
+// A file read beside the open project (a co-run's, an analysis's) holds what opening it gives, field by
+// field: what an old file does not hold is the generic project's in both.
+TEST_F(OpenAfterAnother, AFileReadBesideTheOpenProjectHoldsWhatOpeningItGives) {
+    NewProject(0); // as the program's start does
+    for (const char *seed : {"g1996.qel", "g199801.qel", "g201009.qel", "today-office.qel"}) {
+        SCOPED_TRACE(seed);
+        const std::string file = std::string(QEL_SOURCE_DIR) + "/fuzz/corpus/project_file/" + seed;
+        NewProject(1);
+        qeltest::changeEveryStoredField(openDocument());
+        const std::unique_ptr<ProjectDocument> beside = readProgramProjectFile(file);
+        ASSERT_NE(beside, nullptr);
+        NewProject(0);
+        read(file);
+        EXPECT_EQ(qeltest::storedFieldDifferences(qeltest::storedFields(openDocument()),
+                                                  qeltest::storedFields(*beside)),
+                  "");
     }
 }
 
