@@ -245,7 +245,9 @@ private:
         const float S = in_.S;
         const std::int16_t P1 = in_.P1, P2 = in_.P2;
         const float D1 = in_.D[1], D2 = in_.D[2];
-        if (in_.InDoorTempMinDay == S) {
+        // The room held at its lowest allowed temperatures needs the night part to have one: without
+        // heating (-900 or below) it runs its course instead.
+        if (in_.InDoorTempMinDay == S && in_.InDoorTempMinNight > -900) {
             const int day = in_.P1 == 1 ? 1 : 2;
             r_.E1 = in_.Tmin(day);
             r_.E2 = in_.Tmin(3 - day);

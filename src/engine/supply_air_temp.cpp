@@ -6,8 +6,14 @@
 #include "engine/checked_math.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qel {
+
+namespace {
+// At or below this an indoor temperature is no value.
+constexpr float kNoIndoorTemp = -900;
+} // namespace
 
 float ExtrapolateIndoorTemp(std::int16_t p, std::int16_t q, const ColumnClassTable &IndoorTempTable,
                             float InDoorTempMin) {
@@ -16,7 +22,16 @@ float ExtrapolateIndoorTemp(std::int16_t p, std::int16_t q, const ColumnClassTab
         throw vb::SubscriptOutOfRange();
     // The lowest classes have fewer than three below them: the lowest class stands in.
     const auto below = [&](int k) { return col(std::max<int>(q - k, ByClass<float>::lower)); };
-    const double a1 = below(1), a2 = below(2), a3 = below(3);
+    // Below the class range the table holds the lowest allowed temperature it started with; a day part
+    // without heating has -999 there, which is no temperature: the nearest class above with one stands
+    // in, and with none there is nothing to expect.
+    const auto known = [](float T) { return T > kNoIndoorTemp; };
+    const float b1 = below(1);
+    if (!known(b1))
+        return known(InDoorTempMin) ? InDoorTempMin : std::numeric_limits<float>::infinity();
+    const float b2 = known(below(2)) ? below(2) : b1;
+    const float b3 = known(below(3)) ? below(3) : b2;
+    const double a1 = b1, a2 = b2, a3 = b3;
     const double trend = ((a1 - a2) + (a2 - a3)) / 2;
     const float e = single(a1 + trend);
     // MaxOf takes the second on a tie.

@@ -56,8 +56,9 @@ struct SupplyAirTempState {
 };
 
 // The indoor temperature of day part p expected at class q: the last class's value plus the mean trend
-// of the two class steps below q, at least InDoorTempMin. Below the class range the lowest class stands
-// in for the missing ones.
+// of the two class steps below q, at least InDoorTempMin. Below the table the lowest class stands in
+// for the missing ones; a class holding no temperature (-900 or below) takes the nearest class above it
+// that has one. With no temperature below q nor a lowest allowed one: +infinity, nothing to cap at.
 float ExtrapolateIndoorTemp(std::int16_t p, std::int16_t q, const ColumnClassTable &IndoorTempTable,
                             float InDoorTempMin);
 

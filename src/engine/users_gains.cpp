@@ -9,6 +9,9 @@ namespace qel {
 
 namespace {
 
+// °C: a lowest allowed indoor temperature at or below this asks for no heating.
+constexpr float kNoHeatingRequirement = -100;
+
 const FysikalClass &load(const FysikalClass *q) {
     if (q == nullptr)
         throw vb::SubscriptOutOfRange();
@@ -64,21 +67,26 @@ void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, 
     const float OutTemp = static_cast<float>(c / 2.0);
     const float L = in.LossFactor;
     const float x = single(static_cast<double>(in.BalanceTemp) - OutTemp);
-    if (OutTemp > in.Lv_InDoorTemp_Min) {
+    // A lowest allowed temperature of -100 or below asks for no heating (the dialog stores -999): the room
+    // runs free at the temperature its gains and supply air give, and its balance temperature holds no
+    // limit. The radiators give nothing, and the ground is weighed against no limit.
+    bool noHeat = !(in.Lv_InDoorTemp_Min > kNoHeatingRequirement);
+    if (!noHeat && OutTemp > in.Lv_InDoorTemp_Min) {
         const float Ga = single((static_cast<double>(OutTemp) - in.Lv_InDoorTemp_Min) * L);
         const float Gb = single((static_cast<double>(in.IndoorTempByClass) - in.Lv_InDoorTemp_Min) *
                                 in.BaseU * in.BaseArea);
-        if (Gb < Ga) {
-            // Warmer outside than the lowest allowed indoor temperature and the ground takes less than the
-            // envelope brings: no heat; any excess goes to the chiller, booked by month as below so that
-            // the months add up to the year.
-            BuildingHeat = 0;
-            if (x < 0) {
-                booking.part(ComponentId::CoolCh, single(static_cast<double>(x) * L), in.h, c, d);
-                booking.total(ComponentId::CoolCh, d, static_cast<double>(x) * L * in.h);
-            }
-            return;
+        noHeat = Gb < Ga;
+    }
+    if (noHeat) {
+        // No heating requirement, or warmer outside than the lowest allowed indoor temperature with the
+        // ground taking less than the envelope brings: no heat; any excess goes to the chiller, booked by
+        // month as below so that the months add up to the year.
+        BuildingHeat = 0;
+        if (x < 0) {
+            booking.part(ComponentId::CoolCh, single(static_cast<double>(x) * L), in.h, c, d);
+            booking.total(ComponentId::CoolCh, d, static_cast<double>(x) * L * in.h);
         }
+        return;
     }
     if (x >= 0) {
         BuildingHeat = single(static_cast<double>(x) * L);

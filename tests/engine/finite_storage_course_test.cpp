@@ -300,6 +300,18 @@ TEST_F(FiniteStorageCourseTest, CourseWithinTheSetPointAtItsEnds) {
     EXPECT_FLOAT_EQ(r1.IndoorTempEntryMinus1, 22);
 }
 
+TEST_F(FiniteStorageCourseTest, AtTheMinimumANightWithoutHeatingRunsFree) {
+    // The day held at its lowest allowed temperature, the set point 20 °C; the night has no heating
+    // requirement (-999). The night falls from 20 °C towards its air temperature of 8 °C for 14 h at
+    // 0.1/h: its mean is 8 + 12 (1 - e^-1.4) / 1.4 and it ends at 8 + 12 e^-1.4.
+    const FiniteStorageResult r = FiniteStorageCourse(inputs(20, 20, 8, 20, -999, 0.2f, 0.1f), *phases_);
+    const double e = std::exp(-1.4);
+    EXPECT_NEAR(r.E2, 8 + 12 * (1 - e) / 1.4, 1e-4);
+    EXPECT_NEAR(r.Ts, 8 + 12 * e, 1e-4);
+    EXPECT_FLOAT_EQ(r.E1, 20);
+    EXPECT_NEAR(r.IndoorTempEntryMinus1, 8 + 12 * e, 1e-4);
+}
+
 // Slots 1 and 3 always end with a record of the course just made: the phase's target as a constant
 // stretch (100, 101) unless a course record replaced it, whatever the slots held before, also where the
 // course fails after its start.

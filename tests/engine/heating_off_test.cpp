@@ -41,4 +41,31 @@ TEST(HeatingOff, TheDayPartRunsFreeWithinWhatTheHeatedBuildingLoses) {
     EXPECT_LT(R.BuildingHeat().Ene(1), H.BuildingHeat().Ene(1));
 }
 
+// Every built-in project with the heating of one day part switched off, on both day types. No class of
+// that day part is colder than its outdoor air: the supply air is at least as warm and the gains are not
+// negative. The radiators give it nothing, class by class and over the year: what warms it above the
+// outdoor air is the gains and the supply air, which the air heater's own energy accounts for.
+TEST(HeatingOff, NoDayPartWithoutHeatingIsColderThanOutdoorsOrHeated) {
+    for (const DefaultProjectKind kind : qeltest::defaultKinds()) {
+        for (int off = 1; off <= 2; ++off) {
+            SCOPED_TRACE(std::string(qeltest::kindName(kind)) + (off == 1 ? ", day" : ", night"));
+            qeltest::ProjectRun run(kind);
+            for (int u = 1; u <= 2; ++u)
+                run.project->Lv_MinTillatenTemp(u, off) = -999;
+            const qel::RunOutcome out = run.run();
+            ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+
+            const qel::EngineState &s = *run.state;
+            const int lo = s.climate.TempClassMin.at(0), hi = std::min<int>(s.climate.TempClassMax.at(0), 0);
+            const auto &room = s.roomTemps.ReturnTemp_Room.at(1).at(off);
+            for (int c = lo; c <= hi; ++c) {
+                EXPECT_GE(room.at(c), s.climate.TempOfClass[off][c]) << "class " << c;
+                EXPECT_EQ(s.coils.HeatPowerByClass(2, off, c), 0) << "class " << c;
+            }
+            EXPECT_EQ(run.resultat().BuildingHeat().Ene(off), 0);
+            EXPECT_GT(run.resultat().BuildingHeat().Ene(3 - off), 0) << "the heated day part";
+        }
+    }
+}
+
 } // namespace

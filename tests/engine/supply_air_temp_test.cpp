@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace qel;
@@ -120,6 +122,47 @@ TEST(SupplyAirCalc, LowestClassesUseTheLowestClassThatExists) {
         EXPECT_NO_THROW(SupplyAirCalc(1, q, f.in, f.cls, f.indoor, f.supply, f.state, f.ops));
     EXPECT_THROW(SupplyAirCalc(1, 101, f.in, f.cls, f.indoor, f.supply, f.state, f.ops),
                  vb::SubscriptOutOfRange);
+}
+
+// A day part without heating starts with -999 below the class range (its lowest allowed temperature, which
+// is no temperature): the classes that hold one stand in, and with none below there is nothing to cap at.
+TEST(SupplyAirCalc, ClassesWithoutATemperatureGiveNoCap) {
+    constexpr float none = -999;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char *what;
+        float a3, a2, a1, lowest, expected;
+    };
+    const Case cases[] = {
+        {"nothing below, no lowest allowed", none, none, none, none, inf},
+        {"nothing below, a lowest allowed", none, none, none, 20, 20},
+        {"one class below: no trend", none, none, 15, none, 15},
+        {"two classes below: the lower stands in for the third", none, 14, 15, none, 15.5f},
+        {"three classes below, as ever", 13, 14, 15.5f, none, 16.75f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const std::int16_t q = -21;
+        for (int k = -100; k < q; ++k)
+            f.indoor(1)(k) = none;
+        f.indoor(1)(q - 3) = c.a3;
+        f.indoor(1)(q - 2) = c.a2;
+        f.indoor(1)(q - 1) = c.a1;
+        EXPECT_EQ(ExtrapolateIndoorTemp(1, q, f.indoor, c.lowest), c.expected);
+    }
+
+    // The lowest class of an unheated day at -10.5 °C: the supply air is the system's lower temperature,
+    // 16 °C, not the -999 below the range.
+    Fixture f;
+    const std::int16_t q = -21;
+    f.cls.InDoorTempMinDay = none;
+    for (int k = -100; k < q; ++k)
+        f.indoor(1)(k) = none;
+    f.at(-10.5f);
+    SupplyAirCalc(1, q, f.in, f.cls, f.indoor, f.supply, f.state, f.ops);
+    EXPECT_FLOAT_EQ(f.supply(1)(q), 16);
+    EXPECT_FLOAT_EQ(f.state.SupplyAirSettledByClass(1)(1)(q), 16);
 }
 
 TEST(SupplyAirCalc, ActiveNightCoolingLimits) {
