@@ -579,7 +579,7 @@ const KindRule kKindRules[] = {
     // Hot water.
     {"QVV.Ene", kHotWaterEnergy},
     {"QVV.Eff", kHotWaterPower},
-    {"QVV.HotWaterFord", kHotWaterParameter}, // a distribution energy taken from the supply energy
+    {"QVV.HotWaterFord", kShare}, // the day's share of the year's hot water, %; the night takes the rest
     {"QVV.Utnytj", kHours},
     {"QVV.Lagenh", kCount},
     {"QVV.YtaPerlagenh", kArea},

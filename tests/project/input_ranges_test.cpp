@@ -234,6 +234,9 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatSupply.Unit(3).BrineLow", -100, -101}, // -99: at every outdoor temperature
         {"HeatSupply.Unit(3).MinTempE", -999, -998}, // an end of the curve not set
         {"QVV.Ene(0)", 500, 500.1},
+        // The day's share of the hot water, %: the night's is 100 less it.
+        {"QVV.HotWaterFord", 100, 100.01},
+        {"QVV.HotWaterFord", 0, -0.01},
         // The summer and the winter part of the year, each a share of it.
         {"SommerPart", 1, 1.001},
         {"WinterPart", 0, -0.001},
