@@ -536,7 +536,9 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
     for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
         if (f.owner == FieldRun::Model &&
             (options.labels.empty() ||
-             std::find(options.labels.begin(), options.labels.end(), f.label) != options.labels.end()))
+             std::find(options.labels.begin(), options.labels.end(), f.label) != options.labels.end()) &&
+            (options.records.empty() || std::find(options.records.begin(), options.records.end(),
+                                                  recordName(f.owner)) != options.records.end()))
             all.push_back(f);
     FieldSweepCounts &total = result.counts;
     total.fields = static_cast<long>(all.size());
@@ -637,18 +639,21 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
             }
         }
         const std::lock_guard<std::mutex> g(lock);
-        total.cases += c.cases;
-        total.named += c.named;
-        total.replaced += c.replaced;
-        total.derived += c.derived;
-        total.taken += c.taken;
-        total.relation += c.relation;
-        total.relationCompleted += c.relationCompleted;
-        total.refusedByRun += c.refusedByRun;
-        total.completedWithin += c.completedWithin;
-        total.notFinite += c.notFinite;
-        total.beyond += c.beyond;
-        total.manyTimes += c.manyTimes;
+        // The model's whole numbers and texts are the only ones catalogued: its record's counts.
+        for (FieldSweepCounts *to : {&total, &result.byRecord[recordName(FieldRun::Model)]}) {
+            to->cases += c.cases;
+            to->named += c.named;
+            to->replaced += c.replaced;
+            to->derived += c.derived;
+            to->taken += c.taken;
+            to->relation += c.relation;
+            to->relationCompleted += c.relationCompleted;
+            to->refusedByRun += c.refusedByRun;
+            to->completedWithin += c.completedWithin;
+            to->notFinite += c.notFinite;
+            to->beyond += c.beyond;
+            to->manyTimes += c.manyTimes;
+        }
         for (auto [to, from] :
              {std::pair{&result.unread, &named.unread}, std::pair{&result.derived, &named.derived},
               std::pair{&result.refusedByRun, &named.refusedByRun},
@@ -662,6 +667,10 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
         pool.emplace_back(work, t);
     for (std::thread &t : pool)
         t.join();
+    if (all.empty())
+        result.byRecord.clear();
+    else
+        result.byRecord[recordName(FieldRun::Model)].fields = total.fields;
 }
 
 } // namespace

@@ -43,7 +43,9 @@ struct FieldSweepOptions {
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
-    std::vector<std::string> records; // only the numbers of these records (as byRecord names them); none: all
+    // only the fields of these records (as byRecord names them; the whole numbers and texts are the
+    // model's alone); none: all
+    std::vector<std::string> records;
     unsigned threads = 1;
     // Told now and then how far the sweep has come: "read back" or "run", done and of how many. None: not
     // told.

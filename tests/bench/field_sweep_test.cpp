@@ -171,6 +171,29 @@ TEST(FieldSweep, TheWholeNumbersAndTextsTheSaveRebuildsAreDerivedByTheirRule) {
     EXPECT_EQ(c.derived, derived) << lines(r.derived);
 }
 
+// The whole numbers and texts catalogued are the model's: a sweep of them over another record has no
+// field, and over the model it counts them as the model's.
+TEST(FieldSweep, TheWholeNumbersAndTextsAreSweptAndCountedByTheirRecord) {
+    qelbench::FieldSweepOptions options;
+    options.threads = 2;
+    options.wholeAndText = true;
+    options.labels = {"Bl_Wall(1)", "SiteNameText2"};
+    options.records = {"hot water"};
+    const qelbench::FieldSweepResult other = qelbench::SweepFields(options);
+    EXPECT_EQ(other.counts.fields, 0);
+    EXPECT_EQ(other.counts.cases, 0);
+    EXPECT_TRUE(other.byRecord.empty());
+    options.records = {"model"};
+    const qelbench::FieldSweepResult model = qelbench::SweepFields(options);
+    EXPECT_EQ(model.counts.fields, 2);
+    ASSERT_EQ(model.byRecord.size(), 1u);
+    const qelbench::FieldSweepCounts &c = model.byRecord.at("model");
+    EXPECT_EQ(c.fields, 2);
+    EXPECT_EQ(c.cases, model.counts.cases);
+    EXPECT_EQ(c.derived, model.counts.derived);
+    EXPECT_GT(c.cases, 0);
+}
+
 // The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the
 // file and the run. An efficiency of 0 or outside [0, 1] is named on opening; 1 runs.
 TEST(FieldSweep, TheHeatSupplyUnitsAfterTheOfficesOwnAreWrittenAndRun) {
