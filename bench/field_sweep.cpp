@@ -1,6 +1,7 @@
 // The sweep of every field a project file holds at its range's edges and just outside them
 // (field_sweep_core.h). --run also calculates every case taken without a word and counts the completed
-// runs with a result that is not finite or beyond what a building can use (10⁶ Wh/m² a year).
+// runs with a result that is not finite or beyond what a building can use (10⁶ Wh/m² a year), and tells
+// those within it that are many times the office's own year (kManyTimes).
 //
 //     qel-field-sweep [--run] [--limit N] [--from N] [--threads N]
 //                     [--skip-horizon-tables | --horizon-tables-only | --whole-and-text] [--field LABEL]...
@@ -81,6 +82,8 @@ int main(int argc, char **argv) {
         std::cout << "not finite: " << s << "\n";
     for (const std::string &s : r.beyond)
         std::cout << "beyond " << qelbench::kAbsurdEnergy << " Wh/m2: " << s << "\n";
+    for (const std::string &s : r.manyTimes)
+        std::cout << "within the bound, many times the office's year: " << s << "\n";
     std::cout << "fields " << c.fields << ", cases " << c.cases << "\n"
               << "refused on opening by name " << c.named << " (of them within the range " << c.insideNamed
               << ")\n"
@@ -93,7 +96,8 @@ int main(int argc, char **argv) {
                   << " writing the same file as one before them counted with it): refused by the run "
                   << c.refusedByRun << ", completed within bounds " << c.completedWithin
                   << ", completed with a result not finite " << c.notFinite << ", completed beyond "
-                  << qelbench::kAbsurdEnergy << " Wh/m2 a year " << c.beyond << "\n";
+                  << qelbench::kAbsurdEnergy << " Wh/m2 a year " << c.beyond << " (within it, more than "
+                  << qelbench::kManyTimes << " times the office's year " << c.manyTimes << ")\n";
     for (const auto &[record, n] : r.byRecord) {
         std::cout << record << ": fields " << n.fields << ", cases " << n.cases << ", refused by name "
                   << n.named << ", not kept " << n.replaced << ", derived " << n.derived << ", taken "
@@ -101,8 +105,8 @@ int main(int argc, char **argv) {
         if (options.run)
             std::cout << " (run " << n.taken + n.relation - n.sameFile << "): refused by the run "
                       << n.refusedByRun << ", within bounds " << n.completedWithin << ", not finite "
-                      << n.notFinite << ", beyond " << n.beyond << ", relation cases completed "
-                      << n.relationCompleted;
+                      << n.notFinite << ", beyond " << n.beyond << ", many times the office's " << n.manyTimes
+                      << ", relation cases completed " << n.relationCompleted;
         std::cout << "\n";
     }
     return c.outsideTaken == 0 && c.beyond == 0 && c.notFinite == 0 && c.relationCompleted == 0 ? 0 : 1;

@@ -112,6 +112,39 @@ std::string absurdSupply(const ProjectDocument &doc) {
     return {};
 }
 
+// Each quantity's energy of a year for each day part, Wh/m²; 0 where the result set holds none.
+using YearEnergy = std::vector<std::array<double, 3>>;
+YearEnergy energyOf(ResultStore &store) {
+    ResultatClass &r = store.Resultat();
+    YearEnergy e(kQuantityCount, {0, 0, 0});
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (const FysikalClass *c = r.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i)
+                e[static_cast<std::size_t>(q)][static_cast<std::size_t>(i)] = c->Ene(i);
+    return e;
+}
+
+// The first quantity whose energy is more than kManyTimes the office's own (or than kManyTimes
+// kBaseFloor where the office's is below that), as "quantity 12, day part 0: 3.2e+05, 28 times the
+// office's 1.1e+04"; empty for none.
+std::string manyTimesBase(ResultStore &store, const YearEnergy &base) {
+    const YearEnergy e = energyOf(store);
+    for (std::size_t q = 0; q < e.size(); ++q)
+        for (std::size_t i = 0; i <= 2; ++i) {
+            const double b = std::fabs(base[q][i]);
+            if (std::fabs(e[q][i]) > kManyTimes * std::max(b, kBaseFloor)) {
+                std::ostringstream s;
+                s << "quantity " << q << ", day part " << i << ": " << e[q][i];
+                if (b > 0)
+                    s << ", " << std::lround(std::fabs(e[q][i]) / b) << " times the office's " << base[q][i];
+                else
+                    s << ", the office's 0";
+                return s.str();
+            }
+        }
+    return {};
+}
+
 // A run's message with its texts by number ("<2743>").
 std::string numbered(std::int16_t n) {
     return "<" + std::to_string(n) + ">";
@@ -319,6 +352,20 @@ CaseRun runCase(qeltest::DefaultProjectRun &office, ProjectDocument &doc, std::m
     return r;
 }
 
+// The office's own year as the program runs its file: the yardstick a case's year is held to.
+YearEnergy officeYear(qeltest::DefaultProjectRun &office, ProjectDocument &doc, std::mutex &making) {
+    const std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
+    std::string error;
+    const std::unique_ptr<ProjectDocument> read =
+        documentOf(imageOf(own->parts()), "office.qel", error, nullptr);
+    if (read == nullptr)
+        throw std::runtime_error("the office does not read back: " + error);
+    CaseRun run = runCase(office, *read, making);
+    if (run.outcome.status == RunStatus::Failed)
+        throw std::runtime_error("the office's own year does not run");
+    return energyOf(run.store());
+}
+
 // The record a field belongs to, as the sweep's counts name it.
 const char *recordName(FieldRun::Owner o) {
     switch (o) {
@@ -489,7 +536,9 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
     for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
         if (f.owner == FieldRun::Model &&
             (options.labels.empty() ||
-             std::find(options.labels.begin(), options.labels.end(), f.label) != options.labels.end()))
+             std::find(options.labels.begin(), options.labels.end(), f.label) != options.labels.end()) &&
+            (options.records.empty() || std::find(options.records.begin(), options.records.end(),
+                                                  recordName(f.owner)) != options.records.end()))
             all.push_back(f);
     FieldSweepCounts &total = result.counts;
     total.fields = static_cast<long>(all.size());
@@ -503,6 +552,7 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
     std::atomic<size_t> next{0};
     std::mutex lock;
     std::mutex making; // of run contexts
+    const YearEnergy officeEnergy = options.run ? officeYear(*offices[0], doc, making) : YearEnergy{};
     const auto work = [&](unsigned t) {
         ProjectDocument &own = *documents[t];
         qeltest::DefaultProjectRun &mine = *offices[t];
@@ -581,26 +631,34 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
                     named.beyond.push_back(wholeCaseText(f, w) + " (" + what + ")");
                 } else {
                     ++c.completedWithin;
+                    if (const std::string what = manyTimesBase(run.store(), officeEnergy); !what.empty()) {
+                        ++c.manyTimes;
+                        named.manyTimes.push_back(wholeCaseText(f, w) + " (" + what + ")");
+                    }
                 }
             }
         }
         const std::lock_guard<std::mutex> g(lock);
-        total.cases += c.cases;
-        total.named += c.named;
-        total.replaced += c.replaced;
-        total.derived += c.derived;
-        total.taken += c.taken;
-        total.relation += c.relation;
-        total.relationCompleted += c.relationCompleted;
-        total.refusedByRun += c.refusedByRun;
-        total.completedWithin += c.completedWithin;
-        total.notFinite += c.notFinite;
-        total.beyond += c.beyond;
+        // The model's whole numbers and texts are the only ones catalogued: its record's counts.
+        for (FieldSweepCounts *to : {&total, &result.byRecord[recordName(FieldRun::Model)]}) {
+            to->cases += c.cases;
+            to->named += c.named;
+            to->replaced += c.replaced;
+            to->derived += c.derived;
+            to->taken += c.taken;
+            to->relation += c.relation;
+            to->relationCompleted += c.relationCompleted;
+            to->refusedByRun += c.refusedByRun;
+            to->completedWithin += c.completedWithin;
+            to->notFinite += c.notFinite;
+            to->beyond += c.beyond;
+            to->manyTimes += c.manyTimes;
+        }
         for (auto [to, from] :
              {std::pair{&result.unread, &named.unread}, std::pair{&result.derived, &named.derived},
               std::pair{&result.refusedByRun, &named.refusedByRun},
               std::pair{&result.notFinite, &named.notFinite}, std::pair{&result.beyond, &named.beyond},
-              std::pair{&result.notKept, &named.notKept},
+              std::pair{&result.notKept, &named.notKept}, std::pair{&result.manyTimes, &named.manyTimes},
               std::pair{&result.relationCompleted, &named.relationCompleted}})
             to->insert(to->end(), from->begin(), from->end());
     };
@@ -609,6 +667,10 @@ void runWhole(const FieldSweepOptions &options, ProjectDocument &doc, FieldSweep
         pool.emplace_back(work, t);
     for (std::thread &t : pool)
         t.join();
+    if (all.empty())
+        result.byRecord.clear();
+    else
+        result.byRecord[recordName(FieldRun::Model)].fields = total.fields;
 }
 
 } // namespace
@@ -823,10 +885,12 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         offices.push_back(std::make_unique<qeltest::DefaultProjectRun>(1));
         documents.push_back(CopyOfProject(doc.parts()));
     }
+    const YearEnergy officeEnergy = officeYear(*offices[0], doc, making);
+    std::vector<std::uint8_t> manyTimes(toRun.size(), 0); // within bounds, many times the office's year
     const auto calculate = [&](unsigned t) {
         ProjectDocument *own = documents[t].get();
         qeltest::DefaultProjectRun &mine = *offices[t];
-        std::vector<std::string> refused, beyond, notFinite, relationCompleted;
+        std::vector<std::string> refused, beyond, notFinite, relationCompleted, farFromOffice;
         for (size_t i; (i = nextCase++) < toRun.size();) {
             if (options.progress && i % 500 == 0) {
                 const std::lock_guard<std::mutex> g(lock);
@@ -857,6 +921,9 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
                        !what.empty()) {
                 outcomes[i] = Outcome::Beyond;
                 beyond.push_back(text + " (" + what + ")");
+            } else if (const std::string what = manyTimesBase(run.store(), officeEnergy); !what.empty()) {
+                manyTimes[i] = 1;
+                farFromOffice.push_back(text + " (" + what + ")");
             }
         }
         const std::lock_guard<std::mutex> g(lock);
@@ -865,6 +932,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
         result.notFinite.insert(result.notFinite.end(), notFinite.begin(), notFinite.end());
         result.relationCompleted.insert(result.relationCompleted.end(), relationCompleted.begin(),
                                         relationCompleted.end());
+        result.manyTimes.insert(result.manyTimes.end(), farFromOffice.begin(), farFromOffice.end());
     };
     std::vector<std::thread> runners;
     for (unsigned t = 0; t < threads; ++t)
@@ -880,6 +948,7 @@ FieldSweepResult SweepFields(const FieldSweepOptions &options) {
             // A relation case is counted as its own: refused as it should be, or completed (and beyond or
             // not finite besides, where it is).
             const Outcome o = outcomes[runOf[i]];
+            c->manyTimes += manyTimes[runOf[i]];
             if (silent[i].relation) {
                 c->relationCompleted += completedRelation[runOf[i]];
                 c->notFinite += o == Outcome::NotFinite ? 1 : 0;

@@ -25,6 +25,11 @@ namespace qelbench {
 
 // Wh/m² a year: a thousand kWh for each m² is no building's use.
 inline constexpr double kAbsurdEnergy = 1e6;
+// A year within that bound is still told when one of its energies is more than kManyTimes the office's
+// own, or than kManyTimes kBaseFloor where the office's is below it (Wh/m² a year): an extreme building
+// may need it, a value read with a meaning it does not have gives it too.
+inline constexpr double kManyTimes = 10;
+inline constexpr double kBaseFloor = 1e4;
 
 struct FieldSweepOptions {
     bool run = false;
@@ -38,7 +43,9 @@ struct FieldSweepOptions {
     std::size_t from = 0;           // the catalogue's fields from..from + limit
     std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> labels; // only these fields (as the sweep names them, entry 1); none: all
-    std::vector<std::string> records; // only the numbers of these records (as byRecord names them); none: all
+    // only the fields of these records (as byRecord names them; the whole numbers and texts are the
+    // model's alone); none: all
+    std::vector<std::string> records;
     unsigned threads = 1;
     // Told now and then how far the sweep has come: "read back" or "run", done and of how many. None: not
     // told.
@@ -64,6 +71,7 @@ struct FieldSweepCounts {
     long completedWithin = 0;
     long notFinite = 0;
     long beyond = 0; // completed beyond kAbsurdEnergy
+    long manyTimes = 0; // of those within it, many times the office's year (manyTimesBase)
 };
 
 struct FieldSweepResult {
@@ -72,6 +80,7 @@ struct FieldSweepResult {
     // the bound or not finite, and the fields not read back.
     std::vector<std::string> outsideTaken, insideNamed, refusedByRun, beyond, notFinite, unread;
     std::vector<std::string> relationCompleted; // named by a broken relation and completed by the run
+    std::vector<std::string> manyTimes;         // completed within the bound, many times the office's year
     std::vector<std::string> notKept; // not kept by the reader
     std::vector<std::string> derived; // each with why the reader or the save rebuilt it
     // The numbers' sweep by record ("model", "hot water", "heat-supply units", "controlled area",

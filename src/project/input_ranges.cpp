@@ -579,7 +579,7 @@ const KindRule kKindRules[] = {
     // Hot water.
     {"QVV.Ene", kHotWaterEnergy},
     {"QVV.Eff", kHotWaterPower},
-    {"QVV.HotWaterFord", kHotWaterParameter}, // a distribution energy taken from the supply energy
+    {"QVV.HotWaterFord", kShare}, // the day's share of the year's hot water, %; the night takes the rest
     {"QVV.Utnytj", kHours},
     {"QVV.Lagenh", kCount},
     {"QVV.YtaPerlagenh", kArea},
@@ -631,6 +631,8 @@ const KindRule kKindRules[] = {
     {"*EUT*", kAirTemperature},
     {"Qe_ForcedNightCool_*", kAirTemperature},
     {"Qe_SFP_Exponent", kFactor},
+    // The fan power left at zero flow, a share of the full flow's: the air-handling editor's box, 0 to 1.
+    {"Qe_SFP_ZeroFlow", kFraction},
     {"Qe_SFP_*", kFanPower},
     {"Qe_Sfp_*", kFanPower},
     {"*Flow*", kAirFlow},

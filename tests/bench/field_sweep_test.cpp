@@ -85,6 +85,24 @@ TEST(FieldSweep, TheHeatUnitCasesReachTheSupplyCheckOfAUnitInUse) {
     EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
 }
 
+// A year within the bound is still told when one of its energies is many times the office's own: the
+// load of the office's first room type at 200 W/m², the table's edge, completes within 10⁶ Wh/m² with an
+// energy well over ten times the office's; 0 and the office's own load are not told.
+TEST(FieldSweep, AYearManyTimesTheOfficesOwnIsToldThoughWithinTheBound) {
+    qelbench::FieldSweepOptions options;
+    options.run = true;
+    options.threads = 2;
+    options.labels = {"Lv_Load(1, 1, 1, 1, 1)"};
+    const qelbench::FieldSweepResult r = qelbench::SweepFields(options);
+    const qelbench::FieldSweepCounts &c = r.counts;
+    EXPECT_TRUE(r.beyond.empty()) << lines(r.beyond);
+    ASSERT_EQ(c.manyTimes, 1) << lines(r.manyTimes);
+    EXPECT_TRUE(r.manyTimes.front().starts_with("Lv_Load(1, 1, 1, 1, 1) = 200 (")) << r.manyTimes.front();
+    EXPECT_EQ(r.byRecord.at("model").manyTimes, 1);
+    // Within the bound all the same.
+    EXPECT_EQ(c.completedWithin, c.taken);
+}
+
 // A value the reader works out again is derived, not lost: the office's users have no weekday/holiday
 // split, so the holiday's loads are read as the weekday's. A heat-supply unit's heat-pump test values are
 // written as they stand and read back as the file holds them.
@@ -151,6 +169,29 @@ TEST(FieldSweep, TheWholeNumbersAndTextsTheSaveRebuildsAreDerivedByTheirRule) {
         derived += static_cast<long>(expected.size());
     }
     EXPECT_EQ(c.derived, derived) << lines(r.derived);
+}
+
+// The whole numbers and texts catalogued are the model's: a sweep of them over another record has no
+// field, and over the model it counts them as the model's.
+TEST(FieldSweep, TheWholeNumbersAndTextsAreSweptAndCountedByTheirRecord) {
+    qelbench::FieldSweepOptions options;
+    options.threads = 2;
+    options.wholeAndText = true;
+    options.labels = {"Bl_Wall(1)", "SiteNameText2"};
+    options.records = {"hot water"};
+    const qelbench::FieldSweepResult other = qelbench::SweepFields(options);
+    EXPECT_EQ(other.counts.fields, 0);
+    EXPECT_EQ(other.counts.cases, 0);
+    EXPECT_TRUE(other.byRecord.empty());
+    options.records = {"model"};
+    const qelbench::FieldSweepResult model = qelbench::SweepFields(options);
+    EXPECT_EQ(model.counts.fields, 2);
+    ASSERT_EQ(model.byRecord.size(), 1u);
+    const qelbench::FieldSweepCounts &c = model.byRecord.at("model");
+    EXPECT_EQ(c.fields, 2);
+    EXPECT_EQ(c.cases, model.counts.cases);
+    EXPECT_EQ(c.derived, model.counts.derived);
+    EXPECT_GT(c.cases, 0);
 }
 
 // The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the

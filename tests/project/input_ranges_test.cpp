@@ -146,7 +146,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"Bl_ForcedNightCool(2)", {false, true, true, false}},      // a switch
         {"Qe_Leakfakt", {false, true, true, false}},                // a factor of either sign
         {"Qe_HygienFlow(1, 2)", {false, false, true, false}},       // an air flow
-        {"Qe_SFP_ZeroFlow(2)", {false, false, true, false}},        // a specific fan power
+        {"Qe_Sfp_HygDay(2)", {false, false, true, false}},          // a specific fan power
         {"Lv_diff_area(7)", {false, false, true, false}},           // a share of the floor area
         {"Qe_Roofdeep", {false, false, true, false}},               // a length
         {"QVV.Lagenh", {false, false, true, false}},                // a count
@@ -234,6 +234,14 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatSupply.Unit(3).BrineLow", -100, -101}, // -99: at every outdoor temperature
         {"HeatSupply.Unit(3).MinTempE", -999, -998}, // an end of the curve not set
         {"QVV.Ene(0)", 500, 500.1},
+        // The fan power left at zero flow, a share of the full flow's; only the hygiene flows' fan powers
+        // take -999, not given.
+        {"Qe_SFP_ZeroFlow(2)", 1, 1.01},
+        {"Qe_SFP_ZeroFlow(2)", 0, -999},
+        {"Qe_SFP_HygNight(1)", -999, -998},
+        // The day's share of the hot water, %: the night's is 100 less it.
+        {"QVV.HotWaterFord", 100, 100.01},
+        {"QVV.HotWaterFord", 0, -0.01},
         // The summer and the winter part of the year, each a share of it.
         {"SommerPart", 1, 1.001},
         {"WinterPart", 0, -0.001},
