@@ -291,8 +291,9 @@ TEST_F(EasyInputWindow, TheSummaryAddsTheUsersPowersOfTheLatestRun) {
     const auto T = [](int n) { return popt().Language().Strings(n); };
     const int users[3] = {879, 5053, 2295};
     for (int k = 0; k < 3; ++k) {
-        const std::string line = T(users[k]) + " " + T(481) + " = " + qeltest::inMachineSign(powers[k][0]) +
-                                 " W/m² " + T(5050) + " = " + qeltest::inMachineSign(powers[k][1]) + " W/m² ";
+        // With a point whatever the machine's sign, as the catalogue's other figures.
+        const std::string line = T(users[k]) + " " + T(481) + " = " + powers[k][0] + " W/m² " + T(5050) +
+                                 " = " + powers[k][1] + " W/m² ";
         EXPECT_NE(info.find(line), std::string::npos) << line << " in " << info;
     }
     w.Unload();
