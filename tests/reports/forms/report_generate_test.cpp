@@ -1443,6 +1443,14 @@ TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrows
     answer.clear();
     w.CompareFileAdd()->click();
     EXPECT_EQ(w.state().definition.refFiles.size(), 1u);
+
+    // The folder of the report: the program's folder dialog, and the folder chosen is taken.
+    answer = (root / "chosen").string();
+    w.ChangeDir()->click();
+    ASSERT_EQ(asked.size(), 5u);
+    EXPECT_TRUE(asked[4].chooseFolder);
+    EXPECT_EQ(asked[4].title, "Save in folder");
+    EXPECT_EQ(w.SaveArea()->text().toStdString(), answer);
     fileDialogHook() = nullptr;
 }
 

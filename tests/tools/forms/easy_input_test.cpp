@@ -11,10 +11,13 @@
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
@@ -264,6 +267,35 @@ TEST_F(EasyInputWindow, MaintenanceChecksNamesAndWritesOnlyTheUsersCopy) {
     w.ChangeOk_Click();
     EXPECT_TRUE(w.ChangeMenu()->isVisible());
     EXPECT_TRUE(fs::is_directory(shipped / "Kontor"));
+    w.Unload();
+}
+
+// The summary button adds the open project's latest run to the information text: the powers of its three
+// users, by day and by night.
+TEST_F(EasyInputWindow, TheSummaryAddsTheUsersPowersOfTheLatestRun) {
+    ResultatClass &r = qel::state().run.results->Resultat();
+    const char *powers[3][2] = {{"12.0", "3.0"}, {"7.0", "1.0"}, {"4.0", "2.0"}}; // W/m²
+    for (int k = 0; k < 3; ++k) {
+        FysikalClass *user = r.User(k + 1, 0);
+        ASSERT_NE(user, nullptr) << k;
+        for (int j = 0; j < 2; ++j)
+            user->setEff(j + 1, qeltest::parseDouble(powers[k][j]));
+    }
+    Grunden main;
+    main.show();
+    EasyInput &w = openedFromTheMenu(main);
+    QPushButton *summary = w.findChild<QPushButton *>("AddInfo");
+    ASSERT_NE(summary, nullptr);
+    summary->click();
+    const std::string info = w.I_Info()->toPlainText().toStdString();
+    const auto T = [](int n) { return popt().Language().Strings(n); };
+    const int users[3] = {879, 5053, 2295};
+    for (int k = 0; k < 3; ++k) {
+        // With a point whatever the machine's sign, as the catalogue's other figures.
+        const std::string line = T(users[k]) + " " + T(481) + " = " + powers[k][0] + " W/m² " + T(5050) +
+                                 " = " + powers[k][1] + " W/m² ";
+        EXPECT_NE(info.find(line), std::string::npos) << line << " in " << info;
+    }
     w.Unload();
 }
 

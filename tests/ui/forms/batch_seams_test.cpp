@@ -12,11 +12,13 @@
 #include "export/forms/exportf.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/cp1252.h"
 #include "platform/qt/form_controls.h"
 #include "printing/forms/printview.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/show_detailed_day.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -25,10 +27,14 @@
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_workbook.h"
+#include "support/test_env.h"
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_desktop.h"
 #include "ui/forms/program_export.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -60,7 +66,26 @@ double readBack(const QString &text) {
     return qeltest::parseDouble(t);
 }
 
-class BatchSeams : public qeltest::CalculatedProgram {};
+class BatchSeams : public qeltest::CalculatedProgram {
+protected:
+    // The program's save dialog answers the next of these files (a cancel when none is left), as the main
+    // window's dialog would; the requests are kept.
+    void answerSaveDialogs(std::vector<std::filesystem::path> files) {
+        auto *host = dynamic_cast<ProgramProjectFileHost *>(projectFileGlobals().host.get());
+        ASSERT_NE(host, nullptr);
+        answers = std::move(files);
+        host->fileDialog = [this](const SaveDialogRequest &r, bool save) -> std::optional<std::string> {
+            asked.push_back({r, save});
+            if (answers.empty())
+                return std::nullopt;
+            const std::filesystem::path next = answers.front();
+            answers.erase(answers.begin());
+            return next.string();
+        };
+    }
+    std::vector<std::filesystem::path> answers;
+    std::vector<std::pair<SaveDialogRequest, bool>> asked;
+};
 
 TEST_F(BatchSeams, TheAnalysisShowsTheProjectsRoofAndItsOkStoresTheListInTheOpenProject) {
     Project &p = project();
@@ -268,6 +293,95 @@ TEST_F(BatchSeams, TheCurveExportOffersTheProjectsUnitsAndCopiesTheRunsTemperatu
     // A row for each temperature class of the run's climate, under the heads.
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + classes) << text.substr(0, 300);
+}
+
+// The input export writes the open project into the file the program's save dialog chose, and a file that
+// cannot be written is told through the program's prompt while the window stays open.
+TEST_F(BatchSeams, TheInputExportWritesTheFileTheProgramsDialogChoseAndTellsOneItCannotWrite) {
+    project().Bs_beskriv(0) = "Seams export office";
+    const std::filesystem::path file = root.path() / "inputs.txt";
+    const std::filesystem::path nowhere = root.path() / "no" / "such" / "inputs.txt";
+    answerSaveDialogs({nowhere, file});
+    bool stayed = false;
+    qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
+        w.ok()->click();
+        stayed = w.isVisible();
+        w.ok()->click();
+    });
+    showExportf(programInputExportContext([](bool) {}));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].second) << "a save dialog";
+    EXPECT_EQ(asked[0].first.title, popt().Language().Strings(831));
+    EXPECT_TRUE(stayed) << "the window stays after the failed write";
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(
+        prompt.asked().back().text.rfind("The input data could not be written to " + nowhere.string(), 0), 0u)
+        << prompt.asked().back().text;
+    const std::string written = plat::cp1252ToUtf8(qeltest::readAll(file));
+    EXPECT_EQ(written.substr(0, written.find("\r\n")),
+              popt().Language().Strings(832) + "Seams export office");
+}
+
+// The curve export writes its file through the program's save dialog, tells a file it cannot write through
+// the program's prompt, shows its preview in the program's day view, hands its workbook to the program's
+// opener, and opens next time with the choices of the export before.
+TEST_F(BatchSeams, TheCurveExportWritesThroughTheProgramAndOpensAgainWithTheLastChoices) {
+    const EngineState &run = calculationRun().engine();
+    const int classes = run.climate.TempClassMax[0] - run.climate.TempClassMin[0] + 1;
+    ASSERT_GT(classes, 1);
+    const std::filesystem::path file = root.path() / "curves.txt";
+    const std::filesystem::path nowhere = root.path() / "no" / "such" / "curves.txt";
+    answerSaveDialogs({nowhere, file});
+    int previews = 0;
+    std::string toldFirst;
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        for (int i = 0; i < 8; ++i)
+            w.Kolumnval(i)->setListIndex(0);
+        w.Kolumnval(0)->setListIndex(3);
+        for (int i = 0; i < 4; ++i)
+            w.DagPeriodVal(i)->setChecked(i == 1);
+        for (int i = 0; i < 14; ++i)
+            w.Omfang(i)->setChecked(i == 0);
+        w.Energi()->setChecked(false);
+        qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &v) {
+            ++previews;
+            EXPECT_EQ(v.WhereInDiagram()->Caption().toStdString(), "Vald temperatur");
+        });
+        w.PreShow(0)->click();
+        w.Export(1)->click();
+        toldFirst = prompt.asked().empty() ? std::string() : prompt.asked().back().text;
+        w.Export(1)->click();
+    });
+    showExportFK12(programCurveExportContext([](bool) {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previews, 1) << "the preview is the program's day view";
+    EXPECT_EQ(toldFirst.rfind("The curves could not be written to " + nowhere.string(), 0), 0u) << toldFirst;
+    // A line for each temperature class of the run's climate under the heads.
+    const std::string text = qeltest::readAll(file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + classes) << text.substr(0, 300);
+
+    // Opened again: the choices of the export before; its workbook goes to the program's opener.
+    std::vector<std::string> opened;
+    openDocumentHook() = [&](const std::string &path) { opened.push_back(path); };
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        EXPECT_EQ(w.Kolumnval(0)->ListIndex(), 3);
+        for (int i = 1; i < 8; ++i)
+            EXPECT_EQ(w.Kolumnval(i)->ListIndex(), 0) << i;
+        for (int i = 0; i < 14; ++i)
+            EXPECT_EQ(w.Omfang(i)->isChecked(), i == 0) << i;
+        EXPECT_FALSE(w.Energi()->isChecked());
+        w.DagPeriodVal(1)->setChecked(true);
+        w.Export(2)->click();
+    });
+    showExportFK12(programCurveExportContext([](bool) {}));
+    QCoreApplication::processEvents();
+    openDocumentHook() = nullptr;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(opened[0]).filename(), "qel-kurvor.xlsx");
+    const qeltest::Workbook book = qeltest::readWorkbook(opened[0]);
+    EXPECT_EQ(book.cells.count("A" + std::to_string(3 + classes)), 1u) << "the coldest to the warmest class";
+    EXPECT_EQ(book.cells.count("A" + std::to_string(4 + classes)), 0u);
 }
 
 } // namespace

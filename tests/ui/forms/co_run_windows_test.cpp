@@ -176,6 +176,30 @@ TEST_F(CoRunWindows, EveryWindowOfTheCoRunsDisplayClosesWithoutEndingTheProgram)
     std::printf("ended %s\n", names.c_str());
 }
 
+// The display's end entry is the main window's own exit: with the user's project changed it asks the main
+// window's save question, and Cancel keeps the display and the program running.
+TEST_F(CoRunWindows, TheDisplaysEndEntryAsksTheMainWindowsExitQuestion) {
+    const std::string file = (root.path() / "office1.qel").string();
+    std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    project().Pv_ChangeTime = project().SavedChangeTime + 1; // an unsaved change of the user's own
+    QuitWatch quit;
+    onDisplay(twoZones(file, file), [&](QPointer<ResultCoOp> &result) {
+        const std::size_t before = prompt.messages.size();
+        QAction *end = result->menu("MNUEnd");
+        ASSERT_NE(end, nullptr);
+        end->trigger();
+        QApplication::processEvents();
+        const auto say = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
+        ASSERT_EQ(prompt.messages.size(), before + 1) << "the main window's exit question";
+        EXPECT_EQ(prompt.messages.back().text, say(211) + "\n\n" + say(212) + "\n\n" + say(213));
+        EXPECT_EQ(prompt.messages.back().buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(quit.quits, 0) << "Cancel keeps the program";
+        EXPECT_TRUE(result && result->isVisible());
+        result->find<QAbstractButton>("Ok")->click();
+        QApplication::processEvents();
+    });
+}
+
 // A boiler of 0.5 kW in both zone files cannot heat the office: the co-run falls short, and its heat
 // production window's sum row shows what the boilers produced and, in parentheses, the need put to the
 // first unit, both as the positive figures they are, per m² of the co-run's floor area.

@@ -2,9 +2,11 @@
 // shows the open project's values, and what it stores or asks goes to the program's project and prompt. The
 // two hot-water dialogs' OK dates the open project's change by the program's clock.
 #include "common/forms/form_translation.h"
+#include "common/main_window_interface.h"
 #include "common/number_input.h"
 #include "hotwater/forms/hot_water_form.h"
 #include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/forms/nci_box.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -15,7 +17,10 @@
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "startup/data_libraries.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
 #include "support/manual_clock.h"
@@ -24,6 +29,7 @@
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_window_contexts.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -181,6 +188,43 @@ TEST_F(LoadsSeams, TheUsersDialogShowsTheOpenProjectsLoadsAndOkStoresTheTypedLoa
     EXPECT_FALSE(slot.isLoaded());
     EXPECT_EQ(project().Lv_Load(1, 1, 1, 1, 1), 6.5f) << "OK stored it in the open project";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
+}
+
+// The main window's pointer as the dialogs leave it.
+class PointerOnly : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool) override {}
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int p) override { pointer = p; }
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &, bool) override {}
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    int pointer = -1;
+};
+
+// A help button of the users dialog shows its text in the program's help box, and closing the box gives the
+// main window its normal pointer back.
+TEST_F(LoadsSeams, TheUsersDialogsHelpShowsInTheProgramsHelpBoxWhoseCloseResetsThePointer) {
+    auto main = std::make_shared<PointerOnly>();
+    mainWindowState().controls = main;
+    plat::FormSlot<User> slot;
+    User &w = slot.load(programUsersContext());
+    w.show();
+    QCoreApplication::processEvents();
+    plat::FormSlot<nci_box> &box = hotWaterWindows().nciBox();
+    ASSERT_FALSE(box.isLoaded());
+    main->pointer = 11; // left busy
+    w.ctl<plat::CommandButton>("hlp", 0)->click();
+    ASSERT_TRUE(box.isLoaded()) << "the program's help box shows the text";
+    EXPECT_EQ(box.form()->Ifotxt->Caption().toStdString(), popt().Language().Strings(3142));
+    box.form()->Cancel->click();
+    EXPECT_EQ(main->pointer, 0);
+    EXPECT_FALSE(box.isLoaded());
+    slot.unload();
+    mainWindowState().controls.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(LoadsSeams, TheInputHelpListsTheProgramsWindowTypesAndPutsTheChosenUValueIntoTheProject) {

@@ -4,6 +4,7 @@
 // the program gives it prints a section of the open project under a frame naming the program's climate
 // and hands the files written to the receiver.
 #include "climate/climate_globals.h"
+#include "common/main_window_interface.h"
 #include "platform/qt/form_controls.h"
 #include "printing/forms/printview.h"
 #include "project/project_model.h"
@@ -17,6 +18,7 @@
 #include "results/resultat_class.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
 #include "support/manual_clock.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
@@ -31,6 +33,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +160,41 @@ TEST_F(PrintingSeams, ThePrintSelectionPrintsTheOpenProjectUnderItsFrameAndDeliv
     ASSERT_FALSE(site.empty());
     const std::string first = site.substr(0, site.find(' '));
     EXPECT_NE(pdf.find(std::string("Climate:") + first, 1), nullptr) << site;
+}
+
+// The main window's pointer, each time it is set.
+class Pointers : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool) override {}
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int p) override { set.push_back(p); }
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &, bool) override {}
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    std::vector<int> set;
+};
+
+// The print command's selection holds the main window's hourglass while it loads and gives the normal
+// pointer back once it is up; its cancel leaves the pointer normal and delivers nothing.
+TEST_F(PrintingSeams, ThePrintCommandsSelectionHoldsTheHourglassWhileItLoads) {
+    auto main = std::make_shared<Pointers>();
+    mainWindowState().controls = main;
+    std::vector<int> whileUp;
+    bool delivered = false;
+    qeltest::whenShown<printview>("printview", [&](printview &w) {
+        whileUp = main->set;
+        w.ctl<plat::CommandButton>("Chancel_button")->click();
+    });
+    ProgramPrintCommand([&](const QStringList &) { delivered = true; });
+    mainWindowState().controls.reset();
+    ASSERT_FALSE(whileUp.empty());
+    EXPECT_EQ(whileUp.front(), 11) << "the hourglass first";
+    EXPECT_EQ(whileUp.back(), 0) << "the normal pointer once the window is up";
+    ASSERT_FALSE(main->set.empty());
+    EXPECT_EQ(main->set.back(), 0);
+    EXPECT_FALSE(delivered);
 }
 
 TEST_F(PrintingSeams, TheExtraElectricityPrintIsDatedByTheProgramsClock) {

@@ -160,6 +160,24 @@ TEST_F(ResultsSeams, TheMeanIndoorTemperaturesAreTheLastRunsOfTheOpenProject) {
     }
 }
 
+// The weekday and holiday columns of the mean indoor temperatures are greyed while the open project makes no
+// weekday/holiday split, and plain once it does.
+TEST_F(ResultsSeams, TheMeanIndoorTemperaturesGreyTheWeekdayColumnsOfAProjectWithoutTheSplit) {
+    for (const std::int16_t split : {std::int16_t{1}, std::int16_t{0}}) {
+        SCOPED_TRACE(split);
+        project().WeekdayHolidaySplit = split;
+        showIndoorTempAverageShow(resultsWindows().indoorTempAverageShow(), programIndoorMeansContext());
+        IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w->Value(i)->styleSheet().contains("192"), split == 0) << i;
+        EXPECT_FALSE(w->Value(8)->styleSheet().contains("192")) << "all days stay plain";
+        resultsWindows().indoorTempAverageShow().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The year's balance shows the run's gains as the sum of its heat sources, and a page that cannot be
 // printed is told through the program's prompt.
 TEST_F(ResultsSeams, TheEnergyBalanceShowsTheRunsGainsAndTellsAFailedPrintThroughTheProgram) {
@@ -218,21 +236,28 @@ TEST_F(ResultsSeams, TheCoolingLimitDialogShowsTheRunsChillerPowerAndCancelKeeps
     const std::int16_t U = mainModule().ShownDayType == 2 ? 2 : 1;
     const float limit = project().Lv_MaxTillatenTemp(U, 1);
     double shown = -1;
+    std::string caption;
     qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
         shown = number(w.aktuell_coolm()->Caption());
+        caption = w.ctl<plat::Label>("Label1")->Caption().toStdString();
         project().Lv_MaxTillatenTemp(U, 1) = limit + 3; // as a search would have left it
         w.cancel()->click();
     });
     showIndoortempcalc(programIndoortempcalcContext());
     EXPECT_NEAR(shown, kW, 0.005 + 1e-6);
+    EXPECT_EQ(caption, popt().Language().Strings(1795)) << "in the program's language";
     EXPECT_FLOAT_EQ(project().Lv_MaxTillatenTemp(U, 1), limit) << "Cancel put the opening limit back";
 }
 
-// The frequency view shows the hours of the open project's run climate in the class chosen.
+// The frequency view shows the hours of the open project's run climate in the class chosen, under the
+// program's language.
 TEST_F(ResultsSeams, TheFrequencyViewShowsTheRunsClimateHours) {
     const TempLevelTable &hours = calculationRun().engine().climate.ClimateHours;
     int total = 0;
+    std::string day, night;
     qeltest::whenShown<koll>("koll", [&](koll &w) {
+        day = w.ctl<plat::Label>("Label3")->Caption().toStdString();
+        night = w.ctl<plat::Label>("Label4")->Caption().toStdString();
         w.HScroll1()->setValue(10); // 5 °C
         for (int r = 0; r < 5; ++r) {
             EXPECT_EQ(w.Text2(r)->BoxText().toInt(), hours[1][r + 1][10]) << r;
@@ -243,6 +268,8 @@ TEST_F(ResultsSeams, TheFrequencyViewShowsTheRunsClimateHours) {
     });
     showKoll(programKollContext());
     EXPECT_GT(total, 0) << "the class holds hours of the climate";
+    EXPECT_EQ(day, popt().Language().Strings(1022)) << "in the program's language";
+    EXPECT_EQ(night, popt().Language().Strings(1023));
     const koll *left = qeltest::topLevel<koll>("koll");
     EXPECT_TRUE(left == nullptr || !left->isVisible()) << "its button closed the view";
 }

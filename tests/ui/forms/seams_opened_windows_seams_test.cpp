@@ -276,6 +276,48 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowsEndButtonEndsTheProgramAndLeavesI
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// It flags the language the program speaks, and its change button asks the program's file dialog (the
+// program gives the window none of its own) and lists the folder of the file chosen there.
+TEST_F(OpenedWindowSeams,
+       TheMissingFileWindowFlagsTheProgramsLanguageAndChangesThroughTheProgramsFileDialog) {
+    const fs::path elsewhere = root.path() / "Elsewhere";
+    fs::create_directories(elsewhere);
+    qeltest::writeAll(elsewhere / "37416 Stockholm.clm", "x");
+    std::vector<FileDialogRequest> asked;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return (elsewhere / "37416 Stockholm.clm").string();
+    };
+    struct Case {
+        const char *language, *file;
+        int flag;
+    };
+    for (const Case &k : {Case{"Svenska", "Svenska.cod", 1}, Case{"English", "English.cod", 0}}) {
+        SCOPED_TRACE(k.language);
+        popt().Language().DefinedLanguage = k.language;
+        std::string file = k.file;
+        popt().Language().SetLanguage(file);
+        asked.clear();
+        popt().AnserString3.clear();
+        plat::FormSlot<StartSelectFile> slot;
+        StartSelectFile::Context c = programMissingFileContext(slot);
+        EXPECT_FALSE(c.optionalShowOpenDialog) << "the program's own file dialog asks";
+        StartSelectFile &w = slot.load(std::move(c));
+        w.FileNameT()->setCaption("37416 Stockholm.CLM");
+        w.show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(!w.flag(i)->isHidden(), i == k.flag) << "flag " << i;
+        w.Change()->click();
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_EQ(w.DirPath()->text().toStdString(), elsewhere.string());
+        EXPECT_EQ(popt().AnserString3, "37416 Stockholm.clm") << "the file chosen is the answer";
+        slot.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    fileDialogHook() = {};
+}
+
 TEST_F(OpenedWindowSeams, TheStandardSitesReadPutsTheSitesClimateZoneIntoTheOpenProject) {
     const SelOrtSveby::Actions a = programSelOrtSvebyContext();
     // A site of the regulation's zone 1, which the compliance settings hold as choice 3 - 1.
