@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 namespace {
 
 TEST(Locale, LanguageNameOfLocaleName) {
@@ -45,6 +50,24 @@ TEST(Locale, FirstSetOfLcAllLcMessagesAndLangDecides) {
             << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
             << (c.lang ? c.lang : "-");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The second pass of the suite runs in the caller's Swedish locale: the test main keeps it, and the
+// machine has it, so the C library writes a decimal comma there as a Swedish user's machine does.
+TEST(Locale, ASwedishPassIsSwedish) {
+    const char *own = std::getenv("QEL_TEST_CALLERS_LOCALE");
+    const char *lang = std::getenv("LANG");
+    if (!own || std::string_view(own) != "1" || !lang || std::string_view(lang).rfind("sv_SE", 0) != 0)
+        GTEST_SKIP() << "not the Swedish pass";
+    EXPECT_EQ(plat::windowsLanguageName(), "Svenska");
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << lang << " is not installed on this machine";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 } // namespace
