@@ -155,11 +155,7 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     u.Chart->onSeriesSelected = [this](int series) { selectSeries(series); };
     u.Chart->onDataPointSelected = [this](int series, int) { selectSeries(series); };
     u.Chart2->onSeriesSelected = [this](int slice) { selectSlice(slice); };
-    connect(u.Command2, &QPushButton::clicked, this, [this] {
-        if (ctx_.optionalShowTransForm)
-            ctx_.optionalShowTransForm();
-    });
-    u.Command2->setEnabled(static_cast<bool>(ctx_.optionalShowTransForm));
+    connect(u.Command2, &QPushButton::clicked, this, [this] { ctx_.showTransForm(); });
     connect(u.EXCEL, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
     connect(u.copytext, &QPushButton::clicked, this, [this] { copyText(); });
     connect(mnucopytext_, &QAction::triggered, this, [this] { copyText(); });

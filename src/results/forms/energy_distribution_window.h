@@ -45,11 +45,10 @@ struct EnergyDistributionContext {
     RequiredFunction<double()> changeStamp;      // and its stamp
     RequiredFunction<PageFrameInputs()> frameInputs;
     const Language &language;
-    ProgramSettings &popt; // the printout's settings
-    WindowDesktop &desktop; // the file dialog the graph is saved through
+    ProgramSettings &popt;                  // the printout's settings
+    WindowDesktop &desktop;                 // the file dialog the graph is saved through
+    RequiredFunction<void()> showTransForm; // the transmission calculator, modeless
     NumberFormat format{};
-    // The transmission calculator, modeless; none: its button is off.
-    std::function<void()> optionalShowTransForm{};
     std::string exportFolder{}; // where the workbook is written; empty: the documents folder
     plat::PrintOutput print{};  // where the printed page's PDF goes, and the user told so
 };

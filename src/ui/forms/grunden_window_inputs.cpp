@@ -15,6 +15,7 @@
 #include "common/unit_texts.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/construction_windows_state.h"
+#include "construction/forms/transmission_view.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
 #include "engine/indoor_temp_duration.h"
@@ -185,7 +186,13 @@ EnergyDistributionContext programEnergyDistributionContext() {
                                 .frameInputs = [] { return programPageFrameInputs(1); },
                                 .language = popt().Language(),
                                 .popt = popt(),
-                                .desktop = programDesktop()};
+                                .desktop = programDesktop(),
+                                .showTransForm =
+                                    [] {
+                                        showTransmissionView(constructionWindows(), project(), UmData(),
+                                                             constructionHost(), USERDAY_I(),
+                                                             programServices());
+                                    }};
     c.format = machineNumberFormat();
     return c;
 }

@@ -265,7 +265,8 @@ TEST_F(EnergyDistributionWindow, TheExportRunsOnceAndWritesItsWorkbook) {
                                 .frameInputs = [] { return PageFrameInputs{}; },
                                 .language = popt().Language(),
                                 .popt = popt(),
-                                .desktop = programDesktop()};
+                                .desktop = programDesktop(),
+                                .showTransForm = [] {}};
     c.exportFolder = dir.path().string();
     std::string openedPath;
     openDocumentHook() = [&](const std::string &p) { openedPath = p; };

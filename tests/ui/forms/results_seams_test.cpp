@@ -3,6 +3,7 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/number_locale.h"
+#include "construction/forms/transmission_view.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
@@ -222,6 +223,24 @@ TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExp
     const std::string written = w->EXCEL_Click();
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(opened, std::vector<std::string>{written}) << "the written workbook is shown";
+}
+
+// The energy distribution's "Beräkna transmission" shows the transmission view of the open project and its
+// last run: with the project's data it has both and shows a yearly total.
+TEST_F(ResultsSeams, TheEnergyDistributionsTransmissionButtonShowsTheViewOfTheOpenProjectsRun) {
+    showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
+    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
+    ASSERT_NE(w, nullptr);
+    QPushButton *button = w->findChild<QPushButton *>("Command2");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    TransmissionView *view = constructionWindows().transmissionView().form();
+    ASSERT_NE(view, nullptr) << "the button shows the view";
+    EXPECT_TRUE(view->isVisible());
+    view->ctl<plat::CheckBox>("ADV")->setValue(1);
+    EXPECT_TRUE(view->ctl<plat::Label>("Problem")->isHidden()) << "the project has a floor area and a run";
+    EXPECT_GT(number(view->array<plat::Label>("Trans_s")(0)->Caption().section(' ', 0, 0)), 0.0);
 }
 
 // The cooling-limit dialog opens on the open project's run: the chillers' power it shows is the larger of
