@@ -573,7 +573,7 @@ void Bygg_kon::openPart(const QString &button) {
     else if (button == "ROOF")
         showKon_roof(program_);
     else if (button == "BFLOOR")
-        showKon_base(program_, {project_, program_.envelopeDialogMode, program_.dayType});
+        showKon_base(program_);
     else if (button == "WINDOWS")
         showKon_win(program_);
     else if (button == "DOORS")

@@ -33,14 +33,9 @@ struct Project;
 
 plat::Form &showKon_wall(const BuildingDialogProgram &program);
 plat::Form &showKon_roof(const BuildingDialogProgram &program);
-// What the slab dialog reads besides its working copies: the project (indoor temperatures, the slab
-// calculator's target), the envelope dialog mode it marks while open, and the day type shown.
-struct SlabDialogContext {
-    Project &project;
-    std::int16_t &envelopeDialogMode;
-    RequiredFunction<int()> dayType;
-};
-plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context);
+// The slab dialog reads the building dialog's project (indoor temperatures, the slab calculator's target),
+// envelope dialog mode, which it marks while open, and day type shown.
+plat::Form &showKon_base(const BuildingDialogProgram &program);
 plat::Form &showKon_win(const BuildingDialogProgram &program);
 plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).

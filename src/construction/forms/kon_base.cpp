@@ -30,8 +30,7 @@ class Kon_base : public PartDialog {
 public:
     struct State {};
 
-    Kon_base(State &, const BuildingDialogProgram &program, const SlabDialogContext &context)
-        : PartDialog("Kon_base", 4, program), context_(context) {
+    Kon_base(State &, const BuildingDialogProgram &program) : PartDialog("Kon_base", 4, program) {
         ui_ = std::make_unique<Ui::Kon_base>();
         ui_->setupUi(this);
         adoptControls();
@@ -47,7 +46,7 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->uvalbestam, &QPushButton::clicked, this, [this] {
-            showUvalplatta(program_.windows, context_.project, values_, program_.language(),
+            showUvalplatta(program_.windows, program_.project, values_, program_.language(),
                            program_.slabSettings, 1, services());
         });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
@@ -75,13 +74,13 @@ public:
         for (int i = 0; i <= 3; ++i)
             bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i), services())));
         ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue, services())));
-        context_.envelopeDialogMode = 1;
+        program_.envelopeDialogMode = 1;
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
     }
 
     void Form_Activate() override {
         PartDialog::Form_Activate();
-        context_.envelopeDialogMode |= 1;
+        program_.envelopeDialogMode |= 1;
     }
 
     void ok_Click() {
@@ -98,14 +97,14 @@ public:
 
 protected:
     bool queryUnload() override {
-        context_.envelopeDialogMode &= 2;
+        program_.envelopeDialogMode &= 2;
         return PartDialog::queryUnload();
     }
 
 private:
     void transmission() {
-        const Project &p = context_.project;
-        const int d = context_.dayType() == 2 ? 2 : 1;
+        const Project &p = program_.project;
+        const int d = program_.dayType() == 2 ? 2 : 1;
         const float indoor = (p.Lv_MaxTillatenTemp(d, 1) + p.Lv_MinTillatenTemp(d, 1)) / 2;
         std::array<std::string, 5> texts;
         // Only values the boxes take reach the figure: a red box leaves the last one shown.
@@ -117,13 +116,12 @@ private:
             }
         ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor, services())));
     }
-    SlabDialogContext context_;
     std::unique_ptr<Ui::Kon_base> ui_;
     std::array<plat::TextBox *, 5> bvarde_{};
 };
 
-plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context) {
-    Kon_base &w = program.windows.konBase().load(program, context);
+plat::Form &showKon_base(const BuildingDialogProgram &program) {
+    Kon_base &w = program.windows.konBase().load(program);
     w.showInFront();
     return w;
 }

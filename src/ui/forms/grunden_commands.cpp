@@ -160,6 +160,7 @@
 #include "ui/forms/program_report_generate.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
+#include "ui/forms/program_sun_view.h"
 #include "ui/forms/program_tools_windows.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/program_window_contexts.h"
@@ -200,49 +201,6 @@ bool swedish() {
 template <class F, class... Args> void showLoadsWindow(plat::FormSlot<F> &slot, Args &&...args) {
     F &w = slot.load(loadsHost(), std::forward<Args>(args)...);
     w.showInFront();
-}
-
-// The sun data view's radiation and facade shares, as the calculation computes them. The storage class
-// and the climate's middle temperature come from the climate step run once on the open project.
-void openSunView() {
-    auto curveState = std::make_shared<std::pair<std::int16_t, float>>(1, 0.0f);
-    withOpenProjectInputs([&](const RunInputs &in) {
-        ClimateStepState s;
-        DiagnosticSink sink;
-        CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, s, sink);
-        *curveState = {s.SolarStorageClass, s.ClimateTempRange.Mid};
-    });
-    ShowSun::Sources sources{.radiation =
-                                 [curveState](int direction, int kind, float T) {
-                                     const ClimateGlobals &c = climate();
-                                     const SunCurve curve{c.SunTable,
-                                                          project().SunTableChoice,
-                                                          c.ClimateMonthAverage(0),
-                                                          solLastData().SolLastArray,
-                                                          curveState->first,
-                                                          curveState->second,
-                                                          c.SolarLoadOn};
-                                     try {
-                                         return CalcSunAngleFactor(curve, direction, kind, T);
-                                     } catch (const vb::RuntimeError &) {
-                                         return 0.0f; // a failing sun procedure counts as no radiation
-                                     }
-                                 },
-                             .shares =
-                                 [](float angle, float &normalised) {
-                                     SolarGainState state;
-                                     SolarGainsBuildingAngle(angle, state);
-                                     normalised = state.BuildingAngle;
-                                     sunview::ShareTable share{};
-                                     for (int j = 0; j < 4; ++j)
-                                         for (int f = 0; f < 4; ++f)
-                                             share[static_cast<size_t>(j)][static_cast<size_t>(f)] =
-                                                 state.FacadeOrientationShare(j, f);
-                                     return share;
-                                 },
-                             .changed = [] { StampDateTime(); }};
-    showShowSun(climateWindows(), project(), climateHost(), popt().Language(), programServices(),
-                std::move(sources));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The building dialog and its part dialogs driven headless: the round trip into the project, the stops,
-// the building dialog locked and freed by its part dialogs on every path, and the laid-out windows.
+// the building dialog locked and freed by its part dialogs on every path, what they hand the program (the
+// envelope's UA, the open part, the slab calculator's mode) and show of it (its special-value captions,
+// thermal bridges and sun tables), and the laid-out windows.
 #include "climate/climate_globals.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
@@ -9,6 +11,7 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "construction/um_class.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -16,6 +19,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
@@ -40,6 +44,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_construction_windows.h"
 #include "ui/forms/program_window_contexts.h"
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -719,6 +724,95 @@ TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";
+}
+
+// The building dialog hands the envelope's UA to the main window's figures whenever it is active again, and
+// tells the program which part dialog is open: the U-value calculator hands its value to that part.
+TEST_F(BuildingDialogWindows, TheEnvelopesUaAndTheOpenPartReachTheProgram) {
+    mainModule().UAByDirection(6) = -1;
+    mainModule().UAByDirection(8) = -1;
+    mainModule().Bygg_konActive = 0;
+    showBygg_kon(building());
+    click("Bygg_kon", "FASADER");
+    ASSERT_TRUE(openForm("Kon_wall"));
+    EXPECT_EQ(mainModule().Bygg_konActive, 2) << "the facades";
+    click("Kon_wall", "ok");
+    EXPECT_EQ(mainModule().Bygg_konActive, 1) << "the building dialog itself";
+    // Opaque: the roof's 100 m² at 0.2 and four walls of 50 m² at 0.3 less their windows; windows: four of
+    // 5 m² at 1.2.
+    EXPECT_NEAR(mainModule().UAByDirection(6), 100 * 0.2 + 4 * (50 - 5) * 0.3, 1e-3);
+    EXPECT_NEAR(mainModule().UAByDirection(8), 4 * 5 * 1.2, 1e-3);
+    click("Bygg_kon", "ROOF");
+    EXPECT_EQ(mainModule().Bygg_konActive, 3) << "the roof";
+    click("Kon_roof", "ok");
+    click("Bygg_kon", "ok");
+    EXPECT_EQ(openBygg_kon(constructionWindows()), nullptr);
+    EXPECT_EQ(mainModule().Bygg_konActive, 0) << "no envelope dialog open";
+}
+
+// The special-value button steps through the program's four captions, which the start takes from the
+// language file.
+TEST_F(BuildingDialogWindows, TheSpecialValueButtonShowsTheProgramsCaptions) {
+    const std::array<int, 4> texts{340, 1165, 1166, 1167};
+    for (int k = 0; k <= 3; ++k)
+        mainModule().SpecialValueCaption[k] = popt().Language().Strings(static_cast<std::int16_t>(texts[k]));
+    ASSERT_FALSE(mainModule().SpecialValueCaption[0].empty());
+    showBygg_kon(building());
+    for (const auto &[part, form, cancel] : {std::array<const char *, 3>{"FASADER", "Kon_wall", "Command3D1"},
+                                             std::array<const char *, 3>{"ROOF", "Kon_roof", "Command3D2"}}) {
+        SCOPED_TRACE(part);
+        click("Bygg_kon", part);
+        auto *spv = control<QAbstractButton>(form, "spv");
+        ASSERT_NE(spv, nullptr);
+        EXPECT_EQ(spv->text().toStdString(), popt().Language().Strings(340));
+        click(form, "spv");
+        EXPECT_EQ(spv->text().toStdString(), popt().Language().Strings(1165));
+        EXPECT_TRUE(control<QWidget>(form, "spv_v")->isVisible()) << "the value's box";
+        click(form, cancel);
+    }
+}
+
+// The bottom-floor dialog opened from the building dialog adds its mark to the slab calculator's mode while
+// it is open, so the calculator's figures go to it, and takes it away when it closes.
+TEST_F(BuildingDialogWindows, TheBottomFloorDialogHoldsTheSlabCalculatorsModeWhileItIsOpen) {
+    showBygg_kon(building());
+    EXPECT_EQ(popt().UvalBase().Mode, 2) << "the building dialog's";
+    click("Bygg_kon", "BFLOOR");
+    ASSERT_TRUE(openForm("Kon_base"));
+    EXPECT_EQ(popt().UvalBase().Mode, 3) << "the bottom-floor dialog's over the building dialog's";
+    click("Kon_base", "ok");
+    EXPECT_FALSE(openForm("Kon_base"));
+    EXPECT_EQ(popt().UvalBase().Mode & 1, 0) << "no longer the bottom-floor dialog's";
+}
+
+// The thermal bridges the building dialog works on are the program's: its bridge editor lists them.
+TEST_F(BuildingDialogWindows, TheBridgeEditorOfTheBuildingDialogListsTheProgramsBridges) {
+    UmData().setLength_Bridge_Nr(2);
+    UmData().setLength_Bridge_Name(1, "Balcony slab");
+    UmData().setLength_Bridge_Name(2, "Window lintel");
+    showBygg_kon(building());
+    click("Bygg_kon", "BRIGES");
+    ASSERT_TRUE(openForm("UmItegated"));
+    EXPECT_EQ(control<plat::Label>("UmItegated", "LK_Nr")->Caption(), "2") << "the two linear bridges";
+}
+
+// The window dialog offers the glass reflections of the sun tables the climate has loaded: here the first
+// and the third.
+TEST_F(BuildingDialogWindows, TheWindowDialogOffersTheSunTablesTheClimateLoaded) {
+    climate().SunTablesLoaded = 101;
+    showBygg_kon(building());
+    click("Bygg_kon", "WINDOWS");
+    plat::Form *w = openForm("Kon_win");
+    ASSERT_NE(w, nullptr);
+    const auto shown = [w](const char *name) {
+        auto *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c && c->isVisible();
+    };
+    EXPECT_TRUE(shown("GlasReflectionFrame"));
+    EXPECT_TRUE(shown("RefFak_0"));
+    EXPECT_FALSE(shown("RefFak_1"));
+    EXPECT_TRUE(shown("RefFak_2"));
 }
 
 TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {

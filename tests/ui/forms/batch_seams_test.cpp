@@ -7,6 +7,7 @@
 #include "batch/forms/study_window.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
+#include "common/main_window_interface.h"
 #include "engine/engine_state.h"
 #include "export/forms/export_fk12.h"
 #include "export/forms/exportf.h"
@@ -26,6 +27,7 @@
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
+#include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
@@ -51,6 +53,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -193,7 +197,24 @@ TEST_F(BatchSeams, TheSupplyStudyListsTheProjectsUnitsAndEndsByCalculatingTheOpe
     QCoreApplication::processEvents();
 }
 
+// The main window as the analysis windows hide and show it.
+class MainWindowShown : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool) override {}
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int) override {}
+    void setMainWindowVisible(bool on) override { visible = on; }
+    void setMenuEnabled(const std::string &, bool) override {}
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    std::optional<bool> visible;
+};
+
 TEST_F(BatchSeams, TheBuildingChoiceAfterTheAnalysisPutsTheStartingBuildingBackIntoTheOpenProject) {
+    auto main = std::make_shared<MainWindowShown>();
+    mainWindowState().controls = main;
+    main->visible = false; // as the analysis left it
     Project &p = project();
     const float floor = p.Qe_Totalyta;
     const WorkingCopy start = imageOf(openDocument().parts());
@@ -210,6 +231,7 @@ TEST_F(BatchSeams, TheBuildingChoiceAfterTheAnalysisPutsTheStartingBuildingBackI
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_NEAR(programResultStore()->Resultat().HeatRad().Ene(0), heat, 1e-6 * heat)
         << "the building taken over is calculated";
+    EXPECT_EQ(main->visible, true) << "the main window is shown again";
 }
 
 TEST_F(BatchSeams, TheBatchRunsAZoneFileBesideTheOpenProjectAndEditsItsResultThroughChangeResults) {

@@ -3,9 +3,9 @@
 // and its OK stores the typed efficiency there, dates the change, marks the results stale and runs the
 // project, whose fuel bought is then the heat produced over the efficiency times the energy content. The
 // design heating power window reads the open project's floor area and the last run's UA, and its OK
-// stores a typed design temperature in the open project and dates the change; its "let the program
-// calculate" runs the project on the program's own design power; while it is open the main window's menus
-// are locked, and its closing frees them.
+// stores a typed design temperature in the open project, dates the change and marks the results stale; its
+// "let the program calculate" runs the project on the program's own design power; while it is open the main
+// window's menus are locked, and its closing frees them.
 #include "common/main_window_interface.h"
 #include "common/number_input.h"
 #include "engine/run_driver.h"
@@ -139,6 +139,7 @@ TEST_F(HeatSupplySeams, TheDesignPowerWindowReadsTheOpenProjectAndItsOkStoresThe
     ASSERT_GT(g.ua, 0.0f);
 
     p.Pv_ChangeTime = -1;
+    projectGlobals().ResultsRefresh = 0;
     {
         heat::DimEffekt w(p, services);
         w.show();
@@ -151,6 +152,7 @@ TEST_F(HeatSupplySeams, TheDesignPowerWindowReadsTheOpenProjectAndItsOkStoresThe
     EXPECT_EQ(p.DimDUTChoice, 1) << "OK stored the own design temperature in the open project";
     EXPECT_FLOAT_EQ(p.DimTempDUT(1), -23.0f);
     EXPECT_NE(p.Pv_ChangeTime, -1) << "the change is dated";
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the result windows show the fixed powers anew";
 }
 
 // "Let the program calculate" as the program opens the window: the design powers typed by hand give way
@@ -368,8 +370,8 @@ TEST(CollectorShareOfYear, ComesFromTheLastRunOrBeforeItFromTheClimatesHours) {
         int dayPart, c;
         float share;
     };
-    for (const Case k : {Case{1, -100, 0}, Case{1, -11, 0}, Case{1, -10, 75}, Case{1, 9, 75}, Case{1, 10, 100},
-                         Case{1, 100, 100}, Case{2, 19, 0}, Case{2, 20, 100}}) {
+    for (const Case k : {Case{1, -100, 0}, Case{1, -11, 0}, Case{1, -10, 75}, Case{1, 9, 75},
+                         Case{1, 10, 100}, Case{1, 100, 100}, Case{2, 19, 0}, Case{2, 20, 100}}) {
         SCOPED_TRACE(std::to_string(k.dayPart) + " " + std::to_string(k.c));
         EXPECT_FLOAT_EQ(collectorShareOfYear(nullptr, hours, k.dayPart, k.c), k.share);
     }

@@ -2,6 +2,7 @@
 // each shows a figure of the open project's run, and what it writes goes where the program puts it.
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
+#include "common/main_window_interface.h"
 #include "common/number_locale.h"
 #include "construction/forms/transmission_view.h"
 #include "engine/engine_state.h"
@@ -28,6 +29,7 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
@@ -47,6 +49,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -293,9 +296,26 @@ TEST_F(ResultsSeams, TheFrequencyViewShowsTheRunsClimateHours) {
     EXPECT_TRUE(left == nullptr || !left->isVisible()) << "its button closed the view";
 }
 
+// The main window's mouse pointer, each one set in turn.
+class MousePointers : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool) override {}
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int pointer) override { set.push_back(pointer); }
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &, bool) override {}
+    void setMenuVisible(const std::string &, bool) override {}
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+    std::vector<int> set;
+};
+
 // The part-area dialog marks the open project's run on the results window's climate diagrams: the area of
-// the supply air's cooling has a line at every class with flow, and OK gives the unmarked diagrams back.
+// the supply air's cooling has a line at every class with flow, the main window shows the hourglass while
+// they are drawn, and OK gives the unmarked diagrams back.
 TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThem) {
+    auto main = std::make_shared<MousePointers>();
+    mainWindowState().controls = main;
     const EngineState &run = calculationRun().engine();
     int withFlow = 0;
     for (int p = 1; p <= 2; ++p)
@@ -313,8 +333,11 @@ TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThe
     const QImage unmarked = results.Varak(1)->image();
     ASSERT_FALSE(unmarked.isNull());
     int changed = -1;
+    std::vector<int> pointers;
     qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+        main->set.clear();
         w.Selection(4)->click();
+        pointers = main->set;
         QApplication::processEvents();
         const QImage now = results.Varak(1)->image();
         changed = 0;
@@ -325,6 +348,8 @@ TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThe
     });
     showShowEnergy(programShowEnergyInputs());
     EXPECT_GT(changed, 0) << "the run's lines are drawn";
+    EXPECT_EQ(pointers, (std::vector<int>{11, 0}))
+        << "the hourglass while the lines are drawn, then the arrow";
     EXPECT_EQ(results.Varak(1)->image(), unmarked) << "OK took the marks away";
 }
 
