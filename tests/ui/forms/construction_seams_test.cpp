@@ -7,7 +7,8 @@
 // marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
 // writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
 // factor through the program's prompt; the detailed building horizon puts a typed row into the open
-// project's window group and asks about uncalculated changes through the program's prompt; the solar
+// project's window group and asks about uncalculated changes through the program's prompt, and it and the
+// collectors' OK hand on a factor typed with either decimal sign as its box took it, on every machine; the solar
 // radiation graph draws the last run per square metre of the open project's floor and tells an empty
 // print choice through the program's prompt; the slab calculator shows the settings' slab in the program's
 // number format, and its OK hands the slab's U-value to the open project; the construction window opened
