@@ -32,6 +32,11 @@ constexpr int kNotAHorizonText = 7639;  // "The file could not be read as a hori
 constexpr int kNotPrintedText = 7649;   // "The horizon could not be printed."
 constexpr int kNotSavedText = 7651;     // "The horizon could not be saved: "
 
+// The factor of box `row` in column 0..3 (diffuse winter, direct winter, diffuse summer, direct summer).
+float &factorOf(ShadingFactor &h, int column, int row) {
+    return h.ShadingFactors(column % 2 == 0 ? 2 : 1, row, column < 2 ? 2 : 1);
+}
+
 } // namespace
 
 // What the calculation and the diagram reach of the dialog.
@@ -176,8 +181,7 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
         for (int r = 0; r <= 4; ++r)
             connect(factor(c, r), &QLineEdit::textEdited, this, [this, c, r](const QString &text) {
                 // A typed factor makes the factors manual.
-                edit_.ShadingFactors(c % 2 == 0 ? 2 : 1, r, c < 2 ? 2 : 1) =
-                    static_cast<float>(NumValue(text.toStdString(), context_.services));
+                factorOf(edit_, c, r) = static_cast<float>(NumValue(text.toStdString(), context_.services));
                 ui_->Manual->setChecked(true);
                 edit_.Manual = 1;
                 showManual();
@@ -308,6 +312,12 @@ QLineEdit *HorizontalShading::value(int i) const {
 
 QLineEdit *HorizontalShading::factor(int column, int row) const {
     return factors_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+}
+
+// Read as the typing read it, with either decimal sign, so what a box took and shows is what it hands on;
+// the figures the table writes itself, with the machine's "," or ".", read as written.
+double HorizontalShading::typedFactor(int column, int row) const {
+    return NumValue(factor(column, row)->text().toStdString(), context_.services);
 }
 
 void HorizontalShading::WriteParts() {
@@ -469,11 +479,7 @@ QString HorizontalShading::PrintIt() {
 void HorizontalShading::PutToTheProgram(int row) {
     if (!context_.optionalPutToProgram || row < 0 || row > 4)
         return;
-    // The boxes as the machine writes numbers; a text that is none gives 0.
-    auto box = [this, row](int column) {
-        return static_cast<float>(
-            ShadingNumValue(factor(column, row)->text().toStdString(), context_.numbers));
-    };
+    auto box = [this, row](int column) { return static_cast<float>(typedFactor(column, row)); };
     context_.optionalPutToProgram(row, box(1), box(3), box(0), box(2));
 }
 
@@ -526,12 +532,10 @@ void HorizontalShading::okClicked() {
     target_.Manual = ui_->Manual->isChecked() ? 1 : 0;
     if (context_.collectors()) {
         // The collectors take the factors as the boxes show them, spread over the outdoor temperatures.
-        std::array<std::array<std::string, 5>, 4> texts;
-        for (int c = 0; c < 4; ++c)
-            for (int r = 0; r <= 4; ++r)
-                texts[static_cast<size_t>(c)][static_cast<size_t>(r)] = factor(c, r)->text().toStdString();
         try {
-            SetFactor(target_, texts, context_.numbers);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r <= 4; ++r)
+                    factorOf(target_, c, r) = vb::toSingle(typedFactor(c, r));
             target_.TempDistrube_SFT(*context_.collectorsPartOfYear);
         } catch (const std::exception &e) {
             tell(QString::fromStdString(e.what()));

@@ -124,6 +124,7 @@ private:
     void showEditCopy();
     QString text(int n, const char *swedish) const;
     void readPart(ShadingFactorData &part) const;
+    double typedFactor(int column, int row) const;
     void writePart(const ShadingFactorData &part, const QString &heading, bool editableEnds);
     void okClicked();
     void cancelClicked();

@@ -7,7 +7,8 @@
 // marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
 // writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
 // factor through the program's prompt; the detailed building horizon puts a typed row into the open
-// project's window group and asks about uncalculated changes through the program's prompt; the solar
+// project's window group and asks about uncalculated changes through the program's prompt, and it and the
+// collectors' OK hand on a factor typed with either decimal sign as its box took it, on every machine; the solar
 // radiation graph draws the last run per square metre of the open project's floor and tells an empty
 // print choice through the program's prompt; the slab calculator shows the settings' slab in the program's
 // number format, and its OK hands the slab's U-value to the open project; the construction window opened
@@ -252,6 +253,61 @@ TEST_F(ConstructionSeams, TheDetailedBuildingHorizonPutsARowIntoTheOpenProjectAn
         << prompt.asked().back().text;
     EXPECT_EQ(horizon.Name, "Typed") << "OK handed the edit back to the open project's horizon";
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1) << "the results shown are marked stale";
+}
+
+// A factor box takes a typed figure with either decimal sign; what it took and shows is what the row put
+// into the project and the collectors' OK hand on, whichever sign the machine writes (read only the
+// machine's way, a figure with the other sign would become 0).
+TEST_F(ConstructionSeams, TheDetailedHorizonHandsOnTypedFactorsAsTheBoxesTookThemOnEveryMachine) {
+    QWidget mainWindow;
+    for (const bool pinned : {false, true}) {
+        if (pinned)
+            helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+        const std::string sign = programServices().numberFormat().decimalSign;
+        const std::string other = sign == "," ? "." : ",";
+        SCOPED_TRACE("the machine writes " + sign);
+        // Columns diffuse winter, direct winter, diffuse summer, direct summer; exact in binary.
+        const std::string typed[] = {"0" + other + "125", "0" + other + "25", "0" + sign + "375",
+                                     "0" + other + "5"};
+        const float figure[] = {0.125f, 0.25f, 0.375f, 0.5f};
+
+        ShadingFactor &horizon = projectObjects().ShadingWindow;
+        horizon.WorkingMode = 5;
+        {
+            HorizontalShading d(horizon, programHorizonContext(&mainWindow));
+            d.show();
+            for (int column = 0; column < 4; ++column) {
+                qeltest::typeInto(d.factor(column, 3), typed[column].c_str());
+                ASSERT_EQ(d.factor(column, 3)->text().toStdString(), typed[column]) << "the box shows it";
+                EXPECT_EQ(d.working().ShadingFactors(column % 2 == 0 ? 2 : 1, 3, column < 2 ? 2 : 1),
+                          figure[column])
+                    << "and took it";
+            }
+            QPushButton *put = d.findChild<QPushButton *>("PutToTheProgram3");
+            ASSERT_NE(put, nullptr);
+            put->click();
+            const Project &p = project();
+            EXPECT_EQ(p.Qe_ShadeFaktorDiff(3, 0), 0.125f) << "into the open project's group 3";
+            EXPECT_EQ(p.Qe_ShadeFaktorDir(3, 0), 0.25f);
+            EXPECT_EQ(p.Qe_ShadeFaktorDiff(3, 1), 0.375f);
+            EXPECT_EQ(p.Qe_ShadeFaktorDir(3, 1), 0.5f);
+        }
+
+        ShadingFactor collectors;
+        collectors.Reset();
+        collectors.WorkingMode = 5;
+        HorizontalShading d(collectors, programCollectorHorizonContext([] {}));
+        d.show();
+        for (int column = 0; column < 4; ++column)
+            qeltest::typeInto(d.factor(column, 1), typed[column].c_str());
+        QPushButton *ok = d.findChild<QPushButton *>("ok");
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+        EXPECT_EQ(collectors.ShadingFactors(2, 1, 2), 0.125f) << "the collectors' south facade";
+        EXPECT_EQ(collectors.ShadingFactors(1, 1, 2), 0.25f);
+        EXPECT_EQ(collectors.ShadingFactors(2, 1, 1), 0.375f);
+        EXPECT_EQ(collectors.ShadingFactors(1, 1, 1), 0.5f);
+    }
 }
 
 TEST_F(ConstructionSeams, TheSolarGraphDrawsTheLastRunPerSquareMetreOfTheOpenProjectAndTellsThroughTheProgram) {
