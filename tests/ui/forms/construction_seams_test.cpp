@@ -18,6 +18,7 @@
 // the building dialog shows the open project's floor area and keeps the main window's menus locked while it
 // is open, the shading device dialog its window dialog opens takes a fixed device's limits from the open
 // project's climate, and its OK runs the project twice.
+#include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/main_window_interface.h"
 #include "common/number_input.h"
@@ -29,7 +30,9 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "engine/solar_gains.h"
 #include "hvac/forms/set_leakage.h"
 #include "platform/qt/form_controls.h"
 #include "project/external_building_part.h"
@@ -42,6 +45,7 @@
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sol_sk_par.h"
+#include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/global_objects.h"
@@ -361,6 +365,75 @@ TEST_F(ConstructionSeams, TheControlledAreaEditorDrawsFromTheLastRunAndItsOkStam
     EXPECT_EQ(part.LowTemp(0), 17) << "OK wrote the open project's controlled areas";
     EXPECT_NE(project().Pv_ChangeTime, -1) << "the change is dated";
     EXPECT_EQ(runs, 1) << "OK ran the project";
+}
+
+// A heavy building stores the sun from one day to the next: the editor's sun is the plain curve times
+// 1 - (T - mid)² m / 1000, with m the program's storage factor of the heaviest class, 0.5. The area is
+// held below its lowest temperature in every class, so its heating is UA (low - T) less the sun.
+TEST_F(ConstructionSeams, TheControlledAreaEditorEvensOutTheSunOfAHeavyBuildingByTheProgramsStorageFactor) {
+    NewProject(0);
+    project().Lv_MaxStoreEffekt = 2000000; // above 1 250 000: heavy
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const EngineState &e = calculationRun().engine();
+    ASSERT_EQ(e.climate.SolarStorageClass, 3);
+    ASSERT_EQ(USERDAY_I(), 1);
+
+    ExternalBuildingPart &part = projectObjects().ControlledAreas;
+    for (int p = 0; p <= 6; ++p) {
+        part.Area(p) = 0;
+        part.GlasPart(p) = 0;
+    }
+    const float area = 100, u = 20, glass = 1, shade = 0.5f, low = 40;
+    part.Area(1) = area; // south
+    part.Uval(1) = u;
+    part.GlasPart(1) = glass;
+    part.ShadeWarm(1) = part.ShadeCold(1) = shade;
+    for (int k = 0; k <= 3; ++k) {
+        part.Flow(k) = part.Internalload(k) = part.InternalloadE(k) = 0;
+        part.LowTemp(k) = low;
+        part.StartAirtempcooltemp(k) = 41;
+        part.StopAirtempcooltemp(k) = 42;
+        part.Maxtemp(k) = 45;
+    }
+    const size_t before = prompt.asked().size();
+    plat::Form &w = showControlledArea(part, programControlledAreaContext());
+    w.ctl<plat::CommandButton>("DrawEffekts")->click();
+    EXPECT_EQ(prompt.asked().size(), before);
+
+    const ClimateGlobals &c = climate();
+    const float mid = e.climate.ClimateTempRange.Mid;
+    const SolLastStorageTable none{};
+    const SunCurve plain{c.SunTable, project().SunTableChoice, c.ClimateMonthAverage(0), none, 3, mid,
+                         vb::vbTrue};
+    struct Pass {
+        int dayPart;
+        double sunShare;
+        const char *box;
+    };
+    for (const Pass &k : {Pass{1, 0.7, "HeatingDay"}, Pass{2, 0.3, "Heatingnight"}}) {
+        SCOPED_TRACE(k.box);
+        double stored = 0, unstored = 0;
+        for (int i = e.climate.TempClassMin[0]; i <= e.climate.TempClassMax[0]; ++i) {
+            const float T = e.climate.TempOfClass[k.dayPart][i];
+            const double sun = static_cast<double>(CalcSunAngleFactor(plain, 1, 1, T)) +
+                               CalcSunAngleFactor(plain, 1, 2, T);
+            const double dT = static_cast<double>(T) - mid;
+            const double flattened = 1 - dT * dT * 0.5 / 1000;
+            const double gain = k.sunShare * sun * glass * area * shade;
+            const double ua = static_cast<double>(area) * u;
+            ASSERT_LT(T + gain * flattened / ua, low) << "class " << i << " is heated";
+            const double hours = e.climate.MonthClassHours[k.dayPart][i];
+            stored += (ua * (low - T) - gain * flattened) * hours;
+            unstored += (ua * (low - T) - gain) * hours;
+        }
+        stored /= 1e6;
+        unstored /= 1e6;
+        ASSERT_GT(std::fabs(stored - unstored), 0.05) << "the storage shows in two decimals";
+        const QString shown = w.ctl<plat::TextBox>(k.box)->text();
+        EXPECT_NEAR(qeltest::parseDouble(QString(shown).replace(',', '.')), stored, 0.006)
+            << shown.toStdString() << " MWh";
+    }
+    w.ctl<plat::CommandButton>("Cancel")->click();
 }
 
 TEST_F(ConstructionSeams, TheCollectorsHorizonReadsTypedFactorsThroughTheProgram) {

@@ -11,8 +11,10 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_system.h"
+#include "platform/folders.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_message_loop.h"
+#include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "printing/form_header_number.h"
 #include "project/project_model.h"
@@ -274,6 +276,71 @@ TEST_F(OpenedWindowSeams, TheMissingFileWindowsEndButtonEndsTheProgramAndLeavesI
     EXPECT_TRUE(programEndRequested());
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Its reset buttons work on the program's own registry and on the folders the builder names, the current one
+// and the program's, given here as temporary ones: Reset asks, removes the program's versions and the
+// folders' qel.ini and ends the program; Reset All removes the maker's whole key. Nothing else goes.
+TEST_F(OpenedWindowSeams, TheMissingFileWindowsResetsClearTheProgramsRegistryAndTheFoldersSettingsFiles) {
+    plat::RegistryStore &registry = settingsGlobals().registry();
+    const std::string version = "HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2012";
+    const std::string other = "HKEY_CURRENT_USER\\Software\\Other";
+    ASSERT_TRUE(registry.writeString(version, "FirstDate", "2012/01/02"));
+    ASSERT_TRUE(registry.writeString(other, "a", "b"));
+    const fs::path current = root.path() / "Current", program = root.path() / "Program";
+    for (const fs::path &folder : {current, program}) {
+        fs::create_directories(folder);
+        qeltest::writeAll(folder / "other.ini", "kept");
+    }
+    const auto settingsFiles = [&] {
+        qeltest::writeAll(current / "qel.ini", "x");
+        qeltest::writeAll(program / "QEL.INI", "x");
+    };
+    const auto folders = [&](plat::FormSlot<StartSelectFile> &slot) {
+        StartSelectFile::Context c = programMissingFileContext(slot);
+        std::error_code ec;
+        EXPECT_GE(c.settingsFolders.size(), 2u);
+        if (c.settingsFolders.size() >= 2) {
+            EXPECT_EQ(c.settingsFolders[0], fs::current_path(ec));
+            EXPECT_EQ(c.settingsFolders[1], plat::folders::programFolder());
+        }
+        c.settingsFolders = {current, program};
+        return c;
+    };
+
+    settingsFiles();
+    {
+        plat::FormSlot<StartSelectFile> slot;
+        StartSelectFile &w = slot.load(folders(slot));
+        w.show();
+        prompt.answer(MsgResult::Yes);
+        w.Reset()->click();
+        EXPECT_FALSE(registry.keyExists(version)) << "the program's version is gone";
+        EXPECT_TRUE(registry.value(other, "a").has_value()) << "another program's key stays";
+        EXPECT_FALSE(fs::exists(current / "qel.ini"));
+        EXPECT_FALSE(fs::exists(program / "QEL.INI"));
+        EXPECT_TRUE(programEndRequested());
+        EXPECT_FALSE(slot.isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ASSERT_TRUE(registry.writeString(version, "FirstDate", "2012/01/02"));
+    settingsFiles();
+    {
+        plat::FormSlot<StartSelectFile> slot;
+        StartSelectFile &w = slot.load(folders(slot));
+        w.show();
+        w.Reset_All()->click();
+        EXPECT_FALSE(registry.keyExists("HKEY_CURRENT_USER\\Software\\Kelvaro")) << "the maker's key is gone";
+        EXPECT_TRUE(registry.value(other, "a").has_value());
+        EXPECT_FALSE(fs::exists(current / "qel.ini"));
+        EXPECT_FALSE(fs::exists(program / "QEL.INI"));
+        EXPECT_TRUE(slot.isLoaded()) << "the window waits";
+        slot.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const fs::path &folder : {current, program})
+        EXPECT_EQ(qeltest::readAll(folder / "other.ini"), "kept");
 }
 
 // It flags the language the program speaks, and its change button asks the program's file dialog (the
