@@ -415,8 +415,8 @@ TEST_F(ConstructionSeams, TheControlledAreaEditorEvensOutTheSunOfAHeavyBuildingB
         double stored = 0, unstored = 0;
         for (int i = e.climate.TempClassMin[0]; i <= e.climate.TempClassMax[0]; ++i) {
             const float T = e.climate.TempOfClass[k.dayPart][i];
-            const double sun = static_cast<double>(CalcSunAngleFactor(plain, 1, 1, T)) +
-                               CalcSunAngleFactor(plain, 1, 2, T);
+            const double sun =
+                static_cast<double>(CalcSunAngleFactor(plain, 1, 1, T)) + CalcSunAngleFactor(plain, 1, 2, T);
             const double dT = static_cast<double>(T) - mid;
             const double flattened = 1 - dT * dT * 0.5 / 1000;
             const double gain = k.sunShare * sun * glass * area * shade;
