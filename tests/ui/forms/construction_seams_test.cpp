@@ -4,8 +4,9 @@
 // OK hands the layers' U-value to the open project's roof and runs it; the simple horizon dialog shows the
 // open project's horizon, tells an angle beyond every number through the program's prompt in the
 // program's language, and its OK hands the typed angle to the open project's horizon, dates the change and
-// marks the results stale; the controlled-area editor draws its curves from the last run, and its OK
-// writes the areas, dates the change and runs the project; the collectors' horizon editor reads a typed
+// marks the results stale; the controlled-area editor draws its curves from the last run, with the sun of
+// a heavy building evened out by the program's storage factor, and its OK writes the areas, dates the
+// change and runs the project; the collectors' horizon editor reads a typed
 // factor through the program's prompt; the detailed building horizon puts a typed row into the open
 // project's window group and asks about uncalculated changes through the program's prompt, and it and the
 // collectors' OK hand on a factor typed with either decimal sign as its box took it, on every machine; the solar
