@@ -415,8 +415,8 @@ TEST(CollectorShareOfYear, ComesFromTheLastRunOrBeforeItFromTheClimatesHours) {
         int dayPart, c;
         float share;
     };
-    for (const Case k : {Case{1, -100, 0}, Case{1, -11, 0}, Case{1, -10, 75}, Case{1, 9, 75},
-                         Case{1, 10, 100}, Case{1, 100, 100}, Case{2, 19, 0}, Case{2, 20, 100}}) {
+    for (const Case k : {Case{1, -100, 0}, Case{1, -11, 0}, Case{1, -10, 75}, Case{1, 9, 75}, Case{1, 10, 100},
+                         Case{1, 100, 100}, Case{2, 19, 0}, Case{2, 20, 100}}) {
         SCOPED_TRACE(std::to_string(k.dayPart) + " " + std::to_string(k.c));
         EXPECT_FLOAT_EQ(collectorShareOfYear(nullptr, hours, k.dayPart, k.c), k.share);
     }
