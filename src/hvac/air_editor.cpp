@@ -91,6 +91,7 @@ const Element kHiddenAtDesign[] = {Element{A::outdtcaf},
                                    Element{A::mflow, 1},
                                    Element{A::FelM, 0},
                                    Element{A::pic},
+                                   Element{A::LeakingNoData},
                                    Element{A::DiffrentInAirTempFr}};
 
 } // namespace
@@ -371,8 +372,8 @@ void AirEditor::Form_Load() {
     c(A::CTTD).text = str(ws.FreeCoolTempForm[d]);
     FreeCooling_Click();
     if (ws.MaxTillatenTempForm[d][1] == 999) {
-        for (const Element name :
-             {Element{A::AC}, Element{A::maxcoolmp}, Element{A::Kylfaktorlabel}, Element{A::kylfaktor}})
+        for (const Element name : {Element{A::AC}, Element{A::maxcooltext}, Element{A::maxcoolmp},
+                                   Element{A::Kylfaktorlabel}, Element{A::kylfaktor}})
             show(name, false);
         show(A::selflowfrcap, 0, false);
     }
@@ -636,7 +637,7 @@ void AirEditor::Form_Activate(bool full) {
                 str(100 * o[1]) + text(TextNo(5562)) + "\r" + text(TextNo(5563)) +
                 str(ctx_.windowOpenTempLow) + text(TextNo(5564)) + str(100 * o[2]) + text(TextNo(5560)) +
                 text(TextNo(5561)) + str(100 * o[3]) + text(TextNo(5562));
-            c(A::Warning, 0).text = warning;
+            // The note stands once, beside the schedule these systems do not have.
             c(A::Warning, 1).text = warning;
             show(A::Warning, 1, true);
         }
@@ -654,8 +655,12 @@ void AirEditor::Form_Activate(bool full) {
         c(A::HygNightExc, 0).text = ws.FlowExcText[d][4];
         c(A::HygDayExc, 1).text = ws.FlowExcText[d][5];
         c(A::HygNightExc, 1).text = ws.FlowExcText[d][6];
-        setText(A::leaking, -1, str(ws.CavLeaking));
-        setText(A::leakfakt, -1, str(ws.CavLeakfakt));
+        // The flows beside the rates and the diagram follow the rates filled in, also when a box already
+        // held the same text.
+        c(A::leaking).text = str(ws.CavLeaking);
+        c(A::leakfakt).text = str(ws.CavLeakfakt);
+        leakage_Change(A::leaking);
+        leakage_Change(A::leakfakt);
         setValue(A::SFPAdvanced, -1, static_cast<std::int16_t>(vb::CInt(ws.AirSysPair1Form[d][0])));
     }
     if (t == 2) {

@@ -119,6 +119,7 @@ enum class AirControl : std::uint8_t {
     Bvt_DetailsT,
     Details6Noset,
     LeakingPicture,
+    LeakingNoData,
     SFPSpec,
     SFPSpecLabel,
     SFP_FlowData_M,

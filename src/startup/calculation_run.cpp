@@ -184,6 +184,9 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
                              .heat = program.run.heat,
                              .sun = &data.sun,
                              .show = programRunShowOptions()};
+    // A run hands the hot water to the simple model, the one it books: the hot-water command then opens
+    // the dialog whose figures the run uses.
+    HotWaterData().Menu = 0;
     const ProjectParts parts = program.project.document.parts();
     g.in.emplace(
         runInputsOf(parts, {heat::PrimEnergy(), solLastData().SolLastArray}, runClimateOf(c), targets));

@@ -282,6 +282,11 @@ void DimEffekt::showValues() {
         for (std::size_t k = 0; k < texts.size(); ++k)
             labels.at(k)->setText(toQString(texts[k]));
     };
+    // One indoor temperature and one UA serve day and night: the day column shows the same figures.
+    ui_->I_Temp_Day->setText(toQString(v_.I_Temp));
+    ui_->UA_Day->setText(toQString(v_.UA));
+    ui_->I_Temp_Day->setVisible(v_.DiffDay);
+    ui_->UA_Day->setVisible(v_.DiffDay);
     setLabels(TempDUT_Qe_, v_.TempDUT_Qe);
     setLabels(DUT_Eff_, v_.DUT_Eff);
     setLabels(FreeEff_QeB_, v_.FreeEff_QeB);

@@ -210,6 +210,7 @@ std::vector<V_CAV::Binding::Entry> elements(const Ui::V_CAV &u) {
         {{A::Bvt_DetailsT, 5}, u.Bvt_DetailsT_5},
         {{A::Details6Noset}, u.Details6Noset},
         {{A::LeakingPicture}, u.LeakingPicture},
+        {{A::LeakingNoData}, u.LeakingNoData},
         {{A::SFPSpec}, u.SFPSpec},
         {{A::SFPSpecLabel, 0}, u.SFPSpecLabel_0},
         {{A::SFPSpecLabel, 1}, u.SFPSpecLabel_1},

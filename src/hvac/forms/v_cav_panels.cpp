@@ -3,6 +3,9 @@
 // editor's (AirEditor), this file draws and opens windows.
 #include "hvac/forms/v_cav.h"
 
+#include "common/forms/numeric_boxes.h"
+#include "common/number_input.h"
+
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_form.h"
 #include "hvac/forms/hvac_windows_state.h"
@@ -107,11 +110,20 @@ void V_CAV::drawLeakageDiagram() {
     Canvas &c = box->canvas();
     c.setFontName("Arial");
     c.setFontSize(7);
+    // Without a leakage there is no curve: the picture says so rather than draw a line along its zero.
     const Plot plot = editor_->leakageDiagram();
-    if (plot.drawn)
+    // The editor's texts: the boxes show them only after the editor has filled them all.
+    const NumericBoxes &boxes = numericBoxes(*this);
+    const std::string &equal = editor_->c(A::leaking).text, &colder = editor_->c(A::leakfakt).text;
+    const bool readable = boxes.takes(ui_->leaking, equal) && boxes.takes(ui_->leakfakt, colder);
+    const bool given =
+        readable && (WholeNumber(equal) != 0.0 || WholeNumber(colder) != 0.0) && !plot.items.empty();
+    if (given)
         drawPlot(plot, c);
     else
         c.cls(); // a range without height leaves the picture cleared
+    editor_->c(A::LeakingNoData).visible = !given;
+    ui_->LeakingNoData->setVisible(!given);
     box->refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "ui/forms/program_results.h"
 
 namespace qel {
 
@@ -96,7 +97,12 @@ heat::DesignPowerServices programDesignPowerServices() {
             .calculateOnLastRun = calculateOnLastRun,
             .acceptFixedPower = acceptFixedPower,
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
-            .stamp = [] { StampDateTime(); },
+            // The results window was refreshed before the stamp: its state line takes the stamp too.
+            .stamp =
+                [] {
+                    StampDateTime();
+                    showProgramChangeStamp();
+                },
             .recalculate =
                 [] {
                     CalculateOpenProject({.startedFrom = "Dim effekt", .recomputeSolarGains = false});

@@ -398,6 +398,14 @@ void showProgramRun(const RunOutcome &outcome) {
         programResultsWindow().StapleName_Click(-1);
 }
 
+void showProgramChangeStamp() {
+    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
+    if (slot.state.source)
+        slot.state.source->refresh.Pv_ChangeTime = project().Pv_ChangeTime;
+    if (ResultsWindow *w = slot.form())
+        w->SetDataTo_Screen_Click();
+}
+
 // The window's title names the project it shows, set anew by every activation (open, new, Save As).
 void showProjectTitle(const std::string &title) {
     setResultsCaption(QString::fromStdString(title));

@@ -68,6 +68,8 @@ ShowEnergyInputs programShowEnergyInputs();
 
 // Shows a run's outcome in the program's results window, showing the window.
 void showProgramRun(const RunOutcome &outcome);
+// The results window's state line (and its next refresh) takes the open project's change stamp now.
+void showProgramChangeStamp();
 
 class Language;
 

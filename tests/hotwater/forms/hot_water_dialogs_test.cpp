@@ -401,7 +401,7 @@ TEST_F(HotWaterDialogs, SimpleDialogFiguresFollowOnlyTheEnergyItsBoxTakes) {
     click(f, "Wizard");
     click(f, "EHelpOk"); // 47 MWh a year for the whole building, half of it by day
     ASSERT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), qeltest::qInMachineSign("47.00"));
-    ASSERT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "50.00");
+    ASSERT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), qeltest::qInMachineSign("50.00"));
     const auto need = [](int litres) {
         return QString::fromUtf8("Ackumulatorbehov vid dygnsackumulering %1 liter").arg(litres);
     };
@@ -417,9 +417,10 @@ TEST_F(HotWaterDialogs, SimpleDialogFiguresFollowOnlyTheEnergyItsBoxTakes) {
         {"36.5", 1920, "18.25"}, {"4e", 1920, "18.25"},   {"47", 2470, "23.50"},
     };
     for (const Case &c : cases) {
-        type(f, "TvvenergiT", c.text);
+        // Typed as the user types, with the machine's decimal sign.
+        type(f, "TvvenergiT", qeltest::inMachineSign(c.text).c_str());
         EXPECT_EQ(label(f, "DayNeed"), need(c.litres)) << c.text;
-        EXPECT_EQ(label(f, "Energi", 1), c.energy) << c.text;
+        EXPECT_EQ(label(f, "Energi", 1), qeltest::qInMachineSign(c.energy)) << c.text;
     }
 }
 
@@ -894,7 +895,7 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
     EXPECT_TRUE(table.cell(0, 0, 0, 0)->isHidden() == false);
     EXPECT_FALSE(table.cell(0, 0, 0, 7)->isHidden() == false);
     EXPECT_TRUE(table.array<plat::Label>("SuperHead")(2)->Caption().startsWith(
-        QString::fromUtf8("När utetemp är över 14.0")));
+        qeltest::qInMachineSign("När utetemp är över 14.0")));
     EXPECT_EQ(qeltest::captionsCut(table), std::vector<std::string>{});
     // The table has no texts by number: one picture serves both languages.
     for (const char *language : {"English", "Svenska"})

@@ -32,6 +32,7 @@
 #include "ui_energi_tillforsel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -219,6 +220,52 @@ TEST_F(HeatSupplySeams, TheDesignPowerWindowLocksTheMenusWhileItIsOpenAndItsClos
     for (const auto &[name, off] : locked)
         EXPECT_EQ(menus->enabled[name], 1) << name << " is free again";
     EXPECT_EQ(menus->resultsEnabled, 1);
+}
+
+// Ticking "different values for day and night" shows the day column beside the night column in every row,
+// the indoor temperature and UA rows with the one figure that serves both.
+TEST_F(HeatSupplySeams, TheDesignPowersDayColumnShowsInEveryRowWhenTicked) {
+    NewProject(0);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    QPointer<heat::DimEffekt> w = new heat::DimEffekt(project(), programDesignPowerServices());
+    w->show();
+    QApplication::processEvents();
+    const auto *dayHeading = w->findChild<const QLabel *>("Dag_l_0");
+    ASSERT_NE(dayHeading, nullptr);
+    // What stands in the day column of the row of that box.
+    const auto inDayColumn = [&](const char *box) -> const QLabel * {
+        const auto *b = w->findChild<const QWidget *>(box);
+        const QRect row(b->mapTo(w, QPoint(0, 0)), b->size());
+        const QRect column(dayHeading->mapTo(w, QPoint(0, 0)), dayHeading->size());
+        for (const QLabel *l : w->findChildren<const QLabel *>()) {
+            const QRect at(l->mapTo(w, QPoint(0, 0)), l->size());
+            if (l->isVisibleTo(w) && at.center().y() > row.top() && at.center().y() < row.bottom() &&
+                at.right() > column.left() && at.left() < column.right())
+                return l;
+        }
+        return nullptr;
+    };
+    auto *tick = w->findChild<QCheckBox *>("DiffDay");
+    ASSERT_NE(tick, nullptr);
+    if (tick->isChecked()) {
+        tick->click();
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(tick->isChecked());
+    EXPECT_FALSE(dayHeading->isVisibleTo(w));
+    EXPECT_EQ(inDayColumn("I_Temp"), nullptr);
+    tick->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(dayHeading->isVisibleTo(w));
+    for (const char *box : {"I_Temp", "UA"}) {
+        const QLabel *day = inDayColumn(box);
+        ASSERT_NE(day, nullptr) << box << " has no day figure";
+        EXPECT_EQ(day->text(), w->findChild<const QLineEdit *>(box)->text()) << box;
+    }
+    tick->click();
+    QApplication::processEvents();
+    EXPECT_EQ(inDayColumn("UA"), nullptr);
+    w->close();
 }
 
 // The shipped library's solar collector, put first, ahead of the project's own units, serving hot water.

@@ -9,6 +9,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/registry_store.h"
+#include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/forms/energy_distribution_window.h"
@@ -476,6 +477,27 @@ TEST_F(ProgramSession, TheRefusalToSaveOverAWriteProtectedFileIsInTheChosenLangu
 }
 
 } // namespace
+
+// Locking the design power stamps the project after the results window took the fixed powers: the state
+// line shows the new stamp at once, not the new project's text it showed before.
+TEST_F(ProgramSession, TheStateLineShowsTheStampTheDesignPowerLockGives) {
+    ResultsWindow &res = showMainWindow();
+    auto *line = res.ctl<plat::Label>("Text2", 0);
+    choose("MNUFile_new1");
+    const double before = project().Pv_ChangeTime;
+    const std::string shownBefore = line->Caption().toStdString();
+    choose("MNU_DimEff");
+    plat::Form *dialog = shownForm("DimEffekt");
+    ASSERT_NE(dialog, nullptr);
+    auto *lock = dialog->findChild<QAbstractButton *>("ok");
+    ASSERT_NE(lock, nullptr);
+    clock.advance(std::chrono::seconds(20));
+    lock->click();
+    QApplication::processEvents();
+    ASSERT_EQ(shownForm("DimEffekt"), nullptr);
+    ASSERT_NE(project().Pv_ChangeTime, before) << "the lock stamps the project";
+    EXPECT_EQ(line->Caption().toStdString(), vb::CStr(project().Pv_ChangeTime)) << "before: " << shownBefore;
+}
 
 // The results window's state line speaks of the open project: a new project by its type until it is
 // changed, a file read from disk by its own change stamp (or the new-project text for a file saved before

@@ -26,6 +26,7 @@
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
+#include "support/figures.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_modal_closer.h"
@@ -477,8 +478,9 @@ TEST_P(ProgramStart, EachToolButtonOfTheWelcomePanelOpensTheToolItNames) {
     }
 }
 
-// The run takes its hot water from the simple dialog's values (kWh/m² a year); the detailed dialog works
-// out what its consumption amounts to and keeps it in its own model, which the run does not read.
+// The run takes its hot water from the simple dialog's values (kWh/m² a year) and hands the hot water to that
+// dialog, which the hot-water command then opens with the run's figure; the detailed dialog works out what
+// its consumption amounts to and keeps it in its own model, which the run does not read.
 TEST_P(ProgramStart, TheDetailedHotWaterDialogWorksOutItsConsumptionAndTheRunKeepsTheSimpleValues) {
     ASSERT_EQ(start().end, StartEnd::MainWindowShown);
     welcome()->PrecentationMode(1)->click();
@@ -489,8 +491,23 @@ TEST_P(ProgramStart, TheDetailedHotWaterDialogWorksOutItsConsumptionAndTheRunKee
     ASSERT_GT(perM2, 0.0f);
     EXPECT_DOUBLE_EQ(runHotWater, 1000.0 * perM2) << "Wh/m² from the simple model's kWh/m²";
 
-    const HotWater_Class &m = HotWaterData();
-    ASSERT_EQ(m.Menu, 1) << "start-up opens the detailed dialog";
+    HotWater_Class &m = HotWaterData();
+    EXPECT_EQ(m.Menu, 0) << "the start's runs hand the hot water to the simple model";
+    main->menuAction("MNUQtvv")->trigger();
+    QApplication::processEvents();
+    plat::Form *simple = shownForm("HotWater");
+    ASSERT_NE(simple, nullptr) << "the hot-water command opens the dialog whose figures the run books";
+    ASSERT_EQ(shownForm("HotWater_II_Form"), nullptr);
+    // The dwelling's 30 kWh/m² a year, 18 000 kWh over its 600 m², as the run books it.
+    const QLabel *energy = simple->find<QLabel>("TvvenergiL");
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->text(), qeltest::qInMachineSign(qeltest::fixedText(perM2, 2).c_str()));
+    EXPECT_DOUBLE_EQ(perM2 * project().Qe_Totalyta, 18000.0);
+    simple->close();
+    QApplication::processEvents();
+
+    // The detailed dialog, as its own switch leaves the model, works out its consumption.
+    m.Menu = 1;
     main->menuAction("MNUQtvv")->trigger();
     QApplication::processEvents();
     auto *detailed = dynamic_cast<HotWater_II_Form *>(shownForm("HotWater_II_Form"));
@@ -502,8 +519,7 @@ TEST_P(ProgramStart, TheDetailedHotWaterDialogWorksOutItsConsumptionAndTheRunKee
     ASSERT_NE(answer, nullptr);
     // m³ × 4.181 kJ/(l·K) × K / 3.6 → kWh, over the floor area.
     const auto perSquareMetre = [&](double cubicMetres) {
-        const double rise =
-            copy.HotWatertemp - (copy.ColdWaterTempWinter + copy.ColdWaterTempSummer) / 2.0;
+        const double rise = copy.HotWatertemp - (copy.ColdWaterTempWinter + copy.ColdWaterTempSummer) / 2.0;
         return " " + std::to_string(std::lround(cubicMetres * 4.181 * rise / 3.6 / project().Qe_Totalyta)) +
                " kWh/m²";
     };
@@ -522,6 +538,7 @@ TEST_P(ProgramStart, TheDetailedHotWaterDialogWorksOutItsConsumptionAndTheRunKee
     EXPECT_EQ(HotWaterData().Consume, 200.0f) << "the detailed model keeps what was typed";
     EXPECT_EQ(project().QVV.Ene(0), perM2);
     EXPECT_DOUBLE_EQ(store.Resultat().HotWater().Ene(0), runHotWater) << "the run reads the simple values";
+    EXPECT_EQ(HotWaterData().Menu, 0) << "and hands the hot water to the simple dialog again";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),
