@@ -726,6 +726,15 @@ TEST_F(ProgramSession, EveryOpenModelessWindowFollowsALanguageSwitchAsIfOpenedAf
                               {"MNUMaxHeatPower", "Power_show"},
                               {"MNU_SolPer", "Persol"},
                               {"systems", "System"}};
+    // What the window shows: its captions and the entries of its own menu bar.
+    const auto captions = [](plat::Form &w) {
+        std::vector<std::string> out = shownCaptions(w);
+        for (QMenuBar *bar : w.findChildren<QMenuBar *>())
+            for (QAction *a : bar->actions())
+                if (a->isVisible())
+                    out.push_back(a->text().remove('&').toStdString());
+        return out;
+    };
     const auto closeAll = [&] {
         for (const Opened &o : windows)
             if (plat::Form *f = shownForm(o.form))
@@ -745,14 +754,14 @@ TEST_F(ProgramSession, EveryOpenModelessWindowFollowsALanguageSwitchAsIfOpenedAf
         for (const Opened &o : windows) {
             plat::Form *f = shownForm(o.form);
             ASSERT_NE(f, nullptr) << o.form << " closed by the switch";
-            followed.push_back(shownCaptions(*f));
+            followed.push_back(captions(*f));
         }
         closeAll();
         for (std::size_t i = 0; i < std::size(windows); ++i) {
             choose(windows[i].entry);
             plat::Form *fresh = shownForm(windows[i].form);
             ASSERT_NE(fresh, nullptr) << windows[i].form;
-            EXPECT_EQ(followed[i], shownCaptions(*fresh)) << windows[i].form;
+            EXPECT_EQ(followed[i], captions(*fresh)) << windows[i].form;
             fresh->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
