@@ -14,13 +14,13 @@ int clampInt(int v, int low, int high) {
     return std::max(low, std::min(v, high));
 }
 
-std::string numberText(double v) {
-    return vb::CStr(v, ".");
+std::string numberText(double v, std::string_view sign) {
+    return vb::CStr(v, sign);
 }
 
 } // namespace
 
-OptionResWorkspace LoadOptionRes(const PresentationOptions &o) {
+OptionResWorkspace LoadOptionRes(const PresentationOptions &o, std::string_view sign) {
     OptionResWorkspace ws;
     ws.maxCol = static_cast<std::int16_t>(clampInt(o.StaplesPropMaxCol, 1, kMaxStapleColumns));
     ws.StapleNames.assign(static_cast<size_t>(ws.maxCol), std::string());
@@ -50,14 +50,14 @@ OptionResWorkspace LoadOptionRes(const PresentationOptions &o) {
     ws.powerUnit = o.StaplesPropPSort;
     ws.energyAuto = o.StaplesPropEAuto == 1;
     ws.powerAuto = o.StaplesPropPAuto == 1;
-    ws.axis[EMin] = vb::CStr(o.StaplesPropEMin);
-    ws.axis[EMax] = vb::CStr(o.StaplesPropEMax);
-    ws.axis[ELab] = numberText(o.StaplesPropELab);
-    ws.axis[ETic] = numberText(o.StaplesPropETic);
-    ws.axis[PMin] = numberText(o.StaplesPropPMin);
-    ws.axis[PMax] = vb::CStr(o.StaplesPropPMax);
-    ws.axis[PLab] = numberText(o.StaplesPropPLab);
-    ws.axis[PTic] = numberText(o.StaplesPropPTic);
+    ws.axis[EMin] = vb::CStr(o.StaplesPropEMin, sign);
+    ws.axis[EMax] = vb::CStr(o.StaplesPropEMax, sign);
+    ws.axis[ELab] = numberText(o.StaplesPropELab, sign);
+    ws.axis[ETic] = numberText(o.StaplesPropETic, sign);
+    ws.axis[PMin] = numberText(o.StaplesPropPMin, sign);
+    ws.axis[PMax] = vb::CStr(o.StaplesPropPMax, sign);
+    ws.axis[PLab] = numberText(o.StaplesPropPLab, sign);
+    ws.axis[PTic] = numberText(o.StaplesPropPTic, sign);
     ws.energyCost = o.UseEnergyCost == 1;
     ws.powerCost = o.UsePowerCost == 1;
     ws.energyCostTable = o.UseEnergyCostTable == 1;
@@ -161,7 +161,7 @@ OkOutcome ApplyOptionRes(const OptionResWorkspace &ws, PresentationOptions &o, c
     for (AxisField f : {PMin, ETic, ELab, PTic, PLab}) {
         const double x = v[static_cast<size_t>(f)];
         if (std::fabs(x) > 2147483647.0)
-            return {false, AxisFieldName(f) + ": " + numberText(x), f};
+            return {false, AxisFieldName(f) + ": " + numberText(x, "."), f};
         rounded[f] = vb::CLng(x);
     }
     // An axis whose maximum is not above its minimum would be inverted or empty; no division gives no grid.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qel {
@@ -75,8 +76,9 @@ struct OptionResWorkspace {
 };
 
 // The workspace from the settings: column names of every column up to the column limit, the limit
-// kept within 1 to 21, the automatic column within the count.
-OptionResWorkspace LoadOptionRes(const PresentationOptions &options);
+// kept within 1 to 21, the automatic column within the count. The axis boxes show their numbers with
+// decimalSign, the sign they are read back with.
+OptionResWorkspace LoadOptionRes(const PresentationOptions &options, std::string_view decimalSign);
 
 // The count chosen (1..maxCol): the automatic-column list becomes "1".."n" with the same column as
 // before while it is within the count, else the new last column; with one column the latest run always

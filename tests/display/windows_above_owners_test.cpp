@@ -4,6 +4,16 @@
 // suite runs this at 1366 × 768 and at the scale factor 2 (tests/CMakeLists.txt).
 #include "ui/forms/every_window.h"
 
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "ui/forms/program_desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QTimer>
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -112,6 +122,65 @@ TEST_F(WindowsAboveTheirOwners, EveryWindowNamesTheWindowItServesToTheWindowMana
     });
     EXPECT_TRUE(visited.count("Bygg_kon"));
     EXPECT_GT(checked, 0);
+}
+
+// The batch window's save dialog serves the batch window, and the batch window still serves the main window
+// once the dialog has closed: the window manager keeps it above the main window it came back to.
+TEST_F(WindowsAboveTheirOwners, TheBatchWindowStaysAboveTheMainWindowAfterItsSaveDialog) {
+    xcb_connection_t *display = x11->connection();
+    const auto mainId = static_cast<xcb_window_t>(window->winId());
+    // A layout that names a project file, so that its save asks for a file.
+    qel::Project &p = qel::project();
+    p.Qe_ZonAntalTime = 1;
+    p.Qe_ZonAntalArea = 1;
+    p.Qe_BatchFiler(1, 1).Filname = (root.path() / "office.qel").string();
+    QAction *opener = window->menuAction("MNUBatch");
+    ASSERT_NE(opener, nullptr);
+    opener->trigger();
+    QApplication::processEvents();
+    plat::Form *batch = nullptr;
+    for (plat::Form *f : shownForms())
+        if (f->objectName() == "Batch" || f->objectName() == "Batch_New")
+            batch = f;
+    ASSERT_NE(batch, nullptr);
+    const auto batchId = static_cast<xcb_window_t>(batch->winId());
+    ASSERT_EQ(windowProperty(display, batchId, XCB_ATOM_WM_TRANSIENT_FOR), mainId);
+    // The user clicks its menu in it: under a window manager it comes in front a moment after it shows.
+    if (!batch->isActiveWindow()) {
+        QEventLoop active;
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &active, [&] {
+            if (batch->isActiveWindow())
+                active.quit();
+        });
+        QTimer::singleShot(60 * 1000, &active, &QEventLoop::quit); // only against a hang
+        active.exec();
+        ASSERT_TRUE(batch->isActiveWindow()) << "the batch window never came in front";
+    }
+    auto *save = batch->find<plat::MenuItem>(QStringLiteral("Menuk"), 0);
+    ASSERT_NE(save, nullptr);
+    // The program's own file dialog, closed as the user cancels it once it shows.
+    qel::fileDialogHook() = {};
+    xcb_window_t dialogOwner = 0;
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || shown)
+            return;
+        shown = true;
+        dialogOwner = windowProperty(display, static_cast<xcb_window_t>(dialog->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+        dialog->reject();
+    });
+    watch.start();
+    save->trigger();
+    watch.stop();
+    ASSERT_TRUE(shown) << "no save dialog";
+    EXPECT_EQ(dialogOwner, batchId) << "the save dialog serves " << dialogOwner << ", not the batch window";
+    ASSERT_TRUE(batch->isVisible());
+    EXPECT_EQ(windowProperty(display, batchId, XCB_ATOM_WM_TRANSIENT_FOR), mainId)
+        << "after its save dialog the batch window serves no window: a click on the main window hides it";
+    closeAllBut({});
 }
 
 } // namespace

@@ -67,7 +67,7 @@ PresentationOptions unusual() {
 
 TEST(PresentationOptions, LoadAndOkKeepEverySetting) {
     const PresentationOptions before = unusual();
-    const OptionResWorkspace ws = LoadOptionRes(before);
+    const OptionResWorkspace ws = LoadOptionRes(before, ".");
     EXPECT_EQ(ws.digOption, 2);
     EXPECT_EQ(ws.NrOfDigit, "3");
     EXPECT_EQ(ws.NrOfDecimal, "1");
@@ -111,7 +111,7 @@ TEST(PresentationOptions, LoadAndOkKeepEverySetting) {
 TEST(PresentationOptions, ARefusedBoxStoresNothing) {
     const PresentationOptions before = unusual();
     for (int f = 0; f < kAxisFields; ++f) {
-        OptionResWorkspace ws = LoadOptionRes(before);
+        OptionResWorkspace ws = LoadOptionRes(before, ".");
         ChooseColumnCount(ws, 2);
         ws.stacked = false;
         ws.digOption = 0;
@@ -147,7 +147,7 @@ TEST(PresentationOptions, AnInvertedAxisOrNoDivisionIsRefused) {
         {ETic, "0", ETic},      {PLab, "0.4", PLab}, {ELab, "-1", ELab},
     };
     for (const Case &c : cases) {
-        OptionResWorkspace ws = LoadOptionRes(unusual());
+        OptionResWorkspace ws = LoadOptionRes(unusual(), ".");
         ws.axis[c.field] = c.text;
         PresentationOptions after = unusual();
         after.StaplesPropEMax = 1;
@@ -158,7 +158,7 @@ TEST(PresentationOptions, AnInvertedAxisOrNoDivisionIsRefused) {
         EXPECT_EQ(after.StaplesPropEMax, 1.0f) << "nothing stored";
     }
     // Whole-number boxes round halves to even.
-    OptionResWorkspace ws = LoadOptionRes(unusual());
+    OptionResWorkspace ws = LoadOptionRes(unusual(), ".");
     ws.axis[PMin] = "2.5";
     ws.axis[ETic] = "3.5";
     PresentationOptions after;
@@ -173,7 +173,7 @@ TEST(PresentationOptions, ShrinkingTheCountMovesTheAutomaticColumn) {
     o.StaplesPropAutoStoreInCol = 6;
     o.StaplesPropAutoStoreName = "Senaste";
     o.columnNames = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
-    OptionResWorkspace ws = LoadOptionRes(o);
+    OptionResWorkspace ws = LoadOptionRes(o, ".");
     EXPECT_EQ(ws.autoColumn, 6);
     ChooseColumnCount(ws, 10);
     EXPECT_EQ(ws.autoColumn, 6) << "still within the count";
@@ -205,12 +205,12 @@ TEST(PresentationOptions, TheColumnLimitStaysWithinOneAndTwentyOne) {
     o.StaplesPropMaxCol = 40;
     o.StaplesPropNrOfCol = 30;
     o.StaplesPropAutoStoreInCol = 35;
-    OptionResWorkspace ws = LoadOptionRes(o);
+    OptionResWorkspace ws = LoadOptionRes(o, ".");
     EXPECT_EQ(ws.maxCol, 21);
     EXPECT_EQ(ws.columnCount, 21);
     EXPECT_EQ(ws.autoColumn, 21);
     o.StaplesPropMaxCol = 0;
-    ws = LoadOptionRes(o);
+    ws = LoadOptionRes(o, ".");
     EXPECT_EQ(ws.maxCol, 1);
     EXPECT_EQ(ws.columnCount, 1);
 }
@@ -226,7 +226,7 @@ TEST(PresentationOptions, TheNumberFormatAppliesAtOnceAndCountsStayInRange) {
 
     PresentationOptions o;
     o.ResDecimals = 2;
-    OptionResWorkspace ws = LoadOptionRes(o);
+    OptionResWorkspace ws = LoadOptionRes(o, ".");
     EXPECT_EQ(ws.digOption, 1);
     EXPECT_EQ(ChooseDigitOption(ws, 0), 0);
     EXPECT_EQ(DecimalsTyped(ws, "-2"), -2) << "two significant digits, whatever the option";

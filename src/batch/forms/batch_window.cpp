@@ -144,12 +144,8 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
         resize(width(), height() + h);
         auto *bar = new QMenuBar(this);
         bar->setGeometry(0, 0, width(), h);
-        const bool sv = speaksSwedish(ctx_.language.DefinedLanguage);
-        const std::pair<int, const char *> items[] = {{1, sv ? "Hämta från fil" : "Load from file"},
-                                                      {0, sv ? "Spara som fil" : "Save to file"}};
-        for (const auto &[index, caption] : items) {
+        for (const int index : {1, 0}) {
             plat::MenuItem *item = addAt<plat::MenuItem>("Menuk", index, bar);
-            item->setCaption(QString::fromUtf8(caption));
             bar->addAction(item);
             connect(item, &QAction::triggered, this, [this, index] { Menuk_Click(index); });
         }
@@ -217,16 +213,8 @@ BatchFileEntry &BatchWindow::cell(int t, int a) {
     return ctx_.project.Qe_BatchFiler(t, a);
 }
 
-void BatchWindow::Form_Load() {
-    Project &p = ctx_.project;
-    // A project that never held a batch has one zone each way.
-    if (p.Qe_ZonAntalTime < 1)
-        p.Qe_ZonAntalTime = 1;
-    if (p.Qe_ZonAntalArea < 1)
-        p.Qe_ZonAntalArea = 1;
-    savedTime_ = p.Qe_ZonAntalTime;
-    savedArea_ = p.Qe_ZonAntalArea;
-    savedTable_ = std::make_unique<BoundedArray<BatchFileEntry, 0, 7, 0, 10>>(p.Qe_BatchFiler);
+// The captions of controls without a text number, in the language of the moment.
+void BatchWindow::showBuiltInCaptions() {
     const bool sv = speaksSwedish(ctx_.language.DefinedLanguage);
     // Captions of controls without a text number, by language.
     struct BuiltInCaption {
@@ -254,6 +242,33 @@ void BatchWindow::Form_Load() {
     };
     for (const BuiltInCaption &c : captions)
         c.control->setCaption(QString::fromUtf8(sv ? c.sv : c.en));
+    for (const int index : {0, 1})
+        if (plat::MenuItem *item = find<plat::MenuItem>(QStringLiteral("Menuk"), index))
+            item->setCaption(QString::fromUtf8(index == 1 ? (sv ? "Hämta från fil" : "Load from file")
+                                                          : (sv ? "Spara som fil" : "Save to file")));
+    u0.Stop->setCaption(q(sv ? "Stopp" : "Stop"));
+}
+
+void BatchWindow::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    // A switch of language: the captions the code writes, and the zone table's texts, anew.
+    if (event->type() == QEvent::LanguageChange && ui_) {
+        showBuiltInCaptions();
+        UpdateData();
+    }
+}
+
+void BatchWindow::Form_Load() {
+    Project &p = ctx_.project;
+    // A project that never held a batch has one zone each way.
+    if (p.Qe_ZonAntalTime < 1)
+        p.Qe_ZonAntalTime = 1;
+    if (p.Qe_ZonAntalArea < 1)
+        p.Qe_ZonAntalArea = 1;
+    savedTime_ = p.Qe_ZonAntalTime;
+    savedArea_ = p.Qe_ZonAntalArea;
+    savedTable_ = std::make_unique<BoundedArray<BatchFileEntry, 0, 7, 0, 10>>(p.Qe_BatchFiler);
+    showBuiltInCaptions();
     TranslateFormTexts(*this, ctx_.language);
     auto &u = *ui_;
     const bool newer = kind_ == Kind::Newer;
@@ -262,7 +277,6 @@ void BatchWindow::Form_Load() {
     u.Progress->setVisible(newer);
     u.ProgressText->setVisible(newer);
     u.Stop->setVisible(newer);
-    u.Stop->setCaption(q(swedish() ? "Stopp" : "Stop"));
     u.Stop->setEnabled(false);
     u.Progress->setValue(0);
     u.Warning->setVisible(!newer);

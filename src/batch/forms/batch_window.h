@@ -120,9 +120,11 @@ public:
 protected:
     bool queryUnload() override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Form_Load();
+    void showBuiltInCaptions();
     // The numbered controls, gathered from the form once.
     void gatherControls();
     // The steps of DrawZoneMatrix.

@@ -179,6 +179,9 @@ void FollowLanguage(const FormGlobals &forms, const Language &before, const Lang
                 for (int tab = 0; tab < strip.count(); ++tab)
                     follow(strip.TabTag(tab), strip.tabText(tab),
                            [&](const QString &s) { strip.setTabText(tab, s); });
+            } else if (type == "Menu") {
+                // A menu item captioned from a text number keeps the number as its tag.
+                follow(c->Tag(), c->Caption(), [&](const QString &s) { c->setCaption(s); });
             } else if (type == "Label" || type == "CommandButton" || type == "Frame" ||
                        type == "OptionButton" || type == "CheckBox") {
                 // A label's code may show a figure without changing its caption: what it shows counts.

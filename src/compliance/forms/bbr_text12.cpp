@@ -25,6 +25,7 @@
 #include "ui_bbr_text12.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -233,6 +234,13 @@ void BBRText12::Form_Load() {
     BuildingTypeAuto();
     u.ViewInfo->setVisible(e >= Bbr19 && e <= Bbr21);
     rememberInfoPanel();
+}
+
+void BBRText12::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    // The title is the language's text without its access key: a switch of language gives it anew.
+    if (event->type() == QEvent::LanguageChange && ui_)
+        setCaption(toQString(withoutAccelerator(text(kTitleText))));
 }
 
 void BBRText12::rememberInfoPanel() {

@@ -106,6 +106,9 @@ public:
     // While the edition list is scrolled its entry's name is shown.
     void Site_Scroll(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Form_Load();
     void editionChanged();

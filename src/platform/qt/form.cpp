@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -438,11 +439,17 @@ void Form::setLeft(double twips) {
 void Form::setTop(double twips) {
     Move(Left(), twips);
 }
+// A new size is no place chosen: a window not placed yet is still placed as it shows (centred over the window
+// it serves), not kept at the screen's corner under the main window's menus.
 void Form::setWidth(double twips) {
+    const bool placed = outer().testAttribute(Qt::WA_Moved);
     Move(Left(), Top(), twips);
+    outer().setAttribute(Qt::WA_Moved, placed);
 }
 void Form::setHeight(double twips) {
+    const bool placed = outer().testAttribute(Qt::WA_Moved);
     Move(Left(), Top(), std::nullopt, twips);
+    outer().setAttribute(Qt::WA_Moved, placed);
 }
 
 void Form::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
@@ -663,7 +670,12 @@ void Form::centreOverOwner() {
     // The frame's share left of and above the inside, as the window system frames the program's windows.
     const QMargins frame = borrowedFrame(*this).value_or(QMargins());
     const QPoint inside(centre.x() - width() / 2, centre.y() - height() / 2);
-    placeFrame(*this, insideScreen(inside - QPoint(frame.left(), frame.top()), free));
+    QPoint at = inside - QPoint(frame.left(), frame.top());
+    // A window the user works beside the main window leaves its menus in reach where the screen has room.
+    if (const auto *main = qobject_cast<const QMainWindow *>(own); main && !dialogBox_)
+        if (const QWidget *bar = main->menuWidget(); bar && bar->isVisible())
+            at.setY(std::max(at.y(), bar->mapToGlobal(QPoint(0, bar->height())).y()));
+    placeFrame(*this, insideScreen(at, free));
     setAttribute(Qt::WA_Moved, false); // not a place the user chose: centred again next time
 }
 

@@ -105,6 +105,7 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     MNUEdit_->setMenu(edit);
     menuBar->addAction(MNUEdit_);
     mnucopytext_ = add<plat::MenuItem>("mnucopytext");
+    mnucopytext_->setTag("7317");
     mnucopytext_->setCaption("7317");
     MNUCopyGraph_ = add<plat::MenuItem>("MNUCopyGraph");
     mnuPrintgraph_ = add<plat::MenuItem>("mnuPrintgraph");
@@ -112,8 +113,10 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
         edit->addAction(m);
     mnuoption_ = add<plat::MenuItem>("mnuoption");
     MNUCopy_ = add<plat::MenuItem>("MNUCopy");
+    MNUCopy_->setTag("48");
     MNUCopy_->setCaption("48");
     MNUCancel_ = add<plat::MenuItem>("MNUCancel");
+    MNUCancel_->setTag("287");
     MNUCancel_->setCaption("287");
     for (plat::MenuItem *m : {mnuoption_, MNUCopy_, MNUCancel_}) {
         menuBar->addAction(m);

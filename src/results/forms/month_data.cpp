@@ -80,6 +80,13 @@ void MonthData::dataval() {
     }
 }
 
+void MonthData::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    // The headings and row captions are texts of the language: after a switch the table is built anew.
+    if (event->type() == QEvent::LanguageChange && grid_)
+        dataval();
+}
+
 void MonthData::TableType__Click(int index) {
     state_.MonthTableSelection[0] = index;
     dataval();

@@ -48,6 +48,9 @@ public:
     plat::CommandButton *ExportButton() const;
     plat::CommandButton *PrintButton() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     MonthTableChoice choice() const;
 

@@ -128,6 +128,9 @@ plat::CommandButton *OptionRes::CopyP() const {
 plat::TextBox *OptionRes::StaplesPropPMaxT() const {
     return ui_->StaplesPropPMaxT;
 }
+plat::TextBox *OptionRes::StaplesPropEMaxT() const {
+    return ui_->StaplesPropEMaxT;
+}
 plat::Label *OptionRes::HeatCE() const {
     return ui_->HeatCE;
 }
@@ -138,7 +141,7 @@ plat::CommandButton *OptionRes::StaplesProbCancel() const {
 void OptionRes::Form_Load() {
     TranslateFormTexts(*this, host_.language);
     loaded_ = host_.load();
-    ws_ = LoadOptionRes(loaded_);
+    ws_ = LoadOptionRes(loaded_, host_.numberFormat().decimalSign);
     filling_ = true;
     ui_->Stacked->setValue(ws_.stacked ? 1 : 0);
     plat::ComboBox &prim = *ui_->StaplesPropESortPE;

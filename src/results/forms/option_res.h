@@ -82,6 +82,7 @@ public:
     plat::CommandButton *ChangeCosts() const;
     plat::Label *HideIns(int i) const { return hideIns_.at(static_cast<size_t>(i)); }
     plat::TextBox *StaplesPropPMaxT() const;
+    plat::TextBox *StaplesPropEMaxT() const;
     plat::CheckBox *UseCost(int i) const { return useCost_.at(static_cast<size_t>(i)); }
     plat::Label *HeatCE() const;
     plat::CommandButton *StaplesProbCancel() const;

@@ -111,12 +111,12 @@ DefinitationEnergyElectrical::DefinitationEnergyElectrical(Language &language, Q
     const QString title = windowTitle(); // not translated
     TranslateFormTexts(*this, language_);
     setWindowTitle(title);
-    // Labels sized to their text, as the figure has them.
+    // Labels sized to their text, as the figure has them; the cooling demand wraps inside its small box.
     for (QLabel *l : {static_cast<QLabel *>(ui_->Label2_0), static_cast<QLabel *>(ui_->Label2_1),
                       static_cast<QLabel *>(ui_->Label2_2), static_cast<QLabel *>(ui_->Label6_0),
                       static_cast<QLabel *>(ui_->Label1_3), static_cast<QLabel *>(ui_->Label3_0),
                       static_cast<QLabel *>(ui_->Label3_1), static_cast<QLabel *>(ui_->Label3_2),
-                      static_cast<QLabel *>(ui_->Label3_3), static_cast<QLabel *>(ui_->Label3_4)}) {
+                      static_cast<QLabel *>(ui_->Label3_3)}) {
         l->setWordWrap(false);
         l->adjustSize();
     }

@@ -24,6 +24,7 @@
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_windows_state.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -186,7 +187,10 @@ void installFileCommandDialogs(QWidget *parent, QMdiArea &clientArea) {
                                                        : (fs::path(folder) / r.fileName).string();
         request.filter = r.filter;
         request.defaultExtension = r.defaultExt;
-        std::string chosen = askFile(parent, request);
+        // The dialog serves the window the user asked from (the batch window's save, say): closed, it
+        // gives that window back, not the main window in front of it.
+        QWidget *asking = QApplication::activeWindow();
+        std::string chosen = askFile(asking && asking->isVisible() ? asking : parent, request);
         if (chosen.empty())
             return std::nullopt;
         return chosen;

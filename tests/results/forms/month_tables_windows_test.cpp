@@ -274,6 +274,9 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(w->TotNrC()->ListCount(), 15);
     EXPECT_EQ(w->NrOfDigit()->BoxText(), QStringLiteral("3"));
+    // An axis end shows in the decimal sign the box reads it back in.
+    EXPECT_EQ(w->StaplesPropEMaxT()->BoxText().toStdString(),
+              "250" + machineNumberFormat().decimalSign + "5");
     EXPECT_TRUE(w->DigOption(2)->Value());
     EXPECT_TRUE(w->ChangeCosts()->isEnabled()) << "the prices dialog opens from here";
     EXPECT_FALSE(w->HideIns(1)->isVisible()) << "the energy cost row is shown";

@@ -10,6 +10,7 @@
 #include "ui/forms/grunden.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -116,6 +117,43 @@ TEST_F(ConceptFigure, DefaultsFillOnlyTheMissingTexts) {
     EXPECT_EQ(text(w.ExplainText(1)), "Own figure text");
     // The language file's own texts stay.
     EXPECT_EQ(l.Strings(4346), "Radiators");
+}
+
+// Each caption of the figure, as its label draws it (alignment and wrapping counted), lies inside the
+// innermost box it starts in: none runs into the neighbouring box or out of its own, in either language.
+TEST_F(ConceptFigure, EveryCaptionLiesInsideItsBoxInBothLanguages) {
+    for (std::string file : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+        DefinitationEnergyElectrical w(popt().Language());
+        w.show();
+        QApplication::processEvents();
+        const QList<ConceptShape *> boxes = w.findChildren<ConceptShape *>();
+        ASSERT_FALSE(boxes.isEmpty());
+        int checked = 0;
+        for (QLabel *label : w.findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&w) || label->text().trimmed().isEmpty() || label->parentWidget() != &w)
+                continue;
+            const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect drawn = label->fontMetrics().boundingRect(label->geometry(), flags, label->text());
+            const ConceptShape *inner = nullptr;
+            for (const ConceptShape *box : boxes)
+                if (box->geometry().contains(drawn.topLeft()) &&
+                    (!inner || box->width() * box->height() < inner->width() * inner->height()))
+                    inner = box;
+            if (inner == nullptr)
+                continue; // the heading above the figure
+            ++checked;
+            const QRect r = inner->geometry();
+            EXPECT_TRUE(r.contains(drawn))
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" drawn at "
+                << drawn.x() << ", " << drawn.y() << " " << drawn.width() << " x " << drawn.height() << " beyond "
+                << inner->objectName().toStdString() << " at " << r.x() << ", " << r.y() << " " << r.width()
+                << " x " << r.height();
+        }
+        EXPECT_GT(checked, 10);
+        qeltest::saveShotAs(w, "DefinitationEnergyElectrical_boxes_" + file.substr(0, file.find('.')));
+    }
 }
 
 TEST_F(ConceptFigure, InSwedishItsCaptionsAreWhole) {

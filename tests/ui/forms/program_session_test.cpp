@@ -729,6 +729,68 @@ TEST_F(ProgramSession, TheOpenEnergyDistributionFollowsALanguageSwitchAsIfOpened
     slot.unload();
 }
 
+// Every modeless window the main window has open through a switch of language shows what it shows when
+// opened afresh in the new language, its table's headings included.
+TEST_F(ProgramSession, EveryOpenModelessWindowFollowsALanguageSwitchAsIfOpenedAfresh) {
+    showMainWindow();
+    struct Opened {
+        const char *entry, *form;
+    };
+    // (The climate-control dialog keeps the main window's menus busy while it is open: no switch then.)
+    const Opened windows[] = {{"MNUEnergyDistribution", "EnergyDistribution"},
+                              {"mnuMonthValues", "MonthData"},
+                              {"MNUSpecEnergy", "BBRText12"},
+                              {"MNUBatch", "Batch"},
+                              {"MNUEnergyBalance", "EnergyBalance"},
+                              {"MNUEnergyBalanceMonth", "EnergyBalanceMonth"},
+                              {"MNU_IndoorTempAverageShow", "IndoorTempAverageShow"},
+                              {"MNU_FlowSun", "SolarGraph"},
+                              {"MNUMaxHeatPower", "Power_show"},
+                              {"MNU_SolPer", "Persol"},
+                              {"systems", "System"}};
+    // What the window shows: its captions and the entries of its own menu bar.
+    const auto captions = [](plat::Form &w) {
+        std::vector<std::string> out = shownCaptions(w);
+        for (QMenuBar *bar : w.findChildren<QMenuBar *>())
+            for (QAction *a : bar->actions())
+                if (a->isVisible())
+                    out.push_back(a->text().remove('&').toStdString());
+        return out;
+    };
+    const auto closeAll = [&] {
+        for (const Opened &o : windows)
+            if (plat::Form *f = shownForm(o.form))
+                f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const char *name : {"Svenska", "English"}) {
+        SCOPED_TRACE(name);
+        closeAll();
+        for (const Opened &o : windows) {
+            choose(o.entry);
+            ASSERT_NE(shownForm(o.form), nullptr) << o.form;
+        }
+        switchTo(name);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<std::vector<std::string>> followed;
+        for (const Opened &o : windows) {
+            plat::Form *f = shownForm(o.form);
+            ASSERT_NE(f, nullptr) << o.form << " closed by the switch";
+            followed.push_back(captions(*f));
+        }
+        closeAll();
+        for (std::size_t i = 0; i < std::size(windows); ++i) {
+            choose(windows[i].entry);
+            plat::Form *fresh = shownForm(windows[i].form);
+            ASSERT_NE(fresh, nullptr) << windows[i].form;
+            EXPECT_EQ(followed[i], captions(*fresh)) << windows[i].form;
+            fresh->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    closeAll();
+}
+
 // In either language each access key of the menu bar opens one menu: Alt and the underlined letter of a
 // shown menu names no other shown menu (Visa and Verktyg both underlined V once).
 TEST_F(ProgramSession, EveryMenuOfTheMenuBarHasAnAccessKeyOfItsOwnInBothLanguages) {

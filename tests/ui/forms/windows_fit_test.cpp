@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QImage>
@@ -196,6 +197,35 @@ TEST_F(WindowsFit, TheHeatProductionWindowFitsAfterASolarCollectorIsChosen) {
     opener->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(seen);
+}
+
+// Energifördelning, sized by its own code before it shows, opens where the screen has room for it clear of the
+// main window's menu bar, not over the menus at the screen's corner.
+TEST_F(WindowsFit, TheEnergyDistributionOpensClearOfTheMainWindowsMenus) {
+    QAction *opener = window->menuAction("MNUEnergyDistribution");
+    ASSERT_NE(opener, nullptr);
+    opener->trigger();
+    QApplication::processEvents();
+    plat::Form *shown = nullptr;
+    for (plat::Form *f : shownForms())
+        if (f->objectName() == "EnergyDistribution")
+            shown = f;
+    ASSERT_NE(shown, nullptr);
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QWidget *bar = window->menuBar();
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const QRect frame = shown->frameGeometry();
+    EXPECT_TRUE(free.contains(frame)) << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
+                                      << frame.height();
+    // With a title bar as a window manager draws it (25 px, as above) it may not fit under the menus at all:
+    // on the screen is then all it can do.
+    if (shown->height() + 25 <= free.y() + free.height() - (menus.bottom() + 1)) {
+        EXPECT_FALSE(frame.intersects(menus))
+            << "at " << frame.x() << ", " << frame.y() << " " << frame.width() << " x " << frame.height()
+            << " over the menu bar at " << menus.x() << ", " << menus.y() << " " << menus.width() << " x "
+            << menus.height();
+    }
+    closeAllBut({});
 }
 
 // The start window, on every screen: each of its choices, its buttons and its version lines can be clicked
