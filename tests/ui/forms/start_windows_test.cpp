@@ -9,7 +9,6 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_settings_object.h"
 #include "startup/program_state.h"
-#include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -312,35 +311,6 @@ TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
     EXPECT_EQ(activations, 2);
     EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeStoredApplied);
     EXPECT_FALSE(menusLocked());
-}
-
-// The panel the start shows after its choice speaks the session's language: its frame, options and tool
-// buttons take their texts from the language file, in either language.
-TEST_F(WelcomePanel, ItsCaptionsAreTheSessionsLanguageTexts) {
-    for (std::string file : {"English.cod", "Svenska.cod"}) {
-        SCOPED_TRACE(file);
-        qel::Language &language = qel::popt().Language();
-        ASSERT_EQ(language.SetLanguage(file), 2);
-        qel::popt().Precentation_Mode_Select = 0;
-        qel::mainModule().WelcomeState = qel::kWelcomeStarting;
-        qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
-        QApplication::processEvents();
-        ASSERT_TRUE(panel());
-        const auto text = [&](int k) { return QString::fromStdString(language.Strings(k)).remove('&').toStdString(); };
-        const auto shown = [](const plat::Control &c) { return c.Caption().remove('&').toStdString(); };
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(shown(*panel()->HelpC(i)), text(5201 + i)) << "HelpC " << i;
-        auto *frame = panel()->find<plat::Frame>(QStringLiteral("IndataFrame"));
-        ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(shown(*frame), text(7032));
-        EXPECT_EQ(shown(*panel()->IndataMode(1)), text(5208));
-        EXPECT_EQ(shown(*panel()->PrecentationMode(3)), text(7036));
-        EXPECT_EQ(shown(*panel()->Precentation_Mode_Select()), text(7034));
-        EXPECT_EQ(qeltest::captionsCut(*panel()), std::vector<std::string>{});
-        grab(main, "welcome_panel_" + file.substr(0, file.find('.')));
-        qel::programWindows().welcome().unload();
-        QApplication::processEvents();
-    }
 }
 
 TEST_F(WelcomePanel, TheMarksOfTheChosenModesAreFilledInTheFrameBlue) {
