@@ -42,6 +42,10 @@ std::string whole(float x) {
 std::string oneDecimal(double x, const Services &services) {
     return Format(x, "0.0", services.numberFormat());
 }
+// A figure as plain number text, in the machine's decimal sign like the boxes the user types in.
+std::string plain(float x, const Services &services) {
+    return vb::CStr(x, services.numberFormat().decimalSign);
+}
 QString q(const std::string &s) {
     return QString::fromStdString(s);
 }
@@ -281,7 +285,7 @@ void BatchWindow::Form_Load() {
     u.Progress->setValue(0);
     u.Warning->setVisible(!newer);
     if (!newer)
-        u.SumArea->setText(q(vb::CStr(cell(0, 0).TotArea)));
+        u.SumArea->setText(q(plain(cell(0, 0).TotArea, ctx_.services)));
     else
         u.SumArea->setText("0");
     UpdateData();
@@ -377,7 +381,7 @@ std::array<double, 11> BatchWindow::areaShares(int T, int A, double &L) {
                 sum = 1;
             L = sum;
             u.SumArea->setText(missing > 0 ? q("ingen area i pos " + std::to_string(missing))
-                                           : q(vb::CStr(static_cast<float>(sum))));
+                                           : q(plain(static_cast<float>(sum), ctx_.services)));
             u.SumArea->setEnabled(false);
             for (int a = 1; a <= A; ++a)
                 s[static_cast<std::size_t>(a)] = cell(1, a).Area / sum;
@@ -400,7 +404,7 @@ std::array<double, 11> BatchWindow::areaShares(int T, int A, double &L) {
             for (int a = 1; a <= A && sum != 0; ++a)
                 s[static_cast<std::size_t>(a)] = cell(1, a).Area / sum;
             L = sum;
-            u.SumArea->setText(q(vb::CStr(static_cast<float>(sum))));
+            u.SumArea->setText(q(plain(static_cast<float>(sum), ctx_.services)));
             u.SumArea->setEnabled(false);
         } else {
             tell("Not impl.");
@@ -498,8 +502,8 @@ void BatchWindow::drawAreaBands(int T, int A, float Afl, const std::array<double
                 std::string label = "Aearandel = " + whole(static_cast<float>(share * 100)) + "%";
                 const std::string &file = cell(1, a).Filname;
                 if (!file.empty() && store_.failed[1][static_cast<std::size_t>(a)].empty())
-                    label += " Filnamn = " + fileNameOnly(file) + " (area=" + vb::CStr(cell(1, a).TotArea) +
-                             " m²)";
+                    label += " Filnamn = " + fileNameOnly(file) +
+                             " (area=" + plain(cell(1, a).TotArea, ctx_.services) + " m²)";
                 else
                     label += " Ingen fil!";
                 legend->setCaption(q(label));
@@ -531,8 +535,8 @@ void BatchWindow::SetData() {
         if (n >= 2 && k < n) {
             const BatchFileEntry &z = p.Qe_BatchFiler(k + 1, 0);
             if (z.TimeSort == 0 || z.TimeSort == 1)
-                line->setCaption(q("Tidszon " + std::to_string(k + 1) + " Tid = " + vb::CStr(z.Time) +
-                                   (z.TimeSort == 0 ? " dagar/vecka" : " %")));
+                line->setCaption(q("Tidszon " + std::to_string(k + 1) + " Tid = " +
+                                   plain(z.Time, ctx_.services) + (z.TimeSort == 0 ? " dagar/vecka" : " %")));
             line->show();
             timeBottom = line->y() + 20;
         } else {
@@ -551,8 +555,8 @@ void BatchWindow::SetData() {
         if (m > 1 && k < m) {
             const BatchFileEntry &z = p.Qe_BatchFiler(0, k + 1);
             if (z.AreaSort == 0 || z.AreaSort == 1)
-                line->setCaption(q("Areazon " + std::to_string(k + 1) + " Area = " + vb::CStr(z.Area) +
-                                   (z.AreaSort == 1 ? " m²" : " %")));
+                line->setCaption(q("Areazon " + std::to_string(k + 1) + " Area = " +
+                                   plain(z.Area, ctx_.services) + (z.AreaSort == 1 ? " m²" : " %")));
             line->show();
             areaBottom = line->y() + 20;
         } else {
@@ -737,7 +741,7 @@ void BatchWindow::openAreaZone(int z) {
     zoneA_ = z;
     auto &u = *ui_;
     const BatchFileEntry &e = cell(0, z);
-    u.Ytas->setText(q(vb::CStr(e.Area)));
+    u.Ytas->setText(q(plain(e.Area, ctx_.services)));
     int k = e.AreaSort == 0 && e.Area == 100 ? 2 : e.AreaSort;
     if (k >= 0 && k <= 2) {
         ytsort_.at(k)->setChecked(true);
@@ -792,7 +796,7 @@ void BatchWindow::Simplef_Click() {
     std::string message;
     const double box = NumValue(ui_->Ytas->text().toStdString(), ctx_.services);
     if (fillTo100(layout(), static_cast<float>(box), value, message))
-        ui_->Ytas->setText(q(vb::CStr(value)));
+        ui_->Ytas->setText(q(plain(value, ctx_.services)));
     else
         tell(message);
 }
@@ -801,7 +805,7 @@ void BatchWindow::openTimeZone(int c) {
     zoneT_ = c;
     auto &u = *ui_;
     const BatchFileEntry &e = cell(c, 0);
-    u.Tids->setText(q(vb::CStr(e.Time)));
+    u.Tids->setText(q(plain(e.Time, ctx_.services)));
     if (e.TimeSort == 0 || e.TimeSort == 1)
         tidSort_.at(e.TimeSort)->setChecked(true);
     u.EditTime->show();

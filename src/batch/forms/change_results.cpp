@@ -152,7 +152,7 @@ ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWid
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.SaveAs, &QPushButton::clicked, this, [this] { SaveAs_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-    u.totyta->setText(QString::fromStdString(vb::CStr(ctx_.area)));
+    u.totyta->setText(QString::fromStdString(vb::CStr(ctx_.area, ctx_.services.numberFormat().decimalSign)));
     shownArea_ = u.totyta->text();
     for (int row = 1; row < 24; ++row)
         HideRow(row);
@@ -172,7 +172,8 @@ void ChangeResultsForm::handOver(ChangeResultsContext context) {
     ctx_.result = context.result;
     ctx_.ForceT = context.ForceT;
     ctx_.ForceA = context.ForceA;
-    ui_->totyta->setText(QString::fromStdString(vb::CStr(context.area)));
+    ui_->totyta->setText(
+        QString::fromStdString(vb::CStr(context.area, ctx_.services.numberFormat().decimalSign)));
     shownArea_ = ui_->totyta->text();
 }
 

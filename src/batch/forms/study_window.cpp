@@ -47,8 +47,8 @@ constexpr Bilingual kYearUnit{"[kWh/år]", "[kWh/year]"};
 // that the legend tells the four quantities apart.
 constexpr std::int32_t kCurveColours[4] = {0x902000, 0x0090F0, 0x0000C8, 0xC8A000};
 
-std::string numberText(float x) {
-    return vb::CStr(x);
+std::string numberText(float x, std::string_view decimalSign) {
+    return vb::CStr(x, decimalSign);
 }
 
 // "The study ends at " x, then why the range's maximum is not reached, and the maximum.
@@ -69,7 +69,8 @@ std::string studyCountText(float minimum, float maximum, float step, int &count,
                    : "The study needs " + std::to_string(count) + " simulations";
 }
 
-std::string studyRangeNote(float minimum, float maximum, float step, const Language &language) {
+std::string studyRangeNote(float minimum, float maximum, float step, const Language &language,
+                           std::string_view decimalSign) {
     if (!(step > 0))
         return {};
     const StudyRangeCut cut = studyRangeCut(minimum, maximum, step);
@@ -87,8 +88,8 @@ std::string studyRangeNote(float minimum, float maximum, float step, const Langu
         rest = kRangeAtLimitText;
         break;
     }
-    return language.Strings(kRangeEndsAtText) + numberText(cut.last) + language.Strings(rest) +
-           numberText(maximum);
+    return language.Strings(kRangeEndsAtText) + numberText(cut.last, decimalSign) + language.Strings(rest) +
+           numberText(maximum, decimalSign);
 }
 
 StudyWindow::StudyWindow(Kind kind, State &, StudyWindowContext context, QWidget *parent)
@@ -237,7 +238,8 @@ void StudyWindow::Variablelista_Click() {
         return;
     u.Actval_0->setCaption(
         QString::fromStdString(say("Aktuellt värde för ", "Present value of ") + ps[i].name + " = "));
-    u.ParamValue->setText(QString::fromStdString(ps[i].value));
+    u.ParamValue->setText(
+        QString::fromStdString(numberText(ps[i].value, ctx_.services.numberFormat().decimalSign)));
     u.Actval_1->setCaption(QString::fromStdString(ps[i].unit));
 }
 
@@ -263,7 +265,8 @@ void StudyWindow::RitaRutor() {
     const std::string countText = studyCountText(mn, mx, st, count, swedish);
     TableSize_ = count;
     u.ProgressText->setCaption(QString::fromStdString(countText));
-    u.RangeNote->setCaption(QString::fromStdString(studyRangeNote(mn, mx, st, ctx_.language)));
+    u.RangeNote->setCaption(QString::fromStdString(
+        studyRangeNote(mn, mx, st, ctx_.language, ctx_.services.numberFormat().decimalSign)));
     if (kind_ == Kind::HeatSupply)
         u.Sortdescr->setCaption(QString::fromStdString(countText));
     if (!(st > 0) || running())
@@ -303,10 +306,11 @@ void StudyWindow::fillTable() {
         m.series(c).fillColor = Colorit(kCurveColours[c - 1]);
     }
     int point = 0;
+    const std::string sign = ctx_.services.numberFormat().decimalSign;
     for (int i = 0; i < n; ++i) {
         const bool charted = i % every == 0 || i == n - 1;
         const std::string x = i < static_cast<int>(values_.size())
-                                  ? " " + numberText(values_[static_cast<std::size_t>(i)]) + " "
+                                  ? " " + numberText(values_[static_cast<std::size_t>(i)], sign) + " "
                                   : " - ";
         u.ChartTable->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(x)));
         if (charted)

@@ -20,6 +20,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ui {
@@ -41,7 +42,7 @@ struct StudyRequest {
 struct StudyUnitParameter {
     std::string name; // PreText
     std::string unit; // PostText
-    std::string value;
+    float value = 0;  // ValueOf
 };
 
 using StudyJob =
@@ -68,9 +69,10 @@ struct StudyWindowContext {
 // above 0, in the window's language; count gets N (0 then).
 std::string studyCountText(float minimum, float maximum, float step, int &count, bool swedish = true);
 
-// Where the steps of the range end short of its maximum and why, in the language's texts; empty when the
-// steps reach it (or no step is set).
-std::string studyRangeNote(float minimum, float maximum, float step, const Language &language);
+// Where the steps of the range end short of its maximum and why, in the language's texts and the given
+// decimal sign; empty when the steps reach it (or no step is set).
+std::string studyRangeNote(float minimum, float maximum, float step, const Language &language,
+                           std::string_view decimalSign);
 
 class StudyWindow : public plat::Form {
     Q_OBJECT

@@ -369,7 +369,7 @@ void ClimateData2::MNUMonth_Click() {
     HideAll();
     for (int m = 1; m <= 12; ++m)
         for (int col = 1; col <= 4; ++col)
-            setText(cell(col - 1, m), vb::CStr(input_(m)(col)));
+            setText(cell(col - 1, m), vb::CStr(input_(m)(col), services_.numberFormat().decimalSign));
     const int mode = state_.OwnClimateMode;
     const int option = mode >= 10 && mode <= 13 ? mode - 10 : 1;
     Mode1_.at(static_cast<size_t>(option))->setValue(true);

@@ -7,6 +7,7 @@
 #include "climate/map_outlines.h"
 #include "climate/site_choice.h"
 #include "common/canvas.h"
+#include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -34,7 +35,8 @@ constexpr Range kEstonia{21.0, 59.75, 28.5, 57.5};
 
 SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language,
                const Services &services, Actions actions)
-    : Form("sel_ort"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
+    : Form("sel_ort"), g_(g), host_(host), language_(language), services_(services),
+      actions_(std::move(actions)) {
     ui_ = std::make_unique<Ui::SelOrt>();
     ui_->setupUi(this);
     adoptControls();
@@ -52,8 +54,8 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
         boxes.words(shown);
 
     auto readout = [this](double x, double y) {
-        ui_->myLa->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));
-        ui_->MyLo->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(x, 2))));
+        ui_->myLa->setText(toQString(Format(y, "0.00", services_.numberFormat())));
+        ui_->MyLo->setText(toQString(Format(x, "0.00", services_.numberFormat())));
     };
     auto press = [this](double x, double y) { mapClick(x, y); };
     new MapMouse(*Karta, press, readout);
@@ -98,7 +100,7 @@ void SelOrt::showChosenSite() {
     const sites::SiteEntry *e = sites_->chooseSelected();
     if (!e)
         return;
-    showSite(*ui_, *e, ".");
+    showSite(*ui_, *e, services_.numberFormat().decimalSign);
     drawMap(*Karta, kSwedenShown.left, kSwedenShown.top, kSwedenShown.right, kSwedenShown.bottom, "Sweden",
             true);
     drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", true);

@@ -68,6 +68,7 @@ private:
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
+    Services services_; // the machine's number format of the figures shown
     Actions actions_;
     plat::PictureBox *Karta = nullptr;
     plat::PictureBox *EstoniaMap = nullptr;

@@ -16,8 +16,8 @@ namespace qel {
 namespace {
 const QColor kChangeMark(255, 255, 0);
 
-QString numberText(float v) {
-    return QString::fromStdString(vb::CStr(v));
+QString numberText(float v, const Services &services) {
+    return QString::fromStdString(vb::CStr(v, services.numberFormat().decimalSign));
 }
 } // namespace
 
@@ -138,12 +138,12 @@ void BuildPart::Form_Load() {
 void BuildPart::SetData() {
     const CubeClass &w = edit_.working;
     ui_->Namn->setText(QString::fromStdString(w.Name));
-    ui_->Heights->setText(numberText(w.Height));
-    ui_->Xo->setText(numberText(w.Xo));
-    ui_->Yo->setText(numberText(w.Yo));
-    ui_->XL->setText(numberText(w.XL));
-    ui_->YL->setText(numberText(w.YL));
-    ui_->Angle->setText(numberText(w.Angle));
+    ui_->Heights->setText(numberText(w.Height, services_));
+    ui_->Xo->setText(numberText(w.Xo, services_));
+    ui_->Yo->setText(numberText(w.Yo, services_));
+    ui_->XL->setText(numberText(w.XL, services_));
+    ui_->YL->setText(numberText(w.YL, services_));
+    ui_->Angle->setText(numberText(w.Angle, services_));
     ui_->NrFloor->setText(QString::number(w.NrFloor));
     for (int i = 0; i < 6; ++i) {
         SelFasade_.at(static_cast<size_t>(i))->setCurrentIndex(edit_.SelectedIndex(i));

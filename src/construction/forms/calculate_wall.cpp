@@ -238,8 +238,9 @@ void CalculateWall::SelectEntry(int index) {
     const Entry &e = entries_[static_cast<size_t>(index)];
     filling_ = true;
     ui_->NameText->setText(QString::fromStdString(e.name));
-    ui_->UValText->setText(QString::fromStdString(vb::CStr(e.UVal)));
-    ui_->AreaText->setText(QString::fromStdString(vb::CStr(e.area)));
+    const std::string sign = services_.numberFormat().decimalSign;
+    ui_->UValText->setText(QString::fromStdString(vb::CStr(e.UVal, sign)));
+    ui_->AreaText->setText(QString::fromStdString(vb::CStr(e.area, sign)));
     filling_ = false;
 }
 

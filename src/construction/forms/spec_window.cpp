@@ -20,8 +20,8 @@ void SpecWindow::mark(plat::Control *c, bool changed) {
         w->setStyleSheet(changed ? QStringLiteral("background-color: #ffff00;") : QString());
 }
 
-QString SpecWindow::numberText(float v) {
-    return QString::fromStdString(vb::CStr(v));
+QString SpecWindow::numberText(float v) const {
+    return QString::fromStdString(vb::CStr(v, services_.numberFormat().decimalSign));
 }
 
 void SpecWindow::ClearColor() {

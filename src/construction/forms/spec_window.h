@@ -54,7 +54,7 @@ protected:
 
     // The change mark: yellow until the next store or choice.
     static void mark(plat::Control *c, bool changed);
-    static QString numberText(float v);
+    QString numberText(float v) const;
 
     QELArchFile &drawing_;
     Services services_; // numbers typed and worded, questions and messages

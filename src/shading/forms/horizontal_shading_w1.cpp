@@ -138,7 +138,8 @@ void HorizontalShadingW1::computeHelpAngles() {
     for (int i = 0; i < 3; ++i)
         labels[i]->setText(
             QStringLiteral("Vinkel är") +
-            QString::fromStdString(Format(HorizonAngleFromHeights(shadow, viewers[i], distance), " 0.0 ")) +
+            QString::fromStdString(Format(HorizonAngleFromHeights(shadow, viewers[i], distance), " 0.0 ",
+                                          context_.numbers)) +
             QStringLiteral("grader"));
 }
 

@@ -31,8 +31,8 @@ void setBackground(QWidget *w, const QColor &colour) {
     w->setPalette(palette);
 }
 
-QString number(double v) {
-    return QString::fromStdString(vb::CStr(static_cast<float>(v)));
+QString number(double v, const Services &services) {
+    return QString::fromStdString(vb::CStr(static_cast<float>(v), services.numberFormat().decimalSign));
 }
 
 float typed(const QLineEdit *box, const Services &services) {
@@ -235,7 +235,7 @@ void SolSkPar::translate() {
 }
 
 void SolSkPar::setBox(QLineEdit *b, double value) {
-    b->setText(number(value));
+    b->setText(number(value, context_.services));
 }
 
 void SolSkPar::Load() {

@@ -171,7 +171,7 @@ void Sollastfordelning::showSolarEnergy(int d) {
     const std::array<QLabel *, 4> energies{ui_->InSol1, ui_->InSol2, ui_->InSol3, ui_->InSol4};
     for (int i = 0; i < 4; ++i)
         energies[static_cast<size_t>(i)]->setText(
-            QString::fromStdString(Format(sums[static_cast<size_t>(i)] / 1000, "0.0")));
+            QString::fromStdString(Format(sums[static_cast<size_t>(i)] / 1000, "0.0", services_.numberFormat())));
 }
 
 // The aids behind the panel: the sun-path steps of a day and the grid of daytime shares. They change
@@ -222,9 +222,12 @@ void Sollastfordelning::connectHiddenAids() {
                     const auto A = static_cast<float>(NumValue(ui_->Auto->text().toStdString(), services_));
                     const auto summer = static_cast<float>(NumValue(nic(5 * r + k)->text().toStdString(), services_));
                     nic(20 + 5 * r + k)
-                        ->setText(QString::fromStdString(Format(WinterShareFromSummer(A, summer), "0.00")));
+                        ->setText(QString::fromStdString(
+                            Format(WinterShareFromSummer(A, summer), "0.00", services_.numberFormat())));
                 } else {
-                    nic(5 * (r - 4) + k)->setText(QString::fromStdString(vb::CStr(10.0 / 24)));
+                    nic(5 * (r - 4) + k)
+                        ->setText(QString::fromStdString(
+                            vb::CStr(10.0 / 24, services_.numberFormat().decimalSign)));
                 }
             }
         });
@@ -250,8 +253,8 @@ void Sollastfordelning::calculateSunPath() {
         c.line(i - 0.1, h, i + 0.1, h, colour);
     }
     ui_->Karte->refresh();
-    ui_->resa_0->setText(QString::fromStdString(Format(r.nightSum, "0.00")));
-    ui_->resa_1->setText(QString::fromStdString(Format(r.daySum, "0.00")));
+    ui_->resa_0->setText(QString::fromStdString(Format(r.nightSum, "0.00", services_.numberFormat())));
+    ui_->resa_1->setText(QString::fromStdString(Format(r.daySum, "0.00", services_.numberFormat())));
 }
 
 void Sollastfordelning::storeCell(int column, int row) {

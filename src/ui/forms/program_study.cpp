@@ -65,7 +65,7 @@ StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
                     const std::optional<float> v = unit->ValueOf(i);
                     if (!v)
                         break;
-                    ps.push_back({unit->PreText(i), unit->PostText(i), vb::CStr(*v)});
+                    ps.push_back({unit->PreText(i), unit->PostText(i), *v});
                 }
                 return ps;
             },

@@ -490,6 +490,74 @@ TEST_F(BatchWindows, AnAreaTotalOfNothingIsRefusedAndCancelRestoresTheTable) {
     EXPECT_EQ(batch.Qe_ZonAntalArea, 2);
 }
 
+// The zone editors, the zone lines and the area total show their figures in the machine's decimal sign, and
+// an unchanged OK stores the same figure again.
+TEST_F(BatchWindows, TheZoneFiguresAreShownInTheMachinesDecimalSign) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    batch.Qe_ZonAntalTime = 2;
+    batch.Qe_ZonAntalArea = 2;
+    batch.Qe_BatchFiler(1, 0).Time = 2.5f;
+    batch.Qe_BatchFiler(2, 0).Time = 4.5f;
+    batch.Qe_BatchFiler(0, 1).Area = 60;
+    batch.Qe_BatchFiler(0, 2).Area = 37.5f;
+    BatchNewForm &w = showBatchNew(context());
+    EXPECT_EQ(caption(w, "TidszonDef", 0), "Tidszon 1 Tid = 2,5 dagar/vecka");
+    EXPECT_EQ(caption(w, "AreaZonDef", 1), "Areazon 2 Area = 37,5 %");
+    struct EditorCase {
+        const char *box;
+        void (BatchWindow::*open)(int);
+        void (BatchWindow::*ok)();
+        float *stored;
+        const char *shown;
+    };
+    const EditorCase editors[] = {
+        {"Ytas", &BatchWindow::openAreaZone, &BatchWindow::OK_EditArea_Click, &batch.Qe_BatchFiler(0, 2).Area,
+         "37,5"},
+        {"Tids", &BatchWindow::openTimeZone, &BatchWindow::oks_Click, &batch.Qe_BatchFiler(2, 0).Time, "4,5"},
+    };
+    for (const EditorCase &c : editors) {
+        SCOPED_TRACE(c.box);
+        const float before = *c.stored;
+        (w.*c.open)(2);
+        EXPECT_EQ(w.ctl<plat::TextBox>(c.box)->text(), c.shown);
+        (w.*c.ok)();
+        EXPECT_FLOAT_EQ(*c.stored, before);
+    }
+    // Zone 1 filled to 100 % beside the 37.5 % of zone 2.
+    w.openAreaZone(1);
+    w.Simplef_Click();
+    EXPECT_EQ(w.ctl<plat::TextBox>("Ytas")->text(), "62,5");
+    w.OK_EditArea_Click();
+    EXPECT_FLOAT_EQ(batch.Qe_BatchFiler(0, 1).Area, 62.5f);
+    w.Cancel_Click();
+    QApplication::processEvents();
+
+    // Square metres: the total is their sum; with one time zone each file's own area is in the legend.
+    batch = Project{};
+    batch.Qe_ZonAntalTime = 1;
+    batch.Qe_ZonAntalArea = 2;
+    batch.Qe_BatchFiler(0, 1).AreaSort = 1;
+    batch.Qe_BatchFiler(0, 2).AreaSort = 1;
+    batch.Qe_BatchFiler(0, 1).Area = 300.25f;
+    batch.Qe_BatchFiler(0, 2).Area = 700.5f;
+    files.figures = {{"/p/x.qel", {5, 5}}};
+    files.floorArea = 1250.5f;
+    BatchNewForm &m = showBatchNew(context());
+    EXPECT_EQ(m.ctl<plat::TextBox>("SumArea")->text(), "1000,75");
+    choose(m, 1, 1, "/p/x.qel");
+    EXPECT_EQ(caption(m, "AreaLabel", 0), "Aearandel = 30% Filnamn = x.qel (area=1250,5 m²)");
+    m.Cancel_Click();
+    QApplication::processEvents();
+
+    // The older window's total typed earlier.
+    batch = Project{};
+    twoByTwo();
+    batch.Qe_BatchFiler(0, 0).TotArea = 1250.5f;
+    BatchForm &o = showBatch(context());
+    EXPECT_EQ(o.ctl<plat::TextBox>("SumArea")->text(), "1250,5");
+}
+
 TEST_F(BatchWindows, TheZoneEditorsShowTheirCaptionsWhole) {
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
@@ -687,6 +755,44 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
         EXPECT_EQ(batchWindows().changeResultsForm().form(), nullptr);
         batch = Project{};
     }
+}
+
+// The area box shows the cell's area in the machine's decimal sign, on opening and on a later hand-over, and
+// an OK with the box untouched keeps the area.
+TEST_F(BatchWindows, ChangeResultsShowsTheAreaInTheMachinesDecimalSign) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    ResultatRef r = ResultatClass::create(globalObjects().resultTexts);
+    r->HeatRad().setEne(0, 50000);
+    batch.Qe_Totalyta = 900;
+    batch.Qe_BatchFiler(1, 2).TotArea = 1250.5f;
+    ChangeResultsContext c{.result = r,
+                           .ForceT = 1,
+                           .ForceA = 1,
+                           .area = 1250.5f,
+                           .project = batch,
+                           .language = popt().Language(),
+                           .services = programServices(),
+                           .windows = batchWindows(),
+                           .tell = [this](const std::string &s) { told.push_back(s); },
+                           .saveAs = [] { ADD_FAILURE() << "this window is not saved"; }};
+    ChangeResultsForm &w = showChangeResults(c);
+    EXPECT_EQ(w.ctl<plat::TextBox>("totyta")->text(), "1250,5");
+    // 50000 Wh/m² × 1250.5 m² = 62.525 MWh: the box is read as 1250.5.
+    w.ctl<plat::CheckBox>("Showalls")->setChecked(true);
+    w.Showalls_Click();
+    EXPECT_EQ(w.ctl<plat::TextBox>("EnergyTotal", 0)->text(), "62,525");
+    w.ctl<plat::CheckBox>("Showalls")->setChecked(false);
+    w.Showalls_Click();
+    c.ForceA = 2;
+    c.area = 0.75f;
+    ASSERT_EQ(&showChangeResults(c), &w);
+    EXPECT_EQ(w.ctl<plat::TextBox>("totyta")->text(), "0,75");
+    w.ok_Click();
+    EXPECT_FLOAT_EQ(batch.Qe_BatchFiler(1, 2).TotArea, 1250.5f);
+    EXPECT_FLOAT_EQ(batch.Qe_Totalyta, 900);
+    EXPECT_FLOAT_EQ(r->HeatRad().Ene(0), 50000);
+    QApplication::processEvents();
 }
 
 } // namespace

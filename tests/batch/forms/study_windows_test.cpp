@@ -11,6 +11,8 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/decimal_sign.h"
+#include "support/figures.h"
+#include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
@@ -96,8 +98,8 @@ protected:
             .unitNames = {"Panna", "Värmepump", "Solfångare"},
             .parametersOf =
                 [](int unit) {
-                    return std::vector<StudyUnitParameter>{
-                        {"Verkningsgrad " + std::to_string(unit), "%", "85"}, {"Max effekt", "kW", "120"}};
+                    return std::vector<StudyUnitParameter>{{"Verkningsgrad " + std::to_string(unit), "%", 85},
+                                                           {"Max effekt", "kW", 120.5f}};
                 },
             .prepare = [this, holdAfter](const StudyRequest &r) -> StudyJob {
                 requests.push_back(r);
@@ -149,7 +151,7 @@ TEST_F(StudyWindows, TheBuildingStudyRunsItsStepsThenTheClosingRunAndExportsWith
         w.ctl<plat::TextBox>("ParamStep")->setText("0.5");
         EXPECT_EQ(w.TableSize(), 4); // 0.5, 1, 1.5, 2
         ASSERT_EQ(table(w)->rowCount(), 4);
-        EXPECT_EQ(cell(w, 2, 0), " 1.5 ");
+        EXPECT_EQ(cell(w, 2, 0), qeltest::qInMachineSign(" 1.5 "));
         w.ctl<plat::ComboBox>("Variablelista")->setListIndex(3);
         w.Draw_Click();
         w.waitForStudy();
@@ -223,6 +225,8 @@ TEST_F(StudyWindows, StopEndsTheStepsNotStartedAndTheClosingRunFollows) {
 }
 
 TEST_F(StudyWindows, TheHeatSupplyStudyShowsTheChosenUnitAndParameter) {
+    // A machine that writes a decimal comma: the present value is shown in it.
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
     for (const char *language : kLanguages) {
         ASSERT_TRUE(useLanguage(language));
         requests.clear();
@@ -243,7 +247,7 @@ TEST_F(StudyWindows, TheHeatSupplyStudyShowsTheChosenUnitAndParameter) {
         EXPECT_EQ(w.SelectedParameter(), 2);
         EXPECT_EQ(w.ctl("Actval", 0)->Caption().toStdString(),
                   std::string(sv ? "Aktuellt värde för " : "Present value of ") + "Max effekt = ");
-        EXPECT_EQ(w.ctl<plat::TextBox>("ParamValue")->text(), "120");
+        EXPECT_EQ(w.ctl<plat::TextBox>("ParamValue")->text(), "120,5");
         EXPECT_EQ(w.ctl("Actval", 1)->Caption(), "kW");
         w.ctl<plat::TextBox>("ParamStep")->setText("");
         EXPECT_EQ(w.ctl("Sortdescr")->Caption(),
@@ -344,6 +348,8 @@ TEST_F(StudyWindows, ALongStudyChartsItsCurvesThinnedAndTablesEveryStep) {
 // A range whose steps stop short of its maximum says where, in the window's language, while the count
 // stays the single-precision one; a range that reaches its end says nothing.
 TEST_F(StudyWindows, ARangeCutShortIsToldWhereItEnds) {
+    // On a decimal-comma machine the step it names, and the table's steps, have the comma.
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
     for (const char *language : kLanguages) {
         ASSERT_TRUE(useLanguage(language));
         const bool sv = std::string(language) == "Svenska.cod";
@@ -356,15 +362,15 @@ TEST_F(StudyWindows, ARangeCutShortIsToldWhereItEnds) {
         };
         const Case cases[] = {
             {"0.001", 10000,
-             "The study ends at 9.999411: summed in single precision, the next step lands just past the "
+             "The study ends at 9,999411: summed in single precision, the next step lands just past the "
              "maximum "
              "10",
-             "Studien slutar vid 9.999411: summerat med enkel precision hamnar nästa steg strax över "
+             "Studien slutar vid 9,999411: summerat med enkel precision hamnar nästa steg strax över "
              "maxvärdet "
              "10"},
             {"0.0001", 32767,
-             "The study ends at 3.275509: a study has at most 32767 steps, and the range goes on to 10",
-             "Studien slutar vid 3.275509: en studie har högst 32767 steg, och intervallet fortsätter till "
+             "The study ends at 3,275509: a study has at most 32767 steps, and the range goes on to 10",
+             "Studien slutar vid 3,275509: en studie har högst 32767 steg, och intervallet fortsätter till "
              "10"},
             {"2.5", 5, "", ""},
         };
@@ -379,7 +385,7 @@ TEST_F(StudyWindows, ARangeCutShortIsToldWhereItEnds) {
         }
         // The step it names is the table's last.
         w.ctl<plat::TextBox>("ParamStep")->setText("0.001");
-        EXPECT_EQ(cell(w, 9999, 0), " 9.999411 ");
+        EXPECT_EQ(cell(w, 9999, 0), " 9,999411 ");
         QApplication::processEvents();
         check(w, language);
         w.Unload();

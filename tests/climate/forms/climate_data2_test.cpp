@@ -11,6 +11,7 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
@@ -96,11 +97,12 @@ struct OwnClimateWindow : ::testing::Test {
         ASSERT_EQ(library.EnergyNr, 1);
         open();
     }
-    void open() {
+    void open() { open(services); }
+    void open(qel::Services &with) {
         qel::ClimateData2::Actions actions{
             .recalculate = [this](const std::string &from) { runs.push_back(from); },
             .optionalLibrary = &library};
-        w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, services, actions);
+        w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, with, actions);
         w->show();
     }
     QLineEdit *edit(const char *name) {
@@ -149,6 +151,26 @@ TEST_F(OwnClimateWindow, MonthlyValuesGenerateIntoTheWorkingTableUntilSkapa) {
     open();
     EXPECT_TRUE(w->findChild<QRadioButton *>("Mode1_0")->isChecked());
     EXPECT_EQ(edit("MonthData_1")->text(), "2.25");
+}
+
+// On a decimal-comma machine the stored monthly values are shown with the comma, and a generation from the
+// untouched boxes keeps them.
+TEST_F(OwnClimateWindow, TheMonthlyValuesAreShownInTheMachinesDecimalSign) {
+    qeltest::SettingsOnMachine comma(qel::NumberFormat{",", " "});
+    qel::Services onComma{comma, unattended.control, prompt};
+    windowState.OwnClimateMode = 13;
+    const float stored[] = {2.25f, -0.25f, 1.5f, 0.75f};
+    for (int col = 1; col <= 4; ++col)
+        windowState.OwnClimateMonthInput(1)(col) = stored[col - 1];
+    open(onComma);
+    const char *boxes[] = {"MonthData_1", "BiPart1_1", "BiPart2_1", "BiPart3_1"};
+    const char *shown[] = {"2,25", "-0,25", "1,5", "0,75"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(edit(boxes[k])->text().toStdString(), shown[k]) << boxes[k];
+    w->findChild<QPushButton *>("MontInputGenerate")->click();
+    EXPECT_EQ(runs.size(), 1u);
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_FLOAT_EQ(windowState.OwnClimateMonthInput(1)(col), stored[col - 1]) << col;
 }
 
 TEST_F(OwnClimateWindow, CancelLeavesTheClimateAsItWas) {

@@ -3,13 +3,18 @@
 #include "climate/forms/sel_ort.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/services.h"
+#include "support/helper_fakes.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -55,12 +60,15 @@ struct SiteMapWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
+        open(unattended.services);
+    }
+    void open(const qel::Services &services) {
         qel::SelOrt::Actions actions{.climateFolder = (dir / "Climate").string(),
                                      .language = "Svenska",
                                      .askBbrZone = askZone,
                                      .afterRead = [this] { ++reads; },
                                      .afterOk = [this] { ++oks; }};
-        w = std::make_unique<qel::SelOrt>(windowState, g, host, language, unattended.services, actions);
+        w = std::make_unique<qel::SelOrt>(windowState, g, host, language, services, actions);
         w->show();
         w->activateSites();
     }
@@ -93,6 +101,29 @@ TEST_F(SiteMapWindow, MapClickChoosesTheNearestListedSiteAndOkReadsIt) {
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(g.ProjectClimate->SiteNr, 37416);
     EXPECT_EQ(g.ProjectClimate->Name, "Kiruna");
+}
+
+// On a decimal-comma machine the chosen site's position and the pointer's are shown with the comma, the
+// pointer's with two decimals.
+TEST_F(SiteMapWindow, TheFiguresAreShownInTheMachinesDecimalSign) {
+    qeltest::SettingsOnMachine comma(qel::NumberFormat{",", " "});
+    const qel::Services onComma{comma, unattended.control, unattended.prompt};
+    open(onComma);
+    newerGroup();
+    w->mapClick(20, 67); // near Kiruna
+    ASSERT_TRUE(w->chosen());
+    auto text = [this](const char *name) { return w->findChild<QLineEdit *>(name)->text(); };
+    EXPECT_EQ(text("latb"), "67,83");
+    EXPECT_EQ(text("longb"), "-20,33");
+    EXPECT_FALSE(text("tempb").contains('.')) << text("tempb").toStdString();
+    QWidget *map = w->findChild<QWidget *>("Karta");
+    ASSERT_TRUE(map);
+    QMouseEvent move(QEvent::MouseMove, QPointF(41, 61), map->mapToGlobal(QPointF(41, 61)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(map, &move);
+    const QRegularExpression twoDecimals("^-?[0-9]+,[0-9]{2}$");
+    EXPECT_TRUE(twoDecimals.match(text("myLa")).hasMatch()) << text("myLa").toStdString();
+    EXPECT_TRUE(twoDecimals.match(text("MyLo")).hasMatch()) << text("MyLo").toStdString();
 }
 
 TEST_F(SiteMapWindow, OkWithoutAChoiceOrWithTheOwnSiteReadsNothing) {

@@ -2,9 +2,11 @@
 // off the plot is refused with the window and the edits kept.
 #include "construction/forms/build_part.h"
 
+#include "common/helper_services.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
@@ -37,9 +39,12 @@ protected:
         drawing.Cube[2].Name = "Garage";
         drawing.FasadeDataNr = 2;
         drawing.FasadeDataList.assign(3, FasadeData{});
+        open();
+    }
+    void open() {
         w = std::make_unique<BuildPart>(
-            windowState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; }, [this] { ++applied; },
-            [this](int body, float x, float y) { picked.emplace_back(body, x, y); },
+            windowState, drawing, qel::programServices(prompt), language, 1, [this] { ++stamps; },
+            [this] { ++applied; }, [this](int body, float x, float y) { picked.emplace_back(body, x, y); },
             qel::programConstructionCalculators());
         w->show();
     }
@@ -63,6 +68,28 @@ TEST_F(BuildPartWindow, ShowsTheBodyAndItsSurfaces) {
     EXPECT_EQ(w->ctl<plat::ComboBox>("SelFasade", 1)->count(), 6);        // four "as facade" and two types
     EXPECT_EQ(w->ctl<plat::ComboBox>("SelFasade", 3)->currentIndex(), 0); // as facade 1
     EXPECT_FALSE(w->ctl("ChangeOBS")->asWidget()->isVisible());
+}
+
+// On a decimal-comma machine the body's figures are shown with the comma, and an OK that changed nothing
+// leaves them as they were.
+TEST_F(BuildPartWindow, TheFiguresAreShownInTheMachinesDecimalSign) {
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    CubeClass &b = drawing.Cube[1];
+    b.Xo = 12.5f, b.Yo = 7.25f, b.XL = 10.5f, b.YL = 8.75f, b.Height = 6.5f, b.Angle = 22.5f;
+    open();
+    const struct {
+        const char *box;
+        float CubeClass::*field;
+        const char *shown;
+    } cases[] = {{"Xo", &CubeClass::Xo, "12,5"},         {"Yo", &CubeClass::Yo, "7,25"},
+                 {"XL", &CubeClass::XL, "10,5"},         {"YL", &CubeClass::YL, "8,75"},
+                 {"Heights", &CubeClass::Height, "6,5"}, {"Angle", &CubeClass::Angle, "22,5"}};
+    const CubeClass before = b;
+    for (const auto &c : cases)
+        EXPECT_EQ(box(c.box)->text(), c.shown) << c.box;
+    w->ctl<plat::CommandButton>("ok")->click();
+    for (const auto &c : cases)
+        EXPECT_FLOAT_EQ(drawing.Cube[1].*c.field, before.*c.field) << c.box;
 }
 
 TEST_F(BuildPartWindow, ARefusedOkKeepsTheWindowAndTheEditsAndAnAcceptedOneWrites) {

@@ -2,10 +2,12 @@
 // under the pointer, and the area-weighted U-value of the entries.
 #include "construction/forms/calculate_wall.h"
 
+#include "common/helper_services.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,9 @@ protected:
     CalculateWallWindow() {
         language.Parent = &languageParent;
         state->prompt = &prompt;
+        open();
+    }
+    void open() {
         w = std::make_unique<CalculateWall>(windowState, language, qel::programServices());
         w->show();
     }
@@ -96,6 +101,21 @@ TEST_F(CalculateWallWindow, TheResultIsTheAreaWeightedUValue) {
     EXPECT_EQ(w->ctl<plat::TextBox>("AreaText")->text(), "3");
     entry("0.2", "nothing");
     EXPECT_EQ(result(), "0.40") << "an area that is no number counts as none";
+}
+
+// On a decimal-comma machine a chosen entry's figures are shown with the comma; the entry keeps its values.
+TEST_F(CalculateWallWindow, AChosenEntryIsShownInTheMachinesDecimalSign) {
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    open();
+    entry("0,25", "3,5");
+    w->AddEntry();
+    entry("0,4", "1");
+    w->ctl<plat::ListBox>("EntryList")->setCurrentRow(0);
+    EXPECT_EQ(w->ctl<plat::TextBox>("UValText")->text(), "0,25");
+    EXPECT_EQ(w->ctl<plat::TextBox>("AreaText")->text(), "3,5");
+    ASSERT_EQ(w->entries().size(), 2U);
+    EXPECT_FLOAT_EQ(w->entries()[0].UVal, 0.25f);
+    EXPECT_FLOAT_EQ(w->entries()[0].area, 3.5f);
 }
 
 } // namespace

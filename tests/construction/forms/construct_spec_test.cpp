@@ -10,9 +10,11 @@
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
 
@@ -66,7 +68,8 @@ TEST_F(ConstructSpecWindow, ShowsTheConstructionOnItsTypesPanelAndWritesOnlyWhen
     EXPECT_FALSE(w.ctl("nosel")->asWidget()->isVisible());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(w.ctl("Menu", i)->asWidget()->isVisible(), i == 3) << i;
-    EXPECT_EQ(box(w, "GlasPart", 0)->text(), "0.8") << "every panel holds the same value";
+    EXPECT_EQ(box(w, "GlasPart", 0)->text(), qeltest::qInMachineSign("0.8"))
+        << "every panel holds the same value";
 
     box(w, "Uval", 3)->setText("1,9");
     w.ctl<plat::TextBox>("Namn")->setText("Triple glazing");
@@ -82,6 +85,31 @@ TEST_F(ConstructSpecWindow, ShowsTheConstructionOnItsTypesPanelAndWritesOnlyWhen
     w.ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_FLOAT_EQ(drawing.Construct[3].Uval, 1.9f) << "Cancel drops the working copy without a question";
     EXPECT_TRUE(prompt.asked().empty());
+}
+
+// On a decimal-comma machine the construction's figures are shown with the comma, and a store of the
+// untouched boxes keeps them.
+TEST_F(ConstructSpecWindow, TheFiguresAreShownInTheMachinesDecimalSign) {
+    popt(); // the settings first: making them installs the machine's own texts
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    ConstructData &c = drawing.Construct[3];
+    c.Thickness = 0.25f, c.GlasPart = 0.8f, c.SolarFactor = 0.55f, c.Uval = 1.25f, c.Area = 2.5f;
+    const ConstructData before = c;
+    const struct {
+        const char *box;
+        float ConstructData::*field;
+        const char *shown;
+    } cases[] = {{"Thickness", &ConstructData::Thickness, "0,25"},
+                 {"GlasPart", &ConstructData::GlasPart, "0,8"},
+                 {"SolarFactor", &ConstructData::SolarFactor, "0,55"},
+                 {"Uval", &ConstructData::Uval, "1,25"},
+                 {"Area", &ConstructData::Area, "2,5"}};
+    ConstructSpec &w = open(3);
+    for (const auto &k : cases)
+        EXPECT_EQ(box(w, k.box, 3)->text(), k.shown) << k.box;
+    w.ctl<plat::CommandButton>("StorIt")->click();
+    for (const auto &k : cases)
+        EXPECT_FLOAT_EQ(drawing.Construct[3].*k.field, before.*k.field) << k.box;
 }
 
 TEST_F(ConstructSpecWindow, OpenedFromTheDrawingEditorNothingIsChosenAndStoreAndReturnIsHidden) {

@@ -6,11 +6,14 @@
 #include "construction/forms/fasade_spec.h"
 
 #include "common/forms/window_slot.h"
+#include "common/helper_services.h"
 #include "construction/forms/build_part.h"
 #include "construction/forms/construct_spec.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/figures.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/windows_state_access.h"
@@ -83,7 +86,8 @@ protected:
 };
 
 TEST_F(FasadeSpecWindow, TheBuildingPartOffersChangeOnlyWhereASurfaceHasATypeOfItsOwn) {
-    EXPECT_EQ(part->ctl<plat::TextBox>("Xo")->text(), "10.1") << "a Single shows as typed";
+    EXPECT_EQ(part->ctl<plat::TextBox>("Xo")->text(), qeltest::qInMachineSign("10.1"))
+        << "a Single shows as typed";
     EXPECT_TRUE(part->ctl("Change", 0)->asWidget()->isVisible());
     EXPECT_TRUE(part->ctl("Change", 1)->asWidget()->isVisible());
     EXPECT_FALSE(part->ctl("Change", 2)->asWidget()->isVisible()) << "as facade 1";
@@ -110,8 +114,28 @@ TEST_F(FasadeSpecWindow, OpensOnTheSurfacesKindAndTypeWithItsParts) {
     }
     FasadeSpec &w = openFromPart(1);
     EXPECT_EQ(w.ctl<plat::ListBox>("ConstructMultiLista")->count(), 2);
-    EXPECT_EQ(w.ctl<plat::TextBox>("SumPart")->text(), "0.25");
+    EXPECT_EQ(w.ctl<plat::TextBox>("SumPart")->text(), qeltest::qInMachineSign("0.25"));
     EXPECT_EQ(w.ctl<plat::TextBox>("ConstructNr")->text(), "2");
+}
+
+// On a decimal-comma machine the facade type's figures are shown with the comma, and a store of the
+// untouched boxes keeps the type as it was.
+TEST_F(FasadeSpecWindow, TheFiguresAreShownInTheMachinesDecimalSign) {
+    helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{",", " "});
+    drawing.FasadeDataList[4].FormFactor = 1.5f;
+    drawing.FasadeDataList[4].Temp = 12.5f;
+    const FasadeData before = drawing.FasadeDataList[4];
+    FasadeSpec &w = openFromPart(1);
+    w.ConstructMultiLista_Click(1);
+    const struct {
+        const char *box, *shown;
+    } cases[] = {
+        {"FormFaktor", "1,5"}, {"Temperatur", "12,5"}, {"SumPart", "0,25"}, {"ConstructPart", "0,25"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(w.ctl<plat::TextBox>(c.box)->text(), c.shown) << c.box;
+    w.ctl<plat::CommandButton>("StorIt")->click();
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(drawing.FasadeDataList[4], before);
 }
 
 TEST_F(FasadeSpecWindow, AStoreTheUserSendsBackKeepsTheWindowAndTheEdits) {
@@ -125,7 +149,7 @@ TEST_F(FasadeSpecWindow, AStoreTheUserSendsBackKeepsTheWindowAndTheEdits) {
     w.ConstructMultiLista_Click(1);
     value->setText("0.9");
     emit value->textEdited("0.9");
-    EXPECT_EQ(w.ctl<plat::TextBox>("SumPart")->text(), "1.4");
+    EXPECT_EQ(w.ctl<plat::TextBox>("SumPart")->text(), qeltest::qInMachineSign("1.4"));
     prompt.answer(MsgResult::Yes); // go back and change it
     w.ctl<plat::CommandButton>("store")->click();
     EXPECT_TRUE(w.isVisible());

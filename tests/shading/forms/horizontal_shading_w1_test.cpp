@@ -55,20 +55,25 @@ protected:
 };
 
 TEST_F(SimpleHorizon, TheAngleHelp) {
-    HorizontalShadingW1 d(target, context);
     const struct {
+        const char *sign;
         const char *distance;
         const char *texts[3];
     } cases[] = {
-        {"40", {"Vinkel är 26.6 grader", "Vinkel är 0.0 grader", "Vinkel är 45.0 grader"}},
-        {"0", {"Vinkel är 90.0 grader", "Vinkel är 90.0 grader", "Vinkel är 90.0 grader"}},
+        {".", "40", {"Vinkel är 26.6 grader", "Vinkel är 0.0 grader", "Vinkel är 45.0 grader"}},
+        {".", "0", {"Vinkel är 90.0 grader", "Vinkel är 90.0 grader", "Vinkel är 90.0 grader"}},
+        // A decimal-comma machine.
+        {",", "40", {"Vinkel är 26,6 grader", "Vinkel är 0,0 grader", "Vinkel är 45,0 grader"}},
     };
     for (const auto &c : cases) {
+        qel::HorizontalShading::Context onMachine = context;
+        onMachine.numbers = qel::NumberFormat{c.sign, " "};
+        HorizontalShadingW1 d(target, onMachine);
         child<QLineEdit>(d, "Distance")->setText(c.distance);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(child<QLabel>(d, ("AngleText" + std::to_string(i)).c_str())->text().toStdString(),
                       c.texts[i])
-                << c.distance << " " << i;
+                << c.sign << " " << c.distance << " " << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shading/forms/sol_sk_par.h"
 
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -55,11 +56,12 @@ protected:
             working.FaktorDiff(g, 1) = 1;
         }
     }
-    SolSkPar::Context context(int group, float climateLow = 8, float climateHigh = 16) {
+    SolSkPar::Context context(int group, float climateLow = 8, float climateHigh = 16,
+                              qel::LocaleTexts *machine = nullptr) {
         // The program's part for the opener's prompt, as the openers' builders give it.
+        qel::LocaleTexts &texts = machine ? *machine : unattended.texts;
         const auto program = [&](qel::Prompt &asker) {
-            return SolSkPar::ProgramContext{.services =
-                                                qel::Services(unattended.texts, unattended.control, asker),
+            return SolSkPar::ProgramContext{.services = qel::Services(texts, unattended.control, asker),
                                             .text = [](int) { return std::string(); },
                                             .climateLow = climateLow,
                                             .climateHigh = climateHigh};
@@ -117,6 +119,35 @@ TEST_F(ShadingDevices, OkRoutesTheBufferBySameAndTheFacadeBoxes) {
         EXPECT_EQ(sameAll, c.clearSame ? 0 : 1);
         EXPECT_EQ(stamps, c.written.empty() ? 0 : 1);
     }
+}
+
+// On a decimal-comma machine the limits and factors are shown with the comma, and an OK with the boxes
+// untouched keeps them.
+TEST_F(ShadingDevices, TheFiguresAreShownInTheMachinesDecimalSign) {
+    qeltest::SettingsOnMachine comma(qel::NumberFormat{",", " "});
+    for (int g = -1; g <= 4; ++g) {
+        working.OnTemp(g, 0) = 10.5f;
+        working.OnTemp(g, 1) = 15.5f;
+        working.FaktorDir(g, 0) = 0.75f;
+        working.FaktorDiff(g, 1) = 0.25f;
+    }
+    const qel::ShadeDeviceLevel before = working;
+    {
+        SolSkPar d(context(1, 8, 16, &comma));
+        const struct {
+            const char *box, *shown;
+        } cases[] = {{"Temp_Low", "10,5"}, {"Temp_High", "15,5"}, {"Solv_0", "0,75"}, {"Solv_3", "0,25"}};
+        for (const auto &c : cases)
+            EXPECT_EQ(box(d, c.box)->text().toStdString(), c.shown) << c.box;
+        click(d, "ok");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_TRUE(prompt.asked().empty());
+        EXPECT_EQ(working, before);
+    }
+    SolSkPar d(context(1, 8, 16, &comma));
+    d.standard(1, 2)->click(); // fixed dense, south
+    EXPECT_EQ(box(d, "TA_4")->text().toStdString(), "0,61");
+    EXPECT_EQ(box(d, "Solv_1")->text().toStdString(), "0,61");
 }
 
 TEST_F(ShadingDevices, AConstructionTypeHasItsOwnGroupAndKeepsItsLimits) {

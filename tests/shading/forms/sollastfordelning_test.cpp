@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/services.h"
+#include "support/helper_fakes.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -215,6 +216,32 @@ TEST(SolarLoadDialog, TheHiddenAidsChangeNothingOutside) {
     EXPECT_EQ(child<QLineEdit>(dialog, "NICDir_7")->text().toStdString(), "0.6");
     child<QPushButton>(dialog, "Cancel_2")->click();
     EXPECT_TRUE(live.SolLastDayShare == before.SolLastDayShare);
+}
+
+// On a decimal-comma machine the grid's filled figures and the aids' sums have the comma, and the filled
+// texts read back as the figures they show.
+TEST(SolarLoadDialog, TheFilledFiguresAreInTheMachinesDecimalSign) {
+    qeltest::SettingsOnMachine comma(qel::NumberFormat{",", " "});
+    const qel::Services onComma{comma, unattended().control, unattended().prompt};
+    qel::SolLastData live = defaults();
+    Sollastfordelning dialog(live, building(500000), onComma, notCalculated);
+    for (int k = 5; k <= 9; ++k)
+        child<QLineEdit>(dialog, ("NICDir_" + std::to_string(k)).c_str())->setText("0,6");
+    child<QLineEdit>(dialog, "Auto")->setText("0,5");
+    child<QPushButton>(dialog, "Autoset_1")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "NICDiff_25")->text().toStdString(), "0,80");
+    child<QPushButton>(dialog, "Autoset_6")->click(); // summer row 2 gets the day part's 10/24
+    EXPECT_EQ(child<QLineEdit>(dialog, "NICDir_12")->text().toStdString(), "0,416666666666667");
+    // The filled summer row read back: 1 - (1 - 0.5)(1 - 10/24) = 0.71 in the winter row.
+    child<QPushButton>(dialog, "Autoset_2")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "NICDir_32")->text().toStdString(), "0,71");
+    child<QLineEdit>(dialog, "Daynr")->setText("172");
+    child<QLineEdit>(dialog, "Lat")->setText("80");
+    child<QPushButton>(dialog, "Calc")->click();
+    const qel::SunPathAidResult r = qel::SunPathAid(172, 80);
+    EXPECT_EQ(child<QLineEdit>(dialog, "resa_1")->text().toStdString(),
+              qel::Format(r.daySum, "0.00", qel::NumberFormat{",", " "}));
+    EXPECT_TRUE(child<QLineEdit>(dialog, "resa_1")->text().contains(','));
 }
 
 } // namespace
