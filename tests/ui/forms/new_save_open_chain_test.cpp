@@ -56,6 +56,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -83,10 +84,10 @@ RunEnergies runEnergies() {
     return out;
 }
 
-// The project of that kind with the system type, built and run in a program of its own on its own copy of
-// the shipped data: the template, the type chosen in the dialog's working state and its OK, and the runs
-// the OK makes.
-RunEnergies builtApart(int kind, int type) {
+// The project of that kind, built and run in a program of its own on its own copy of the shipped data: the
+// template, and unless type is -1 the type and the weekday's lowest indoor temperature (in the machine's
+// sign) chosen in the dialog's working state, its OK and the runs the OK makes.
+RunEnergies builtApart(int kind, int type, const std::string &lowest) {
     qeltest::TempDir root;
     ScopedProgramState fresh;
     qeltest::ScriptedPrompt prompt;
@@ -100,6 +101,8 @@ RunEnergies builtApart(int kind, int type) {
     EXPECT_TRUE(initProgram().completed);
     NewProject(static_cast<std::int16_t>(kind));
     EXPECT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    if (type < 0)
+        return runEnergies();
     ResultatClass &r = programResultStore()->Resultat();
     const DesignPowers powers{r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1),
                               r.BuildingHeat().Eff(2)};
@@ -108,6 +111,7 @@ RunEnergies builtApart(int kind, int type) {
     dialog.Form_Load(popt().GS(), powers, showNoSystem);
     dialog.Form_Activate();
     dialog.click(SystemControl::SYSTEMVAL, type, 1);
+    dialog.typeText(SystemControl::tvarde, 0, lowest);
     EXPECT_TRUE(dialog.Ok_Click(
         popt().GS(),
         [](int d, float supplyTemp) {
@@ -181,9 +185,10 @@ qeltest::StoredFields genericProjectFields() {
 const char *const kKindNames[] = {"generic", "office", "dwelling", "school"};
 
 struct ChainCase {
-    int kind;    // File > New of this kind
-    int type;    // the system type chosen in the dialog
-    int between; // File > New of this kind after the save
+    int kind;           // File > New of this kind
+    int type;           // the system type chosen in the dialog
+    const char *lowest; // the weekday's lowest indoor temperature typed there, written with "."
+    int between;        // File > New of this kind after the save
 };
 
 class NewSaveOpenChain : public ::testing::Test {
@@ -224,15 +229,18 @@ protected:
         popt().Precentation_Mode_D = 1;
         popt().ResDecimals = 1;
     }
+    // The calculation run from its menu entry; the results window shows it.
+    void calculate() { choose("MNU_emerge"); }
     void choose(const std::string &name) {
         QAction *a = main->menuAction(name);
         ASSERT_NE(a, nullptr) << name;
-        ASSERT_TRUE(a->isEnabled()) << name << " cannot be chosen";
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name << " cannot be chosen";
         a->trigger();
         QApplication::processEvents();
     }
-    // The system type chosen in the dialog opened from its menu entry, and the dialog's OK.
-    void chooseSystemType(int type) {
+    // The system type chosen in the dialog opened from its menu entry, the weekday's lowest indoor
+    // temperature typed, and the dialog's OK.
+    void chooseSystemType(int type, const std::string &lowest) {
         choose("MNUVkv");
         QPointer<V_VAL> dialog;
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -240,6 +248,13 @@ protected:
                 dialog = w;
         ASSERT_NE(dialog, nullptr) << "the climate-control dialog is not shown";
         dialog->ctl<plat::OptionButton>("SYSTEMVAL", type)->click();
+        QApplication::processEvents();
+        auto *box = dialog->ctl<plat::TextBox>("tvarde", 0);
+        const QString typed = QString::fromStdString(lowest);
+        box->setFocus();
+        box->selectAll();
+        box->insert(typed);
+        emit box->editingFinished();
         QApplication::processEvents();
         dialog->ctl<plat::CommandButton>("ok", 0)->click();
         QApplication::processEvents();
@@ -271,6 +286,9 @@ protected:
     }
 
     void walk(const ChainCase &c, const RunEnergies &apart, const qeltest::StoredFields &generic);
+    // The run left and the energy table shown are those of the project built apart: the run's to a
+    // millionth, the window's in kWh/m² to the tenth with the machine's decimal sign.
+    static void expectFiguresOf(const RunEnergies &apart);
 
     qeltest::TempDir root;
     ScopedProgramState state;
@@ -286,8 +304,12 @@ void NewSaveOpenChain::walk(const ChainCase &c, const RunEnergies &apart,
                             const qeltest::StoredFields &generic) {
     choose("MNUFile_new" + std::to_string(c.kind));
     ASSERT_EQ(project().BuildingInfo(0), c.kind);
-    chooseSystemType(c.type);
+    const std::string lowest = qeltest::inMachineSign(c.lowest);
+    chooseSystemType(c.type, lowest);
     ASSERT_EQ(project().Qe_Systemval(1), c.type);
+    float typed = 0;
+    std::from_chars(c.lowest, c.lowest + std::strlen(c.lowest), typed);
+    ASSERT_EQ(project().Lv_MinTillatenTemp(1, 1), typed) << "the dialog's OK took \"" << lowest << "\"";
     const std::string before = shownFigures();
     const std::map<std::int16_t, std::string> totalsBefore = shownTotals();
     ASSERT_FALSE(totalsBefore.empty());
@@ -307,47 +329,62 @@ void NewSaveOpenChain::walk(const ChainCase &c, const RunEnergies &apart,
     choose("MNUFile_load");
     ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
     ASSERT_EQ(project().Ps_AktuelProjectFile, file.string());
-    choose("MNU_emerge");
+    calculate();
 
     EXPECT_EQ(shownFigures(), before) << "the results after Open are not those before the save";
     EXPECT_EQ(keptFromBetween(saved, between, generic, qeltest::storedFields(openDocument())), "")
         << "the reopened project holds values of the " << kKindNames[c.between] << " opened in between";
 
-    // The same project built and run apart, read from its run; the window's figures are its, in kWh/m²
-    // to the tenth with the machine's decimal sign.
-    const RunEnergies reopened = runEnergies();
+    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), typed) << "Open read back another lowest temperature";
+    expectFiguresOf(apart);
+}
+
+void NewSaveOpenChain::expectFiguresOf(const RunEnergies &apart) {
+    const RunEnergies run = runEnergies();
     const std::string sign = machineNumberFormat().decimalSign;
-    for (const auto &[row, shown] : shownTotals()) {
-        SCOPED_TRACE("row " + std::to_string(row) + " \"" + shown + "\"");
+    const std::map<std::int16_t, std::string> shown = shownTotals();
+    ASSERT_FALSE(shown.empty());
+    for (const auto &[row, text] : shown) {
+        SCOPED_TRACE("row " + std::to_string(row) + " \"" + text + "\"");
         const double want = apart.at(row);
-        EXPECT_NEAR(reopened.at(row), want, 1e-6 * std::abs(want) + 1e-9) << "the run after Open";
-        if (shown.empty())
+        EXPECT_NEAR(run.at(row), want, 1e-6 * std::abs(want) + 1e-9) << "the run";
+        if (text.empty())
             continue;
-        const std::size_t point = shown.find(sign);
+        const std::size_t point = text.find(sign);
         ASSERT_NE(point, std::string::npos) << "no decimal sign " << sign;
-        std::string asRead = shown;
+        std::string asRead = text;
         asRead.replace(point, sign.size(), ".");
         double read = 0;
         const auto [end, error] = std::from_chars(asRead.data(), asRead.data() + asRead.size(), read);
         ASSERT_TRUE(error == std::errc() && end == asRead.data() + asRead.size()) << "no number";
-        EXPECT_NEAR(read, want / 1000.0, 0.05 + 1e-9) << "the window after Open";
+        EXPECT_NEAR(read, want / 1000.0, 0.05 + 1e-9) << "the window";
     }
 }
 
 // Rows where the type choice changes what a kind ships with: the dwelling's exhaust air given constant
 // flow, the office given exhaust air (its highest flow set to 1), the school given variable flow, the
-// dwelling given water-borne cooling, the office given natural draught.
+// dwelling given water-borne cooling, the office given natural draught; each with a lowest indoor
+// temperature typed with a decimal.
 TEST_F(NewSaveOpenChain, OpenShowsTheSavedProjectsFiguresAndNothingOfTheProjectBetween) {
-    const ChainCase cases[] = {{2, 1, 3}, {1, 4, 2}, {3, 2, 1}, {2, 3, 1}, {1, 5, 3}};
-    // Each built apart before the program starts, so that nothing of its run is the session's.
+    const ChainCase cases[] = {
+        {2, 1, "19.5", 3}, {1, 4, "20.5", 2}, {3, 2, "19.5", 1}, {2, 3, "20.5", 1}, {1, 5, "18.5", 3}};
+    // Each built apart before the program starts, so that nothing of its run is the session's; the
+    // dwelling as the start menu builds it.
+    const RunEnergies startApart = builtApart(2, -1, {});
     std::vector<RunEnergies> apart;
     for (const ChainCase &c : cases) {
-        apart.push_back(builtApart(c.kind, c.type));
+        apart.push_back(builtApart(c.kind, c.type, qeltest::inMachineSign(c.lowest)));
         ASSERT_FALSE(apart.back().empty());
     }
     const qeltest::StoredFields generic = genericProjectFields();
     start();
     ASSERT_FALSE(HasFatalFailure());
+    {
+        SCOPED_TRACE("the dwelling of the start menu");
+        ASSERT_EQ(project().BuildingInfo(0), 2);
+        calculate();
+        expectFiguresOf(startApart);
+    }
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const ChainCase &c = cases[k];
         SCOPED_TRACE(std::string(kKindNames[c.kind]) + ", system type " + std::to_string(c.type) + ", then " +
