@@ -5,6 +5,7 @@
 // opened in between stays in the one read back.
 #include "common/forms/file_dialog.h"
 #include "common/helper_services.h"
+#include "compliance/compliance_rules.h"
 #include "engine/editor_design_flow.h"
 #include "engine/run_driver.h"
 #include "hvac/forms/v_val.h"
@@ -87,7 +88,18 @@ RunEnergies runEnergies() {
 // The project of that kind, built and run in a program of its own on its own copy of the shipped data: the
 // template, and unless type is -1 the type and the weekday's lowest indoor temperature (in the machine's
 // sign) chosen in the dialog's working state, its OK and the runs the OK makes.
-RunEnergies builtApart(int kind, int type, const std::string &lowest) {
+struct BuiltApart {
+    RunEnergies energies;
+    qeltest::StoredFields fields; // as a save writes them
+};
+
+qeltest::StoredFields fieldsAsSaved() {
+    std::unique_ptr<ProjectDocument> copy = CopyOfProject(openDocument().parts());
+    ProjectFileBytes(copy->parts(), "p.qel", programServices());
+    return qeltest::storedFields(*copy);
+}
+
+BuiltApart builtApart(int kind, int type, const std::string &lowest) {
     qeltest::TempDir root;
     ScopedProgramState fresh;
     qeltest::ScriptedPrompt prompt;
@@ -97,12 +109,14 @@ RunEnergies builtApart(int kind, int type, const std::string &lowest) {
     prompt.okBoxesAnswerThemselves();
     EXPECT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
     installProgramWindows(nullptr);
+    // What the start sets before the program's first project.
+    compliance::setStartSettings(project());
     InitProgram();
     EXPECT_TRUE(initProgram().completed);
     NewProject(static_cast<std::int16_t>(kind));
     EXPECT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
     if (type < 0)
-        return runEnergies();
+        return {runEnergies(), fieldsAsSaved()};
     ResultatClass &r = programResultStore()->Resultat();
     const DesignPowers powers{r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1),
                               r.BuildingHeat().Eff(2)};
@@ -124,7 +138,7 @@ RunEnergies builtApart(int kind, int type, const std::string &lowest) {
     EXPECT_EQ(project().Qe_Systemval(1), type);
     for (int run = 0; run < 2; ++run)
         EXPECT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
-    return runEnergies();
+    return {runEnergies(), fieldsAsSaved()};
 }
 
 // What a read derives from the climate and the heat supply rather than takes from the file.
@@ -134,6 +148,28 @@ bool derivedOnRead(const std::string &label) {
                                                   "WinterPartInv",   "PartSummerTime",  "SiteIdText",
                                                   "SiteNameText1",   "SiteNameText2",   "SiteNameText3"};
     return derived.count(label) != 0 || label.find(").PowerMax(") != std::string::npos;
+}
+
+// The time of the last change: the dialog's OK stamps it, the project built apart has none.
+bool notTheChangeTime(const std::string &label) {
+    return label != "Pv_ChangeTime";
+}
+
+// The room types the open project uses: the file holds no others, so a read gives those the generic
+// project's values.
+int roomTypesInUse = 0;
+
+// What the file holds and a read takes back as it is.
+bool heldAndNotDerived(const std::string &label) {
+    if (derivedOnRead(label))
+        return false;
+    static const std::set<std::string> byRoomType = {
+        "Lv_Load", "Lv_SamEne", "Lv_SamEff", "LI_Different_in_Year", "Lv_diff_area", "Ps_Typename"};
+    const std::size_t open = label.find('(');
+    if (open == std::string::npos || byRoomType.count(label.substr(0, open)) == 0)
+        return true;
+    const std::size_t last = label.find_last_of("(, ", label.size() - 2);
+    return std::stoi(label.substr(last + 1)) <= roomTypesInUse;
 }
 
 // The fields the reopened project holds as the project opened in between held them, and neither the saved
@@ -279,13 +315,8 @@ protected:
                 out[i] = cell->Caption().toStdString();
         return out;
     }
-    static qeltest::StoredFields savedFields() {
-        std::unique_ptr<ProjectDocument> copy = CopyOfProject(openDocument().parts());
-        ProjectFileBytes(copy->parts(), "p.qel", programServices());
-        return qeltest::storedFields(*copy);
-    }
 
-    void walk(const ChainCase &c, const RunEnergies &apart, const qeltest::StoredFields &generic);
+    void walk(const ChainCase &c, const BuiltApart &apart, const qeltest::StoredFields &generic);
     // The run left and the energy table shown are those of the project built apart: the run's to a
     // millionth, the window's in kWh/m² to the tenth with the machine's decimal sign.
     static void expectFiguresOf(const RunEnergies &apart);
@@ -300,7 +331,7 @@ protected:
     std::string chosenFile; // the file dialog's next answer; empty cancels it
 };
 
-void NewSaveOpenChain::walk(const ChainCase &c, const RunEnergies &apart,
+void NewSaveOpenChain::walk(const ChainCase &c, const BuiltApart &apart,
                             const qeltest::StoredFields &generic) {
     choose("MNUFile_new" + std::to_string(c.kind));
     ASSERT_EQ(project().BuildingInfo(0), c.kind);
@@ -319,7 +350,10 @@ void NewSaveOpenChain::walk(const ChainCase &c, const RunEnergies &apart,
     choose("MNUFile_save_as");
     ASSERT_TRUE(fs::exists(file)) << "Save As wrote no file";
     ASSERT_EQ(project().Ps_AktuelProjectFile, file.string());
-    const qeltest::StoredFields saved = savedFields();
+    const qeltest::StoredFields saved = fieldsAsSaved();
+    roomTypesInUse = static_cast<int>(project().Ll_Max_rumstyper);
+    EXPECT_EQ(qeltest::storedFieldDifferences(apart.fields, saved, notTheChangeTime), "")
+        << "the project saved is not the one built apart";
 
     choose("MNUFile_new" + std::to_string(c.between));
     ASSERT_EQ(project().BuildingInfo(0), c.between);
@@ -332,11 +366,14 @@ void NewSaveOpenChain::walk(const ChainCase &c, const RunEnergies &apart,
     calculate();
 
     EXPECT_EQ(shownFigures(), before) << "the results after Open are not those before the save";
-    EXPECT_EQ(keptFromBetween(saved, between, generic, qeltest::storedFields(openDocument())), "")
+    const qeltest::StoredFields opened = qeltest::storedFields(openDocument());
+    EXPECT_EQ(keptFromBetween(saved, between, generic, opened), "")
         << "the reopened project holds values of the " << kKindNames[c.between] << " opened in between";
+    EXPECT_EQ(qeltest::storedFieldDifferences(saved, opened, heldAndNotDerived), "")
+        << "the reopened project is not the one saved";
 
     EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), typed) << "Open read back another lowest temperature";
-    expectFiguresOf(apart);
+    expectFiguresOf(apart.energies);
 }
 
 void NewSaveOpenChain::expectFiguresOf(const RunEnergies &apart) {
@@ -370,11 +407,11 @@ TEST_F(NewSaveOpenChain, OpenShowsTheSavedProjectsFiguresAndNothingOfTheProjectB
         {2, 1, "19.5", 3}, {1, 4, "20.5", 2}, {3, 2, "19.5", 1}, {2, 3, "20.5", 1}, {1, 5, "18.5", 3}};
     // Each built apart before the program starts, so that nothing of its run is the session's; the
     // dwelling as the start menu builds it.
-    const RunEnergies startApart = builtApart(2, -1, {});
-    std::vector<RunEnergies> apart;
+    const BuiltApart startApart = builtApart(2, -1, {});
+    std::vector<BuiltApart> apart;
     for (const ChainCase &c : cases) {
         apart.push_back(builtApart(c.kind, c.type, qeltest::inMachineSign(c.lowest)));
-        ASSERT_FALSE(apart.back().empty());
+        ASSERT_FALSE(apart.back().energies.empty());
     }
     const qeltest::StoredFields generic = genericProjectFields();
     start();
@@ -383,7 +420,9 @@ TEST_F(NewSaveOpenChain, OpenShowsTheSavedProjectsFiguresAndNothingOfTheProjectB
         SCOPED_TRACE("the dwelling of the start menu");
         ASSERT_EQ(project().BuildingInfo(0), 2);
         calculate();
-        expectFiguresOf(startApart);
+        expectFiguresOf(startApart.energies);
+        EXPECT_EQ(qeltest::storedFieldDifferences(startApart.fields, fieldsAsSaved()), "")
+            << "the start's project is not the one built apart";
     }
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const ChainCase &c = cases[k];
