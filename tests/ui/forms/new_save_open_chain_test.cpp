@@ -225,6 +225,10 @@ struct ChainCase {
     int type;           // the system type chosen in the dialog
     const char *lowest; // the weekday's lowest indoor temperature typed there, written with "."
     int between;        // File > New of this kind after the save
+    // The system type and lowest temperature chosen there, left unsaved for Open to ask about; type -1:
+    // none, the new project is left as it is.
+    int betweenType = -1;
+    const char *betweenLowest = "";
 };
 
 class NewSaveOpenChain : public ::testing::Test {
@@ -357,10 +361,20 @@ void NewSaveOpenChain::walk(const ChainCase &c, const BuiltApart &apart,
 
     choose("MNUFile_new" + std::to_string(c.between));
     ASSERT_EQ(project().BuildingInfo(0), c.between);
+    if (c.betweenType >= 0) {
+        chooseSystemType(c.betweenType, qeltest::inMachineSign(c.betweenLowest));
+        ASSERT_EQ(project().Qe_Systemval(1), c.betweenType);
+    }
     const qeltest::StoredFields between = qeltest::storedFields(openDocument());
 
+    // Open asks about the changes of the project open; they are not saved.
+    const bool asks = project().Pv_ChangeTime != project().SavedChangeTime;
+    ASSERT_EQ(asks, c.betweenType >= 0) << "the project between is not as changed as it was left";
+    if (asks)
+        prompt.answer(MsgResult::No);
     chosenFile = file.string();
     choose("MNUFile_load");
+    ASSERT_EQ(prompt.answersLeft(), 0u) << "Open did not ask about the changed project";
     ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
     ASSERT_EQ(project().Ps_AktuelProjectFile, file.string());
     calculate();
@@ -401,10 +415,14 @@ void NewSaveOpenChain::expectFiguresOf(const RunEnergies &apart) {
 // Rows where the type choice changes what a kind ships with: the dwelling's exhaust air given constant
 // flow, the office given exhaust air (its highest flow set to 1), the school given variable flow, the
 // dwelling given water-borne cooling, the office given natural draught; each with a lowest indoor
-// temperature typed with a decimal.
+// temperature typed with a decimal. Some projects between are given a system type of their own and left
+// unsaved.
 TEST_F(NewSaveOpenChain, OpenShowsTheSavedProjectsFiguresAndNothingOfTheProjectBetween) {
-    const ChainCase cases[] = {
-        {2, 1, "19.5", 3}, {1, 4, "20.5", 2}, {3, 2, "19.5", 1}, {2, 3, "20.5", 1}, {1, 5, "18.5", 3}};
+    const ChainCase cases[] = {{2, 1, "19.5", 3},
+                               {1, 4, "20.5", 2, 2, "17.5"},
+                               {3, 2, "19.5", 1},
+                               {2, 3, "20.5", 1, 5, "18.5"},
+                               {1, 5, "18.5", 3, 3, "16.5"}};
     // Each built apart before the program starts, so that nothing of its run is the session's; the
     // dwelling as the start menu builds it.
     const BuiltApart startApart = builtApart(2, -1, {});
