@@ -85,20 +85,22 @@ RunEnergies runEnergies() {
     return out;
 }
 
-// The project of that kind, built and run in a program of its own on its own copy of the shipped data: the
-// template, and unless type is -1 the type and the weekday's lowest indoor temperature (in the machine's
-// sign) chosen in the dialog's working state, its OK and the runs the OK makes.
+// A project's run and stored fields.
 struct BuiltApart {
     RunEnergies energies;
     qeltest::StoredFields fields; // as a save writes them
 };
 
+// The stored fields of the open project as a save writes them (a save derives some from others).
 qeltest::StoredFields fieldsAsSaved() {
     std::unique_ptr<ProjectDocument> copy = CopyOfProject(openDocument().parts());
     ProjectFileBytes(copy->parts(), "p.qel", programServices());
     return qeltest::storedFields(*copy);
 }
 
+// The project of that kind, built and run in a program of its own on its own copy of the shipped data: the
+// template, and unless type is -1 the type and the weekday's lowest indoor temperature (in the machine's
+// sign) chosen in the dialog's working state, its OK and the runs the OK makes.
 BuiltApart builtApart(int kind, int type, const std::string &lowest) {
     qeltest::TempDir root;
     ScopedProgramState fresh;
