@@ -3,6 +3,7 @@
 // File > Open of the saved file and a new calculation. The results shown after Open are those shown before
 // the save, and those of the same project built afresh in a program of its own; nothing of the project
 // opened in between stays in the one read back.
+#include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
 #include "common/helper_services.h"
 #include "compliance/compliance_rules.h"
@@ -231,6 +232,7 @@ struct ChainCase {
     // none, the new project is left as it is.
     int betweenType = -1;
     const char *betweenLowest = "";
+    bool betweenSolarLoadOff = false; // its solar-load switch turned off there too
 };
 
 class NewSaveOpenChain : public ::testing::Test {
@@ -281,8 +283,8 @@ protected:
         QApplication::processEvents();
     }
     // The system type chosen in the dialog opened from its menu entry, the weekday's lowest indoor
-    // temperature typed, and the dialog's OK.
-    void chooseSystemType(int type, const std::string &lowest) {
+    // temperature typed, the solar-load switch turned off if asked, and the dialog's OK.
+    void chooseSystemType(int type, const std::string &lowest, bool solarLoadOff = false) {
         choose("MNUVkv");
         QPointer<V_VAL> dialog;
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -298,6 +300,12 @@ protected:
         box->insert(typed);
         emit box->editingFinished();
         QApplication::processEvents();
+        if (solarLoadOff) {
+            auto *solar = dialog->ctl<plat::CheckBox>("Sollast");
+            ASSERT_TRUE(solar->isChecked()) << "the solar load is off already";
+            solar->click();
+            QApplication::processEvents();
+        }
         dialog->ctl<plat::CommandButton>("ok", 0)->click();
         QApplication::processEvents();
         ASSERT_TRUE(!dialog || !dialog->isVisible()) << "the dialog's OK left it open";
@@ -364,8 +372,9 @@ void NewSaveOpenChain::walk(const ChainCase &c, const BuiltApart &apart,
     choose("MNUFile_new" + std::to_string(c.between));
     ASSERT_EQ(project().BuildingInfo(0), c.between);
     if (c.betweenType >= 0) {
-        chooseSystemType(c.betweenType, qeltest::inMachineSign(c.betweenLowest));
+        chooseSystemType(c.betweenType, qeltest::inMachineSign(c.betweenLowest), c.betweenSolarLoadOff);
         ASSERT_EQ(project().Qe_Systemval(1), c.betweenType);
+        ASSERT_EQ(climate().SolarLoadOn != 0, !c.betweenSolarLoadOff);
     }
     const qeltest::StoredFields between = qeltest::storedFields(openDocument());
 
@@ -389,6 +398,7 @@ void NewSaveOpenChain::walk(const ChainCase &c, const BuiltApart &apart,
         << "the reopened project is not the one saved";
 
     EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), typed) << "Open read back another lowest temperature";
+    EXPECT_NE(climate().SolarLoadOn, 0) << "the solar load stayed off after Open";
     expectFiguresOf(apart.energies);
 }
 
@@ -417,13 +427,13 @@ void NewSaveOpenChain::expectFiguresOf(const RunEnergies &apart) {
 // Rows where the type choice changes what a kind ships with: the dwelling's exhaust air given constant
 // flow, the office given exhaust air (its highest flow set to 1), the school given variable flow, the
 // dwelling given water-borne cooling, the office given natural draught; each with a lowest indoor
-// temperature typed with a decimal. Some projects between are given a system type of their own and left
-// unsaved.
+// temperature typed with a decimal. Some projects between are given a system type of their own, one its
+// solar load turned off, and left unsaved.
 TEST_F(NewSaveOpenChain, OpenShowsTheSavedProjectsFiguresAndNothingOfTheProjectBetween) {
     const ChainCase cases[] = {{2, 1, "19.5", 3},
                                {1, 4, "20.5", 2, 2, "17.5"},
                                {3, 2, "19.5", 1},
-                               {2, 3, "20.5", 1, 5, "18.5"},
+                               {2, 3, "20.5", 1, 5, "18.5", true},
                                {1, 5, "18.5", 3, 3, "16.5"}};
     // Each built apart before the program starts, so that nothing of its run is the session's; the
     // dwelling as the start menu builds it.
