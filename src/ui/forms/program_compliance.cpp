@@ -62,7 +62,9 @@ ComplianceWindowContext programComplianceContext() {
         .envelope =
             [] {
                 const Project &p = project();
-                UmClass &um = UmData();
+                // On a copy: the envelope summary keeps what the last run worked out, which the
+                // transmission view and the printouts read.
+                UmClass um = UmData();
                 um.IntegratedCalc(1, constructionHost().envelopeValues(1));
                 std::array<EnvelopeSurface, 6> parts{};
                 parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};

@@ -87,6 +87,16 @@ TEST_F(ComplianceSeams, TheMeanUValueIsTheOpenProjectsEnvelope) {
     EXPECT_NE(line.find("=" + qeltest::inMachineSign("0.25") + " W/m2K"), std::string::npos) << line;
 }
 
+// Opening the page leaves the envelope summary as the run worked it out: the transmission view reads it.
+TEST_F(ComplianceSeams, OpeningThePageLeavesTheRunsEnvelopeSummary) {
+    const float facade = UmData().Net_Direction_UA(1), roof = UmData().Net_Direction_UA(0);
+    ASSERT_GT(facade, 0.0f) << "the run worked out the summary";
+    BBRText12 &w = opened();
+    (void)w.view();
+    EXPECT_EQ(UmData().Net_Direction_UA(1), facade);
+    EXPECT_EQ(UmData().Net_Direction_UA(0), roof);
+}
+
 TEST_F(ComplianceSeams, TheAverageAirFlowIsTheRunsForTheChosenOption) {
     const auto &flows = calculationRun().engine().flow.frame.BbrResult;
     // l/s,m² over the heating season, while heat is needed and while heating is needed.
