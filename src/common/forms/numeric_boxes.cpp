@@ -147,19 +147,29 @@ NumericBoxes::NumericBoxes(plat::Form &form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("qelNumericBoxes"));
 }
 
-std::string NumericBoxes::Entry::name() const {
+namespace {
+
+QString captionOf(const QWidget *label) {
     QString text;
-    if (auto *l = qobject_cast<const QLabel *>(label.data()))
+    if (auto *l = qobject_cast<const QLabel *>(label))
         text = l->text();
-    else if (auto *b = qobject_cast<const QAbstractButton *>(label.data()))
+    else if (auto *b = qobject_cast<const QAbstractButton *>(label))
         text = b->text();
-    else if (auto *g = qobject_cast<const QGroupBox *>(label.data()))
+    else if (auto *g = qobject_cast<const QGroupBox *>(label))
         text = g->title();
-    text = text.simplified().remove(QLatin1Char('&'));
+    return text.simplified().remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+std::string NumericBoxes::Entry::name() const {
+    QString text = captionOf(label.data());
     if (text.isEmpty())
         text = QString::fromStdString(caption);
     if (text.isEmpty())
         text = box->objectName();
+    if (const QString heading = captionOf(column.data()); !heading.isEmpty())
+        text += QStringLiteral(", ") + heading;
     return plat::toStdString(text);
 }
 
@@ -183,6 +193,13 @@ void NumericBoxes::number(QLineEdit *box, std::string_view field, const QWidget 
 
 void NumericBoxes::number(QLineEdit *box, const InputRange &range, const QWidget *label) {
     add({box, range, {}, label});
+}
+
+void NumericBoxes::number(QLineEdit *box, const InputRange &range, const QWidget *label,
+                          const QWidget *column) {
+    Entry e{box, range, {}, label};
+    e.column = column;
+    add(std::move(e));
 }
 
 void NumericBoxes::clock(QLineEdit *box, std::string_view field, std::string caption) {

@@ -60,7 +60,8 @@ std::optional<double> clockMinutes(std::string_view text);
 // What a refusal needs of the program: the prompt that shows it and the language's texts. A window hands
 // over the ones its opener gave it when it declares its boxes.
 struct BoxMessages {
-    BoxMessages(Prompt &prompt, RequiredFunction<std::string(int)> text) : prompt(prompt), text(std::move(text)) {}
+    BoxMessages(Prompt &prompt, RequiredFunction<std::string(int)> text)
+        : prompt(prompt), text(std::move(text)) {}
     BoxMessages(const Services &services) // NOLINT: a window's services are its messages
         : prompt(services.prompt()), text([services](int n) { return services.text(n); }) {}
 
@@ -74,10 +75,11 @@ public:
     struct Entry {
         QLineEdit *box = nullptr;
         InputRange range{};
-        std::string caption;           // names the box in the message
-        QPointer<const QWidget> label; // or the label beside it, as it reads then (translated)
-        bool unused = false;           // holds nothing to store now (a list row without a line)
-        bool clock = false;            // holds a time of day (clockMinutes); the range is in minutes
+        std::string caption;              // names the box in the message
+        QPointer<const QWidget> label;    // or the label beside it, as it reads then (translated)
+        QPointer<const QWidget> column{}; // and the heading of its column, where a row holds several boxes
+        bool unused = false;              // holds nothing to store now (a list row without a line)
+        bool clock = false;               // holds a time of day (clockMinutes); the range is in minutes
         std::string name() const;
         // The range as the message gives it: "[0, 100] %", a clock box's "[00:00, 24:00]".
         std::string rangeText() const;
@@ -95,6 +97,8 @@ public:
     // The same, named by the label (or frame, or check box) beside it.
     void number(QLineEdit *box, std::string_view field, const QWidget *label);
     void number(QLineEdit *box, const InputRange &range, const QWidget *label);
+    // The same, named by its row's label and its column's heading ("Lowest allowed, Day").
+    void number(QLineEdit *box, const InputRange &range, const QWidget *label, const QWidget *column);
     // box holds words (a name, a note), never a number.
     void words(QLineEdit *box);
     // box shows a figure the window computed; nothing is read from it.

@@ -172,8 +172,9 @@ void V_VAL::declareBoxes() {
     for (const auto &[row, field, label] : rows) {
         const QWidget *caption = label;
         const InputRange &range = *RangeOfField(field);
-        boxes.number(tvarde_.at(row), range, caption);
-        boxes.number(tvarde_.at(row + 10), range, caption);
+        // A refusal names the column too: the day's box and the night's share their row's label.
+        boxes.number(tvarde_.at(row), range, caption, ui_->Label5);
+        boxes.number(tvarde_.at(row + 10), range, caption, ui_->Label6);
     }
     // Powers in W/m² or kW, as the unit option shows them.
     boxes.number(ui_->komcool_0, boxRange("komcool", 0, 1e7), ui_->Komtext_1);

@@ -784,6 +784,46 @@ TEST_F(SystemDialogWindowTest, LettersInATemperatureAreRefusedAndTheDayTypeIsNot
     EXPECT_EQ(runs, 1);
 }
 
+// The day's and the night's box of a row share the row's label: a refusal names the column too, so the
+// user learns which of the two to mend.
+TEST_F(SystemDialogWindowTest, ARefusalNamesTheColumnOfTheBoxTypedIn) {
+    qel::state().prompt = &prompt;
+    prompt.okBoxesAnswerThemselves();
+    auto w = open();
+    w->show();
+    const std::string day = w->ctl<plat::Label>("Label5")->Caption().toStdString();
+    const std::string night = w->ctl<plat::Label>("Label6")->Caption().toStdString();
+    ASSERT_FALSE(day.empty());
+    ASSERT_FALSE(night.empty());
+    struct Case {
+        int box;
+        const char *row;
+        int rowIndex;
+        std::string column, other;
+    };
+    for (const Case &c : {Case{0, "text", 6, day, night}, Case{10, "text", 6, night, day},
+                          Case{1, "MaxLabel", -1, day, night}, Case{11, "MaxLabel", -1, night, day}}) {
+        SCOPED_TRACE(c.box);
+        auto *box = w->ctl<plat::TextBox>("tvarde", c.box);
+        ASSERT_TRUE(box->isVisible() && box->isEnabled()) << "a box the user can type in";
+        const QString was = box->text();
+        type(*w, "tvarde", c.box, "x1");
+        const size_t asked = prompt.asked().size();
+        w->ctl<plat::CommandButton>("ok", 0)->click();
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        const std::string told = prompt.asked().back().text;
+        const std::string row = w->ctl<plat::Label>(c.row, c.rowIndex)
+                                    ->Caption()
+                                    .simplified()
+                                    .remove(QLatin1Char('&'))
+                                    .toStdString();
+        EXPECT_NE(told.find(row + ", " + c.column + " = (x1)"), std::string::npos) << told;
+        EXPECT_EQ(told.find(", " + c.other + " ="), std::string::npos) << told;
+        box->setText(was);
+    }
+    EXPECT_EQ(runs, 0);
+}
+
 // The editor opened from the dialog's button shows the weekday's values in either language; its picture
 // is kept to compare the window before and after a change of how it is built.
 TEST_F(SystemDialogWindowTest, TheEditorOpensFromTheDialogInBothLanguages) {
