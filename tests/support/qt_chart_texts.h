@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 
 #include <string>
 #include <vector>

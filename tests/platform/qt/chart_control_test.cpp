@@ -2,6 +2,7 @@
 
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/printer_canvas.h"
+#include "support/qt_chart_texts.h"
 #include "support/qt_shown_chart.h"
 #include "support/test_env.h"
 
@@ -11,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QStackedBarSeries>
@@ -130,6 +132,41 @@ TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
 
 // Runs that follow each other refresh the chart each time; what shows is the last model, drawn when it is
 // asked for, at the next pass of the message loop, or when a picture of the control is taken at once.
+// The value axis writes its figures in the machine's number form: a decimal comma where the machine has
+// one, and no thousands separator.
+TEST(ChartControl, TheAxisFiguresTakeTheMachinesDecimalSign) {
+    struct Case {
+        QLocale machine;
+        const char *half, *thousands;
+    };
+    const QLocale was;
+    for (const Case &c : {Case{QLocale::c(), "2.5", "1000.0"},
+                          Case{QLocale(QLocale::Swedish, QLocale::Sweden), "2,5", "1000,0"}}) {
+        SCOPED_TRACE(c.half);
+        QLocale::setDefault(c.machine);
+        for (const auto &[top, wanted] : {std::pair{5.0, c.half}, std::pair{2000.0, c.thousands}}) {
+            QWidget window;
+            window.resize(400, 300);
+            auto *control = new plat::ChartControl(&window);
+            control->resize(400, 300);
+            fillSample(control->model());
+            control->model().valueScale = {false, top, 0, 4, 1};
+            control->Refresh();
+            window.show();
+            QChart *chart = qeltest::shownChart(*control);
+            ASSERT_NE(chart, nullptr);
+            const QStringList labels = [&] {
+                QStringList all;
+                for (const QGraphicsTextItem *t : qeltest::chartTexts(*control))
+                    all << t->toPlainText();
+                return all;
+            }();
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(wanted))) << labels.join(" | ").toStdString();
+        }
+    }
+    QLocale::setDefault(was);
+}
+
 TEST(ChartControl, RefreshedOftenItShowsTheLastModel) {
     QWidget window;
     window.resize(400, 300);

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -229,6 +230,12 @@ void setScale(QValueAxis *axis, const qel::ValueScale &s) {
 QChart *newChartFrame(const qel::ChartModel &m) {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The axis figures in the machine's number form, as every other figure the program shows ("2,5" with
+    // a decimal comma), without thousands separators.
+    QLocale figures;
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(figures);
+    chart->setLocalizeNumbers(true);
     chart->setTitle(toQString(m.title));
     if (m.backdropFilled || m.backdropFramed) {
         chart->setBackgroundRoundness(0);
