@@ -1,6 +1,7 @@
 #include "support/qt_program_start.h"
 
 #include "common/forms/main_window_controls.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -13,12 +14,34 @@
 #include "ui/forms/startup_windows_qt.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QPointer>
+
+#include <functional>
 
 namespace qeltest {
 
 using namespace qel;
+
+namespace {
+
+// Calls back for every event the watched object (the application: every object) receives.
+class OnEvent : public QObject {
+public:
+    OnEvent(QObject &watched, std::function<void(QObject *, QEvent *)> seen) : seen_(std::move(seen)) {
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        seen_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> seen_;
+};
+
+} // namespace
 
 StartResult startThroughTheStartMenu(const ProgramStartRequest &request, std::unique_ptr<Grunden> &main,
                                      QtStartupWindows &settingsWindows, QtStartSequenceWindows &windows) {
@@ -45,26 +68,46 @@ StartResult startThroughTheStartMenu(const ProgramStartRequest &request, std::un
         s.GetAdress().Language().Filename = language;
         return StartOutcome::Run;
     };
-    QTimer user;
-    const int row = request.templateRow;
-    QObject::connect(&user, &QTimer::timeout, [&windows, &request, row] {
+    // The user clicks once the choices are offered: the start shows the tick box "skip this menu" then.
+    QPointer<Present> shown;
+    bool clicked = false;
+    OnEvent offered(*qApp, [&](QObject *watched, QEvent *event) {
         Present *w = windows.startWindow();
-        if (w && w->TextIn(row)->isVisible() && w->DERSTCheck()->isVisible() &&
-            windows.startWindowState().v.SelType == 0) {
-            if (request.onStartWindow)
-                request.onStartWindow(*w);
-            QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2),
-                             w->TextIn(row)->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(w->TextIn(row), &down);
-        }
+        if (clicked || event->type() != QEvent::Show || !w || watched != w->DERSTCheck())
+            return;
+        clicked = true;
+        shown = w;
+        QMetaObject::invokeMethod(
+            w,
+            [&request, w] {
+                if (request.onStartWindow)
+                    request.onStartWindow(*w);
+                QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2),
+                                 w->TextIn(request.templateRow)->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w->TextIn(request.templateRow), &down);
+            },
+            Qt::QueuedConnection);
     });
-    user.start(50);
     const StartResult r = RunStartSequence(windows, in);
-    user.stop();
-    // What the start left queued (the start window's closing, the results window's hosting) runs.
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    // What the start left queued: the unloaded start window's deletion and the main window's taking in of
+    // the results window, which it does once the results window's show has finished.
+    if (shown && !windows.startWindow()) {
+        QEventLoop gone;
+        QObject::connect(shown.data(), &QObject::destroyed, &gone, &QEventLoop::quit);
+        gone.exec();
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *results = qobject_cast<ResultsWindow *>(top);
+        if (!results || !results->isVisible())
+            continue;
+        QEventLoop hosted;
+        OnEvent parentChange(*results, [&](QObject *watched, QEvent *event) {
+            if (watched == results && event->type() == QEvent::ParentChange)
+                hosted.quit();
+        });
+        hosted.exec();
+    }
     return r;
 }
 
