@@ -479,13 +479,14 @@ TEST_F(ResultViewsAfterTemplate, EnergyDistributionChartWritesItsLabelsWhole) {
                     for (int r = 1; r <= m.rowCount(); ++r)
                         EXPECT_TRUE(shows(texts, QString::fromStdString(m.rowLabel(r))))
                             << what << " bar " << m.rowLabel(r);
-                    // The top of the scale: 100 % for shares, a round number above the total for energies.
+                    // The top of the scale: 100 % for shares, a round number above the total for energies,
+                    // written in the machine's number form.
                     const double top = m.drawnScale().Maximum;
                     EXPECT_TRUE(
                         std::any_of(texts.begin(), texts.end(),
                                     [&](const QGraphicsTextItem *t) {
                                         bool number = false;
-                                        const double v = QLocale::c().toDouble(t->toPlainText(), &number);
+                                        const double v = QLocale().toDouble(t->toPlainText(), &number);
                                         return number && std::fabs(v - top) < 1e-6 * std::max(1.0, top);
                                     }))
                         << what << " top " << top;
