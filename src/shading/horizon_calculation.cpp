@@ -436,15 +436,18 @@ std::vector<std::string> HorizonPartLines(const ShadingFactor &horizon, const Nu
     return lines;
 }
 
+float &HorizonFactorOfBox(ShadingFactor &horizon, int column, int row) {
+    // Type 2 diffuse, 1 direct; period 2 winter, 1 summer.
+    return horizon.ShadingFactors(column % 2 == 0 ? 2 : 1, row, column < 2 ? 2 : 1);
+}
+
 std::array<std::array<std::string, 5>, 4> HorizonFactorTexts(ShadingFactor &horizon,
                                                              const NumberFormat &format) {
-    // (type, period) of the four columns.
-    constexpr std::array<std::array<int, 2>, 4> columns{{{2, 2}, {1, 2}, {2, 1}, {1, 1}}};
     std::array<std::array<std::string, 5>, 4> texts;
-    for (size_t c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < 4; ++c)
         for (int d = 0; d <= 4; ++d)
-            texts[c][static_cast<size_t>(d)] =
-                Format(horizon.ShadingFactors(columns[c][0], d, columns[c][1]), "0.0000", format);
+            texts[static_cast<size_t>(c)][static_cast<size_t>(d)] =
+                Format(HorizonFactorOfBox(horizon, c, d), "0.0000", format);
     return texts;
 }
 

@@ -106,8 +106,10 @@ void Zero_(ShadingFactor &horizon, HorizonWindow &window);
 
 // The parts list of the advanced dialog: per part its name, the azimuths and the words between them.
 std::vector<std::string> HorizonPartLines(const ShadingFactor &horizon, const NumberFormat &format = {});
-// The factor boxes of the advanced dialog, [column][direction 0..4] in the form "0.0000": diffuse winter,
-// direct winter, diffuse summer, direct summer.
+// The factor of the advanced dialog's box in column 0..3 (diffuse winter, direct winter, diffuse summer,
+// direct summer) and row (direction) 0..4.
+float &HorizonFactorOfBox(ShadingFactor &horizon, int column, int row);
+// The factor boxes of the advanced dialog, [column][direction 0..4] in the form "0.0000".
 std::array<std::array<std::string, 5>, 4> HorizonFactorTexts(ShadingFactor &horizon,
                                                              const NumberFormat &format = {});
 

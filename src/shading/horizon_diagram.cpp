@@ -212,12 +212,10 @@ double ShadingNumValue(std::string_view text, const NumberFormat &format) {
 
 void SetFactor(ShadingFactor &h, const std::array<std::array<std::string, 5>, 4> &texts,
                const NumberFormat &format) {
-    // (type, period) of the four columns.
-    constexpr std::array<std::array<int, 2>, 4> columns{{{2, 2}, {1, 2}, {2, 1}, {1, 1}}};
     for (int i = 0; i <= 4; ++i)
-        for (size_t c = 0; c < columns.size(); ++c)
-            h.ShadingFactors(columns[c][0], i, columns[c][1]) =
-                vb::toSingle(ShadingNumValue(texts[c][static_cast<size_t>(i)], format));
+        for (int c = 0; c < 4; ++c)
+            HorizonFactorOfBox(h, c, i) =
+                vb::toSingle(ShadingNumValue(texts[static_cast<size_t>(c)][static_cast<size_t>(i)], format));
 }
 
 } // namespace qel

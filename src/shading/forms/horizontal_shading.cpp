@@ -32,11 +32,6 @@ constexpr int kNotAHorizonText = 7639;  // "The file could not be read as a hori
 constexpr int kNotPrintedText = 7649;   // "The horizon could not be printed."
 constexpr int kNotSavedText = 7651;     // "The horizon could not be saved: "
 
-// The factor of box `row` in column 0..3 (diffuse winter, direct winter, diffuse summer, direct summer).
-float &factorOf(ShadingFactor &h, int column, int row) {
-    return h.ShadingFactors(column % 2 == 0 ? 2 : 1, row, column < 2 ? 2 : 1);
-}
-
 } // namespace
 
 // What the calculation and the diagram reach of the dialog.
@@ -181,7 +176,8 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
         for (int r = 0; r <= 4; ++r)
             connect(factor(c, r), &QLineEdit::textEdited, this, [this, c, r](const QString &text) {
                 // A typed factor makes the factors manual.
-                factorOf(edit_, c, r) = static_cast<float>(NumValue(text.toStdString(), context_.services));
+                HorizonFactorOfBox(edit_, c, r) =
+                    static_cast<float>(NumValue(text.toStdString(), context_.services));
                 ui_->Manual->setChecked(true);
                 edit_.Manual = 1;
                 showManual();
@@ -535,7 +531,7 @@ void HorizontalShading::okClicked() {
         try {
             for (int c = 0; c < 4; ++c)
                 for (int r = 0; r <= 4; ++r)
-                    factorOf(target_, c, r) = vb::toSingle(typedFactor(c, r));
+                    HorizonFactorOfBox(target_, c, r) = vb::toSingle(typedFactor(c, r));
             target_.TempDistrube_SFT(*context_.collectorsPartOfYear);
         } catch (const std::exception &e) {
             tell(QString::fromStdString(e.what()));
