@@ -5,7 +5,9 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/welcome_choice.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
@@ -109,6 +111,17 @@ StartResult startThroughTheStartMenu(const ProgramStartRequest &request, std::un
         hosted.exec();
     }
     return r;
+}
+
+void endTheStartedProgram(std::unique_ptr<Grunden> &main) {
+    // The welcome panel no longer holds the menus, so the main window closes without waiting on it.
+    if (main)
+        mainModule().WelcomeState = kWelcomeChosen;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != main.get())
+            top->close();
+    main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace qeltest

@@ -31,4 +31,7 @@ qel::StartResult startThroughTheStartMenu(const ProgramStartRequest &request,
                                           qel::QtStartupWindows &settingsWindows,
                                           qel::QtStartSequenceWindows &windows);
 
+// Ends the program started so: every other window closed, the main window gone, their deletions run.
+void endTheStartedProgram(std::unique_ptr<qel::Grunden> &main);
+
 } // namespace qeltest

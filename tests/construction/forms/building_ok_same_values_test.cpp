@@ -19,7 +19,6 @@
 #include "settings/settings_globals.h"
 #include "ui/forms/program_building_dialog.h"
 #include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
@@ -116,13 +115,7 @@ protected:
         settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root / "registry.txt"));
     }
     void TearDown() override {
-        if (main)
-            mainModule().WelcomeState = kWelcomeChosen;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != main.get())
-                top->close();
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qeltest::endTheStartedProgram(main);
     }
 
     // The program's start up to its main window; the user picks the office at the start menu.

@@ -28,11 +28,9 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
-#include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
-#include "startup/welcome_choice.h"
 #include "support/decimal_sign.h"
 #include "support/qt_program_start.h"
 #include "support/scripted_message_loop.h"
@@ -248,13 +246,7 @@ protected:
     }
     void TearDown() override {
         fileDialogHook() = {};
-        if (main)
-            mainModule().WelcomeState = kWelcomeChosen;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != main.get())
-                top->close();
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qeltest::endTheStartedProgram(main);
     }
 
     // The program's start up to its main window, the dwelling picked at the start menu; the welcome

@@ -21,11 +21,9 @@
 #include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
 #include "startup/global_objects.h"
-#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
-#include "startup/welcome_choice.h"
 #include "support/figures.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
@@ -96,13 +94,7 @@ protected:
     }
     void TearDown() override {
         qApp->removeEventFilter(&separate);
-        if (main)
-            mainModule().WelcomeState = kWelcomeChosen;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != main.get())
-                top->close();
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qeltest::endTheStartedProgram(main);
     }
 
     // The program's start up to its main window; the user picks the dwelling at the start menu.
