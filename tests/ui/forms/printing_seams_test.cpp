@@ -22,6 +22,7 @@
 #include "support/manual_clock.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
+#include "support/recorded_pointers.h"
 #include "ui/forms/program_loads_windows.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -162,24 +163,10 @@ TEST_F(PrintingSeams, ThePrintSelectionPrintsTheOpenProjectUnderItsFrameAndDeliv
     EXPECT_NE(pdf.find(std::string("Climate:") + first, 1), nullptr) << site;
 }
 
-// The main window's pointer, each time it is set.
-class Pointers : public MainWindowControls {
-public:
-    void setResultsWindowEnabled(bool) override {}
-    void runResultsView(ResultsView) override {}
-    void setMousePointer(int p) override { set.push_back(p); }
-    void setMainWindowVisible(bool) override {}
-    void setMenuEnabled(const std::string &, bool) override {}
-    void setMenuVisible(const std::string &, bool) override {}
-    bool menuChecked(const std::string &) const override { return false; }
-    void unloadStartWindow() override {}
-    std::vector<int> set;
-};
-
 // The print command's selection holds the main window's hourglass while it loads and gives the normal
 // pointer back once it is up; its cancel leaves the pointer normal and delivers nothing.
 TEST_F(PrintingSeams, ThePrintCommandsSelectionHoldsTheHourglassWhileItLoads) {
-    auto main = std::make_shared<Pointers>();
+    auto main = std::make_shared<qeltest::RecordedPointers>();
     mainWindowState().controls = main;
     std::vector<int> whileUp;
     bool delivered = false;

@@ -33,6 +33,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
+#include "support/recorded_pointers.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_desktop.h"
@@ -296,25 +297,11 @@ TEST_F(ResultsSeams, TheFrequencyViewShowsTheRunsClimateHours) {
     EXPECT_TRUE(left == nullptr || !left->isVisible()) << "its button closed the view";
 }
 
-// The main window's mouse pointer, each one set in turn.
-class MousePointers : public MainWindowControls {
-public:
-    void setResultsWindowEnabled(bool) override {}
-    void runResultsView(ResultsView) override {}
-    void setMousePointer(int pointer) override { set.push_back(pointer); }
-    void setMainWindowVisible(bool) override {}
-    void setMenuEnabled(const std::string &, bool) override {}
-    void setMenuVisible(const std::string &, bool) override {}
-    bool menuChecked(const std::string &) const override { return false; }
-    void unloadStartWindow() override {}
-    std::vector<int> set;
-};
-
 // The part-area dialog marks the open project's run on the results window's climate diagrams: the area of
 // the supply air's cooling has a line at every class with flow, the main window shows the hourglass while
 // they are drawn, and OK gives the unmarked diagrams back.
 TEST_F(ResultsSeams, ThePartAreaDialogMarksTheRunsClimateDiagramsAndOkUnmarksThem) {
-    auto main = std::make_shared<MousePointers>();
+    auto main = std::make_shared<qeltest::RecordedPointers>();
     mainWindowState().controls = main;
     const EngineState &run = calculationRun().engine();
     int withFlow = 0;
