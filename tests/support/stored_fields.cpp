@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace qeltest {
 
@@ -113,6 +115,26 @@ std::string storedFieldDifferences(const StoredFields &a, const StoredFields &b,
         if (a[i].second != b[i].second && (keep == nullptr || keep(a[i].first)))
             out += "\n" + a[i].first + ": " + a[i].second + " / " + b[i].second;
     return out;
+}
+
+bool derivedOnRead(const std::string &label) {
+    static const std::set<std::string> derived = {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel",
+                                                  "SommerPart",      "WinterPart",      "SommerPartInv",
+                                                  "WinterPartInv",   "PartSummerTime",  "SiteIdText",
+                                                  "SiteNameText1",   "SiteNameText2",   "SiteNameText3"};
+    return derived.count(label) != 0 || label.find(").PowerMax(") != std::string::npos;
+}
+
+bool heldAsRead(const std::string &label, int roomTypesInUse) {
+    if (derivedOnRead(label))
+        return false;
+    static const std::set<std::string> byRoomType = {
+        "Lv_Load", "Lv_SamEne", "Lv_SamEff", "LI_Different_in_Year", "Lv_diff_area", "Ps_Typename"};
+    const std::size_t open = label.find('(');
+    if (open == std::string::npos || byRoomType.count(label.substr(0, open)) == 0)
+        return true;
+    const std::size_t last = label.find_last_of("(, ", label.size() - 2);
+    return std::stoi(label.substr(last + 1)) <= roomTypesInUse;
 }
 
 } // namespace qeltest

@@ -22,4 +22,10 @@ void changeEveryStoredField(qel::ProjectDocument &doc);
 std::string storedFieldDifferences(const StoredFields &a, const StoredFields &b,
                                    bool (*keep)(const std::string &label) = nullptr);
 
+// What a read derives from the climate and the heat supply rather than takes from the file.
+bool derivedOnRead(const std::string &label);
+// What a file holds and a read takes back as it is: not derived, and of the room types the project uses
+// (the file holds no others, so a read gives those the generic project's values).
+bool heldAsRead(const std::string &label, int roomTypesInUse);
+
 } // namespace qeltest

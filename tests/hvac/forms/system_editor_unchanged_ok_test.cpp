@@ -255,30 +255,12 @@ protected:
     DefaultProjectsKeepTheirFigures() { withResultsWindow = true; }
 };
 
-// What a read derives from the climate and the heat supply rather than takes from the file: a new
-// project holds none of it until it is read.
-bool notDerivedOnRead(const std::string &label) {
-    static const std::set<std::string> derived = {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel",
-                                                  "SommerPart",      "WinterPart",      "SommerPartInv",
-                                                  "WinterPartInv",   "PartSummerTime",  "SiteIdText",
-                                                  "SiteNameText1",   "SiteNameText2",   "SiteNameText3"};
-    return derived.count(label) == 0 && label.find(").PowerMax(") == std::string::npos;
-}
-
 // The room types the open project uses: the file holds no others, so a read gives those the generic
 // project's values, not the template's.
 int roomTypesInUse = 0;
 
 bool heldAndNotDerived(const std::string &label) {
-    if (!notDerivedOnRead(label))
-        return false;
-    static const std::set<std::string> byRoomType = {
-        "Lv_Load", "Lv_SamEne", "Lv_SamEff", "LI_Different_in_Year", "Lv_diff_area", "Ps_Typename"};
-    const std::size_t open = label.find('(');
-    if (open == std::string::npos || byRoomType.count(label.substr(0, open)) == 0)
-        return true;
-    const std::size_t last = label.find_last_of("(, ", label.size() - 2);
-    return std::stoi(label.substr(last + 1)) <= roomTypesInUse;
+    return qeltest::heldAsRead(label, roomTypesInUse);
 }
 
 // The figures the results window shows, without the heading that names the file.

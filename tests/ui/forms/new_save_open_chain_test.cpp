@@ -142,15 +142,6 @@ BuiltApart builtApart(int kind, int type, const std::string &lowest) {
     return {runEnergies(), fieldsAsSaved()};
 }
 
-// What a read derives from the climate and the heat supply rather than takes from the file.
-bool derivedOnRead(const std::string &label) {
-    static const std::set<std::string> derived = {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel",
-                                                  "SommerPart",      "WinterPart",      "SommerPartInv",
-                                                  "WinterPartInv",   "PartSummerTime",  "SiteIdText",
-                                                  "SiteNameText1",   "SiteNameText2",   "SiteNameText3"};
-    return derived.count(label) != 0 || label.find(").PowerMax(") != std::string::npos;
-}
-
 // The time of the last change: the dialog's OK stamps it, the project built apart has none.
 bool notTheChangeTime(const std::string &label) {
     return label != "Pv_ChangeTime";
@@ -162,15 +153,7 @@ int roomTypesInUse = 0;
 
 // What the file holds and a read takes back as it is.
 bool heldAndNotDerived(const std::string &label) {
-    if (derivedOnRead(label))
-        return false;
-    static const std::set<std::string> byRoomType = {
-        "Lv_Load", "Lv_SamEne", "Lv_SamEff", "LI_Different_in_Year", "Lv_diff_area", "Ps_Typename"};
-    const std::size_t open = label.find('(');
-    if (open == std::string::npos || byRoomType.count(label.substr(0, open)) == 0)
-        return true;
-    const std::size_t last = label.find_last_of("(, ", label.size() - 2);
-    return std::stoi(label.substr(last + 1)) <= roomTypesInUse;
+    return qeltest::heldAsRead(label, roomTypesInUse);
 }
 
 // The fields the reopened project holds as the project opened in between held them, and neither the saved
@@ -187,7 +170,7 @@ std::string keptFromBetween(const qeltest::StoredFields &saved, const qeltest::S
     std::string out;
     int lines = 0;
     for (const auto &[label, value] : opened) {
-        if (derivedOnRead(label))
+        if (qeltest::derivedOnRead(label))
             continue;
         const auto s = savedOf.find(label);
         const auto b = betweenOf.find(label);
