@@ -300,4 +300,15 @@ std::vector<CataloguedField> ProjectFieldCatalogue() {
     return fields;
 }
 
+const std::vector<CataloguedField> &ProjectWholeAndTextCatalogue() {
+    static const std::vector<CataloguedField> fields = [] {
+        std::vector<CataloguedField> made;
+        made.reserve(ProjectFieldTable().others.size());
+        for (const HeldField &f : ProjectFieldTable().others)
+            made.push_back({f.owner, f.offset, false, f.label, f.element, f.outer, f.kind});
+        return made;
+    }();
+    return fields;
+}
+
 } // namespace qel

@@ -57,6 +57,10 @@ std::vector<CataloguedField> UnheldProjectFields();
 // The fields of the table the build made (field_table.h), in file order, as ReadBackProjectFields lists them.
 std::vector<CataloguedField> ProjectFieldCatalogue();
 
+// The whole numbers and texts of the table the build made, as ReadBackProjectWholeAndTextFields lists them,
+// made once: no reading back.
+const std::vector<CataloguedField> &ProjectWholeAndTextCatalogue();
+
 // The range a field is held to, by its name with indices: the table's entry, or else the range of its
 // kind of quantity (a temperature, an energy, a share, a flow...); nullptr for a name of no known kind.
 const InputRange *RangeOfField(std::string_view field);

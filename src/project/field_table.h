@@ -4,7 +4,10 @@
 // analysis and its two horizons, with the range it is held to,
 // as a table made when the program is built: its generator reads the program's own image back through the
 // program's reader, lists where each value lands (field_catalogue.h) and gives each field its range
-// (input_ranges.h). A run's check then reads the fields in place and asks nothing else.
+// (input_ranges.h). A run's check then reads the fields in place and asks nothing else. Beside it, where the
+// whole numbers and texts the file holds land, so that no start reads the image back to find them.
+#include "common/finite_read.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -122,11 +125,23 @@ struct FieldRun {
     }
 };
 
+// A whole number (Integer, Long) or text the file holds, where it lives: as a number's run of one, a list's
+// field once, as its first entry's, its label with '#' for the entry.
+struct HeldField {
+    const char *label;    // "Ll_Max_rumstyper", "Qe_ExtraElText(2)"
+    std::uint32_t offset; // in bytes from the start of its object
+    FieldRun::Owner owner;
+    TakenKind kind;
+    std::uint8_t element; // the heat-supply unit's or horizon's entry; 0 for the other owners
+    std::uint8_t outer;   // a list's own owner: the horizon of a part
+};
+
 struct FieldTable {
     std::span<const FieldRun> runs;
     std::span<const FieldBounds> bounds;
     std::span<const char *const> labels;   // "Qe_Wall(2, 0)", one a value, in the runs' order
     std::span<const std::uint32_t> places; // each label's place in the file's order
+    std::span<const HeldField> others;     // the whole numbers and texts, in the file's order
 };
 
 // The table the build made; empty in the generator itself.

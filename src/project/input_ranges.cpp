@@ -1529,7 +1529,7 @@ struct WholeField {
 const std::vector<WholeField> &wholeFields() {
     static const std::vector<WholeField> fields = [] {
         std::vector<WholeField> found;
-        for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
+        for (const CataloguedField &f : ProjectWholeAndTextCatalogue())
             if (f.owner == FieldRun::Model && (f.kind == TakenKind::Integer || f.kind == TakenKind::Long))
                 if (const WholeRange *r = wholeRangeOf(f.label))
                     found.push_back(
@@ -1669,7 +1669,7 @@ std::vector<InputValueProblem> TextsTooLong(const Project &project) {
     // Where each text of the model lives, as the reader takes them: found once.
     static const std::vector<std::pair<std::size_t, std::string>> texts = [] {
         std::vector<std::pair<std::size_t, std::string>> found;
-        for (const CataloguedField &f : ReadBackProjectWholeAndTextFields())
+        for (const CataloguedField &f : ProjectWholeAndTextCatalogue())
             if (f.owner == FieldRun::Model && f.kind == TakenKind::Text)
                 found.emplace_back(f.offset, f.label);
         return found;

@@ -17,7 +17,7 @@ const std::vector<CataloguedField> &modelFields() {
     static const std::vector<CataloguedField> fields = [] {
         std::vector<CataloguedField> all;
         for (const std::vector<CataloguedField> &part :
-             {ProjectFieldCatalogue(), ReadBackProjectWholeAndTextFields()})
+             {ProjectFieldCatalogue(), ProjectWholeAndTextCatalogue()})
             for (const CataloguedField &f : part)
                 if (f.owner == CataloguedField::Owner::Model && f.label.find('#') == std::string::npos)
                     all.push_back(f);

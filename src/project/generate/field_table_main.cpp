@@ -179,6 +179,31 @@ std::string table() {
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         return std::make_tuple(group(a), a.field->offset) < std::make_tuple(group(b), b.field->offset);
     });
+    constexpr const char *ownerNames[] = {"FieldRun::Model",
+                                          "FieldRun::HotWater",
+                                          "FieldRun::HeatUnit",
+                                          "FieldRun::ControlledAreas",
+                                          "FieldRun::Envelope",
+                                          "FieldRun::AreaBridge",
+                                          "FieldRun::LengthBridge",
+                                          "FieldRun::PointBridge",
+                                          "FieldRun::Drawing",
+                                          "FieldRun::DrawingBody",
+                                          "FieldRun::DrawingConstruction",
+                                          "FieldRun::DrawingFacade",
+                                          "FieldRun::DrawingLeakage",
+                                          "FieldRun::Analysis",
+                                          "FieldRun::Measure",
+                                          "FieldRun::Horizon",
+                                          "FieldRun::HorizonFactors",
+                                          "FieldRun::HorizonSFT",
+                                          "FieldRun::HorizonCounters",
+                                          "FieldRun::HorizonSkyView",
+                                          "FieldRun::HorizonPart",
+                                          "FieldRun::DrawingFacadePart"};
+    static_assert(std::size(ownerNames) == FieldRun::LastOwner + 1, "an owner without its name");
+    constexpr const char *kindNames[] = {"TakenKind::Number", "TakenKind::Integer", "TakenKind::Long",
+                                         "TakenKind::Text"};
     std::ostringstream runs;
     std::size_t runCount = 0;
     for (std::size_t i = 0; i < entries.size();) {
@@ -201,29 +226,6 @@ std::string table() {
             }
         }
         constexpr const char *slotNames[] = {"FieldRun::Always", "FieldRun::RoomType", "FieldRun::ExtraEl"};
-        constexpr const char *ownerNames[] = {"FieldRun::Model",
-                                              "FieldRun::HotWater",
-                                              "FieldRun::HeatUnit",
-                                              "FieldRun::ControlledAreas",
-                                              "FieldRun::Envelope",
-                                              "FieldRun::AreaBridge",
-                                              "FieldRun::LengthBridge",
-                                              "FieldRun::PointBridge",
-                                              "FieldRun::Drawing",
-                                              "FieldRun::DrawingBody",
-                                              "FieldRun::DrawingConstruction",
-                                              "FieldRun::DrawingFacade",
-                                              "FieldRun::DrawingLeakage",
-                                              "FieldRun::Analysis",
-                                              "FieldRun::Measure",
-                                              "FieldRun::Horizon",
-                                              "FieldRun::HorizonFactors",
-                                              "FieldRun::HorizonSFT",
-                                              "FieldRun::HorizonCounters",
-                                              "FieldRun::HorizonSkyView",
-                                              "FieldRun::HorizonPart",
-                                              "FieldRun::DrawingFacadePart"};
-        static_assert(std::size(ownerNames) == FieldRun::LastOwner + 1, "an owner without its name");
         runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds
              << ", " << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", "
              << ownerNames[e.field->owner] << ", " << element(*e.field) << ", "
@@ -290,7 +292,17 @@ std::string table() {
     for (const Entry &e : entries)
         out << "    " << e.place << ",\n";
     out << "};\n\n"
-        << "constexpr FieldTable kTable{kRuns, kBounds, kLabels, kPlaces};\n\n"
+        << "constexpr HeldField kOthers[] = {\n";
+    for (const CataloguedField &f : ReadBackProjectWholeAndTextFields()) {
+        if (f.element < 0 || f.element > std::numeric_limits<std::uint8_t>::max() || f.outer < 0 ||
+            f.outer > std::numeric_limits<std::uint8_t>::max() ||
+            f.offset > std::numeric_limits<std::uint32_t>::max())
+            throw std::logic_error("a whole number or text lies beyond what the table holds: " + f.label);
+        out << "    {" << literal(f.label) << ", " << f.offset << ", " << ownerNames[f.owner] << ", "
+            << kindNames[static_cast<int>(f.kind)] << ", " << f.element << ", " << f.outer << "},\n";
+    }
+    out << "};\n\n"
+        << "constexpr FieldTable kTable{kRuns, kBounds, kLabels, kPlaces, kOthers};\n\n"
         << "} // namespace\n\n"
         << "const FieldTable &ProjectFieldTable() {\n"
         << "    return kTable;\n"
