@@ -1,6 +1,6 @@
 #include "project/stored_model_values.h"
 
-#include "project/field_catalogue.h"
+#include "project/field_table.h"
 #include "project/project_model.h"
 
 #include <cstdint>
@@ -13,14 +13,25 @@ namespace qel {
 
 namespace {
 
-const std::vector<CataloguedField> &modelFields() {
-    static const std::vector<CataloguedField> fields = [] {
-        std::vector<CataloguedField> all;
-        for (const std::vector<CataloguedField> &part :
-             {ProjectFieldCatalogue(), ProjectWholeAndTextCatalogue()})
-            for (const CataloguedField &f : part)
-                if (f.owner == CataloguedField::Owner::Model && f.label.find('#') == std::string::npos)
-                    all.push_back(f);
+// Where a value of the model the file holds lives, and what it is.
+struct ModelField {
+    std::size_t offset;
+    TakenKind kind;
+    bool isDouble; // a number's: a Double; otherwise a Single
+};
+
+// The model's fields of the build's table, found once: the numbers' runs and the whole numbers and texts.
+const std::vector<ModelField> &modelFields() {
+    static const std::vector<ModelField> fields = [] {
+        const FieldTable &table = ProjectFieldTable();
+        std::vector<ModelField> all;
+        for (const FieldRun &r : table.runs)
+            if (r.owner == FieldRun::Model)
+                for (std::size_t i = 0; i < r.count; ++i)
+                    all.push_back({r.offset + i * r.stride, TakenKind::Number, r.isDouble});
+        for (const HeldField &f : table.others)
+            if (f.owner == FieldRun::Model)
+                all.push_back({f.offset, f.kind, false});
         return all;
     }();
     return fields;
@@ -39,7 +50,7 @@ void CopyStoredModelValues(const Project &from, Project &to) {
     const double changed = to.Pv_ChangeTime, saved = to.SavedChangeTime;
     const auto *source = reinterpret_cast<const unsigned char *>(&from);
     auto *target = reinterpret_cast<unsigned char *>(&to);
-    for (const CataloguedField &f : modelFields()) {
+    for (const ModelField &f : modelFields()) {
         const unsigned char *a = source + f.offset;
         unsigned char *b = target + f.offset;
         switch (f.kind) {

@@ -127,4 +127,20 @@ TEST(FieldRoundTrip, EveryWholeNumberAndTextOfTheModelComesBackFromASave) {
                     "\nSiteNameText3 = Ä, read back \nQe_FlowSort(2) = 1, read back 0\nQe_FlowSort(1) = 1, read back 0");
 }
 
+// The build's list of the whole numbers and texts is the reader's as it reads now: a list of an older
+// reader would copy, check and name the model's values at places that no longer hold them.
+TEST(FieldRoundTrip, TheBuildsWholeNumbersAndTextsAreWhereTheReaderPutsThem) {
+    const std::vector<CataloguedField> now = ReadBackProjectWholeAndTextFields();
+    const std::vector<CataloguedField> &built = ProjectWholeAndTextCatalogue();
+    ASSERT_EQ(built.size(), now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(built[i].label, now[i].label) << i;
+        EXPECT_EQ(built[i].offset, now[i].offset) << now[i].label;
+        EXPECT_EQ(built[i].owner, now[i].owner) << now[i].label;
+        EXPECT_EQ(built[i].kind, now[i].kind) << now[i].label;
+        EXPECT_EQ(built[i].element, now[i].element) << now[i].label;
+        EXPECT_EQ(built[i].outer, now[i].outer) << now[i].label;
+    }
+}
+
 } // namespace
