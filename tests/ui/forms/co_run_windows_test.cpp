@@ -471,6 +471,8 @@ TEST_F(CoRunWindows, TheSpecificEnergyUseJudgesTheCoRunsFilesByTheirOwnCategory)
         std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
     NewProject(2);
     ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ASSERT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+    const Project dwelling = project();
 
     QuitWatch quit;
     onDisplay(twoZones(first, second), [&](QPointer<ResultCoOp> &result) {
@@ -485,6 +487,15 @@ TEST_F(CoRunWindows, TheSpecificEnergyUseJudgesTheCoRunsFilesByTheirOwnCategory)
         EXPECT_TRUE(w->ctl<plat::OptionButton>("ZonSel", 0)->isChecked()) << "zone III";
         EXPECT_EQ(v.requirementValue, qeltest::inMachineSign("125.50")) << v.title;
         EXPECT_EQ(v.userHeading, popt().Language().Strings(7426)) << "the activity electricity";
+        // Its OK, even with a change, stores into the co-run's file, never into the open dwelling.
+        const int other = compliance::Bbr19;
+        w->ctl<plat::ComboBox>("Site")->setCurrentIndex(other);
+        emit w->ctl<plat::ComboBox>("Site")->activated(other);
+        w->ok_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+        EXPECT_EQ(project().BbrTable, dwelling.BbrTable);
+        EXPECT_EQ(project().BbrRequirement, dwelling.BbrRequirement);
         complianceWindows().bbrText12().unload();
         QApplication::processEvents();
         result->find<QAbstractButton>("Ok")->click();
