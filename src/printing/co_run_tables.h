@@ -16,6 +16,8 @@
 
 namespace qel {
 
+struct ProjectDocument;
+
 // What a co-run leaves for its window.
 struct CoRunResult {
     explicit CoRunResult(const UserTexts &texts) : combined(ResultatClass::create(texts)) {}
@@ -31,6 +33,10 @@ struct CoRunResult {
     double lastChangeTime = 0;          // its change stamp
     std::int16_t systemType = 0;        // its weekday's air-handling system type
     std::int16_t designPowerManual = 0; // its design heating power was entered by hand
+    // The last file calculated, the project a co-run leaves behind, with the area total as its floor area:
+    // the compliance view judges the building by its category, zone and settings.
+    std::shared_ptr<ProjectDocument> lastDocument;
+    std::array<float, 3> complianceFlows{}; // l/s,m², combined: heating season, heat needed, heating need
     BatchFileGrid files{};              // the batch table; every pair gets FileId and its TotArea
     std::vector<std::string> warnings;  // what the runs met, file by file
 };

@@ -193,6 +193,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
     try {
         std::vector<ResultatRef> zoneResults;
         std::vector<std::array<double, 4>> zoneBbr;
+        std::vector<std::array<double, 3>> zoneFlows;
         std::vector<std::unique_ptr<heat::Primärenergi>> zoneSupply;
         float total = 0;
         for (int t = 1; t <= batch.timeZones; ++t) {
@@ -200,6 +201,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
             auto supply = std::make_unique<heat::Primärenergi>();
             supply->Zero();
             std::array<double, 4> bbr{};
+            std::array<double, 3> flows{};
             total = 0;
             for (int a = 1; a <= areas; ++a) {
                 const std::string &file = entry(batch.files, t, a).Filname;
@@ -222,6 +224,8 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
                 const auto &frameBbr = pair.context->engine.flow.frame.BbrResult;
                 for (int k = 0; k <= 3; ++k)
                     bbr[static_cast<std::size_t>(k)] += w.factor * frameBbr[k];
+                for (std::size_t k = 0; k < 3; ++k)
+                    flows[k] += w.factor * frameBbr[static_cast<int>(3 * k)];
                 supply->AddArea(*pair.document->HeatSupply, 1);
                 everyRunCovered = everyRunCovered && pair.document->HeatSupply->OkCalc != 0;
                 result->lastFile = file;
@@ -232,12 +236,19 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
             }
             zoneResults.push_back(std::move(zone));
             zoneBbr.push_back(bbr);
+            zoneFlows.push_back(flows);
             zoneSupply.push_back(std::move(supply));
         }
         result->areaTotal = total;
         result->areaOfZone[0] = total;
 
         CombineTimeZones(batch, s, zoneResults, zoneBbr, zoneSupply, *result, overallSupply);
+        std::array<double, 3> flows{};
+        for (int t = 1; t <= batch.timeZones; ++t)
+            for (std::size_t k = 0; k < 3; ++k)
+                flows[k] += CoRunTimeFactorOf(batch, t) * zoneFlows[static_cast<std::size_t>(t - 1)][k];
+        for (std::size_t k = 0; k < 3; ++k)
+            result->complianceFlows[k] = static_cast<float>(flows[k]);
     } catch (const Stop &stop) {
         outcome.failure = stop.failure;
         return outcome;
@@ -254,6 +265,8 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
     // The area total, when there is one, is the floor area of the whole-building values.
     if (result->areaTotal > 0.001f)
         result->floorArea = result->areaTotal;
+    lastDocument->model->Qe_Totalyta = result->floorArea;
+    result->lastDocument = std::move(lastDocument);
     outcome.result = std::move(result);
     return outcome;
 }

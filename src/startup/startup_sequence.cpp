@@ -481,10 +481,22 @@ void Sequence::commandLineProject() {
     p.ProjectTitle = file_.path;
     p.NewProjectText = fs::path(file_.path).filename().string();
     g_.step = 104;
+    // The flag tells of this read only.
+    projectGlobals().TotalAnalysCancel = 0;
     if (in_.steps.openCommandLineProject() == 1) {
+        // A file that could not be read has told so and left the start's project in memory: it keeps its
+        // own names, so that no save lands on the file that failed.
+        const bool read = projectGlobals().ProjectReadFailed == 0 && projectGlobals().TotalAnalysCancel == 0;
+        if (!read) {
+            Project &now = project();
+            now.Ps_AktuelProjectFile = savedFile;
+            now.ProjectTitle = savedTitle;
+            now.NewProjectText = savedText;
+        }
         calculateFourTimes("Start 2");
         g_.step = 105;
-        (void)popt().SetMemory(project().Ps_AktuelProjectFile, markOpenProjectSaved);
+        if (read)
+            (void)popt().SetMemory(project().Ps_AktuelProjectFile, markOpenProjectSaved);
     } else {
         g_.step = 106;
         if (savedTitle.empty())

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -57,17 +58,30 @@ TEST(Locale, FirstSetOfLcAllLcMessagesAndLangDecides) {
 namespace {
 
 // The second pass of the suite runs in the caller's Swedish locale: the test main keeps it, and the
-// machine has it, so the C library writes a decimal comma there as a Swedish user's machine does.
+// machine has it, so the C library writes a decimal comma and a Swedish summer time there as a Swedish
+// user's machine does. The flag alone marks the pass: a pass that sets it without Swedish settings fails.
 TEST(Locale, ASwedishPassIsSwedish) {
     const char *own = std::getenv("QEL_TEST_CALLERS_LOCALE");
-    const char *lang = std::getenv("LANG");
-    if (!own || std::string_view(own) != "1" || !lang || std::string_view(lang).rfind("sv_SE", 0) != 0)
+    if (!own || std::string_view(own) != "1")
         GTEST_SKIP() << "not the Swedish pass";
+    const char *lang = std::getenv("LANG");
+    ASSERT_TRUE(lang && std::string_view(lang).rfind("sv_SE", 0) == 0) << "LANG " << (lang ? lang : "unset");
     EXPECT_EQ(plat::windowsLanguageName(), "Svenska");
     const std::string before = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << lang << " is not installed on this machine";
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     std::setlocale(LC_ALL, before.c_str());
+    // 1 July 2026 12:00 UTC is 14:00 in Swedish summer time.
+    std::tm noon{};
+    noon.tm_year = 2026 - 1900;
+    noon.tm_mon = 6;
+    noon.tm_mday = 1;
+    noon.tm_hour = 12;
+    const std::time_t at = ::timegm(&noon);
+    ::tzset();
+    std::tm local{};
+    ASSERT_NE(::localtime_r(&at, &local), nullptr);
+    EXPECT_EQ(local.tm_hour, 14) << "TZ " << (std::getenv("TZ") ? std::getenv("TZ") : "unset");
 }
 
 } // namespace

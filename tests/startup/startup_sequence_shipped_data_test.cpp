@@ -201,6 +201,43 @@ TEST_F(StartSequenceOnShippedData, ATemplateStartThenTheSavedProjectOnTheCommand
         ADD_FAILURE() << q.text;
 }
 
+// A damaged file on the command line (a saved dwelling cut at 20,000 bytes) is told as File > Open tells
+// it, and the start's project keeps its own names: it goes to no recent list, and its Save asks for a name,
+// so the damaged file keeps its bytes.
+TEST_F(StartSequenceOnShippedData, ACutFileOnTheCommandLineIsToldAndTheStartsProjectKeepsItsName) {
+    const fs::path cut = root / "office-cut.qel";
+    save = cut;
+    EXPECT_EQ(start({}).end, qel::StartEnd::MainWindowShown);
+    const std::string startsFile = file;
+    ASSERT_NE(startsFile, cut.string());
+    save.reset();
+    std::string bytes = qeltest::readAll(cut);
+    ASSERT_GT(bytes.size(), 20000u);
+    bytes.resize(20000);
+    qeltest::writeAll(cut, bytes);
+    const std::size_t before = prompt.asked().size();
+
+    std::string title, text;
+    afterStart = [&] {
+        title = qel::project().ProjectTitle;
+        text = qel::project().NewProjectText;
+    };
+    EXPECT_EQ(start({cut.string()}).end, qel::StartEnd::MainWindowShown);
+    EXPECT_EQ(file, startsFile) << "the start's project keeps its own file name";
+    EXPECT_NE(title, cut.string());
+    EXPECT_NE(text, cut.filename().string());
+    EXPECT_NE(recent, cut.string());
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    const qeltest::AskedQuestion &told = prompt.asked().back();
+    EXPECT_EQ(told.title, "Read error");
+    EXPECT_EQ(told.text.rfind("The project file could not be read.\nThe project in memory is unchanged.\n\n" +
+                                  cut.string() + "\n",
+                              0),
+              0u)
+        << told.text;
+    EXPECT_EQ(qeltest::readAll(cut), bytes);
+}
+
 // The command line's name is the caller's, and the caller's folder is not the program's: the start goes
 // on in another folder before it opens the file.
 TEST_F(StartSequenceOnShippedData, ARelativeNameOnTheCommandLineIsTheCallersFile) {

@@ -451,6 +451,31 @@ void BBRText12::ok_Click() {
         return;
     Ui::BBRText12 &u = *ui_;
     Project &p = ctx_.project;
+    // The stamp is renewed only by a change of what the project stores: an OK that changes nothing leaves
+    // a new project new. The boxes that show the run's air flow or the units' power store what the run and
+    // the heat supply gave, which is no change of the user's.
+    std::vector<int> derived;
+    for (int k = 0; k < 4; ++k)
+        if (FlowSel_[static_cast<size_t>(k)]->Value()) {
+            const auto source = flowSource(k, ctx_.runFlows(), requirementSetting(p, 11),
+                                           toStdString(FlowSel_[static_cast<size_t>(k)]->Caption()), ctx_.format);
+            if (source && !source->editable) {
+                derived.push_back(11);
+                if (u.qsame->Value() == 1)
+                    derived.push_back(10);
+            }
+            break;
+        }
+    if (u.Edi_0->Value() != 0)
+        derived.push_back(3);
+    const auto storedBefore = p.BbrRequirement;
+    const auto stored = [&p, &derived, &storedBefore, this] {
+        auto requirement = p.BbrRequirement;
+        for (const int k : derived)
+            requirement(k + 1) = storedBefore(k + 1);
+        return std::make_tuple(requirement, p.BbrTable, ctx_.zone2006, ctx_.zone2008);
+    };
+    const auto before = stored();
     const auto set = [&p](int k, float v) { requirementSetting(p, k) = v; };
     set(0, number(u.LightPartFVal, ctx_.services));
     set(1, number(u.AuxPartFVal, ctx_.services));
@@ -486,7 +511,8 @@ void BBRText12::ok_Click() {
         ctx_.zone2008 = static_cast<std::int16_t>(zone2008OfOption(z).value_or(0));
     else if (e == Bbr22)
         ctx_.zone2008 = 0; // the zone chosen by hand, not the climate's, is the stored option's
-    ctx_.stampChange();
+    if (stored() != before)
+        ctx_.stampChange();
     Unload();
 }
 

@@ -269,18 +269,10 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
                     resultsWindows().resultCoEnergy(),
                     programResultCoEnergyContext(*shown.result->heatSupply, shown.result->floorArea));
             },
-        // The compliance window over the co-run's combined result and the fuel its units bought, never the
-        // open project's heat supply.
+        // The compliance window over the co-run: the last file calculated judged with the co-run's combined
+        // result and the fuel its units bought, never the open project or its heat supply.
         .showSpecificEnergy =
-            [](const CoRunShown &shown) {
-                ComplianceWindowContext compliance = programComplianceContext();
-                compliance.result = [result = shown.result] { return result->combined.get(); };
-                compliance.fuelUses = [result = shown.result] { return unitFuelUsesOf(*result->heatSupply); };
-                compliance.electricUnits = [result = shown.result] {
-                    return compliance::heatingUnitPowers(*result->heatSupply);
-                };
-                showBBRText12Afresh(std::move(compliance));
-            },
+            [](const CoRunShown &shown) { showBBRText12Afresh(programCoRunComplianceContext(shown.result)); },
         // The economy prices the co-run's combined result over its floor area, as its compliance entry does.
         .showEconomy =
             [](const std::optional<CoRunShown> &shown) {

@@ -8,6 +8,7 @@
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/compliance_windows_state.h"
 #include "construction/construction_globals.h"
+#include "construction/envelope_values.h"
 #include "construction/um_class.h"
 #include "engine/engine_state.h"
 #include "heatsupply/primar_energi.h"
@@ -23,7 +24,9 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/windows_state_access.h"
 
 #include <QDesktopServices>
@@ -49,23 +52,39 @@ std::vector<UnitFuelUse> unitFuelUsesOf(const heat::Primärenergi &supply) {
     return uses;
 }
 
-ComplianceWindowContext programComplianceContext() {
+namespace {
+
+// What the window judges: a project with its envelope summary and climate choices, a result and what the
+// run that made it left.
+struct JudgedProject {
+    Project &project;
+    const UmClass &envelopeSummary;
+    std::int16_t envelopeMode; // which envelope set the summary is worked out over
+    RequiredFunction<EnvelopeValues()> envelopeValues;
+    std::int16_t &svebySite;
+    std::int16_t &zone2008;
+    RequiredFunction<ResultatClass *()> result;
+    RequiredFunction<std::vector<UnitFuelUse>()> fuelUses;
+    RequiredFunction<std::vector<HeatingUnitPower>()> electricUnits;
+    RequiredFunction<std::array<float, 3>()> runFlows;
+    RequiredFunction<void()> stampChange;
+};
+
+ComplianceWindowContext complianceContextOf(JudgedProject j) {
+    Project &judged = j.project;
     ComplianceWindowContext c{
-        .project = project(),
-        .result = []() -> ResultatClass * {
-            ResultStore *store = programResultStore();
-            return store ? &store->Resultat() : nullptr;
-        },
+        .project = judged,
+        .result = std::move(j.result),
         .language = popt().Language(),
         .format = machineNumberFormat(),
         .services = programServices(),
         .envelope =
-            [] {
-                const Project &p = project();
+            [&p = judged, &summary = j.envelopeSummary, mode = j.envelopeMode,
+             values = std::move(j.envelopeValues)] {
                 // On a copy: the envelope summary keeps what the last run worked out, which the
                 // transmission view and the printouts read.
-                UmClass um = UmData();
-                um.IntegratedCalc(1, constructionHost().envelopeValues(1));
+                UmClass um = summary;
+                um.IntegratedCalc(mode, values());
                 std::array<EnvelopeSurface, 6> parts{};
                 parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
                 for (int i = 0; i < 4; ++i)
@@ -82,25 +101,21 @@ ComplianceWindowContext programComplianceContext() {
                 }
                 return parts;
             },
-        .fuelUses = [] { return unitFuelUsesOf(heat::HeatSupply()); },
-        .electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); },
-        .runFlows =
-            [] {
-                const auto &flows = calculationRun().engine().flow.frame.BbrResult;
-                return std::array<float, 3>{flows[0], flows[3], flows[6]};
-            },
+        .fuelUses = std::move(j.fuelUses),
+        .electricUnits = std::move(j.electricUnits),
+        .runFlows = std::move(j.runFlows),
         .siteZone =
-            [] {
+            [&site = j.svebySite] {
                 ClimateGlobals &g = climate();
-                if (g.SvebySiteNr < 1 || !g.ProjectClimate)
+                if (site < 1 || !g.ProjectClimate)
                     return 0;
-                return static_cast<int>(g.ProjectClimate->D().BBR(g.SvebySiteNr));
+                return static_cast<int>(g.ProjectClimate->D().BBR(site));
             },
         .zone2006 = climate().Bbr2006Version,
-        .zone2008 = climate().BbrVersion,
+        .zone2008 = j.zone2008,
         .climateName = [] { return climate().ChosenSiteName; },
-        .coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); },
-        .stampChange = [] { StampDateTime(); },
+        .coolFactor = [&p = judged] { return p.Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); },
+        .stampChange = std::move(j.stampChange),
         .optionalPrintSettings = &popt(),
         .frameInputs = [] { return programPageFrameInputs(1); },
         .authorityAddress = popt().BuildingAuthorityAddress,
@@ -110,6 +125,54 @@ ComplianceWindowContext programComplianceContext() {
         .stopFollowing = stopFollowingCompletedRuns,
         .kept = complianceWindows().bbrText12()};
     return c;
+}
+
+} // namespace
+
+ComplianceWindowContext programComplianceContext() {
+    ClimateGlobals &g = climate();
+    return complianceContextOf(JudgedProject{
+        .project = project(),
+        .envelopeSummary = UmData(),
+        .envelopeMode = kBuildingDialog,
+        .envelopeValues = [] { return constructionHost().envelopeValues(kBuildingDialog); },
+        .svebySite = g.SvebySiteNr,
+        .zone2008 = g.BbrVersion,
+        .result = []() -> ResultatClass * {
+            ResultStore *store = programResultStore();
+            return store ? &store->Resultat() : nullptr;
+        },
+        .fuelUses = [] { return unitFuelUsesOf(heat::HeatSupply()); },
+        .electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); },
+        .runFlows =
+            [] {
+                const auto &flows = calculationRun().engine().flow.frame.BbrResult;
+                return std::array<float, 3>{flows[0], flows[3], flows[6]};
+            },
+        // A changed requirement is a change of the project: the results window's state line shows it.
+        .stampChange =
+            [] {
+                StampDateTime();
+                showProgramChangeStamp();
+            }});
+}
+
+ComplianceWindowContext programCoRunComplianceContext(std::shared_ptr<CoRunResult> coRun) {
+    ProjectDocument &last = *coRun->lastDocument;
+    return complianceContextOf(JudgedProject{
+        .project = *last.model,
+        .envelopeSummary = last.objects->UmData,
+        .envelopeMode = kProjectModel,
+        .envelopeValues = [&model = *last.model] { return envelopeValuesOf(model); },
+        .svebySite = last.outside.SvebySiteNr,
+        .zone2008 = last.outside.BbrVersion,
+        // The window keeps the co-run, and with it the file it judges, while it lives.
+        .result = [coRun] { return coRun->combined.get(); },
+        .fuelUses = [coRun] { return unitFuelUsesOf(*coRun->heatSupply); },
+        .electricUnits = [coRun] { return heatingUnitPowers(*coRun->heatSupply); },
+        .runFlows = [coRun] { return coRun->complianceFlows; },
+        // What an OK stores belongs to the co-run's copy of the file, never to the open project.
+        .stampChange = [coRun] { StampDateTime(*coRun->lastDocument->model); }});
 }
 
 } // namespace qel

@@ -28,6 +28,8 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "support/decimal_sign.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_chart_texts.h"
 #include "support/shipped_program.h"
 #include "ui/forms/program_co_run.h"
@@ -454,6 +456,52 @@ TEST_F(CoRunWindows, TheSpecificEnergyUseCountsTheCoRunsOwnBoughtHeat) {
         QApplication::processEvents();
         EXPECT_EQ(quit.quits, 0);
     });
+}
+
+// The files of a co-run are judged by their own kind, not by the open project's: two schools co-run while
+// a dwelling is open are premises, with the premises' limit and their activity electricity. The schools'
+// edition, BBR 21, in zone III without electric heating, limits premises to 80 kWh/m² and adds 70 kWh/m² per
+// l/s,m² of average air flow above 0.35, the flow counted up to 1: a school's flow of 1.26 gives
+// 80 + 70 * (1 - 0.35) = 125.50.
+TEST_F(CoRunWindows, TheSpecificEnergyUseJudgesTheCoRunsFilesByTheirOwnCategory) {
+    NewProject(3);
+    const std::string first = (root.path() / "skola1.qel").string();
+    const std::string second = (root.path() / "skola2.qel").string();
+    for (const std::string &file : {first, second})
+        std::ofstream(file, std::ios::binary) << ProjectFileBytes(openDocument().parts(), file);
+    NewProject(2);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ASSERT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+    const Project dwelling = project();
+
+    QuitWatch quit;
+    onDisplay(twoZones(first, second), [&](QPointer<ResultCoOp> &result) {
+        result->menu("MNUSpecEnergy")->trigger();
+        QApplication::processEvents();
+        BBRText12 *w = complianceWindows().bbrText12().form();
+        ASSERT_TRUE(w && w->isVisible());
+        ASSERT_EQ(w->edition(), compliance::Bbr21) << "the schools' own edition";
+        ASSERT_EQ(w->ctl<plat::TextBox>("AvFlow")->text().toStdString(), qeltest::inMachineSign("1.26"));
+        const compliance::ComplianceView &v = w->view();
+        EXPECT_TRUE(w->ctl<plat::OptionButton>("BuildingTypes", 0)->isChecked()) << "premises";
+        EXPECT_TRUE(w->ctl<plat::OptionButton>("ZonSel", 0)->isChecked()) << "zone III";
+        EXPECT_EQ(v.requirementValue, qeltest::inMachineSign("125.50")) << v.title;
+        EXPECT_EQ(v.userHeading, popt().Language().Strings(7426)) << "the activity electricity";
+        // Its OK, even with a change, stores into the co-run's file, never into the open dwelling.
+        const int other = compliance::Bbr19;
+        w->ctl<plat::ComboBox>("Site")->setCurrentIndex(other);
+        emit w->ctl<plat::ComboBox>("Site")->activated(other);
+        w->ok_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+        EXPECT_EQ(project().BbrTable, dwelling.BbrTable);
+        EXPECT_EQ(project().BbrRequirement, dwelling.BbrRequirement);
+        complianceWindows().bbrText12().unload();
+        QApplication::processEvents();
+        result->find<QAbstractButton>("Ok")->click();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(quit.quits, 0);
 }
 
 } // namespace

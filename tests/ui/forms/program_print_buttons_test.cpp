@@ -5,9 +5,11 @@
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/file_dialog.h"
+#include "compliance/compliance_limits.h"
 #include "compliance/forms/bbr_text12.h"
 #include "compliance/forms/compliance_windows_state.h"
 #include "economy/forms/ekonomi.h"
+#include "engine/run_driver.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_dialog.h"
 #include "heatsupply/forms/system_print.h"
@@ -320,6 +322,59 @@ TEST_F(ProgramPrintButtons, ASavedAndReopenedProjectsPrintoutsCarryItsStamp) {
         framed(compliance->CmdPrint_Click(), "compliance table");
         framed(compliance->Print_Click(), "compliance page");
         complianceWindows().bbrText12().unload();
+    }
+}
+
+// The compliance window's OK stamps the project only when it changes what the project stores: an OK
+// without a change leaves a new office new, in the results window's state line and on the printout's
+// frame; an OK that chooses another edition stamps it, and the state line shows the stamp at once, before
+// any run.
+TEST_F(ProgramPrintButtons, TheComplianceOkStampsTheProjectOnlyWhenItChangesIt) {
+    const auto stateLine = [] {
+        return programResultsWindow().ctl<plat::Label>("Text2", 0)->Caption().toStdString();
+    };
+    const auto printed = [this] {
+        showBBRText12(programComplianceContext());
+        BBRText12 *w = complianceWindows().bbrText12().form();
+        EXPECT_NE(w, nullptr);
+        const std::string words = w ? wordsOf(qeltest::readPdf(w->Print_Click().toStdString())) : "";
+        complianceWindows().bbrText12().unload();
+        QApplication::processEvents();
+        return words;
+    };
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        popt().ResetBlanket(); // "Print date" among the header boxes: the change stamp
+        NewProject(1);
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        QApplication::processEvents();
+        ASSERT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime);
+        const std::string newState = stateLine();
+        const std::string newText = popt().Language().Strings(2470);
+
+        showBBRText12(programComplianceContext());
+        complianceWindows().bbrText12().form()->ok_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(project().Pv_ChangeTime, kNewProjectChangeTime) << "an OK without a change";
+        EXPECT_EQ(stateLine(), newState);
+        EXPECT_NE(printed().find(newText), std::string::npos);
+
+        showBBRText12(programComplianceContext());
+        BBRText12 *w = complianceWindows().bbrText12().form();
+        ASSERT_NE(w, nullptr);
+        const int other = w->edition() == compliance::Bbr19 ? compliance::Bbr20 : compliance::Bbr19;
+        w->ctl<plat::ComboBox>("Site")->setCurrentIndex(other);
+        emit w->ctl<plat::ComboBox>("Site")->activated(other);
+        w->ok_Click();
+        QApplication::processEvents();
+        const double stamp = project().Pv_ChangeTime;
+        EXPECT_NE(stamp, kNewProjectChangeTime) << "another edition is a change";
+        EXPECT_EQ(stateLine(), vb::CStr(stamp)) << "at once";
+        const std::string words = printed();
+        EXPECT_EQ(words.find(newText), std::string::npos) << words;
+        EXPECT_NE(words.find(vb::CStr(stamp)), std::string::npos) << words;
+        markOpenProjectSaved(); // the end asks nothing
     }
 }
 
