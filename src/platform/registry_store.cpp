@@ -2,6 +2,7 @@
 
 #include "platform/binary_io.h"
 #include "platform/folders.h"
+#include "platform/set_aside.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -648,14 +649,6 @@ std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-fs::path freeDamagedName(const fs::path &file) {
-    std::error_code ec;
-    fs::path candidate = file.string() + ".damaged";
-    for (int n = 2; fs::exists(fs::symlink_status(candidate, ec)) && n < 1000; ++n)
-        candidate = file.string() + ".damaged-" + std::to_string(n);
-    return candidate;
-}
-
 } // namespace
 
 fs::path RegistryStore::defaultPath() {
@@ -701,26 +694,57 @@ WriteResult RegistryStore::flush() {
 void RegistryStore::load() const {
     root_ = std::make_unique<Node>();
     loadError_.clear();
-    damagedBytes_.reset();
+    damagedRead_ = false;
     damagedUnread_ = false;
+    trouble_ = Trouble::None;
+    troubleDetail_.clear();
     identity_ = {};
     readable_ = true;
 
-    // Read as every settings file is: opened without waiting, so a pipe nobody writes does not hang the
-    // start, and only a regular file of a bounded size is read, so a device or a huge file does not fill
-    // the memory.
-    int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return;
+    auto cannotRead = [this](const std::string &why) {
         readable_ = false;
-        loadError_ = "Cannot read the registry store " + inQuotes(file_.string()) + ": " +
-                     std::strerror(errno) + ". It is left as it is and nothing is written to it.";
+        trouble_ = Trouble::CannotRead;
+        troubleDetail_ = why;
+        loadError_ = "Cannot read the registry store " + inQuotes(file_.string()) + ": " + why +
+                     ". It is left as it is and nothing is written to it.";
+    };
+    auto damagedUnread = [this](Trouble why, const std::string &detail, const std::string &text) {
+        damagedUnread_ = true;
+        trouble_ = why;
+        troubleDetail_ = detail;
+        loadError_ = "The registry store " + inQuotes(file_.string()) + " is damaged (" + text +
+                     "). The program starts with an empty store; the damaged file is moved to " +
+                     inQuotes(freeDamagedName(file_).string()) + " before the store is next written.";
+    };
+
+    // A link another user made may lead to a file of ours they cannot read: it is not followed, as a
+    // writer would not follow it. The link itself can be set aside; a folder on the way cannot be passed.
+    const PlantedLink planted = plantedLinkOnTheWay(file_);
+    if (planted && planted.inFolderPath) {
+        cannotRead(planted.why);
         return;
     }
     struct stat st {};
+    if (planted) {
+        if (::lstat(file_.c_str(), &st) == 0)
+            identity_ = identityOf(st);
+        damagedUnread(Trouble::PlantedLink, planted.why, planted.why);
+        return;
+    }
+    // Read as every settings file is: opened without waiting, so a pipe nobody writes does not hang the
+    // start, and only a regular file of a bounded size is read, so a device or a huge file does not fill
+    // the memory. A name that was no link a moment ago is not followed should it have become one.
+    const bool isLink = ::lstat(file_.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (isLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return;
+        cannotRead(std::strerror(errno));
+        return;
+    }
     std::string bytes;
     std::string refused; // why the file is no store, unread
+    Trouble refusal = Trouble::None;
     int err = 0;
     if (::fstat(fd, &st) != 0) {
         err = errno;
@@ -728,9 +752,11 @@ void RegistryStore::load() const {
         err = EISDIR;
     } else if (!S_ISREG(st.st_mode)) {
         refused = "it is not a regular file";
+        refusal = Trouble::NotARegularFile;
     } else if (static_cast<std::uint64_t>(st.st_size) > kAnyFileLimit) {
         refused = "it holds " + std::to_string(st.st_size) + " bytes, more than the " +
                   std::to_string(kAnyFileLimit) + " a store may have";
+        refusal = Trouble::TooLarge;
     } else {
         char buffer[65536];
         for (;;) {
@@ -747,6 +773,7 @@ void RegistryStore::load() const {
             if (bytes.size() + static_cast<size_t>(n) > kAnyFileLimit) {
                 refused =
                     "it holds more than the " + std::to_string(kAnyFileLimit) + " bytes a store may have";
+                refusal = Trouble::TooLarge;
                 bytes.clear();
                 break;
             }
@@ -755,17 +782,12 @@ void RegistryStore::load() const {
     }
     ::close(fd);
     if (err != 0) {
-        readable_ = false;
-        loadError_ = "Cannot read the registry store " + inQuotes(file_.string()) + ": " +
-                     std::strerror(err) + ". It is left as it is and nothing is written to it.";
+        cannotRead(std::strerror(err));
         return;
     }
     identity_ = identityOf(st);
     if (!refused.empty()) {
-        damagedUnread_ = true;
-        loadError_ = "The registry store " + inQuotes(file_.string()) + " is damaged (" + refused +
-                     "). The program starts with an empty store; the damaged file is moved to " +
-                     inQuotes(freeDamagedName(file_).string()) + " before the store is next written.";
+        damagedUnread(refusal, refused, refused);
         return;
     }
 
@@ -779,10 +801,30 @@ void RegistryStore::load() const {
         root_ = std::move(parsed);
         return;
     }
-    damagedBytes_ = std::move(bytes);
+    damagedRead_ = true;
+    trouble_ = Trouble::Damaged;
+    troubleDetail_ = error;
     loadError_ = "The registry store " + inQuotes(file_.string()) + " is damaged (" + error +
-                 "). The program starts with an empty store; the damaged file is copied to " +
+                 "). The program starts with an empty store; the damaged file is moved to " +
                  inQuotes(freeDamagedName(file_).string()) + " before the store is next written.";
+}
+
+SetAside RegistryStore::setDamagedAside() {
+    if (!damaged()) {
+        SetAside nothing;
+        nothing.ok = true;
+        if (setAside_)
+            nothing.to = *setAside_;
+        return nothing;
+    }
+    // Moved, never copied: the bytes keep the owner and mode they had, and a link stays a link.
+    SetAside moved = setDamagedFileAside(file_);
+    if (moved) {
+        damagedRead_ = false;
+        damagedUnread_ = false;
+        setAside_ = moved.to;
+    }
+    return moved;
 }
 
 void RegistryStore::refresh() const {
@@ -811,24 +853,11 @@ WriteResult RegistryStore::save(const Node &next) {
         if (!folder)
             return failed(folder.error);
     }
-    if (damagedBytes_) {
-        fs::path copy = freeDamagedName(file_);
-        auto kept = replaceFileAtomically(copy, *damagedBytes_);
-        if (!kept)
-            return failed("Cannot keep a copy of the damaged registry store, so it is not replaced: " +
-                          kept.error);
-        damagedBytes_.reset();
-    }
-    if (damagedUnread_) {
-        // What cannot be read cannot be copied: the file itself (a link stays a link) is moved aside.
-        const fs::path aside = freeDamagedName(file_);
-        int moved = ::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && errno == EINVAL) // a file system without the guard
-            moved = ::rename(file_.c_str(), aside.c_str());
-        if (moved != 0)
+    if (damaged()) {
+        const SetAside moved = setDamagedAside();
+        if (!moved)
             return failed("Cannot move the damaged registry store " + inQuotes(file_.string()) + " to " +
-                          inQuotes(aside.string()) + ", so it is not replaced: " + std::strerror(errno));
-        damagedUnread_ = false;
+                          inQuotes(moved.to.string()) + ", so it is not replaced: " + moved.error);
     }
     auto written = replaceFileAtomically(file_, serialize(next));
     if (!written)

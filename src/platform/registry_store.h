@@ -18,6 +18,7 @@
 // several stores (or programs) on the same file see each other's changes; while changes of a batch wait,
 // the store keeps its own image.
 #include "platform/atomic_file.h"
+#include "platform/set_aside.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,10 +70,10 @@ public:
     static std::filesystem::path defaultPath();
 
     // Opens the store kept in file; a missing file is an empty store. A damaged file gives an empty store
-    // and loadError(); the file stays as it is, and the first write keeps a copy of it as "<file>.damaged"
-    // before replacing it. What is no regular file (a pipe, a device) or holds more than 16 MB is
-    // damaged without being read, and the first write moves it there instead. A file that cannot be read at
-    // all is never replaced: every write then fails.
+    // and loadError(); the file stays as it is until the first write moves it to "<file>.damaged" (renamed,
+    // never copied). What is no regular file (a pipe, a device), holds more than 16 MB or is a link another
+    // user made is damaged without being read. A file that cannot be read at all, or one behind a folder
+    // link another user made, is never replaced: every write then fails.
     explicit RegistryStore(std::filesystem::path file);
     ~RegistryStore();
     RegistryStore(const RegistryStore &) = delete;
@@ -81,6 +82,16 @@ public:
     const std::filesystem::path &path() const { return file_; }
     // Why the latest reading of the file failed; empty when it succeeded or the file did not exist.
     const std::string &loadError() const { return loadError_; }
+    // What was wrong with the file at its latest reading, for telling the user in the user's language.
+    enum class Trouble { None, CannotRead, NotARegularFile, TooLarge, PlantedLink, Damaged };
+    Trouble loadTrouble() const { return trouble_; }
+    // The system's reason (CannotRead), the link (PlantedLink), what the file holds (TooLarge) or the line
+    // and what is wrong with it (Damaged).
+    const std::string &troubleDetail() const { return troubleDetail_; }
+    // Moves a damaged file aside now, as the next write would; ok with nothing to do.
+    SetAside setDamagedAside();
+    // Where the damaged file went, once it has.
+    const std::optional<std::filesystem::path> &damagedSetAside() const { return setAside_; }
 
     // The text of a String value up to its first NUL; "" when the key or value is missing or not a String.
     std::string readString(std::string_view key, std::string_view name) const;
@@ -139,11 +150,14 @@ private:
     mutable std::string loadError_;
     mutable FileIdentity identity_;
     mutable bool readable_ = true;
-    // The bytes of a damaged file, copied aside before the first write replaces it.
-    mutable std::optional<std::string> damagedBytes_;
-    // A damaged file that was not read (not a regular file, or too large): moved aside whole instead.
+    // A damaged file, read or refused unread (not a regular file, too large, another user's link): moved
+    // aside whole before the first write replaces it.
+    mutable bool damagedRead_ = false;
     mutable bool damagedUnread_ = false;
-    bool damaged() const { return damagedBytes_ || damagedUnread_; }
+    bool damaged() const { return damagedRead_ || damagedUnread_; }
+    mutable Trouble trouble_ = Trouble::None;
+    mutable std::string troubleDetail_;
+    std::optional<std::filesystem::path> setAside_;
     int batchDepth_ = 0;
     bool pending_ = false; // changes of a batch not yet in the file
     // What the file held when the batch's first change was made: a batch that ends where it began

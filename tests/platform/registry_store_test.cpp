@@ -9,6 +9,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -277,22 +278,30 @@ TEST_F(RegistryStoreTest, DamagedFileGivesAnErrorAndIsKept) {
 TEST_F(RegistryStoreTest, APipeADeviceOrAHugeFileIsDamagedUnreadAndMovedAside) {
     namespace fs = std::filesystem;
     const fs::path aside = file.string() + ".damaged";
+    const fs::path pipe = dir / "pipe";
     constexpr std::uintmax_t kBound = 16u << 20;
     struct Case {
         const char *name;
         std::function<void()> make;
         fs::file_type kind; // of what is moved aside
+        RegistryStore::Trouble trouble;
     };
     const Case cases[] = {
-        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
-        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, fs::file_type::symlink},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo,
+         RegistryStore::Trouble::NotARegularFile},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+             fs::create_symlink(pipe, file);
+         },
+         fs::file_type::symlink, RegistryStore::Trouble::NotARegularFile},
         // Sparse: no room on disk, but one byte more zeros than a store may hold.
         {"a file past the bound",
          [&] {
              qeltest::writeAll(file, "");
              fs::resize_file(file, kBound + 1);
          },
-         fs::file_type::regular},
+         fs::file_type::regular, RegistryStore::Trouble::TooLarge},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,9 +312,12 @@ TEST_F(RegistryStoreTest, APipeADeviceOrAHugeFileIsDamagedUnreadAndMovedAside) {
             RegistryStore store(file);
             EXPECT_NE(store.loadError().find("is damaged"), std::string::npos) << store.loadError();
             EXPECT_NE(store.loadError().find(file.string()), std::string::npos) << store.loadError();
+            EXPECT_EQ(store.loadTrouble(), c.trouble);
             EXPECT_FALSE(store.keyExists("HKEY_CURRENT_USER"));
             EXPECT_FALSE(fs::exists(fs::symlink_status(aside))); // reading alone changes nothing
             ASSERT_TRUE(store.writeString(kProgramKey, "x", "1"));
+            ASSERT_TRUE(store.damagedSetAside());
+            EXPECT_EQ(*store.damagedSetAside(), aside);
         }
         struct stat moved {};
         ASSERT_EQ(::lstat(aside.c_str(), &moved), 0);
@@ -313,21 +325,113 @@ TEST_F(RegistryStoreTest, APipeADeviceOrAHugeFileIsDamagedUnreadAndMovedAside) {
         EXPECT_EQ(fs::symlink_status(aside).type(), c.kind);
         EXPECT_EQ(moved.st_size, was.st_size);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        if (fs::exists(fs::symlink_status(pipe))) {
+            EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo); // the link's pipe untouched
+        }
         RegistryStore reopened(file);
         EXPECT_TRUE(reopened.loadError().empty()) << reopened.loadError();
         EXPECT_EQ(reopened.readString(kProgramKey, "x"), "1");
         fs::remove(file);
         fs::remove(aside);
+        fs::remove(pipe);
     }
-    // A damaged file within the bound is read, and copied aside as before.
+    // A device is only read: a link to one is refused unread as well.
+    fs::create_symlink("/dev/zero", file);
+    {
+        const RegistryStore store(file);
+        EXPECT_EQ(store.loadTrouble(), RegistryStore::Trouble::NotARegularFile);
+        EXPECT_FALSE(store.keyExists("HKEY_CURRENT_USER"));
+    }
+    fs::remove(file);
+    // A damaged file within the bound is read, and moved aside whole, as it is.
     qeltest::writeAll(file, "");
     fs::resize_file(file, kBound);
     {
         RegistryStore store(file);
-        EXPECT_NE(store.loadError().find("copied"), std::string::npos) << store.loadError();
+        EXPECT_NE(store.loadError().find("moved"), std::string::npos) << store.loadError();
+        EXPECT_EQ(store.loadTrouble(), RegistryStore::Trouble::Damaged);
         ASSERT_TRUE(store.writeString(kProgramKey, "x", "1"));
     }
     EXPECT_EQ(fs::file_size(aside), kBound);
+}
+
+// A damaged store holds the user's settings: it is moved aside as the file it was, with its owner's mode,
+// never written again as a new file that others may read.
+TEST_F(RegistryStoreTest, ADamagedStoreIsKeptWithItsOwnMode) {
+    namespace fs = std::filesystem;
+    const std::string bytes = "my own damaged settings";
+    qeltest::writeAll(file, bytes);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    struct stat was {};
+    ASSERT_EQ(::stat(file.c_str(), &was), 0);
+    ASSERT_TRUE(RegistryStore(file).writeNumber(kProgramKey, "n", 1));
+    const fs::path aside = file.string() + ".damaged";
+    struct stat kept {};
+    ASSERT_EQ(::lstat(aside.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, was.st_ino);
+    EXPECT_EQ(kept.st_mode & 07777, 0600u);
+    EXPECT_EQ(qeltest::readAll(aside), bytes);
+}
+
+// A user id nobody on this machine has.
+uid_t unusedUid() {
+    for (uid_t id = 47000;; ++id) {
+        if (::getpwuid(id) == nullptr)
+            return id;
+    }
+}
+
+// Another user names a link to a file of ours as the store (in a shared folder, or in their own home that
+// root starts the program with): the file is not read through it, and what is set aside is the link itself,
+// never a copy of the file that the other user could read. A folder link of theirs on the way is not passed
+// at all. The other user is played by a link given to an unused user id, which only root can do.
+TEST_F(RegistryStoreTest, ALinkAnotherUserMadeIsNotFollowed) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    const uid_t other = unusedUid();
+    const fs::path secret = dir / "mine.txt";
+    const fs::path aside = file.string() + ".damaged";
+    const std::string store = "Kelvaro registry store 2\nkey 1 \"HKEY_CURRENT_USER\"\nsz \"pin\" \"4711\"\nend\n";
+    for (const std::string &bytes : {store, std::string("pin 4711, no store")}) {
+        SCOPED_TRACE(bytes);
+        qeltest::writeAll(secret, bytes);
+        ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+        fs::create_symlink(secret, file);
+        ASSERT_EQ(::lchown(file.c_str(), other, other), 0);
+        {
+            RegistryStore s(file);
+            EXPECT_EQ(s.loadTrouble(), RegistryStore::Trouble::PlantedLink);
+            EXPECT_NE(s.loadError().find(file.string()), std::string::npos) << s.loadError();
+            EXPECT_EQ(s.readString("HKEY_CURRENT_USER", "pin"), "");
+            ASSERT_TRUE(s.writeString(kProgramKey, "x", "1"));
+        }
+        EXPECT_TRUE(fs::is_symlink(aside));
+        EXPECT_EQ(fs::read_symlink(aside), secret);
+        EXPECT_EQ(qeltest::readAll(secret), bytes);
+        EXPECT_EQ(fs::status(secret).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto &e : fs::directory_iterator(dir.path()))
+            if (e.path() != secret && fs::is_regular_file(fs::symlink_status(e.path()))) {
+                EXPECT_EQ(qeltest::readAll(e.path()).find("4711"), std::string::npos) << e.path();
+            }
+        EXPECT_EQ(RegistryStore(file).readString(kProgramKey, "x"), "1");
+        fs::remove(file);
+        fs::remove(aside);
+    }
+
+    // Their link as a folder on the way: nothing behind it is read, moved or written.
+    const fs::path mine = dir / "my-folder";
+    fs::create_directory(mine);
+    qeltest::writeAll(mine / "registry.txt", store);
+    const fs::path theirs = dir / "their-folder";
+    fs::create_directory_symlink(mine, theirs);
+    ASSERT_EQ(::lchown(theirs.c_str(), other, other), 0);
+    RegistryStore behind(theirs / "registry.txt");
+    EXPECT_EQ(behind.loadTrouble(), RegistryStore::Trouble::CannotRead);
+    EXPECT_EQ(behind.readString("HKEY_CURRENT_USER", "pin"), "");
+    EXPECT_FALSE(behind.writeString(kProgramKey, "x", "1"));
+    EXPECT_EQ(qeltest::readAll(mine / "registry.txt"), store);
+    EXPECT_FALSE(fs::exists(mine / "registry.txt.damaged"));
 }
 
 TEST_F(RegistryStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirstCopy) {
