@@ -5,7 +5,7 @@
 #include "platform/read_error.h"
 #include "settings/backup.h"
 
-#include <system_error>
+#include <optional>
 
 namespace qel {
 
@@ -15,32 +15,15 @@ namespace {
 
 constexpr double kCopySpaceLimit = 1.0e9; // bytes
 
-bool fileExists(const fs::path &file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
-}
-
-// Moves from to to; false and the reason when it fails.
-bool moveFile(const fs::path &from, const fs::path &to, std::string &error) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec)
-        error = from.string() + ": " + ec.message();
-    return !ec;
-}
-
-bool copyFile(const fs::path &from, const fs::path &to, std::string &error) {
+bool copyFile(const plat::SafeFolder &folder, const std::string &from, const std::string &to,
+              std::string &error) {
     // Read whole: a stream iterator costs some twenty instructions a byte, as much as writing the project.
-    std::string bytes;
-    try {
-        bytes = plat::readFileBytes(from, plat::kProjectFileLimit);
-    } catch (const plat::ReadError &e) {
-        error = e.what();
+    const std::optional<std::string> bytes = plat::readFileIn(folder, from, plat::kProjectFileLimit, error);
+    if (!bytes)
         return false;
-    }
-    const plat::WriteResult written = plat::replaceFileAtomically(to, bytes);
+    const plat::WriteResult written = plat::replaceFileAtomically(folder, to, *bytes);
     if (!written)
-        error = to.string() + ": " + written.error;
+        error = (folder.path() / to).string() + ": " + written.error;
     return written.ok;
 }
 
@@ -57,53 +40,56 @@ RunBackupResult RotateRunBackups(const RunBackupInputs &in, const Clock &clock) 
     if (in.BusyLoading)
         return r;
     r.rotated = true;
-    const fs::path B1 = in.folder / std::string(kBackupProjectFile);
-    const fs::path B2 = in.folder / "QEL_BackUp_2.qel";
-    const fs::path B3 = in.folder / "QEL_BackUp_3.qel";
-    const fs::path T = in.folder / backupCopyName(clock.localNow());
+    const std::string B1(kBackupProjectFile);
+    const std::string B2 = "QEL_BackUp_2.qel";
+    const std::string B3 = "QEL_BackUp_3.qel";
+    const std::string T = backupCopyName(clock.localNow());
 
-    // The generations are moved and removed by name, so a folder reached through another user's link
-    // is refused before anything is touched.
-    if (std::string planted = plat::linkOfAnotherUserTo(in.folder); !planted.empty()) {
-        r.problem = std::move(planted);
+    // The generations are moved and removed within the folder the walk reached, never by their names
+    // again: a folder on the way swapped for another user's link meanwhile changes nothing, and a folder
+    // reached through such a link is refused before anything is touched.
+    plat::WriteResult opened;
+    const plat::SafeFolder folder = plat::openFolderSafely(in.folder, true, opened);
+    if (!folder.isOpen()) {
+        r.problem = opened.plantedLink ? opened.error : in.folder.string() + ": " + opened.error;
         return r;
     }
-    std::error_code ec;
-    fs::create_directories(in.folder, ec);
-    if (ec) {
-        r.problem = in.folder.string() + ": " + ec.message();
-        return r;
-    }
-    if (fileExists(B3) && !fs::remove(B3, ec)) {
-        r.problem = B3.string() + ": " + ec.message();
-        r.backup1 = fileExists(B1);
-        r.backup2 = fileExists(B2);
+    const auto exists = [&](const std::string &name) { return plat::isRegularFileIn(folder, name); };
+    const auto failed = [&](const plat::WriteResult &step) {
+        if (!step)
+            r.problem = step.error;
+        return !step;
+    };
+    if (exists(B3) && failed(plat::removeIn(folder, B3))) {
+        r.backup1 = exists(B1);
+        r.backup2 = exists(B2);
         r.backup3 = true;
         return r;
     }
-    if (fileExists(B2)) {
-        if (!moveFile(B2, B3, r.problem))
+    if (exists(B2)) {
+        if (failed(plat::renameIn(folder, B2, B3)))
             return r;
         r.backup3 = true;
     }
-    if (fileExists(B1)) {
-        if (!moveFile(B1, B2, r.problem))
+    if (exists(B1)) {
+        if (failed(plat::renameIn(folder, B1, B2)))
             return r;
         r.backup2 = true;
     }
-    if (!in.writeProject || !in.writeProject(B1, r.problem)) {
+    const fs::path B1Path = in.folder / B1;
+    if (!in.writeProject || !in.writeProject(B1Path, r.problem)) {
         if (r.problem.empty())
-            r.problem = B1.string() + ": no project writer";
+            r.problem = B1Path.string() + ": no project writer";
         return r;
     }
     r.backup1 = true;
 
     const double freeBytes =
         in.optionalFreeBytes ? in.optionalFreeBytes(in.folder) : fileSystemFreeBytes(in.folder);
-    if (freeBytes > kCopySpaceLimit && !fileExists(T)) {
+    if (freeBytes > kCopySpaceLimit && !exists(T)) {
         // Backup 1 is only ever renamed or replaced whole, so a second name for it is a byte copy that the
         // rotation cannot touch, and costs no second write and flush of the project.
-        if (!plat::linkFile(B1, T) && !copyFile(B1, T, r.problem))
+        if (!plat::linkFile(folder, B1, T) && !copyFile(folder, B1, T, r.problem))
             return r;
         r.timeStampedCopy = true;
     }

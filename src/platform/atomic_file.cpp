@@ -2,13 +2,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -28,6 +31,34 @@ constexpr std::string_view kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 constexpr std::string_view kOldTempInfix = ".tmp-";
 // The system gives up after as many links in a row.
 constexpr int kMaxLinkHops = 40;
+
+// A descriptor that closes itself.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor &&o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Descriptor &operator=(Descriptor &&o) noexcept {
+        if (this != &o) {
+            reset();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 std::string describe(const std::string &what, const fs::path &p, int err) {
     return what + " \"" + p.string() + "\": " + std::strerror(err);
@@ -89,97 +120,141 @@ std::string describePlanted(const fs::path &link, const fs::path &leadsTo) {
            "\"; another user made it, so it is not followed";
 }
 
-// The folders on the way to a name, walked as the system resolves them: every link there, and every link
-// on the way a link leads, is looked at, and a planted one is refused as the name itself would be.
-bool foldersAreSafe(const fs::path &name, std::string &error) {
-    std::vector<fs::path> pending; // the parts still to walk, the next last
-    const auto walkAlso = [&pending](const fs::path &path) {
-        const std::vector<fs::path> parts(path.begin(), path.end());
-        pending.insert(pending.end(), parts.rbegin(), parts.rend());
-    };
-    walkAlso(name.parent_path());
-    fs::path at;
-    for (int hops = 0; !pending.empty();) {
-        const fs::path part = pending.back();
-        pending.pop_back();
-        if (part.empty() || part == ".")
-            continue;
-        if (part == part.root_path()) {
-            at = part;
-            continue;
-        }
-        if (part == "..") {
-            at = at.empty() || at.filename() == ".." ? at / part : at.parent_path();
-            continue;
-        }
-        const fs::path next = at / part;
-        struct stat st {};
-        if (::lstat(next.c_str(), &st) != 0)
-            return true; // the save fails on its own and says why
-        if (!S_ISLNK(st.st_mode)) {
-            at = next;
-            continue;
-        }
-        std::error_code ec;
-        const fs::path link = fs::read_symlink(next, ec);
-        if (plantedLink(st)) {
-            error = describePlanted(next, link);
-            return false;
-        }
-        if (ec || ++hops > kMaxLinkHops)
-            return true; // as above
-        if (link.is_absolute())
-            at.clear();
-        walkAlso(link);
-    }
-    return true;
+int openPath(int at, const char *name, int flags) {
+    return ::openat(at, name, flags | O_PATH | O_CLOEXEC);
 }
 
-// The file a name finally leads to: a symbolic link is followed to its target (relative targets from the
-// link's folder), as opening the name would. A name that does not exist yet is its own target.
-bool finalTarget(const fs::path &target, fs::path &result, std::string &error, bool &planted) {
-    planted = false;
-    fs::path p = target;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        if (!foldersAreSafe(p, error)) {
-            planted = true;
-            return false;
-        }
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            result = p;
-            return true;
-        }
-        std::error_code ec;
-        const fs::path link = fs::read_symlink(p, ec);
-        if (ec) {
-            error = describe("Cannot follow the link", p, ec.value());
-            return false;
-        }
-        if (plantedLink(st)) {
-            error = describePlanted(p, link);
-            planted = true;
-            return false;
-        }
-        p = link.is_absolute() ? link : p.parent_path() / link;
+// What a walk ends in: the folder that holds the name (a descriptor reached by the walk itself) and the
+// name in it, which need not exist.
+struct Resolved {
+    Descriptor folder;
+    fs::path folderShown; // the folder as walked, for messages
+    std::string name;     // empty: the walk ends in the folder itself
+};
+
+enum class WalkEnd { Done, Failed, Planted };
+
+// Walks a name as the system would resolve it, but one folder at a time: each folder is opened from the
+// one before without following a link, and a link met on the way is opened itself, its maker looked at on
+// that descriptor and its contents read from it, then walked the same way. A link another user made is
+// refused. The walk and whatever is done in its last folder share this one resolution, so a folder
+// swapped for a link after the check changes nothing. followLast: the last part, when a link, is followed
+// too; otherwise the walk ends in the folder that holds it. create: missing folders on the way are made.
+WalkEnd walk(const fs::path &name, bool followLast, bool create, Resolved &out, std::string &error,
+             int &err) {
+    std::vector<std::string> pending; // the parts still to walk, the next last
+    const auto walkAlso = [&pending](const fs::path &path) {
+        std::vector<std::string> parts;
+        for (const fs::path &part : path)
+            parts.push_back(part.string());
+        // A name ending in a slash names a folder.
+        if (!path.empty() && path.native().back() == '/' && (parts.empty() || parts.back() != ""))
+            parts.push_back("");
+        pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    };
+    walkAlso(name);
+    Descriptor at(openPath(AT_FDCWD, name.is_absolute() ? "/" : ".", O_DIRECTORY));
+    fs::path shown = name.is_absolute() ? fs::path("/") : fs::path();
+    if (!at.valid()) {
+        err = errno;
+        error = describe("Cannot open the folder", name.is_absolute() ? "/" : ".", err);
+        return WalkEnd::Failed;
     }
-    error = describe("Cannot follow the link", target, ELOOP);
-    return false;
+    out.name.clear();
+    for (int hops = 0; !pending.empty();) {
+        const std::string part = pending.back();
+        pending.pop_back();
+        const bool last = pending.empty();
+        if (part == "/") {
+            at = Descriptor(openPath(AT_FDCWD, "/", O_DIRECTORY));
+            shown = "/";
+        } else if (part.empty() || part == ".") {
+        } else if (part == "..") {
+            at = Descriptor(openPath(at.get(), "..", O_DIRECTORY));
+            shown = shown.empty() || shown.filename() == ".." ? shown / part : shown.parent_path();
+        } else {
+            Descriptor next(openPath(at.get(), part.c_str(), O_NOFOLLOW));
+            if (!next.valid() && errno == ENOENT && !last && create) {
+                if (::mkdirat(at.get(), part.c_str(), 0777) != 0 && errno != EEXIST) {
+                    err = errno;
+                    error = describe("Cannot make the folder", shown / part, err);
+                    return WalkEnd::Failed;
+                }
+                next = Descriptor(openPath(at.get(), part.c_str(), O_NOFOLLOW));
+            }
+            if (!next.valid() && errno == ENOENT && last) {
+                out.name = part; // a new file
+                break;
+            }
+            if (!next.valid()) {
+                err = errno;
+                error = describe(last ? "Cannot open" : "Cannot open the folder", shown / part, err);
+                return WalkEnd::Failed;
+            }
+            struct stat st {};
+            if (::fstat(next.get(), &st) != 0) {
+                err = errno;
+                error = describe("Cannot examine", shown / part, err);
+                return WalkEnd::Failed;
+            }
+            if (S_ISLNK(st.st_mode) && (!last || followLast)) {
+                // Read from the link opened, so its maker and its contents are of the same link.
+                std::string link(PATH_MAX, '\0');
+                const ssize_t n = ::readlinkat(next.get(), "", link.data(), link.size());
+                if (n < 0 || static_cast<size_t>(n) >= link.size()) {
+                    err = n < 0 ? errno : ENAMETOOLONG;
+                    error = describe("Cannot follow the link", shown / part, err);
+                    return WalkEnd::Failed;
+                }
+                link.resize(static_cast<size_t>(n));
+                if (plantedLink(st)) {
+                    error = describePlanted(shown / part, link);
+                    return WalkEnd::Planted;
+                }
+                if (++hops > kMaxLinkHops) {
+                    err = ELOOP;
+                    error = describe("Cannot follow the link", name, err);
+                    return WalkEnd::Failed;
+                }
+                walkAlso(link);
+                continue;
+            }
+            if (last) {
+                out.name = part;
+                break;
+            }
+            if (!S_ISDIR(st.st_mode)) {
+                err = ENOTDIR;
+                error = describe("Cannot open the folder", shown / part, err);
+                return WalkEnd::Failed;
+            }
+            at = std::move(next);
+            shown /= part;
+        }
+        if (!at.valid()) {
+            err = errno;
+            error = describe("Cannot open the folder", shown, err);
+            return WalkEnd::Failed;
+        }
+    }
+    out.folder = std::move(at);
+    out.folderShown = shown.empty() ? fs::path(".") : shown;
+    return WalkEnd::Done;
 }
 
 // Creates a new temporary in folder, readable and writable by its owner only while it is filled, and locks
 // it, so that a clean-up by another save leaves it alone. newFileMode receives what the system gives a new
 // file there (0666 less the umask).
-int createTemporary(const fs::path &folder, const std::string &prefix, fs::path &temp, mode_t &newFileMode) {
+int createTemporary(int folder, const std::string &prefix, std::string &temp, mode_t &newFileMode) {
     std::random_device random;
     std::uniform_int_distribution<size_t> pick(0, kNameChars.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = prefix;
+        temp = prefix;
         for (size_t i = 0; i < kRandomChars; ++i)
-            name += kNameChars[pick(random)];
-        name += kTempSuffix;
-        temp = folder / name;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            temp += kNameChars[pick(random)];
+        temp += kTempSuffix;
+        const int fd =
+            ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -194,7 +269,7 @@ int createTemporary(const fs::path &folder, const std::string &prefix, fs::path 
         struct stat st {};
         if (::fstat(fd, &st) != 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
             const int err = errno;
-            ::unlink(temp.c_str());
+            ::unlinkat(folder, temp.c_str(), 0);
             ::close(fd);
             errno = err;
             return -1;
@@ -206,101 +281,108 @@ int createTemporary(const fs::path &folder, const std::string &prefix, fs::path 
     return -1;
 }
 
+// The folder opened for reading, to list or flush it; invalid where it may only be searched.
+Descriptor readableFolder(int folder) { return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); }
+
 // Removes the temporaries of earlier saves of the same target that were never completed: ours by name and
 // owner, and not locked by a save that is still running.
-void removeLeftovers(const fs::path &folder, std::string_view targetName, const fs::path &ours) {
+void removeLeftovers(int folder, std::string_view targetName, const std::string &ours) {
+    Descriptor listed = readableFolder(folder);
+    if (!listed.valid())
+        return;
+    DIR *entries = ::fdopendir(::dup(listed.get()));
+    if (entries == nullptr)
+        return;
     const std::string prefix = tempPrefixFor(targetName);
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name == ours.filename().string() || !isOurTemporaryOf(name, prefix, targetName))
-            continue;
-        const fs::path leftover = it->path();
-        const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    std::vector<std::string> names;
+    while (const dirent *e = ::readdir(entries)) {
+        const std::string name = e->d_name;
+        if (name != ours && isOurTemporaryOf(name, prefix, targetName))
+            names.push_back(name);
+    }
+    ::closedir(entries);
+    for (const std::string &name : names) {
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat opened {};
         struct stat named {};
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(leftover.c_str(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            ::unlink(leftover.c_str());
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
 }
 
 // Flushes the folder's entries, so the rename survives a crash. A folder that cannot be read (write and
 // search only) or a file system without the operation cannot be flushed, and that is not an error.
-int flushFolder(const fs::path &folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+int flushFolder(int folder) {
+    const Descriptor fd = readableFolder(folder);
+    if (!fd.valid())
         return errno == EACCES ? 0 : errno;
-    int err = 0;
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        err = errno;
-    ::close(fd);
-    return err;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
 }
 
-bool mayNotReplaceFile(const fs::path &file) {
+enum class Refusal { None, Protected, NotRegular };
+
+// Whether the name in folder (links resolved already) may be replaced: a folder, a file write-protected or
+// that the user may not write, or anything else that is no regular file (a device, FIFO or socket, which
+// a rename would put a file in place of) is not.
+Refusal mayNotReplaceIn(int folder, const std::string &name) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return false;
-    if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)
-        return true;
+    if (name.empty())
+        return Refusal::Protected; // the name is the folder itself
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return Refusal::None;
+    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0))
+        return Refusal::Protected;
+    if (!S_ISREG(st.st_mode))
+        return Refusal::NotRegular;
     // The folder's write permission would let the rename replace another user's file.
-    return ::access(file.c_str(), W_OK) != 0 && errno != ENOENT;
+    return ::faccessat(folder, name.c_str(), W_OK, 0) != 0 && errno != ENOENT ? Refusal::Protected
+                                                                                : Refusal::None;
 }
 
-} // namespace
-
-bool mayNotReplace(const fs::path &target) {
-    fs::path file;
-    std::string error;
-    bool planted = false;
-    // A planted link is refused by the save itself, which can say where the link leads.
-    return finalTarget(target, file, error, planted) && mayNotReplaceFile(file);
-}
-
-std::string linkOfAnotherUserTo(const fs::path &folder) {
-    std::string error;
-    foldersAreSafe(folder / "x", error);
-    return error;
-}
-
-WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes) {
+WriteResult refusalOf(Refusal why, const fs::path &target) {
     WriteResult r;
-    fs::path file;
-    if (!finalTarget(target, file, r.error, r.refused))
-        return r;
-    if (mayNotReplaceFile(file)) {
-        r.refused = true;
-        r.error =
-            "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
-        return r;
+    r.refused = true;
+    if (why == Refusal::NotRegular) {
+        r.notRegular = true;
+        r.error = "\"" + target.string() + "\" is not a regular file (a device, pipe or socket), so it is not replaced";
+    } else {
+        r.error = "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
     }
-    fs::path folder = file.parent_path();
-    if (folder.empty())
-        folder = ".";
-    const std::string targetName = file.filename().string();
+    return r;
+}
 
-    fs::path temp;
+WriteResult replaceIn(int folder, const fs::path &folderShown, const std::string &name, const fs::path &target,
+                      std::string_view bytes) {
+    if (const Refusal why = mayNotReplaceIn(folder, name); why != Refusal::None)
+        return refusalOf(why, target);
+    WriteResult r;
+    std::string temp;
     mode_t mode = 0;
-    int fd = createTemporary(folder, tempPrefixFor(targetName), temp, mode);
+    const int fd = createTemporary(folder, tempPrefixFor(name), temp, mode);
     if (fd < 0) {
-        r.error = describe("Cannot create a temporary file in", folder, errno);
+        r.errorNumber = errno;
+        r.error = describe("Cannot create a temporary file in", folderShown, errno);
         return r;
     }
     auto fail = [&](const std::string &what, int err) {
-        ::unlink(temp.c_str());
+        ::unlinkat(folder, temp.c_str(), 0);
         ::close(fd);
+        r.errorNumber = err;
         r.error = describe(what, target, err);
         return r;
     };
-    removeLeftovers(folder, targetName, temp);
+    removeLeftovers(folder, name, temp);
 
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0)
+    if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
         mode = old.st_mode & 07777;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -319,13 +401,174 @@ WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes
     struct stat written {};
     if (::fstat(fd, &written) != 0)
         return fail("Cannot examine", errno);
-    // Renamed while still locked, so no other save's clean-up can take it first.
-    if (::rename(temp.c_str(), file.c_str()) != 0)
+    // Renamed while still locked, so no other save's clean-up can take it first; within the folder the
+    // walk reached, never by its name again.
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0)
         return fail("Cannot replace", errno);
     ::close(fd); // the contents are on disk already
     r.written = identityOf(written);
     if (const int err = flushFolder(folder)) {
-        r.error = describe("The file was replaced, but cannot flush its folder", folder, err);
+        r.errorNumber = err;
+        r.error = describe("The file was replaced, but cannot flush its folder", folderShown, err);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+WriteResult walkFailure(WalkEnd end, std::string error, int err) {
+    WriteResult r;
+    r.refused = end == WalkEnd::Planted;
+    r.plantedLink = r.refused;
+    r.errorNumber = err;
+    r.error = std::move(error);
+    return r;
+}
+
+} // namespace
+
+bool mayNotReplace(const fs::path &target) {
+    Resolved at;
+    std::string error;
+    int err = 0;
+    // A planted link is refused by the save itself, which can say where the link leads.
+    return walk(target, true, false, at, error, err) == WalkEnd::Done &&
+           mayNotReplaceIn(at.folder.get(), at.name) != Refusal::None;
+}
+
+std::string linkOfAnotherUserTo(const fs::path &folder) {
+    Resolved at;
+    std::string error;
+    int err = 0;
+    return walk(folder / "x", true, false, at, error, err) == WalkEnd::Planted ? error : std::string{};
+}
+
+WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes) {
+    Resolved at;
+    std::string error;
+    int err = 0;
+    if (const WalkEnd end = walk(target, true, false, at, error, err); end != WalkEnd::Done) {
+        // A folder on the way that is missing or cannot be entered leaves no place for the temporary.
+        if (end == WalkEnd::Failed && err != ELOOP && !at.folder.valid())
+            error = describe("Cannot create a temporary file in", target.parent_path(), err);
+        return walkFailure(end, std::move(error), err);
+    }
+    return replaceIn(at.folder.get(), at.folderShown, at.name, target, bytes);
+}
+
+SafeFolder::SafeFolder(SafeFolder &&o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)) {}
+
+SafeFolder &SafeFolder::operator=(SafeFolder &&o) noexcept {
+    if (this != &o) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(o.fd_, -1);
+        path_ = std::move(o.path_);
+    }
+    return *this;
+}
+
+SafeFolder::~SafeFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+SafeFolder openFolderSafely(const fs::path &folder, bool create, WriteResult &why) {
+    Resolved at;
+    std::string error;
+    int err = 0;
+    SafeFolder opened;
+    // The folder is the last part of its own walk: walked into, as any folder on the way.
+    const WalkEnd end = walk(folder / ".", true, create, at, error, err);
+    if (end != WalkEnd::Done) {
+        why = walkFailure(end, std::move(error), err);
+        return opened;
+    }
+    opened.fd_ = ::dup(at.folder.get());
+    opened.path_ = folder;
+    why = WriteResult{};
+    why.ok = opened.fd_ >= 0;
+    return opened;
+}
+
+WriteResult replaceFileAtomically(const SafeFolder &folder, const std::string &name, std::string_view bytes) {
+    return replaceIn(folder.descriptor(), folder.path(), name, folder.path() / name, bytes);
+}
+
+bool isRegularFileIn(const SafeFolder &folder, const std::string &name) {
+    struct stat st {};
+    return ::fstatat(folder.descriptor(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
+WriteResult renameIn(const SafeFolder &folder, const std::string &from, const std::string &to) {
+    WriteResult r;
+    if (::renameat(folder.descriptor(), from.c_str(), folder.descriptor(), to.c_str()) != 0) {
+        r.errorNumber = errno;
+        r.error = describe("Cannot rename", folder.path() / from, errno);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+WriteResult removeIn(const SafeFolder &folder, const std::string &name) {
+    WriteResult r;
+    if (::unlinkat(folder.descriptor(), name.c_str(), 0) != 0) {
+        r.errorNumber = errno;
+        r.error = describe("Cannot remove", folder.path() / name, errno);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+std::optional<std::string> readFileIn(const SafeFolder &folder, const std::string &name, std::size_t limit,
+                                      std::string &error) {
+    const Descriptor fd(
+        ::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+        error = describe("Cannot read", folder.path() / name, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > limit) {
+        error = "\"" + (folder.path() / name).string() + "\" is not a regular file or is too large";
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = describe("Cannot read", folder.path() / name, errno);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > limit) {
+            error = "\"" + (folder.path() / name).string() + "\" is not a regular file or is too large";
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+WriteResult linkFile(const SafeFolder &folder, const std::string &existing, const std::string &name) {
+    WriteResult r;
+    if (::linkat(folder.descriptor(), existing.c_str(), folder.descriptor(), name.c_str(), 0) != 0) {
+        r.errorNumber = errno;
+        r.error = describe("Cannot give a second name to", folder.path() / existing, errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        r.written = identityOf(st);
+    if (const int err = flushFolder(folder.descriptor())) {
+        r.errorNumber = err;
+        r.error = describe("The name was made, but cannot flush its folder", folder.path(), err);
         return r;
     }
     r.ok = true;
@@ -342,7 +585,8 @@ WriteResult linkFile(const fs::path &existing, const fs::path &name) {
     if (::stat(name.c_str(), &st) == 0)
         r.written = identityOf(st);
     fs::path folder = name.parent_path();
-    if (const int err = flushFolder(folder.empty() ? fs::path(".") : folder)) {
+    const Descriptor at(openPath(AT_FDCWD, folder.empty() ? "." : folder.c_str(), O_DIRECTORY));
+    if (const int err = at.valid() ? flushFolder(at.get()) : 0) {
         r.error = describe("The name was made, but cannot flush its folder", folder, err);
         return r;
     }

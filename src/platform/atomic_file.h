@@ -26,11 +26,14 @@ struct WriteResult {
     // The target exists and may not be replaced (see mayNotReplace), or is reached through a link another
     // user made; nothing was written.
     bool refused = false;
+    bool plantedLink = false; // refused: reached through a link another user made
+    bool notRegular = false;  // refused: the target is a device, FIFO or socket
+    int errorNumber = 0;      // the system's reason where one failed, 0 otherwise
     explicit operator bool() const { return ok; }
 };
 
-// An existing file the user may not write, has write-protected (no write bit for its owner) or that is a
-// folder: a save must not replace it, even where the folder would let a rename go through. A symbolic link
+// An existing file the user may not write, has write-protected (no write bit for its owner), that is a
+// folder or that is no regular file at all (a device, FIFO or socket): a save must not replace it, even where the folder would let a rename go through. A symbolic link
 // is judged by the file it leads to; a name that does not exist yet may be written.
 bool mayNotReplace(const std::filesystem::path &target);
 
@@ -41,7 +44,45 @@ bool mayNotReplace(const std::filesystem::path &target);
 // existing file keeps its permission bits; a new one gets 0666 less the umask. Our temporaries that an
 // interrupted save of the same file left behind are removed. A target that mayNotReplace is refused before
 // anything is written. On any failure the old file is untouched and the temporary file is removed.
+// The folders on the way are walked one at a time, each opened from the one before without following a
+// link (a link is looked at and followed by the walk itself), and the temporary is made and renamed within
+// the folder the walk reached: a folder swapped for a link meanwhile changes nothing.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
+
+// A folder reached by that walk, for a series of changes in one folder that must all happen there (the
+// backup generations): its names are used through it, never resolved again.
+class SafeFolder {
+public:
+    SafeFolder() = default;
+    SafeFolder(SafeFolder &&o) noexcept;
+    SafeFolder &operator=(SafeFolder &&o) noexcept;
+    SafeFolder(const SafeFolder &) = delete;
+    SafeFolder &operator=(const SafeFolder &) = delete;
+    ~SafeFolder();
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    const std::filesystem::path &path() const { return path_; } // as given, for messages
+
+private:
+    friend SafeFolder openFolderSafely(const std::filesystem::path &, bool, WriteResult &);
+    int fd_ = -1;
+    std::filesystem::path path_;
+};
+
+// Opens folder by the walk above, making missing folders on the way when create; why tells a failure
+// (refused and plantedLink for a link another user made).
+SafeFolder openFolderSafely(const std::filesystem::path &folder, bool create, WriteResult &why);
+// As replaceFileAtomically, for name in folder.
+WriteResult replaceFileAtomically(const SafeFolder &folder, const std::string &name, std::string_view bytes);
+// Whether name in folder is a regular file itself (a link is not followed).
+bool isRegularFileIn(const SafeFolder &folder, const std::string &name);
+// Renames, removes and gives second names within folder; a link there is the link, never its target.
+WriteResult renameIn(const SafeFolder &folder, const std::string &from, const std::string &to);
+WriteResult removeIn(const SafeFolder &folder, const std::string &name);
+WriteResult linkFile(const SafeFolder &folder, const std::string &existing, const std::string &name);
+// The bytes of name in folder, when it is a regular file (not a link) of at most limit bytes.
+std::optional<std::string> readFileIn(const SafeFolder &folder, const std::string &name, std::size_t limit,
+                                      std::string &error);
 
 // Why a save into folder would go through a link made by neither the saver nor root, the folder's own or
 // one of a folder on its way, naming it and where it leads; empty when there is none.

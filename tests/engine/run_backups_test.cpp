@@ -191,4 +191,38 @@ TEST(RunBackups, ABackupFolderReachedThroughALinkOfAnotherUserIsLeftAlone) {
         EXPECT_EQ(contents(scene.saversFolder / name), "precious") << name;
 }
 
+// Nor when another user keeps exchanging their backup folder in a shared folder with their link to the
+// saver's folder: each rotation happens in their folder or is refused, never in the saver's.
+TEST(RunBackups, ABackupFolderSwappedForALinkDuringTheRotationLeadsNowhereElse) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    for (const char *name : {"QEL_BackUp.qel", "QEL_BackUp_2.qel", "QEL_BackUp_3.qel"}) {
+        fs::copy_file(scene.precious, scene.saversFolder / name);
+        ASSERT_EQ(::chown((scene.saversFolder / name).c_str(), 65534, 65534), 0);
+    }
+    const auto before = scene.saversFiles();
+    const fs::path shared = qeltest::sharedFolderIn(dir.path());
+    qeltest::FolderSwapper swapper(shared, scene.saversFolder);
+    FixedClock clock;
+    qel::RunBackupInputs in;
+    in.folder = swapper.folder();
+    in.writeProject = [](const fs::path &target, std::string &error) {
+        const plat::WriteResult r = plat::replaceFileAtomically(target, "project");
+        error = r.error;
+        return r.ok;
+    };
+    in.optionalFreeBytes = [](const fs::path &) { return 2e9; };
+    EXPECT_TRUE(scene.savedBySaver([&] {
+        for (int i = 0; i < 1000; ++i)
+            (void)qel::RotateRunBackups(in, clock);
+        return true;
+    }));
+    EXPECT_GT(swapper.stop(), 0);
+    EXPECT_EQ(scene.saversFiles(), before);
+    for (const std::string &name : before)
+        EXPECT_EQ(contents(scene.saversFolder / name), "precious") << name;
+}
+
 } // namespace

@@ -522,3 +522,51 @@ TEST(AtomicFile, ALinkOfAnotherUserIsNotFollowedWhereverItStands) {
         [&] { return plat::replaceFileAtomically(scene.saversFolder / "to-mine.txt", "again").ok; }));
     EXPECT_EQ(qeltest::readAll(scene.saversFolder / "mine.txt"), "again");
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another user who keeps exchanging their folder in a shared folder with their link to the saver's folder
+// gains nothing: each save either goes into their folder or meets their link and is refused, never into
+// the saver's folder, however the exchanges fall between the look at a folder and the write.
+TEST(AtomicFile, AFolderSwappedForALinkDuringTheSaveLeadsNowhereElse) {
+    qeltest::TempDir dir;
+    const qeltest::ThirdUsersLinks scene(dir.path());
+    if (!scene.skipReason().empty())
+        GTEST_SKIP() << scene.skipReason();
+    const fs::path shared = qeltest::sharedFolderIn(dir.path());
+    qeltest::FolderSwapper swapper(shared, scene.saversFolder);
+    const fs::path saved = swapper.folder() / "precious.txt";
+    EXPECT_TRUE(scene.savedBySaver([&] {
+        for (int i = 0; i < 2000; ++i)
+            (void)plat::replaceFileAtomically(saved, "new");
+        return true;
+    }));
+    EXPECT_GT(swapper.stop(), 0);
+    EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
+    EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
+}
+
+// A save replaces only a regular file: a FIFO (as a device or socket) is refused by name and stays, by its
+// own name or through the saver's own link to it.
+TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept) {
+    qeltest::TempDir dir;
+    const fs::path pipe = dir / "pipe.qel";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, dir / "link.qel");
+    for (const fs::path &saved : {pipe, dir / "link.qel"}) {
+        SCOPED_TRACE(saved);
+        EXPECT_TRUE(plat::mayNotReplace(saved));
+        const plat::WriteResult r = plat::replaceFileAtomically(saved, "new");
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.refused);
+        EXPECT_TRUE(r.notRegular);
+        EXPECT_NE(r.error.find('"' + saved.string() + "\" is not a regular file"), std::string::npos) << r.error;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "link.qel")));
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"link.qel", "pipe.qel"}));
+}
+
+} // namespace

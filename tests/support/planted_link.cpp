@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -106,6 +109,68 @@ bool ThirdUsersLinks::savedBySaver(const std::function<bool()> &save) const {
         ADD_FAILURE() << "the save did not run as the saver: " << status;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+FolderSwapper::FolderSwapper(const fs::path &shared, const fs::path &to) : shared_(shared) {
+    int ready[2];
+    int stopPipe[2];
+    int count[2];
+    if (::pipe(ready) != 0 || ::pipe(stopPipe) != 0 || ::pipe(count) != 0) {
+        ADD_FAILURE() << "no pipes";
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(stopPipe[1]);
+        ::close(count[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kThirdUser) != 0 || ::setuid(kThirdUser) != 0)
+            ::_exit(3);
+        const fs::path d = shared / "d";
+        const fs::path link = shared / "linkd";
+        if (::mkdir(d.c_str(), 0777) != 0 || ::chmod(d.c_str(), 0777) != 0 ||
+            ::symlink(to.c_str(), link.c_str()) != 0)
+            ::_exit(4);
+        ::fcntl(stopPipe[0], F_SETFL, O_NONBLOCK);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(5);
+        long swaps = 0;
+        char byte = 0;
+        // Until the test closes its end of the pipe: a read of nothing but the end.
+        for (; swaps < 1000000 && ::read(stopPipe[0], &byte, 1) < 0 && errno == EAGAIN; ++swaps)
+            if (::renameat2(AT_FDCWD, d.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) != 0)
+                ::_exit(6);
+        (void)!::write(count[1], &swaps, sizeof swaps);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(stopPipe[0]);
+    ::close(count[1]);
+    child_ = child;
+    stopWrite_ = stopPipe[1];
+    countRead_ = count[0];
+    char byte = 0;
+    if (child < 0 || ::read(ready[0], &byte, 1) != 1)
+        ADD_FAILURE() << "the swapping user did not start";
+    ::close(ready[0]);
+}
+
+long FolderSwapper::stop() {
+    if (child_ < 0)
+        return swaps_;
+    ::close(stopWrite_);
+    long swaps = -1;
+    if (::read(countRead_, &swaps, sizeof swaps) != static_cast<ssize_t>(sizeof swaps))
+        swaps = -1;
+    ::close(countRead_);
+    int status = 0;
+    if (::waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ADD_FAILURE() << "the swapping user failed: " << status;
+    child_ = -1;
+    swaps_ = swaps;
+    return swaps_;
+}
+
+FolderSwapper::~FolderSwapper() { stop(); }
 
 std::vector<std::string> ThirdUsersLinks::saversFiles() const {
     std::vector<std::string> names;

@@ -2,6 +2,7 @@
 // Links that another user leaves where a later save may be sent, as an attack on that save would.
 #include <filesystem>
 #include <functional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,30 @@ private:
     std::string skip_;
     std::filesystem::path saversTemp_;          // the saver's temporary folder
     std::vector<std::filesystem::path> opened_; // folders given search permission for others
+};
+
+// A third user (uid 65533) who, in the folder anyone may write shared, makes a folder d (0777) and a link
+// linkd leading to to, and keeps exchanging the two names from a child process until stop(), as an attack
+// on the time between a save's check of its folders and its write would. Needs root, and shared must be
+// reachable by that user.
+class FolderSwapper {
+public:
+    FolderSwapper(const std::filesystem::path &shared, const std::filesystem::path &to);
+    ~FolderSwapper();
+    FolderSwapper(const FolderSwapper &) = delete;
+    FolderSwapper &operator=(const FolderSwapper &) = delete;
+
+    // shared/d: a folder of theirs, or their link to to, whichever the last swap left there.
+    std::filesystem::path folder() const { return shared_ / "d"; }
+    // Ends the swaps; how many were made (at most the bound the swapper keeps to, a million).
+    long stop();
+
+private:
+    std::filesystem::path shared_;
+    int child_ = -1;
+    int stopWrite_ = -1;
+    int countRead_ = -1;
+    long swaps_ = -1;
 };
 
 } // namespace qeltest
