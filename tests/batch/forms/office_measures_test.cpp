@@ -282,10 +282,11 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackHoldsTheWholeGroupAndTheTotalSavesWh
     savedAndOpened("original.qel");
     const std::string original = project().Ps_AktuelProjectFile;
     TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
-    // Each measure costs 500 kr a year to run: every position's saving and the summary's count it.
+    // Each measure costs 500 kr a year to run, "Byte av fönster" (2) 1 000: every position's saving and
+    // the summary's count it, and the group's position is charged both its members.
     for (int m = 1; m <= w.My_TotalAnalysVärde.AntalÅtgärder; ++m) {
         TotalAnalysÅtgärdClass measure = w.My_TotalAnalysVärde.ÅtgärdAt(m);
-        measure.DriftKostnad = 500;
+        measure.DriftKostnad = m == 2 ? 1000 : 500;
         measure.DriftKostnadSort = 0;
         w.storeMeasure(m, measure);
     }
@@ -313,6 +314,20 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackHoldsTheWholeGroupAndTheTotalSavesWh
     }
     ASSERT_NE(std::find(building.begin(), building.end(), 1), building.end());
     ASSERT_NE(std::find(building.begin(), building.end(), 2), building.end());
+    // The group's position: its energy saved at the analysis's prices, less 500 + 1 000 kr.
+    const std::vector<CaseFigures> figures = casesOf(a);
+    bool groupSeen = false;
+    for (int k = 1; k <= V; ++k) {
+        const int taken = a.Cases[static_cast<std::size_t>(k)].ValdÅtgärd;
+        if (a.Åtgärd[static_cast<std::size_t>(taken)]->KombinationsIndex != a.Åtgärd[2]->KombinationsIndex)
+            continue;
+        groupSeen = true;
+        const CaseFigures &c = figures[static_cast<std::size_t>(k)];
+        const double priced = double(c.EnergiBesparing[1]) * a.PrisEl + double(c.EnergiBesparing[2]) * a.PrisVärme +
+                              double(c.EnergiBesparing[3]) * a.PrisKyla;
+        EXPECT_NEAR(c.Besparing[0], priced - 1500, 0.5) << "position " << k;
+    }
+    EXPECT_TRUE(groupSeen);
 
     // The total row: the positions' savings added up by hand, and the summary's saving in kr.
     auto *result = qeltest::topLevel<TotalAnalysResultat>("TotalAnalysResultat");
