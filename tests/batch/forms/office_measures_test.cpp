@@ -24,6 +24,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/decimal_sign.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/windows_state_access.h"
@@ -431,6 +432,67 @@ TEST_F(OfficeMeasures, AnalysingAgainGivesTheFirstFiguresUntilTheRoofIsChanged) 
     ASSERT_EQ(w.My_TotalAnalysVärde.Cases[1].ValdÅtgärd, 10);
     EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarAreaPerCaseAt(1, 10), 100.0f);
     w.Cancel_Click();
+}
+
+// The result window and the re-assessment are offered while the record holds an analysis's figures: not
+// once the analysis is saved and opened again (a read keeps no case figures), not after a package is
+// loaded, and not for a package chosen from Favoriter after a run.
+TEST_F(OfficeMeasures, AReopenedAnalysisOffersNoResultItCannotFill) {
+    qeltest::TempDir dir;
+    qeltest::AnsweringDesktop desktop;
+    const auto offered = [](TotalAnalys &w) {
+        const bool result = !w.find<QWidget>(QStringLiteral("ShowResult"))->isHidden();
+        EXPECT_EQ(!w.find<QWidget>(QStringLiteral("AutoAnalyse_1"))->isHidden(), result);
+        return result;
+    };
+    const auto closeResult = [](TotalAnalys &w) {
+        if (w.resultWindow())
+            w.resultWindow()->close();
+        QApplication::processEvents();
+    };
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4, desktop));
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    closeResult(w);
+    ASSERT_GT(w.My_TotalAnalysVärde.AntalImplementeringar, 0);
+    EXPECT_TRUE(offered(w));
+    // Arkiv > Spara Åtgärdspaket, then Hämta Åtgärdspaket.
+    desktop.answers = {(dir / "paket").string()};
+    ASSERT_TRUE(w.MNUSaveAs_Click());
+    desktop.answers = {(dir / "paket.tot").string()};
+    ASSERT_TRUE(w.MNULoad_Click());
+    EXPECT_FALSE(offered(w));
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalImplementeringar, 0);
+    // A package from Favoriter after a run.
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    closeResult(w);
+    ASSERT_TRUE(offered(w));
+    w.mnuSubItem_Click(2);
+    EXPECT_FALSE(offered(w));
+    EXPECT_EQ(w.My_TotalAnalysVärde.Cases[1].ValdÅtgärd, 0);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.TotalInvestering, 0);
+    // Kept in the project by OK, the project saved and opened again.
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    closeResult(w);
+    ASSERT_TRUE(offered(w));
+    w.ok_Click();
+    QApplication::processEvents();
+    if (TotalAnalys_Reset *r = qeltest::topLevel<TotalAnalys_Reset>("TotalAnalys_Reset"))
+        r->close();
+    QApplication::processEvents();
+    ASSERT_GT(projectObjects().CurrentTotalAnalys.AntalImplementeringar, 0);
+    const std::string file = (dir / "analyserad.qel").string();
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    TotalAnalys &again = showTotalAnalys(programTotalAnalysContext(4, desktop));
+    EXPECT_FALSE(offered(again));
+    again.Cancel_Click();
 }
 
 TEST_F(OfficeMeasures, TheSettingsPanelShowsTheRoofTheFavouritePackageGives) {
