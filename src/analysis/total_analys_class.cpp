@@ -504,6 +504,9 @@ void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileV
     io(d, f, SolarAreaRoof, n, "SolarAreaRoof");
     io(d, f, Fob, n, "Fob");
     io(d, f, AntalImplementeringar, n, "AntalImplementeringar");
+    // A read clears the case figures above: no position is left to show.
+    if (d == 1)
+        AntalImplementeringar = 0;
     memory.resize(static_cast<size_t>(81 * last), "0");
     for (int ab = 0; ab < 81; ++ab) {
         for (int k = 1; k <= last; ++k) {

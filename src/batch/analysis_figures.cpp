@@ -30,6 +30,31 @@ bool groupTogether(const TotalAnalysClass &a, int g, const Services &services) {
 
 } // namespace
 
+std::vector<int> chargedMeasures(const TotalAnalysClass &a, int r) {
+    std::vector<int> out;
+    const TotalAnalysÅtgärdClass *mr = measureOf(a, r);
+    if (mr == nullptr || r <= 0)
+        return out;
+    if (mr->SkallGrupp <= 0 && mr->KombinationsIndex <= 0) {
+        out.push_back(r);
+        return out;
+    }
+    for (int h = 1; h <= a.AntalÅtgärder; ++h)
+        if (const TotalAnalysÅtgärdClass *mh = measureOf(a, h);
+            mh && ((mr->SkallGrupp > 0 && mh->SkallGrupp == mr->SkallGrupp) ||
+                   (mr->KombinationsIndex > 0 && mh->KombinationsIndex == mr->KombinationsIndex)))
+            out.push_back(h);
+    return out;
+}
+
+float positionRunningCost(const TotalAnalysClass &a, const MeasureTerms &terms, int r) {
+    float running = 0;
+    if (terms.runningCostChange)
+        for (const int h : chargedMeasures(a, r))
+            running += terms.runningCostChange(a, h);
+    return running;
+}
+
 std::array<float, 5> caseEnergies(const CaseEnergyParts &e, bool subtractSolarCells) {
     std::array<float, 5> out{};
     float el = e.lightAuxExtraFan;
@@ -118,7 +143,8 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
     row.Besparing[2] = row.EnergiBesparing[2] * a.PrisVärme;
     row.Besparing[3] = row.EnergiBesparing[3] * a.PrisKyla;
     row.Besparing[4] = 0;
-    const float running = (r > 0 && terms.runningCostChange) ? terms.runningCostChange(a, r) : 0.0f;
+    // A group is charged the running costs of every member, as it is charged their investments.
+    const float running = positionRunningCost(a, terms, r);
     row.Besparing[0] = row.Besparing[1] + row.Besparing[2] + row.Besparing[3] + row.Besparing[4] - running;
     row.KostnadTot = 0;
 
@@ -231,6 +257,20 @@ std::vector<CaseFigures> figuresOf(const std::vector<TotalAnalysCase> &cases, bo
 }
 
 } // namespace
+
+void ClearResults(TotalAnalysClass &a) {
+    for (TotalAnalysCase &c : a.Cases) {
+        c = TotalAnalysCase{};
+        c.Beskrivning = "0";
+    }
+    a.MeasureCases.clear();
+    a.ApplyOk.fill(0);
+    for (std::string &e : a.ApplyErrorText)
+        e.clear();
+    a.AntalImplementeringar = 0;
+    a.AntalÅtgärderValda = 0;
+    a.TotalInvestering = a.TotalBesparing = a.MedelBrukstid = 0;
+}
 
 std::vector<CaseFigures> measureCasesOf(const TotalAnalysClass &a) {
     return figuresOf(a.MeasureCases, false);

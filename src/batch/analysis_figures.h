@@ -50,6 +50,12 @@ struct MeasureTerms {
     std::optional<Services> services;
 };
 
+// The measures a position with measure r is charged for: r with the rest of its must-group and of its
+// combination group, in list order (their investments, lifetimes and running costs); empty for r <= 0.
+std::vector<int> chargedMeasures(const TotalAnalysClass &a, int r);
+// The yearly change of running cost of those measures, kr.
+float positionRunningCost(const TotalAnalysClass &a, const MeasureTerms &terms, int r);
+
 // Electricity, heat and cooling of a calculated case as the automatic analysis counts them: the solar
 // cells subtracted when subtractSolarCells.
 std::array<float, 5> caseEnergies(const CaseEnergyParts &e, bool subtractSolarCells);
@@ -72,5 +78,7 @@ std::vector<CaseFigures> casesOf(const TotalAnalysClass &a);
 // analysis holds none.
 void StoreMeasureCases(TotalAnalysClass &a, const std::vector<CaseFigures> &measures);
 std::vector<CaseFigures> measureCasesOf(const TotalAnalysClass &a);
+// The record without the figures of its last analysis, as a read leaves it: no position, no case.
+void ClearResults(TotalAnalysClass &a);
 
 } // namespace qel

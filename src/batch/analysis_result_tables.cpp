@@ -304,10 +304,8 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
         // The building's saving, start minus end, as the summary gives it: the running costs the measures
         // taken change count as they do in each position's saving.
         float running = 0;
-        if (terms.runningCostChange)
-            for (int j = 1; j <= N; ++j)
-                if (const int h = chosen(j); measure(h) != nullptr)
-                    running += terms.runningCostChange(a, h);
+        for (int j = 1; j <= N; ++j)
+            running += positionRunningCost(a, terms, chosen(j));
         row[10] = F2(cN.DriftKostnad[0] / 1000.0f);
         row[11] = F2((c0.DriftKostnad[0] - cN.DriftKostnad[0] - running) / 1000.0f);
         row[12] = "-";

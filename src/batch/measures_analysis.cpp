@@ -525,10 +525,8 @@ void Auto::closing() {
     // The building's whole cost, start minus end: the running costs the measures taken change count as
     // they do in each position's saving, so the summary is the sum of the positions.
     float running = 0;
-    if (terms_.runningCostChange)
-        for (int j = 1; j <= V; ++j)
-            if (const int h = out_.ValdÅtgärd[ix(j)]; h > 0)
-                running += terms_.runningCostChange(a_, h);
+    for (int j = 1; j <= V; ++j)
+        running += positionRunningCost(a_, terms_, out_.ValdÅtgärd[ix(j)]);
     ref.Besparing[0] = ref.Besparing[1] + ref.Besparing[2] + ref.Besparing[3] - running;
     for (Index i = 0; i < 5; ++i)
         out_.cases[ix(V)].BesparingTot[i] = ref.Besparing[i];

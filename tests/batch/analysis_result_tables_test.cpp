@@ -119,16 +119,17 @@ TEST(AnalysisResultTables, UpperTableRows) {
 }
 
 TEST(AnalysisResultTables, TheTotalSavesWhatTheBuildingSavesWithTheRunningCostsOfTheMeasuresTaken) {
-    // The running costs of the measures taken, 3 and 1, go up by 300 and 1 100 kr a year: the building
-    // saves 250 000 - 180 000 - 1 400 = 68 600 kr, as the summary and the positions count it.
+    // The running costs of the measures taken, 3 and 1, go up by 300 and 1 100 kr a year, and measure 4,
+    // taken with measure 1 in its must group, by 200: the building saves 250 000 - 180 000 - 1 600 =
+    // 68 400 kr, as the summary and the positions count it. Measure 2, left out, is not charged.
     Fixture f;
     f.terms.runningCostChange = [](const TotalAnalysClass &, int i) {
-        return i == 3 ? 300.0f : i == 1 ? 1100.0f : 0.0f;
+        return i == 3 ? 300.0f : i == 1 ? 1100.0f : i == 4 ? 200.0f : i == 2 ? 5000.0f : 0.0f;
     };
     const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false, "");
     ASSERT_EQ(t.upper.size(), 5u);
     EXPECT_EQ(t.upper[4][10], "180.00");
-    EXPECT_EQ(t.upper[4][11], "68.60");
+    EXPECT_EQ(t.upper[4][11], "68.40");
 }
 
 TEST(AnalysisResultTables, AManualMeasureTakenIsSaidToBeOutsideTheBuildingHandedBack) {

@@ -635,3 +635,29 @@ TEST(AutomaticAnalysis, TheSummarysSavingIsTheBuildingsWholeCostStartMinusEnd) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AutomaticAnalysis, ACombinationGroupIsChargedEveryMembersRunningCost) {
+    // Measures 1 and 2 are one combination group that saves 1 500 kWh at 1 kr; they cost 100 and 70 kr
+    // a year to run. Measure 3 alone saves 200 kWh and costs 30 kr. The group's position saves 1 500 -
+    // 170 = 1 330 kr, the building 1 700 - 200 = 1 500 kr.
+    TotalAnalysClass a = analysisOf({{1000, 0, 0, 1}, {1000, 0, 0, 1}, {1000}});
+    EngineDouble engine;
+    engine.savings = {{1, {1000, 0}}, {2, {500, 0}}, {3, {200, 0}}};
+    MeasureTerms terms;
+    terms.runningCostChange = [](const TotalAnalysClass &, int m) {
+        return m == 1 ? 100.0f : m == 2 ? 70.0f : 30.0f;
+    };
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, terms, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    ASSERT_EQ(a.AntalÅtgärderValda, 2);
+    const int group = o.ValdÅtgärd[1] == 3 ? 2 : 1;
+    EXPECT_FLOAT_EQ(o.cases[static_cast<std::size_t>(group)].Besparing[0], 1330);
+    EXPECT_FLOAT_EQ(a.TotalBesparing, 1500);
+    EXPECT_FLOAT_EQ(o.cases[2].BesparingTot[0], 1500);
+    EXPECT_NE(sink.summaryText.find(" Besparing = 1500 kr "), std::string::npos) << sink.summaryText;
+}
+
+} // namespace

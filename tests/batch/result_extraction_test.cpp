@@ -121,6 +121,33 @@ TEST_F(Extraction, CasesOfTheEdges) {
     }
 }
 
+TEST_F(Extraction, AGroupIsChargedTheRunningCostsOfAllItsMembers) {
+    // Measures 1 and 3 are one combination group and cost 1 000 and 250 kr a year to run; measure 2 stands
+    // alone at 40 kr. Heat saved 2 000 kWh at 0.8 kr: 1 600 kr, less what the position's measures cost.
+    for (int m = 1; m <= 3; ++m)
+        a.ÅtgärdAt(m).SkallGrupp = a.ÅtgärdAt(m).KombinationsIndex = 0;
+    a.ÅtgärdAt(1).KombinationsIndex = 1;
+    a.ÅtgärdAt(3).KombinationsIndex = 1;
+    running[1] = 1000;
+    running[2] = 40;
+    running[3] = 250;
+    CaseEnergyParts e = start();
+    e.unitsOther = 18000;
+    struct Case {
+        int measure;
+        float saving;
+    } table[] = {{1, 1600 - 1000 - 250}, {3, 1600 - 1000 - 250}, {2, 1600 - 40}};
+    for (const Case &t : table) {
+        SCOPED_TRACE(t.measure);
+        EXPECT_FLOAT_EQ(row(t.measure, 1000, e).Besparing[0], t.saving);
+    }
+    // A must-group is charged as it is invested in: every member.
+    a.ÅtgärdAt(1).KombinationsIndex = a.ÅtgärdAt(3).KombinationsIndex = 0;
+    a.ÅtgärdAt(2).SkallGrupp = a.ÅtgärdAt(3).SkallGrupp = 4;
+    EXPECT_FLOAT_EQ(row(2, 1000, e).Besparing[0], 1600 - 40 - 250);
+    EXPECT_FLOAT_EQ(row(1, 1000, e).Besparing[0], 1600 - 1000);
+}
+
 TEST_F(Extraction, AManualMeasureEntersItsSavings) {
     TotalAnalysÅtgärdClass &m = a.ÅtgärdAt(1);
     m.typ = 1;

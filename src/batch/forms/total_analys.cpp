@@ -616,6 +616,7 @@ bool TotalAnalys::MNULoad_Click() {
     My_TotalAnalysVärde = loaded;
     roofLeftByRun_ = loaded.AntalÅtgärderValda > 0;
     chosenFile_ = path;
+    ImplementationCount = loaded.AntalImplementeringar;
     resultsComposed_ = loaded.CombinedBuilding != 0 && loaded.AntalImplementeringar > 0;
     composedTerms_ = {};
     SetData();
@@ -1012,6 +1013,9 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         }
         My_TotalAnalysVärde = loaded;
         roofLeftByRun_ = loaded.AntalÅtgärderValda > 0;
+        ImplementationCount = loaded.AntalImplementeringar;
+        resultsComposed_ = loaded.CombinedBuilding != 0 && loaded.AntalImplementeringar > 0;
+        composedTerms_ = {};
         setWindowTitle(toQString("TotalAnalys - " + favourites_.names[static_cast<std::size_t>(i)]));
         break;
     }
@@ -1023,6 +1027,11 @@ void TotalAnalys::mnuSubItem_Click(int i) {
                                ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
+        // The package's measures start without the last analysis's figures.
+        ClearResults(My_TotalAnalysVärde);
+        ImplementationCount = 0;
+        resultsComposed_ = false;
+        composedTerms_ = {};
         (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea());
         roofLeftByRun_ = false;
         break;

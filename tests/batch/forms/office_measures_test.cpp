@@ -24,6 +24,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/decimal_sign.h"
+#include "support/qt_answering_desktop.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/windows_state_access.h"
@@ -282,10 +283,11 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackHoldsTheWholeGroupAndTheTotalSavesWh
     savedAndOpened("original.qel");
     const std::string original = project().Ps_AktuelProjectFile;
     TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
-    // Each measure costs 500 kr a year to run: every position's saving and the summary's count it.
+    // Each measure costs 500 kr a year to run, "Byte av fönster" (2) 1 000: every position's saving and
+    // the summary's count it, and the group's position is charged both its members.
     for (int m = 1; m <= w.My_TotalAnalysVärde.AntalÅtgärder; ++m) {
         TotalAnalysÅtgärdClass measure = w.My_TotalAnalysVärde.ÅtgärdAt(m);
-        measure.DriftKostnad = 500;
+        measure.DriftKostnad = m == 2 ? 1000 : 500;
         measure.DriftKostnadSort = 0;
         w.storeMeasure(m, measure);
     }
@@ -313,6 +315,20 @@ TEST_F(OfficeMeasures, TheBuildingHandedBackHoldsTheWholeGroupAndTheTotalSavesWh
     }
     ASSERT_NE(std::find(building.begin(), building.end(), 1), building.end());
     ASSERT_NE(std::find(building.begin(), building.end(), 2), building.end());
+    // The group's position: its energy saved at the analysis's prices, less 500 + 1 000 kr.
+    const std::vector<CaseFigures> figures = casesOf(a);
+    bool groupSeen = false;
+    for (int k = 1; k <= V; ++k) {
+        const int taken = a.Cases[static_cast<std::size_t>(k)].ValdÅtgärd;
+        if (a.Åtgärd[static_cast<std::size_t>(taken)]->KombinationsIndex != a.Åtgärd[2]->KombinationsIndex)
+            continue;
+        groupSeen = true;
+        const CaseFigures &c = figures[static_cast<std::size_t>(k)];
+        const double priced = double(c.EnergiBesparing[1]) * a.PrisEl + double(c.EnergiBesparing[2]) * a.PrisVärme +
+                              double(c.EnergiBesparing[3]) * a.PrisKyla;
+        EXPECT_NEAR(c.Besparing[0], priced - 1500, 0.5) << "position " << k;
+    }
+    EXPECT_TRUE(groupSeen);
 
     // The total row: the positions' savings added up by hand, and the summary's saving in kr.
     auto *result = qeltest::topLevel<TotalAnalysResultat>("TotalAnalysResultat");
@@ -416,6 +432,67 @@ TEST_F(OfficeMeasures, AnalysingAgainGivesTheFirstFiguresUntilTheRoofIsChanged) 
     ASSERT_EQ(w.My_TotalAnalysVärde.Cases[1].ValdÅtgärd, 10);
     EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarAreaPerCaseAt(1, 10), 100.0f);
     w.Cancel_Click();
+}
+
+// The result window and the re-assessment are offered while the record holds an analysis's figures: not
+// once the analysis is saved and opened again (a read keeps no case figures), not after a package is
+// loaded, and not for a package chosen from Favoriter after a run.
+TEST_F(OfficeMeasures, AReopenedAnalysisOffersNoResultItCannotFill) {
+    qeltest::TempDir dir;
+    qeltest::AnsweringDesktop desktop;
+    const auto offered = [](TotalAnalys &w) {
+        const bool result = !w.find<QWidget>(QStringLiteral("ShowResult"))->isHidden();
+        EXPECT_EQ(!w.find<QWidget>(QStringLiteral("AutoAnalyse_1"))->isHidden(), result);
+        return result;
+    };
+    const auto closeResult = [](TotalAnalys &w) {
+        if (w.resultWindow())
+            w.resultWindow()->close();
+        QApplication::processEvents();
+    };
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4, desktop));
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    closeResult(w);
+    ASSERT_GT(w.My_TotalAnalysVärde.AntalImplementeringar, 0);
+    EXPECT_TRUE(offered(w));
+    // Arkiv > Spara Åtgärdspaket, then Hämta Åtgärdspaket.
+    desktop.answers = {(dir / "paket").string()};
+    ASSERT_TRUE(w.MNUSaveAs_Click());
+    desktop.answers = {(dir / "paket.tot").string()};
+    ASSERT_TRUE(w.MNULoad_Click());
+    EXPECT_FALSE(offered(w));
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalImplementeringar, 0);
+    // A package from Favoriter after a run.
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    closeResult(w);
+    ASSERT_TRUE(offered(w));
+    w.mnuSubItem_Click(2);
+    EXPECT_FALSE(offered(w));
+    EXPECT_EQ(w.My_TotalAnalysVärde.Cases[1].ValdÅtgärd, 0);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.TotalInvestering, 0);
+    // Kept in the project by OK, the project saved and opened again.
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    closeResult(w);
+    ASSERT_TRUE(offered(w));
+    w.ok_Click();
+    QApplication::processEvents();
+    if (TotalAnalys_Reset *r = qeltest::topLevel<TotalAnalys_Reset>("TotalAnalys_Reset"))
+        r->close();
+    QApplication::processEvents();
+    ASSERT_GT(projectObjects().CurrentTotalAnalys.AntalImplementeringar, 0);
+    const std::string file = (dir / "analyserad.qel").string();
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    TotalAnalys &again = showTotalAnalys(programTotalAnalysContext(4, desktop));
+    EXPECT_FALSE(offered(again));
+    again.Cancel_Click();
 }
 
 TEST_F(OfficeMeasures, TheSettingsPanelShowsTheRoofTheFavouritePackageGives) {
