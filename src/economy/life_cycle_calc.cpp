@@ -57,7 +57,7 @@ void MultiCalkyl::SetSameEqualRänta(int index) {
 }
 
 float MultiCalkyl::presentValue(float yearlyCost, float change, int i) const {
-    return static_cast<float>(PresentValue(yearlyCost, Kalkylränta_.at(i), change, Kalkylperiod_.at(i)));
+    return static_cast<float>(LifeCyclePresentValue(yearlyCost, Kalkylränta_.at(i), change, Kalkylperiod_.at(i)));
 }
 
 void MultiCalkyl::Calc() {

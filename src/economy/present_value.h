@@ -15,4 +15,8 @@ float PresentValue(float cost, float interestRate, float alteration, float lifeT
 // The same with the ratio already computed.
 float PresentValueAt(float cost, float ratio, float lifeTime);
 
+// The life-cycle comparison's present value: as PresentValue, except that a period of 1 year or less
+// (not only below 1) gives 0 when the ratio is not exactly 1.
+float LifeCyclePresentValue(float cost, float interestRate, float alteration, float lifeTime);
+
 } // namespace qel

@@ -157,7 +157,9 @@ private:
             else if (kind == CurveKind::Summed)
                 v = inMonth ? mean * cf : day + night;
             else if (energy)
-                v = mean * (hours(1, t, cf) + hours(2, t, cf));
+                // Each part's power over its own hours: the class's day and night hours need not be
+                // 10 : 14.
+                v = day * hours(1, t, cf) + night * hours(2, t, cf);
             else
                 v = day + night;
         } else {

@@ -65,10 +65,13 @@ struct PresentValueCase {
 
 TEST(LifeCycleCalc, PresentValuesOfAThousandAYear) {
     const PresentValueCase cases[] = {
-        {5, 2, 10, 8555}, // q = 1.05 / 1.02
-        {5, 2, 1, 971},   // one year: 1000 / q, rounded down
-        {5, 5, 3, 3000},  // q exactly 1: the cost times the period
-        {5, 5, 1, 1000},  {5, 0, 5, 4329},
+        {5, 2, 10, 8555},   // q = 1.05 / 1.02
+        {5, 2, 1, 0},       // one year or less counts nothing here
+        {5, 2, 1.5F, 1446}, // just above one year: Int(1000 (1 - q^-1.5) / (q - 1))
+        {5, 2, 0.5F, 0},    // below one year
+        {5, 5, 3, 3000},    // q exactly 1: the cost times the period
+        {5, 5, 1, 1000},    // and so also for one year
+        {5, 0, 5, 4329},
     };
     for (const PresentValueCase &k : cases) {
         SCOPED_TRACE(testing::Message() << k.rate << " " << k.change << " " << k.period);

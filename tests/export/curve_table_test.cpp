@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace qel;
 using qeltest::CurveTablesFixture;
@@ -113,27 +115,36 @@ TEST(CurveTable, RowValues) {
     }
 }
 
-// The energy of the whole day is the day's energy plus the night's: a flow of 2 by day over 10 h scaled to
-// 3650 h a year gives 2 x 1216.67 = 2433.3 Wh (2.433 kWh), 3 by night over 5110 / 3 h gives 5110 Wh
-// (5.110 kWh); the whole day is their sum, 7.543 kWh.
+// The energy of the whole day is the day's energy plus the night's, on classes whose day and night hours
+// are not 10 : 14. The hours, day / night: class -1 4 / 20, class 0 10 / 10, class 1 16 / 4, so 30 day
+// hours scaled to 3650 (x 121.667) and 34 night hours to 5110 (x 150.294). A flow of 2 by day and 3 by
+// night gives, in kWh, class -1: 2 x 4 x 121.667 = 0.973 and 3 x 20 x 150.294 = 9.018, together 9.991;
+// class 0: 2.433 and 4.509, 6.942; class 1: 3.893 and 1.804, 5.697.
 TEST(CurveTable, TheWholeDaysEnergyIsTheDaysPlusTheNights) {
-    auto cellOf = [](int period) {
+    auto cellsOf = [](int period) {
         Table t;
         t.choices.dayPeriods = {};
         t.choices.dayPeriods[static_cast<std::size_t>(period)] = true;
         t.choices.columns[0] = 7;
         t.choices.energy = true;
+        t.run.hours = [](int cls, int d) {
+            const float day[] = {4, 10, 16}, night[] = {20, 10, 4};
+            return (d == 1 ? day : night)[cls + 1];
+        };
         for (int cls = -1; cls <= 1; ++cls) {
             t.run.set("AirFlowByClass", 1, 1, 0, cls, 2);
             t.run.set("AirFlowByClass", 1, 2, 0, cls, 3);
         }
         const auto rows = t.rows();
         EXPECT_EQ(rows.size(), 6u);
-        return rows.size() == 6u ? rows[4].at(1) : std::string{};
+        std::vector<std::string> cells;
+        for (std::size_t i = 3; i < rows.size(); ++i)
+            cells.push_back(rows[i].at(1));
+        return cells;
     };
-    EXPECT_EQ(cellOf(1), "2.433");
-    EXPECT_EQ(cellOf(2), "5.110");
-    EXPECT_EQ(cellOf(0), "7.543");
+    EXPECT_EQ(cellsOf(1), (std::vector<std::string>{"0.973", "2.433", "3.893"}));
+    EXPECT_EQ(cellsOf(2), (std::vector<std::string>{"9.018", "4.509", "1.804"}));
+    EXPECT_EQ(cellsOf(0), (std::vector<std::string>{"9.991", "6.942", "5.697"}));
 }
 
 TEST(CurveTable, TwoColumnsOfCumulativeHoursCountEachRowOnce) {

@@ -307,19 +307,19 @@ void ConstructSpec::openLeakage(int i) {
 
 void ConstructSpec::openShading() {
     ConstructData &w = edit_.working;
+    // The construction type's values travel in the group the editor keeps for one construction type.
     ShadeDeviceLevel level;
-    level.FaktorDir(0, 0) = w.solarParDir1, level.FaktorDir(0, 1) = w.solarParDir2;
-    level.FaktorDiff(0, 0) = w.solarParDiff1, level.FaktorDiff(0, 1) = w.solarParDiff2;
-    level.OnTemp(0, 0) = w.solarParTemp1, level.OnTemp(0, 1) = w.solarParTemp2;
+    level.FaktorDir(-1, 0) = w.solarParDir1, level.FaktorDir(-1, 1) = w.solarParDir2;
+    level.FaktorDiff(-1, 0) = w.solarParDiff1, level.FaktorDiff(-1, 1) = w.solarParDiff2;
+    level.OnTemp(-1, 0) = w.solarParTemp1, level.OnTemp(-1, 1) = w.solarParTemp2;
     std::array<float, 6> types{};
     std::int16_t sameAll = 0;
-    // A construction type keeps no window group.
     SolSkPar::Context c = SolSkPar::contextOf(calculators_.solarShade, prompt_, level, types, sameAll, -1);
-    if (!besideBox([&] { return SolSkPar::edit(std::move(c), this); }))
-        return;
-    w.solarParDir1 = level.FaktorDir(0, 0), w.solarParDir2 = level.FaktorDir(0, 1);
-    w.solarParDiff1 = level.FaktorDiff(0, 0), w.solarParDiff2 = level.FaktorDiff(0, 1);
-    w.solarParTemp1 = level.OnTemp(0, 0), w.solarParTemp2 = level.OnTemp(0, 1);
+    besideBox([&] { return SolSkPar::edit(std::move(c), this); });
+    // Taken back however the editor closed: a closing that keeps nothing leaves the group as it was.
+    w.solarParDir1 = level.FaktorDir(-1, 0), w.solarParDir2 = level.FaktorDir(-1, 1);
+    w.solarParDiff1 = level.FaktorDiff(-1, 0), w.solarParDiff2 = level.FaktorDiff(-1, 1);
+    w.solarParTemp1 = level.OnTemp(-1, 0), w.solarParTemp2 = level.OnTemp(-1, 1);
 }
 
 void ConstructSpec::AddFasade_Click() {

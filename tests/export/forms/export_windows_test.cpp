@@ -3,6 +3,7 @@
 // the input-data export to the clipboard and a file.
 #include "common/forms/desktop_open.h"
 #include "engine/engine_state.h"
+#include "engine/run_driver.h"
 #include "export/forms/export_fk12.h"
 #include "export/forms/exportf.h"
 #include "platform/cp1252.h"
@@ -279,6 +280,69 @@ TEST_F(ExportWindows, CurveExportWritesEveryQuantityFromTheRunsOwnTable) {
         }
     }
     EXPECT_GT(compared, 1000);
+}
+
+// On a project split into weekdays and holidays each column takes the week period its own list shows:
+// the day's indoor temperature as weekday, holiday and week mean ((5 weekdays + 2 holidays) / 7), against
+// the run's tables of the two day types.
+TEST_F(ExportWindows, EachCurveColumnTakesTheWeekPeriodOfItsOwnList) {
+    Project &p = project();
+    p.UserWeekdayHolidaySplit = 1;
+    // No one in on holidays: no loads of any kind.
+    for (int k = -2; k <= 5; ++k)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b)
+                for (int room = 0; room <= 100; ++room)
+                    p.Lv_Load(2, k, a, b, room) = 0;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const EngineState &e = run();
+    ASSERT_TRUE(e.driver.WeekdayHolidaySplit) << "the run was split";
+    const int lo = e.climate.TempClassMin[0], hi = e.climate.TempClassMax[0];
+    const auto indoor = [&](int w, int t) { return double{e.roomTemps.ReturnTemp_Room[w][1][t]}; };
+    bool differ = false;
+    for (int t = lo; t <= hi; ++t)
+        differ = differ || std::abs(indoor(1, t) - indoor(2, t)) > 0.05;
+    ASSERT_TRUE(differ) << "the holidays are warmer or colder than the weekdays somewhere";
+
+    enum { kMean = 0, kWeekday = 2, kHoliday = 3 };
+    struct Column {
+        int quantity, week;
+    };
+    const Column columns[] = {{3, kWeekday}, {3, kHoliday}, {3, kMean}};
+    const int n = 3;
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        for (int i = 0; i < 8; ++i)
+            w.Kolumnval(i)->setListIndex(i < n ? columns[i].quantity : 0);
+        w.Kolumnval0()->setListIndex(0);
+        for (int i = 0; i < n; ++i) {
+            // The week period chosen from the keyboard, as the user's choice reaches the window.
+            plat::ComboBox *list = w.WeekPeriod(i);
+            ASSERT_TRUE(list->isEnabled());
+            list->setFocus();
+            for (int k = 0; k < columns[i].week; ++k) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(list, &down);
+            }
+            ASSERT_EQ(list->currentIndex(), columns[i].week);
+        }
+        for (int i = 0; i < 4; ++i)
+            w.DagPeriodVal(i)->setChecked(i == 1);
+        for (int i = 0; i < 14; ++i)
+            w.Omfang(i)->setChecked(i == 0);
+        w.Energi()->setChecked(false);
+        w.Export(0)->click();
+    });
+    openCurveExport([](bool) {});
+    const auto rows = curveRows(QGuiApplication::clipboard()->text().toStdString());
+    ASSERT_EQ(rows.size(), static_cast<size_t>(hi - lo + 1));
+    for (int t = lo; t <= hi; ++t) {
+        SCOPED_TRACE("class " + std::to_string(t));
+        const std::vector<std::string> &row = rows[static_cast<size_t>(t - lo)];
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_NEAR(cellNumber(row[1]), indoor(1, t), 0.0051);
+        EXPECT_NEAR(cellNumber(row[2]), indoor(2, t), 0.0051);
+        EXPECT_NEAR(cellNumber(row[3]), (5 * indoor(1, t) + 2 * indoor(2, t)) / 7, 0.0051);
+    }
 }
 
 // The entries the run does not work out (15, 19 and 20 of the default project) are listed by their own
