@@ -12,7 +12,6 @@
 #include "project/identification_texts.h"
 #include "project/notes_file.h"
 #include "project/project_files.h"
-#include "project/stored_model_values.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -575,10 +574,10 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     // The templates set only what they need: every other value a file would hold starts as the program
     // started, never as the project before left it.
     ProjectGlobals &g = session.globals;
-    if (!g.ModelBeforeAnyProject)
-        g.ModelBeforeAnyProject = std::make_shared<const Project>(p);
+    if (!g.DocumentBeforeAnyProject)
+        g.DocumentBeforeAnyProject = WholeCopyOfProject(session.document);
     else
-        CopyStoredModelValues(*g.ModelBeforeAnyProject, p);
+        StartProjectFrom(*g.DocumentBeforeAnyProject, session.document);
     // The templates write the current day type, which the copy below then spreads to the holiday: start
     // from the weekday, whatever day type the last project left.
     session.userDay = 1;
@@ -690,13 +689,8 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     p.NotesTempFile = session.tempDir + "QEL_Notes_Temp" + TimestampText(session.clock->localNow()) + ".rtf";
     p.NotesFileKind = 0;
     p.NotesFileName.clear();
-    if (!g.GenericProjectModel && (kind < 1 || kind > 3)) {
-        g.GenericProjectModel = std::make_shared<const Project>(p);
-        g.GenericProjectObjects = std::make_shared<const ProjectObjects>(o);
-        auto supply = std::make_shared<heat::Primärenergi>(session.document.HeatSupply->services());
-        CopyHeatSupplyWhole(*session.document.HeatSupply, *supply);
-        g.GenericProjectHeatSupply = std::move(supply);
-    }
+    if (!g.GenericProject && (kind < 1 || kind > 3))
+        g.GenericProject = WholeCopyOfProject(session.document);
 }
 
 } // namespace qel

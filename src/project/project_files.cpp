@@ -11,6 +11,8 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_globals.h"
 #include "hvac/air_handling.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -18,7 +20,6 @@
 #include "project/input_ranges.h"
 #include "project/notes_file.h"
 #include "project/reader_1996.h"
-#include "project/stored_model_values.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
@@ -42,6 +43,65 @@ void CopyHeatSupplyWhole(const heat::Primärenergi &from, heat::Primärenergi &t
     for (int i = 1; i <= to.UnitNr; ++i)
         if (const heat::PrimärEnergiUnits *unit = from.Unit(i))
             to.Unit(i, std::make_unique<heat::PrimärEnergiUnits>(*unit));
+}
+
+std::unique_ptr<ProjectDocument> WholeCopyOfProject(const ProjectDocument &from) {
+    auto supply = std::make_unique<heat::Primärenergi>(from.HeatSupply->services());
+    CopyHeatSupplyWhole(*from.HeatSupply, *supply);
+    return std::make_unique<ProjectDocument>(
+        std::make_unique<Project>(*from.model), std::make_unique<ProjectObjects>(*from.objects),
+        from.GS->tilldela_NyShemagrupp(), std::move(supply), from.outside);
+}
+
+void StartProjectFrom(const ProjectDocument &fresh, ProjectDocument &to) {
+    // The model: where the project lives and when it changed are not its input.
+    Project &p = *to.model;
+    std::string file = std::move(p.Ps_AktuelProjectFile), title = std::move(p.ProjectTitle),
+                name = std::move(p.NewProjectText), notes = std::move(p.NotesTempFile);
+    const double changed = p.Pv_ChangeTime, saved = p.SavedChangeTime;
+    p = *fresh.model;
+    p.Ps_AktuelProjectFile = std::move(file);
+    p.ProjectTitle = std::move(title);
+    p.NewProjectText = std::move(name);
+    p.NotesTempFile = std::move(notes);
+    p.Pv_ChangeTime = changed;
+    p.SavedChangeTime = saved;
+    // The results window's stored columns compare runs of any projects: they stay the session's.
+    StoredResultColumns columns = std::move(to.objects->res);
+    *to.objects = *fresh.objects;
+    to.objects->res = std::move(columns);
+    CopyHeatSupplyWhole(*fresh.HeatSupply, *to.HeatSupply);
+    // The schedules, but for the archive of global schedules, which the schedule editor keeps for the
+    // session. The group itself stays: others may hold it.
+    std::shared_ptr<ShemaGrupp> schedules = fresh.GS->tilldela_NyShemagrupp();
+    for (int n = 1; n <= schedules->G_Antal; ++n)
+        schedules->clearGShema(n);
+    ShemaGrupp &archive = *to.GS;
+    schedules->G_Antal = archive.G_Antal;
+    for (int n = 1; n <= archive.G_Antal; ++n)
+        if (archive.GShemaS(n) != 0)
+            schedules->setGShema(n, archive.GShema(n)->Tilldela_shema());
+    archive = std::move(*schedules);
+    // The outside values, but for the program's own.
+    const ProjectOutside program = to.outside;
+    to.outside = fresh.outside;
+    to.outside.Partdesk = program.Partdesk;
+    to.outside.StaplesPropNrOfCol = program.StaplesPropNrOfCol;
+    to.outside.ClimateSiteNr = program.ClimateSiteNr;
+    to.outside.ClimateName = program.ClimateName;
+    to.outside.SDECIMAL = program.SDECIMAL;
+    to.outside.USERDAY_I = program.USERDAY_I;
+}
+
+std::unique_ptr<ProjectDocument> ReadStartDocument(const ProjectGlobals &g, ProjectParts open) {
+    std::unique_ptr<ProjectDocument> doc = CopyOfProject(open);
+    if (g.GenericProject) {
+        StartProjectFrom(*g.GenericProject, *doc);
+        // The generic project's climate zone is its own site's; a file's is the file's own or, without
+        // one, its site's, which the reader gives.
+        doc->outside.BbrVersion = 0;
+    }
+    return doc;
 }
 
 void CommitProject(ProjectFileSession &s, ProjectDocument &doc) {
@@ -182,17 +242,9 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx = readContextFor(s, path);
     try {
-        doc = CopyOfProject(s.document.parts());
         // A value the file does not hold (an older file holds fewer) is the generic project's, as right
-        // after the start, whatever the project open before held. The results window's stored columns
-        // stay the session's.
-        if (g.GenericProjectModel) {
-            CopyStoredModelValues(*g.GenericProjectModel, *doc->model);
-            StoredResultColumns columns = std::move(doc->objects->res);
-            *doc->objects = *g.GenericProjectObjects;
-            doc->objects->res = std::move(columns);
-            CopyHeatSupplyWhole(*g.GenericProjectHeatSupply, *doc->HeatSupply);
-        }
+        // after the start, whatever the project open before held.
+        doc = ReadStartDocument(g, s.document.parts());
         int result = 0;
         if (band == 2)
             result = LoadProjectBody1996(in, version, *doc, ctx);

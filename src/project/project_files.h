@@ -71,6 +71,22 @@ void ReadProjectClimate(ProjectFileSession &s, std::int32_t siteNr);
 // Makes to a copy of the heat-supply system from, every unit whole.
 void CopyHeatSupplyWhole(const heat::Primärenergi &from, heat::Primärenergi &to);
 
+// A copy of every part of a project: the model, the records, the schedule group, the heat supply with its
+// units whole, and the outside values.
+std::unique_ptr<ProjectDocument> WholeCopyOfProject(const ProjectDocument &from);
+
+// Makes `to` the project `fresh` holds, every part of it, but for what follows the program rather than the
+// project, which stays as `to` has it: the settings the file carries (the diagrams' help lines, the results
+// window's column count), the machine's decimal sign, the current day type, the loaded climate's site and
+// name, the results window's stored columns, the schedule group's archive of global schedules, and the
+// model's file, title, name, change stamps and notes working file. `to` stays the same object.
+void StartProjectFrom(const ProjectDocument &fresh, ProjectDocument &to);
+
+// The document a read begins from: the generic project as the start built it, with what follows the
+// program taken from `open` (see StartProjectFrom) and no climate zone (the file's or its site's is taken);
+// before there is one, a copy of `open`.
+std::unique_ptr<ProjectDocument> ReadStartDocument(const ProjectGlobals &g, ProjectParts open);
+
 // Makes the document the open project (model, records, schedule group, heat supply, outside values). The
 // open document stays the same object, so whatever refers to its members goes on referring to them.
 void CommitProject(ProjectFileSession &s, ProjectDocument &doc);

@@ -26,10 +26,7 @@
 
 namespace qel {
 
-namespace heat {
-class Primärenergi;
-}
-struct ProjectObjects;
+struct ProjectDocument;
 
 inline constexpr std::int16_t kLastRoomType = 100; // room-type arrays run 0..100
 inline constexpr std::int16_t kLastExtraEl = 100;  // extra-electricity entries 0..100
@@ -492,13 +489,11 @@ struct ProjectGlobals {
     std::string BackupProjectPath;
     std::int16_t SaveMode = 0;
     std::string AnalysisSavePath;
-    // The model as the program holds it before its first new project, and the generic project that new
-    // project builds with its objects: each later new project starts from the first and each read from
+    // The project as the program holds it before its first new project, and the generic project that new
+    // project builds, every part of each: each later new project starts from the first and each read from
     // the second, so no value of the project open before stays in either.
-    std::shared_ptr<const Project> ModelBeforeAnyProject;
-    std::shared_ptr<const Project> GenericProjectModel;
-    std::shared_ptr<const ProjectObjects> GenericProjectObjects;
-    std::shared_ptr<const heat::Primärenergi> GenericProjectHeatSupply;
+    std::shared_ptr<const ProjectDocument> DocumentBeforeAnyProject;
+    std::shared_ptr<const ProjectDocument> GenericProject;
 };
 
 ProjectGlobals &projectGlobals();

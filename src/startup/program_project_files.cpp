@@ -18,22 +18,15 @@ bool ProgramProjectFiles::exists(const std::string &path) const {
 }
 
 std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path) {
-    ProjectDocument start;
-    start.HeatSupply =
-        std::make_unique<heat::Primärenergi>(heat::heatGlobals().services, &heat::PrimEnergy().StdUnit());
     // What the file does not hold is the generic project's, as when the file is opened.
-    const ProjectGlobals &g = projectGlobals();
-    if (g.GenericProjectModel) {
-        *start.model = *g.GenericProjectModel;
-        *start.objects = *g.GenericProjectObjects;
-        CopyHeatSupplyWhole(*g.GenericProjectHeatSupply, *start.HeatSupply);
-    }
+    const std::unique_ptr<ProjectDocument> start =
+        ReadStartDocument(projectGlobals(), openDocument().parts());
     ReadContext ctx{.host = projectFileHost()};
     ctx.services = programServices();
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = path;
     ctx.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
-    return ReadProjectDocument(path, start.parts(), ctx);
+    return ReadProjectDocument(path, start->parts(), ctx);
 }
 
 std::unique_ptr<ProjectDocument> ProgramProjectFiles::read(const std::string &path) {

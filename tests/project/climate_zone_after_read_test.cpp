@@ -1,5 +1,5 @@
-// Reading a project: a project without a building-regulation climate zone takes the zone of its site, and
-// one with a zone keeps it.
+// Reading a project: a project without a building-regulation climate zone takes the zone of its site, not
+// the zone of the project open before, and one with a zone keeps it.
 #include "climate/climate_globals.h"
 #include "climate/climate_zone.h"
 #include "project/default_projects.h"
@@ -40,7 +40,8 @@ TEST_F(ClimateZoneAfterRead, AProjectWithoutAZoneTakesItsSitesZone) {
         project().Ps_AktuelProjectFile = file;
         ASSERT_TRUE(SaveProjectFile());
 
-        climate().BbrVersion = 0;
+        // The project open before has another zone.
+        climate().BbrVersion = static_cast<std::int16_t>((c.zone + 1) % 4);
         project().BbrRequirement(6) = -1;
         ASSERT_EQ(ReadProjectFile(file, 0), 1);
         ASSERT_EQ(projectGlobals().ProjectReadFailed, 0) << (warnings.empty() ? "" : warnings.back());

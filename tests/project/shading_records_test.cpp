@@ -63,21 +63,22 @@ TEST_F(ShadingRecords, BothHorizonsSurviveASaveAndARead) {
     EXPECT_EQ(projectObjects().ShadingCollector.NrOfPart(), 256);
 }
 
-TEST_F(ShadingRecords, DaySharesComeWithNewFilesAndStayForOlderOnes) {
+TEST_F(ShadingRecords, DaySharesComeWithNewFilesAndOlderOnesTakeTheStartsTable) {
+    cell() = 61; // the table the start fills
     NewProject(0);
     cell() = 42;
     const std::string file = path("shares.qel");
     save(file);
     cell() = 7;
     NewProject(0);
-    EXPECT_EQ(cell(), 7); // a new project keeps the table in memory
+    EXPECT_EQ(cell(), 61); // a new project takes the start's table, not the project's before
     read(file);
     EXPECT_EQ(cell(), 42);
 
-    // A file older than the table leaves the newer project's table.
+    // A file older than the table takes the start's table too.
     qeltest::writeAll(path("old.qel"), qeltest::legacyProjectFile(200401.0f, qeltest::LegacyValues{}));
     read(path("old.qel"));
-    EXPECT_EQ(cell(), 42);
+    EXPECT_EQ(cell(), 61);
 
     // A file that cannot be read changes nothing.
     std::string damaged = qeltest::readAll(file);
