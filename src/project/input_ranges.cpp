@@ -1521,26 +1521,24 @@ struct WholeField {
     std::size_t offset;
     bool isLong;
     std::string label;
-    const WholeRange *range;
+    WholeNumberRange range;
     int roomType; // the room type of its slot; -1 for none
 };
 
-// The model's whole numbers that have a range, found once from what the reader takes.
+// The model's whole numbers that have a range, as the build's table gives them.
 const std::vector<WholeField> &wholeFields() {
     static const std::vector<WholeField> fields = [] {
         std::vector<WholeField> found;
-        for (const CataloguedField &f : ProjectWholeAndTextCatalogue())
-            if (f.owner == FieldRun::Model && (f.kind == TakenKind::Integer || f.kind == TakenKind::Long))
-                if (const WholeRange *r = wholeRangeOf(f.label))
-                    found.push_back(
-                        {f.offset, f.kind == TakenKind::Long, f.label, r,
-                         plainName(f.label) == "LI_Different_in_Year" ? indexOf(f.label, -1) : -1});
+        for (const HeldField &f : ProjectFieldTable().others)
+            if (f.owner == FieldRun::Model && f.ranged)
+                found.push_back({f.offset, f.kind == TakenKind::Long, f.label, {f.low, f.high},
+                                 plainName(f.label) == "LI_Different_in_Year" ? indexOf(f.label, -1) : -1});
         return found;
     }();
     return fields;
 }
 
-std::string wholeRangeText(const WholeRange &r) {
+std::string wholeRangeText(const WholeNumberRange &r) {
     return "[" + std::to_string(r.low) + ", " + std::to_string(r.high) + "]";
 }
 
@@ -1569,8 +1567,8 @@ void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) 
             std::memcpy(&i, base + f.offset, sizeof i);
             v = i;
         }
-        if (v < f.range->low || v > f.range->high)
-            problems.push_back({f.label, static_cast<double>(v), wholeRangeText(*f.range)});
+        if (v < f.range.low || v > f.range.high)
+            problems.push_back({f.label, static_cast<double>(v), wholeRangeText(f.range)});
     }
 }
 
