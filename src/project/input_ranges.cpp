@@ -1160,13 +1160,23 @@ constexpr double kFootprintPerFloorArea = 10;
 // A year's electricity of the extra users, Wh per m² of floor: half a MWh for each m² is no building's.
 constexpr double kExtraElPerFloorArea = 5e5;
 
+// The range table's entry of a field a relation names, looked up once a thread: the relations are checked
+// before every calculation, and a lookup matches the name against the whole table.
+const InputRange *relationRange(const char *field) {
+    thread_local std::vector<std::pair<const char *, const InputRange *>> found;
+    for (const auto &[name, range] : found)
+        if (std::strcmp(name, field) == 0)
+            return range;
+    return found.emplace_back(field, FindInputRange(field)).second;
+}
+
 // What physics ties together, for values each within its own range (one outside is named by it already):
 // the windows and doors of a facade lie in its wall, the roof's windows in the roof, a wall is no larger
 // than the building's floor area allows, and the extra users' electricity is one a building can use. Each
 // value of a relation that does not hold is named, as any of them may be the one the user set.
 void relationProblems(const Project &p, std::vector<InputValueProblem> &problems) {
     const auto within = [](const char *field, double v) {
-        const InputRange *r = FindInputRange(field);
+        const InputRange *r = relationRange(field);
         return r != nullptr && r->contains(v);
     };
     const auto m2 = [](double v) { return number(v) + " m²"; };
