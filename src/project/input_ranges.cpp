@@ -1541,7 +1541,10 @@ const std::vector<WholeField> &wholeFields() {
         std::vector<WholeField> found;
         for (const HeldField &f : ProjectFieldTable().others)
             if (f.owner == FieldRun::Model && f.ranged)
-                found.push_back({f.offset, f.kind == TakenKind::Long, f.label, {f.low, f.high},
+                found.push_back({f.offset,
+                                 f.kind == TakenKind::Long,
+                                 f.label,
+                                 {f.low, f.high},
                                  plainName(f.label) == "LI_Different_in_Year" ? indexOf(f.label, -1) : -1});
         return found;
     }();
