@@ -134,6 +134,11 @@ struct HeldField {
     TakenKind kind;
     std::uint8_t element; // the heat-supply unit's or horizon's entry; 0 for the other owners
     std::uint8_t outer;   // a list's own owner: the horizon of a part
+    // The whole number's range, both ends taken (WholeRangeOfField); ranged false for a field that takes
+    // every whole number, and for a text.
+    bool ranged;
+    std::int32_t low;
+    std::int32_t high;
 };
 
 struct FieldTable {

@@ -1160,13 +1160,23 @@ constexpr double kFootprintPerFloorArea = 10;
 // A year's electricity of the extra users, Wh per m² of floor: half a MWh for each m² is no building's.
 constexpr double kExtraElPerFloorArea = 5e5;
 
+// The range table's entry of a field a relation names, looked up once a thread: the relations are checked
+// before every calculation, and a lookup matches the name against the whole table.
+const InputRange *relationRange(const char *field) {
+    thread_local std::vector<std::pair<const char *, const InputRange *>> found;
+    for (const auto &[name, range] : found)
+        if (std::strcmp(name, field) == 0)
+            return range;
+    return found.emplace_back(field, FindInputRange(field)).second;
+}
+
 // What physics ties together, for values each within its own range (one outside is named by it already):
 // the windows and doors of a facade lie in its wall, the roof's windows in the roof, a wall is no larger
 // than the building's floor area allows, and the extra users' electricity is one a building can use. Each
 // value of a relation that does not hold is named, as any of them may be the one the user set.
 void relationProblems(const Project &p, std::vector<InputValueProblem> &problems) {
     const auto within = [](const char *field, double v) {
-        const InputRange *r = FindInputRange(field);
+        const InputRange *r = relationRange(field);
         return r != nullptr && r->contains(v);
     };
     const auto m2 = [](double v) { return number(v) + " m²"; };
@@ -1521,26 +1531,27 @@ struct WholeField {
     std::size_t offset;
     bool isLong;
     std::string label;
-    const WholeRange *range;
+    WholeNumberRange range;
     int roomType; // the room type of its slot; -1 for none
 };
 
-// The model's whole numbers that have a range, found once from what the reader takes.
+// The model's whole numbers that have a range, as the build's table gives them.
 const std::vector<WholeField> &wholeFields() {
     static const std::vector<WholeField> fields = [] {
         std::vector<WholeField> found;
-        for (const CataloguedField &f : ProjectWholeAndTextCatalogue())
-            if (f.owner == FieldRun::Model && (f.kind == TakenKind::Integer || f.kind == TakenKind::Long))
-                if (const WholeRange *r = wholeRangeOf(f.label))
-                    found.push_back(
-                        {f.offset, f.kind == TakenKind::Long, f.label, r,
-                         plainName(f.label) == "LI_Different_in_Year" ? indexOf(f.label, -1) : -1});
+        for (const HeldField &f : ProjectFieldTable().others)
+            if (f.owner == FieldRun::Model && f.ranged)
+                found.push_back({f.offset,
+                                 f.kind == TakenKind::Long,
+                                 f.label,
+                                 {f.low, f.high},
+                                 plainName(f.label) == "LI_Different_in_Year" ? indexOf(f.label, -1) : -1});
         return found;
     }();
     return fields;
 }
 
-std::string wholeRangeText(const WholeRange &r) {
+std::string wholeRangeText(const WholeNumberRange &r) {
     return "[" + std::to_string(r.low) + ", " + std::to_string(r.high) + "]";
 }
 
@@ -1569,8 +1580,8 @@ void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) 
             std::memcpy(&i, base + f.offset, sizeof i);
             v = i;
         }
-        if (v < f.range->low || v > f.range->high)
-            problems.push_back({f.label, static_cast<double>(v), wholeRangeText(*f.range)});
+        if (v < f.range.low || v > f.range.high)
+            problems.push_back({f.label, static_cast<double>(v), wholeRangeText(f.range)});
     }
 }
 

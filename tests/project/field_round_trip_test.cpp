@@ -5,6 +5,8 @@
 #include "heatsupply/primar_energi.h"
 #include "platform/binary_io.h"
 #include "project/field_catalogue.h"
+#include "project/field_table.h"
+#include "project/input_ranges.h"
 #include "project/project_body_reader.h"
 #include "project/project_document.h"
 #include "project/project_file_host.h"
@@ -16,6 +18,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,12 +131,16 @@ TEST(FieldRoundTrip, EveryWholeNumberAndTextOfTheModelComesBackFromASave) {
                     "\nSiteNameText3 = Ä, read back \nQe_FlowSort(2) = 1, read back 0\nQe_FlowSort(1) = 1, read back 0");
 }
 
-// The build's list of the whole numbers and texts is the reader's as it reads now: a list of an older
-// reader would copy, check and name the model's values at places that no longer hold them.
-TEST(FieldRoundTrip, TheBuildsWholeNumbersAndTextsAreWhereTheReaderPutsThem) {
+// The build's list of the whole numbers and texts is the reader's as it reads now, each whole number at its
+// range: a list of an older reader would copy, check and name the model's values at places that no longer
+// hold them, or hold a choice to a list it no longer has.
+TEST(FieldRoundTrip, TheBuildsWholeNumbersAndTextsAreWhereTheReaderPutsThemEachAtItsRange) {
     const std::vector<CataloguedField> now = ReadBackProjectWholeAndTextFields();
     const std::vector<CataloguedField> &built = ProjectWholeAndTextCatalogue();
+    const std::span<const HeldField> table = ProjectFieldTable().others;
     ASSERT_EQ(built.size(), now.size());
+    ASSERT_EQ(table.size(), now.size());
+    int ranged = 0;
     for (std::size_t i = 0; i < now.size(); ++i) {
         EXPECT_EQ(built[i].label, now[i].label) << i;
         EXPECT_EQ(built[i].offset, now[i].offset) << now[i].label;
@@ -140,7 +148,16 @@ TEST(FieldRoundTrip, TheBuildsWholeNumbersAndTextsAreWhereTheReaderPutsThem) {
         EXPECT_EQ(built[i].kind, now[i].kind) << now[i].label;
         EXPECT_EQ(built[i].element, now[i].element) << now[i].label;
         EXPECT_EQ(built[i].outer, now[i].outer) << now[i].label;
+        const std::optional<WholeNumberRange> range =
+            now[i].kind == TakenKind::Text ? std::nullopt : WholeRangeOfField(now[i].label);
+        ASSERT_EQ(table[i].ranged, range.has_value()) << now[i].label;
+        if (range) {
+            ++ranged;
+            EXPECT_EQ(table[i].low, range->low) << now[i].label;
+            EXPECT_EQ(table[i].high, range->high) << now[i].label;
+        }
     }
+    EXPECT_GT(ranged, 0); // the model's choices, switches and counts
 }
 
 } // namespace

@@ -69,12 +69,30 @@ void drawScaledText(QPainter &painter, QFont font, int pixels, const QRectF &box
     painter.restore();
 }
 
+namespace {
+
+// The read under way; only the main thread, which makes the windows, starts, waits for and ends it.
+std::jthread *readAhead = nullptr;
+
+} // namespace
+
 FontConfigurationReadAhead::FontConfigurationReadAhead() {
     try {
         reader_ = std::jthread([] { FcInit(); });
+        readAhead = &reader_;
     } catch (const std::system_error &) {
         // No thread to spare: Qt reads the configuration itself when it first needs it.
     }
+}
+
+FontConfigurationReadAhead::~FontConfigurationReadAhead() {
+    if (readAhead == &reader_)
+        readAhead = nullptr;
+}
+
+void waitForFontConfiguration() {
+    if (readAhead != nullptr && readAhead->joinable())
+        readAhead->join();
 }
 
 } // namespace plat

@@ -35,14 +35,22 @@ void drawScaledText(QPainter &painter, QFont font, int pixels, const QRectF &box
                     const QString &text);
 
 // Reads the system's font configuration on a thread of its own while the program starts, so that the first
-// window to measure a text does not wait for it: Qt's font database then finds it read. The configuration
-// is the font library's own, which any thread may read. Waits for the thread when destroyed.
+// window to measure a text does not wait for all of it: Qt's font database then finds it read. The
+// configuration is the font library's own, which any thread may read. Waits for the thread when destroyed.
 class FontConfigurationReadAhead {
 public:
     FontConfigurationReadAhead();
+    ~FontConfigurationReadAhead();
+    FontConfigurationReadAhead(const FontConfigurationReadAhead &) = delete;
+    FontConfigurationReadAhead &operator=(const FontConfigurationReadAhead &) = delete;
 
 private:
     std::jthread reader_;
 };
+
+// Waits for the read ahead above while it runs; returns at once otherwise. A window calls it before it
+// first measures a text: Qt's font database, looking while the read is under way, would read the whole
+// configuration again beside it.
+void waitForFontConfiguration();
 
 } // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/qt/form.h"
 
+#include "platform/qt/fonts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -299,6 +301,7 @@ private:
 } // namespace
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window) {
+    waitForFontConfiguration();
     setObjectName(name);
     new InputWatch(*this, [this] { swallowActivation_ = false; });
     new ScreenKeeper(*this, [this] {

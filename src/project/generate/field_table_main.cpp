@@ -27,6 +27,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -298,8 +299,13 @@ std::string table() {
             f.outer > std::numeric_limits<std::uint8_t>::max() ||
             f.offset > std::numeric_limits<std::uint32_t>::max())
             throw std::logic_error("a whole number or text lies beyond what the table holds: " + f.label);
+        const std::optional<WholeNumberRange> range =
+            f.kind == TakenKind::Integer || f.kind == TakenKind::Long ? WholeRangeOfField(f.label)
+                                                                      : std::nullopt;
         out << "    {" << literal(f.label) << ", " << f.offset << ", " << ownerNames[f.owner] << ", "
-            << kindNames[static_cast<int>(f.kind)] << ", " << f.element << ", " << f.outer << "},\n";
+            << kindNames[static_cast<int>(f.kind)] << ", " << f.element << ", " << f.outer << ", "
+            << (range ? "true" : "false") << ", " << (range ? range->low : 0) << ", "
+            << (range ? range->high : 0) << "},\n";
     }
     out << "};\n\n"
         << "constexpr FieldTable kTable{kRuns, kBounds, kLabels, kPlaces, kOthers};\n\n"
