@@ -397,28 +397,9 @@ TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
     // The test's own folders are private to it; the other user must pass through them (not list them)
     // to reach the shared one, until the test ends.
-    struct Passable {
-        std::vector<fs::path> opened;
-        ~Passable() {
-            std::error_code ec;
-            for (const fs::path &p : opened)
-                fs::permissions(p, fs::perms::others_exec, fs::perm_options::remove, ec);
-        }
-    } passable;
-    const fs::path home = qeltest::isolatedHome();
-    ASSERT_FALSE(home.empty());
-    ASSERT_EQ(dir.path().string().rfind(home.string() + "/", 0), 0u) << dir.path() << " is not in " << home;
-    fs::path up = dir.path();
-    for (bool own = true; own; up = up.parent_path()) {
-        own = up != home && up != up.root_path();
-        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
-            fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
-            passable.opened.push_back(up);
-        }
-    }
-    for (; up != up.root_path(); up = up.parent_path())
-        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none)
-            GTEST_SKIP() << "another user cannot reach the temporary folder: " << up << " is closed";
+    const qeltest::PassableToOthers passable(shared);
+    if (!passable.closedReason().empty())
+        GTEST_SKIP() << passable.closedReason();
     const fs::path theirs = shared / "theirs.qel";
     qeltest::writeAll(theirs, "old");
     ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);

@@ -209,7 +209,7 @@ TEST_F(StartSequenceOnShippedData, ACutFileOnTheCommandLineIsToldAndTheStartsPro
     save = cut;
     EXPECT_EQ(start({}).end, qel::StartEnd::MainWindowShown);
     const std::string startsFile = file;
-    ASSERT_NE(startsFile, cut.string());
+    ASSERT_TRUE(startsFile.empty()) << "the built-in dwelling has no file: its Save asks for a name";
     save.reset();
     std::string bytes = qeltest::readAll(cut);
     ASSERT_GT(bytes.size(), 20000u);

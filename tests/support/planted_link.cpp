@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,30 +37,109 @@ void plantLink(const fs::path &link, const fs::path &to) {
     EXPECT_EQ(::lchown(link.c_str(), kAnotherUser, kAnotherUser), 0) << link;
 }
 
+namespace {
+
+bool closedToOthers(const fs::path &folder) {
+    return (fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none;
+}
+
+// The count of scenes that hold the run folder open and whether they opened it, in the lock file.
+struct RunFolderCount {
+    int scenes = 0;
+    int openedByUs = 0;
+};
+
+RunFolderCount readCount(int fd) {
+    char text[32] = {};
+    RunFolderCount c;
+    if (::pread(fd, text, sizeof text - 1, 0) > 0)
+        std::sscanf(text, "%d %d", &c.scenes, &c.openedByUs);
+    return c;
+}
+
+void writeCount(int fd, const RunFolderCount &c) {
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%d %d\n", c.scenes, c.openedByUs);
+    EXPECT_EQ(::ftruncate(fd, 0), 0);
+    EXPECT_EQ(::pwrite(fd, text, static_cast<size_t>(n), 0), n);
+}
+
+} // namespace
+
+PassableToOthers::PassableToOthers(const fs::path &dir) {
+    const fs::path home = isolatedHome();
+    if (home.empty() || dir.string().rfind(home.string() + "/", 0) != 0) {
+        closed_ = "the test folder " + dir.string() + " is not in the test's own home";
+        return;
+    }
+    fs::path up = dir;
+    for (bool own = true; own; up = up.parent_path()) {
+        own = up != home && up != up.root_path();
+        if (closedToOthers(up)) {
+            fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+            opened_.push_back(up);
+        }
+    }
+    // The run's temporary folder, ours and closed: opened while any scene of the run needs it. The lock file
+    // is made only there, so a run in an open folder (/tmp) leaves nothing.
+    struct stat st {};
+    const fs::path lock = up / ".qel-passable-to-others";
+    std::error_code ec;
+    if (::stat(up.c_str(), &st) == 0 && st.st_uid == ::geteuid() && (closedToOthers(up) || fs::exists(lock, ec))) {
+        runFolderLock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (runFolderLock_ >= 0 && ::flock(runFolderLock_, LOCK_EX) == 0) {
+            RunFolderCount c = readCount(runFolderLock_);
+            if (c.scenes <= 0) {
+                c = {};
+                if (closedToOthers(up)) {
+                    fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+                    c.openedByUs = 1;
+                }
+            }
+            ++c.scenes;
+            writeCount(runFolderLock_, c);
+            ::flock(runFolderLock_, LOCK_UN);
+        }
+        up = up.parent_path();
+    }
+    for (; up != up.root_path(); up = up.parent_path())
+        if (closedToOthers(up)) {
+            closed_ = "another user cannot reach the test folder: " + up.string() + " is closed";
+            return;
+        }
+}
+
+PassableToOthers::~PassableToOthers() {
+    std::error_code ec;
+    for (const fs::path &p : opened_)
+        fs::permissions(p, fs::perms::others_exec, fs::perm_options::remove, ec);
+    if (runFolderLock_ < 0)
+        return;
+    if (::flock(runFolderLock_, LOCK_EX) == 0) {
+        RunFolderCount c = readCount(runFolderLock_);
+        if (--c.scenes <= 0) {
+            if (c.openedByUs)
+                fs::permissions(isolatedHome().parent_path(), fs::perms::others_exec, fs::perm_options::remove,
+                                ec);
+            c = {};
+        }
+        writeCount(runFolderLock_, c);
+        ::flock(runFolderLock_, LOCK_UN);
+    }
+    ::close(runFolderLock_);
+}
+
 ThirdUsersLinks::ThirdUsersLinks(const fs::path &dir) {
     if (!canPlantLinks()) {
         skip_ = "needs root: the saver and the maker of the links are two other users";
         return;
     }
     // The test's own folders are private to it; the saver must pass through them (not list them).
-    const fs::path home = isolatedHome();
-    if (home.empty() || dir.string().rfind(home.string() + "/", 0) != 0) {
-        skip_ = "the test folder " + dir.string() + " is not in the test's own home";
+    passable_.emplace(dir);
+    if (!passable_->closedReason().empty()) {
+        skip_ = passable_->closedReason();
         return;
     }
-    fs::path up = dir;
-    for (bool own = true; own; up = up.parent_path()) {
-        own = up != home && up != up.root_path();
-        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
-            fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
-            opened_.push_back(up);
-        }
-    }
-    for (; up != up.root_path(); up = up.parent_path())
-        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
-            skip_ = "another user cannot reach the test folder: " + up.string() + " is closed";
-            return;
-        }
     saversFolder = dir / "saver";
     theirs = dir / "theirs";
     precious = saversFolder / "precious.txt";
@@ -79,11 +159,7 @@ ThirdUsersLinks::ThirdUsersLinks(const fs::path &dir) {
     EXPECT_EQ(::chmod(theirs.c_str(), 0755), 0);
 }
 
-ThirdUsersLinks::~ThirdUsersLinks() {
-    std::error_code ec;
-    for (const fs::path &p : opened_)
-        fs::permissions(p, fs::perms::others_exec, fs::perm_options::remove, ec);
-}
+ThirdUsersLinks::~ThirdUsersLinks() = default;
 
 fs::path ThirdUsersLinks::linkToFile(const std::string &name) const {
     const fs::path link = theirs / name;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/types.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,24 @@ std::filesystem::path sharedFolderIn(const std::filesystem::path &parent);
 
 // A link at link holding to, owned by another user (uid 65534).
 void plantLink(const std::filesystem::path &link, const std::filesystem::path &to);
+
+// The folders from dir up to the test's own home given search permission for other users while it lives,
+// and the run's temporary folder that holds the home too when it is closed (a private TMPDIR, as the
+// Swedish pass has): test processes running at once share that opening, and the last to end closes it.
+class PassableToOthers {
+public:
+    explicit PassableToOthers(const std::filesystem::path &dir);
+    ~PassableToOthers();
+    PassableToOthers(const PassableToOthers &) = delete;
+    PassableToOthers &operator=(const PassableToOthers &) = delete;
+    // Empty when another user can reach dir; otherwise the folder on the way that stays closed.
+    const std::string &closedReason() const { return closed_; }
+
+private:
+    std::string closed_;
+    std::vector<std::filesystem::path> opened_;
+    int runFolderLock_ = -1; // the run folder's shared opening, while this one counts in it
+};
 
 // A save made by a second user (uid 65534, the saver) through links a third user (uid 65533) made in a
 // folder of the third user's that only they may write (0755): one to a file of the saver's, one to the
@@ -46,8 +65,8 @@ public:
 
 private:
     std::string skip_;
-    std::filesystem::path saversTemp_;          // the saver's temporary folder
-    std::vector<std::filesystem::path> opened_; // folders given search permission for others
+    std::filesystem::path saversTemp_; // the saver's temporary folder
+    std::optional<PassableToOthers> passable_;
 };
 
 // A third user (uid 65533) who, in the folder anyone may write shared, makes a folder d (0777) and a link

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -483,8 +484,7 @@ void ReportGenerate::Refrech() {
         u.SSignList->setCurrentIndex(reports::separatorIndex(d.splitSign));
     }
     refreshing_ = false;
-    u.ReportDescription->setText(
-        q(reports::describeReport(d.templateFile, d.saveArea, s(u.ReportName->text()), d.saveReport != 0)));
+    describe(d.templateFile, d.saveArea, s(u.ReportName->text()), d.saveReport != 0);
     enableGenerate();
     showSelectedReport();
 }
@@ -499,10 +499,26 @@ void ReportGenerate::takeBoxes() {
     d.multireport = u.Multireport->isChecked() ? 1 : 0;
     d.referenceFile = s(u.ReferenceFile->text());
     d.refFileOption = u.CurrentIsReference->isChecked() ? 1 : 0;
-    u.ReportDescription->setText(
-        q(reports::describeReport(d.templateFile, d.saveArea, d.reportName, d.saveReport != 0)));
+    describe(d.templateFile, d.saveArea, d.reportName, d.saveReport != 0);
     enableGenerate();
     showSelectedReport();
+}
+
+void ReportGenerate::describe(const std::string &templateFile, const std::string &saveFolder,
+                              const std::string &reportName, bool saveTicked) {
+    // The sentence names the template and the folder by their last parts, each shortened in its middle to
+    // a third of the line where it is still too long, so that it reads whole in its two lines whatever the
+    // folders; the whole paths are in the tool tip.
+    QLabel *label = ui_->ReportDescription;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = (label->width() - 2 * label->frameWidth() - 2 * label->margin()) / 3;
+    const auto shortened = [&](const std::string &path) {
+        const std::string last = fs::path(path).filename().string();
+        return s(metrics.elidedText(q(last.empty() ? path : last), Qt::ElideMiddle, room));
+    };
+    label->setText(q(reports::describeReport(shortened(templateFile), shortened(saveFolder), shortened(reportName),
+                                             saveTicked)));
+    label->setToolTip(q(reports::describeReport(templateFile, saveFolder, reportName, saveTicked)));
 }
 
 void ReportGenerate::enableGenerate() {

@@ -291,6 +291,8 @@ private:
     void Refrech();
     // The boxes into the definition.
     void takeBoxes();
+    void describe(const std::string &templateFile, const std::string &saveFolder, const std::string &reportName,
+                  bool saveTicked);
     void enableGenerate();
     void showSelectedReport();
     void fillEquationChoice();

@@ -1130,6 +1130,11 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
 }
 
 TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel) {
+    // The template deep in long folders: the window's sentences still read whole.
+    reports = root / "the-reports-of-a-consultant-kept-in-a-folder-with-a-rather-long-name" /
+              "and-one-more-folder-below-it-whose-name-is-long-as-well";
+    fs::create_directories(reports);
+    popt().GetAdress().Reports().Dir = reports.string();
     const std::string compare = (root / "compare.qel").string();
     std::ofstream(compare, std::ios::binary) << ProjectFileBytes(openDocument().parts(), compare);
     const std::string missing = (root / "missing.qel").string();
@@ -1541,7 +1546,11 @@ TEST_F(ReportGenerateWindow, TheDocumentsFolderIsChosenThroughAFolderChooser) {
     w.ChangeDir()->click();
     EXPECT_EQ(w.SaveArea()->text().toStdString(), answer);
     EXPECT_EQ(w.state().definition.saveArea, answer);
+    // The sentence names the file and the folder; its tool tip gives their paths.
     EXPECT_EQ(w.ReportDescription()->text().toStdString(),
+              "The report will be as the word file Report.docx The result file will be saved in the library "
+              "elsewhere The reportfile will be Energy report.doc");
+    EXPECT_EQ(w.ReportDescription()->toolTip().toStdString(),
               "The report will be as the word file " + templ +
                   " The result file will be saved in the library " + answer +
                   " The reportfile will be Energy report.doc");

@@ -13,6 +13,7 @@
 #include "compliance/forms/compliance_windows_state.h"
 #include "construction/construction_globals.h"
 #include "construction/um_class.h"
+#include "economy/forms/ekonomi.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
@@ -25,10 +26,12 @@
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/decimal_sign.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_compliance.h"
+#include "ui/forms/program_economy.h"
 #include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
@@ -159,6 +162,40 @@ TEST_F(ComplianceSeams, TheEstonianRulesCountTheRunsCoolingAsDistrictCoolingWhen
     BBRText12 &w = opened();
     choose(w, "Site", Estonia);
     EXPECT_NEAR(w.view().table.value[RowDistrictCool][0], cooling, 1e-4 * cooling);
+}
+
+// The economy's cooling row and the compliance window's cooling follow the cooling factor of the day type
+// shown, on a project whose two day types differ: the day type whose factor is exactly 1 counts its
+// cooling as district cooling, so the economy prices a cooling row and the Estonian rules count the run's
+// cooling as district cooling; the other day type has neither. Both ways round, on each day type.
+TEST_F(ComplianceSeams, TheEconomyAndTheComplianceWindowTakeTheCoolingFactorOfTheDayTypeShown) {
+    NewProject(1); // an office, which is cooled
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const double cooling = programResultStore()->Resultat().CoolTotal().Ene(0) / 1000.0; // kWh/m²
+    ASSERT_GT(cooling, 0.0);
+    for (const int districtDay : {1, 2}) {
+        project().Qe_CoolFactor(districtDay) = 1;
+        project().Qe_CoolFactor(3 - districtDay) = 2.5f;
+        for (const std::int16_t day : {1, 2}) {
+            SCOPED_TRACE("factor 1 on day type " + std::to_string(districtDay) + ", day type " +
+                         std::to_string(day) + " shown");
+            USERDAY_I() = day;
+            const bool district = day == districtDay;
+            {
+                Ekonomi economy(programEkonomiContext());
+                economy.show();
+                QApplication::processEvents();
+                EXPECT_EQ(economy.findChild<QWidget *>(QStringLiteral("EnergyCost_2"))->isVisible(), district)
+                    << "the economy's cooling row";
+            }
+            BBRText12 &w = opened();
+            choose(w, "Site", Estonia);
+            EXPECT_NEAR(w.view().table.value[RowDistrictCool][0], district ? cooling : 0.0, 1e-4 * cooling);
+            complianceWindows().bbrText12().unload();
+            QApplication::processEvents();
+        }
+    }
+    USERDAY_I() = 1;
 }
 
 // Under BBR 22 the zone is the one the catalogue gives the project's site.
