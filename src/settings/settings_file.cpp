@@ -260,9 +260,16 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
         // The settings as read replace the damaged file, which is kept aside: the next start reads them
         // without a word.
         trouble.kind = IniFileTrouble::Kind::Misfits;
+        struct stat was {};
+        const bool known = ::stat(found->c_str(), &was) == 0;
         setIniFileAside(trouble);
-        if (trouble.setAside)
-            SaveIniFile(found->parent_path().string());
+        if (trouble.setAside) {
+            // The new file holds what the old one held: no one may read it who could not read that.
+            const auto written = SaveIniFile(found->parent_path().string());
+            struct stat now {};
+            if (written && known && ::stat(written->c_str(), &now) == 0 && (now.st_mode & ~was.st_mode & 0777))
+                ::chmod(written->c_str(), now.st_mode & was.st_mode & 07777);
+        }
         iniFileTrouble_ = std::move(trouble);
     }
     return 1;

@@ -209,6 +209,8 @@ TEST_F(SettingsFile, AValueThatDoesNotFitTakesItsDefaultTheRestIsReadAndTheFileI
         EXPECT_EQ(kept.st_mode & 07777, 0600u);
         EXPECT_EQ(readAll(work / "QEL.INI.damaged"), text);
         EXPECT_EQ(qel::iniFileVersion(work / "QEL.INI"), 20071);
+        EXPECT_EQ(fs::status(work / "QEL.INI").permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write);
         // Told once, in the language loaded: the file, the line and what stood there.
         loadShippedLanguage(fresh, program / "Language", "English.cod");
         fresh.TellStartTroubles();
