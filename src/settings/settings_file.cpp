@@ -235,7 +235,8 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
     } catch (const std::exception &e) {
         // Damage the record cannot get past, inside a part of it: the live settings stay as they are.
         read.reset();
-        trouble.reason = "line " + (file ? std::to_string(file->lineNumber()) : std::string("1")) + ": " + e.what();
+        trouble.reason =
+            "line " + (file ? std::to_string(file->lineNumber()) : std::string("1")) + ": " + e.what();
     }
     if (!read) {
         trouble.kind = IniFileTrouble::Kind::Damaged;
@@ -250,7 +251,12 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
             fs::remove(*found, ec);
         // The user's settings folder holds no data: its defaults are the program's folders.
         const std::string base = folderOfIniFile(Filename);
+        // The start's dates come from the registry, and stay: the next start is no first start.
+        const std::string firstDate = FirstDate;
+        const std::string latestDate = LatestDate;
         NewSets(plat::toLocalPath(base) == userSettingsFolder().string() ? SROOTDIR : base);
+        FirstDate = firstDate;
+        LatestDate = latestDate;
         return kAnswerYes;
     }
     // Screen print is the preview command's alone: a file that kept it set still prints on paper.
@@ -267,7 +273,8 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
             // The new file holds what the old one held: no one may read it who could not read that.
             const auto written = SaveIniFile(found->parent_path().string());
             struct stat now {};
-            if (written && known && ::stat(written->c_str(), &now) == 0 && (now.st_mode & ~was.st_mode & 0777))
+            if (written && known && ::stat(written->c_str(), &now) == 0 &&
+                (now.st_mode & ~was.st_mode & 0777))
                 ::chmod(written->c_str(), now.st_mode & was.st_mode & 07777);
         }
         iniFileTrouble_ = std::move(trouble);
@@ -324,9 +331,9 @@ void ProgramSettings::TellStartTroubles() {
         return;
     toldStoreTrouble_ = true;
     const std::string reason = trouble == Trouble::NotARegularFile ? l.Strings(kIniNotRegularText)
-                               : trouble == Trouble::TooLarge     ? l.Strings(kIniTooLargeText)
-                               : trouble == Trouble::PlantedLink  ? l.Strings(kIniPlantedLinkText)
-                                                                  : store.troubleDetail();
+                               : trouble == Trouble::TooLarge      ? l.Strings(kIniTooLargeText)
+                               : trouble == Trouble::PlantedLink   ? l.Strings(kIniPlantedLinkText)
+                                                                   : store.troubleDetail();
     std::string text = l.Strings(kStoreText) + store.path().string();
     if (trouble == Trouble::CannotRead) {
         say(text + l.Strings(kCannotBeReadText) + reason + l.Strings(kStoreLeftText));

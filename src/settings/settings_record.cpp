@@ -323,7 +323,8 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     std::int16_t favourites = TotalAnalys_Fav_Ant;
     misfitsBefore = file.misfits();
     line(favourites, "Integer", "TotalAnalys_Fav_ant");
-    countCannotBePlaced(favourites, TotalAnalys_Fav_Ant, misfitsBefore, favourites > 256, "TotalAnalys_Fav_ant");
+    countCannotBePlaced(favourites, TotalAnalys_Fav_Ant, misfitsBefore, favourites > 256,
+                        "TotalAnalys_Fav_ant");
     TotalAnalys_Fav_Ant = favourites;
     for (int i = 0; i < TotalAnalys_Fav_Ant && r == kRecordGoesOn; ++i) {
         line(totalAnalysFavName_.at(i), "String", listKey("mTotalAnalys_Fav_Name(", {i}));

@@ -443,11 +443,14 @@ TEST_F(SecondStartWithShippedTexts, ABadSettingsFileIsToldOnceAndTheNextStartIsN
         bool valuesRead;  // the good values are kept: only the bad one takes its default
     };
     const Case cases[] = {
-        {"a number out of range", [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", "\r\nTimbas\t99999\r\n")); },
-         "Timbas \"99999\"", true},
-        {"a letter", [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", plat::utf8ToCp1252("\r\nTimbas\tåtta\r\n"))); },
+        {"a number out of range",
+         [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", "\r\nTimbas\t99999\r\n")); }, "Timbas \"99999\"",
+         true},
+        {"a letter",
+         [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", plat::utf8ToCp1252("\r\nTimbas\tåtta\r\n"))); },
          "Timbas \"åtta\"", true},
-        {"a cut line", [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", "\r\nTimb\r\n")); }, "\"Timb\"", true},
+        {"a cut line", [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", "\r\nTimb\r\n")); }, "\"Timb\"",
+         true},
         {"one byte past 16 MB",
          [&] {
              writeAll(file, good);
