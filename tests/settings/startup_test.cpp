@@ -399,6 +399,30 @@ TEST_F(Startup, TheShippedSettingsFileIsTheDefaultOfAUserWithoutSettings) {
     EXPECT_EQ(qel::popt().Timbas, 2) << "the user's own settings come before the shipped ones";
 }
 
+// A settings file cut off in the middle of its record, recreated at the user's word: the start goes on with
+// the program's own folders (the language file is found), and the next start is no first start.
+TEST_F(SecondStart, ACutSettingsFileRecreatedKeepsTheFoldersAndTheFirstStart) {
+    const fs::path file = userFolder / "QEL.INI";
+    const std::string bytes = readAll(file);
+    writeAll(file, bytes.substr(0, bytes.size() / 3));
+    newRun();
+    ScriptedStartupWindows windows;
+    prompt.answer(qel::MsgResult::Yes);
+    const size_t asked = prompt.asked().size();
+    ASSERT_EQ(start(windows), StartOutcome::Run);
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_EQ(prompt.asked().back().buttons, qel::MsgButtons::YesNo);
+    EXPECT_EQ(qel::popt().LAdress.Language().Dir, (program / "Language").string());
+    EXPECT_EQ(qel::popt().FirstDate, "2012/01/02");
+    EXPECT_EQ(readRegString("FirstDate"), "2012/01/02");
+
+    newRun();
+    ScriptedStartupWindows next;
+    ASSERT_EQ(start(next), StartOutcome::Run);
+    EXPECT_TRUE(next.firstShown.empty());
+    EXPECT_EQ(prompt.asked().size(), asked + 1);
+}
+
 // A second start with the shipped language files, whose texts the messages about damaged files are made of.
 class SecondStartWithShippedTexts : public Startup {
 protected:
