@@ -127,6 +127,12 @@ std::int16_t KeyValueFile::askEndOfFile() const {
     return a == MsgResult::Yes ? kAnswerYes : kAnswerNo;
 }
 
+void KeyValueFile::misfit(const Misfit &m) const {
+    ++misfits_;
+    if (misfit_)
+        misfit_(m);
+}
+
 void KeyValueFile::showMessage(const std::string &text) const {
     if (message_)
         message_(text);
@@ -208,6 +214,57 @@ std::string GetInfoFromFile(KeyValueFile &file, int nrOfValues, T &value1,
     return line.substr(0, tab);
 }
 
+namespace {
+
+// Whether Val finds a number at the start of the text at all, rather than reading 0 for want of one.
+bool startsWithNumber(std::string_view text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos)
+        return false;
+    if (text[i] == '&')
+        return true;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    auto digit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
+}
+
+template <typename T> bool fitsInto(const T &, std::string_view text) {
+    return startsWithNumber(text);
+}
+bool fitsInto(const Boolean &, std::string_view text) {
+    return text == "True" || text == "False";
+}
+bool fitsInto(const std::string &, std::string_view) {
+    return true;
+}
+
+// One line read into value where the file hands misfits on: a value that does not fit leaves value as it
+// was, so one damaged line costs that value and no other.
+template <typename T> std::int16_t readFitting(KeyValueFile &file, T &value) {
+    const std::string line = file.readLine();
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) {
+        file.misfit({file.lineNumber(), {}, line});
+        return kRecordGoesOn;
+    }
+    std::string_view text = std::string_view(line).substr(tab + 1);
+    text = text.substr(0, text.find('\t'));
+    const KeyValueFile::Misfit misfit{file.lineNumber(), line.substr(0, tab), std::string(text)};
+    if (!fitsInto(value, text)) {
+        file.misfit(misfit);
+        return kRecordGoesOn;
+    }
+    try {
+        InfoOf(value, text);
+    } catch (const vb::Overflow &) {
+        file.misfit(misfit);
+    }
+    return kRecordGoesOn;
+}
+
+} // namespace
+
 template <typename T>
 std::int16_t WriteKeyValue(KeyValueFile &file, T &value, std::int16_t direction, std::string_view typeWord,
                            std::string_view keyName) {
@@ -238,6 +295,8 @@ std::int16_t WriteKeyValue(KeyValueFile &file, T &value, std::int16_t direction,
         return kRecordGoesOn;
     }
 
+    if (file.takesMisfits() && !file.atEnd())
+        return readFitting(file, value);
     const std::string found = GetInfoFromFile(file, 1, value);
     if (containsNoCase(found, "Corrupt inifile ")) {
         const std::string last = found.empty() ? std::string() : found.substr(found.size() - 1);

@@ -41,6 +41,9 @@ std::string listKey(const char *name, std::initializer_list<int> indexes, const 
 inline constexpr std::int16_t kRecordGoesOn = 1;
 inline constexpr std::int16_t kAnswerYes = 6; // recreate the file
 inline constexpr std::int16_t kAnswerNo = 7;
+// A record that met a line it cannot place (a count beyond its list): the lines after it are left unread and
+// what was read is kept.
+inline constexpr std::int16_t kRecordStopped = 0;
 
 class KeyValueFile {
 public:
@@ -48,6 +51,14 @@ public:
     using EndOfFileQuestion = std::function<std::int16_t()>;
     // Shows a message with an OK button.
     using Message = std::function<void(const std::string &)>;
+    // A value that does not fit its variable: the line it stands on, the name there and its text (a line
+    // without a tab has no name: all of it is the text).
+    struct Misfit {
+        size_t line = 0;
+        std::string key;
+        std::string text;
+    };
+    using MisfitReceiver = std::function<void(const Misfit &)>;
 
     // decimalSign is the machine's decimal sign (SDECIMAL of the settings object). Singles written under
     // the type word "Single" get "." in its place; other type words keep it, as the original did.
@@ -81,6 +92,15 @@ public:
     void setEndOfFileQuestion(EndOfFileQuestion q) { question_ = std::move(q); }
     void setMessage(Message m) { message_ = std::move(m); }
     void setPrompt(Prompt &prompt) { prompt_ = &prompt; }
+    // With a receiver, a line whose value does not fit its variable (a number beyond its type, a letter where
+    // a number belongs, a Boolean other than True or False, a line cut before its value) leaves the variable
+    // as it was, goes to the receiver, and the record goes on. Without one, such a number throws vb::Overflow
+    // and a letter reads as 0, as they always have.
+    void setMisfitReceiver(MisfitReceiver r) { misfit_ = std::move(r); }
+    bool takesMisfits() const { return static_cast<bool>(misfit_); }
+    void misfit(const Misfit &m) const;
+    // How many misfits went to the receiver so far.
+    size_t misfits() const { return misfits_; }
     std::int16_t askEndOfFile() const;
     void showMessage(const std::string &text) const;
 
@@ -94,6 +114,8 @@ private:
     std::vector<std::string> written_;
     EndOfFileQuestion question_;
     Message message_;
+    MisfitReceiver misfit_;
+    mutable size_t misfits_ = 0;
     Prompt *prompt_ = nullptr;
 };
 

@@ -101,6 +101,9 @@ ProgramSettings::ProgramSettings(ReadingCopy, const ProgramSettings &live, const
     for (int i = 0; i < Adress::kSlots; ++i)
         LAdress.AressReg(i) = const_cast<ProgramSettings &>(live).LAdress.AressReg(i);
     language_->DefinedLanguage = live.language_->DefinedLanguage;
+    // The start's dates come from the registry: a file that ends before them leaves them as they are.
+    FirstDate = live.FirstDate;
+    LatestDate = live.LatestDate;
     TotalAnalys_Fav_Ant = live.TotalAnalys_Fav_Ant;
     totalAnalysFavName_ = live.totalAnalysFavName_;
     totalAnalysFavFile_ = live.totalAnalysFavFile_;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 class RegistryStore;
@@ -254,9 +255,15 @@ public:
     std::optional<std::filesystem::path> SaveIniFile(const std::string &directory = {});
     // The same with the header of another version (the main window's Exit writes 20121).
     std::optional<std::filesystem::path> SaveIniFile(const std::string &directory, std::int16_t version);
-    // 0 no such file; 1 handled (read, of an older layout, or cut short and kept); 6 recreated: the file was
-    // deleted and the defaults set.
+    // 0 no such file, or one that could not be read and was set aside as "QEL.INI.damaged" (the defaults
+    // stay); 1 handled (read, of an older layout, or cut short and kept); 6 recreated: the file was deleted
+    // and the defaults set. A value that does not fit takes its default and the rest is read; a file
+    // damaged so is set aside and the settings as read are written in its place. The user is told by
+    // TellStartTroubles.
     std::int16_t Load_ProgramImage_ADM(const std::string &Filename);
+    // Tells the user, once, in the language now loaded, what was wrong with the settings file read and with
+    // the settings store: the file, what did not fit and where the damaged file went.
+    void TellStartTroubles();
     // Every setting back to its default, with the folder table based on curdir.
     void NewSets(const std::string &curdir);
     // Saving stamps LatestDate with today's date on clock.
@@ -471,8 +478,22 @@ private:
     // Moves the settings record (every field that filing reads) out of from into this object.
     void takeRecord(ProgramSettings &from);
 
-    // The settings file was found damaged; the next save keeps a copy of it first.
-    std::optional<std::filesystem::path> damagedIniFile_;
+    // What was wrong with the settings file last read, until it is told.
+    struct IniFileTrouble {
+        enum class Kind { Misfits, Unreadable, Damaged } kind = Kind::Damaged;
+        std::filesystem::path file;
+        std::vector<KeyValueFile::Misfit> misfits;
+        int reasonText = 0; // the language text of the reason, or 0 for reason as it is
+        std::string reason;
+        bool setAside = false; // moved aside by this reading
+        std::filesystem::path aside;
+        std::string notSetAside; // why it could not be moved aside; empty when it was, or when it is the
+                                 // program's own file, which is never touched
+    };
+    std::optional<IniFileTrouble> iniFileTrouble_;
+    bool toldStoreTrouble_ = false;
+    // Moves the damaged file aside, unless it is the program's own, and notes where it went.
+    void setIniFileAside(IniFileTrouble &trouble) const;
 
     friend class SettingsStartup;
 };

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
+#include "platform/set_aside.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace qel {
 
@@ -23,6 +25,25 @@ namespace {
 
 constexpr std::int16_t kCurrentLayoutAbove = 20070;
 constexpr const char *kIniName = "QEL.INI";
+
+// The texts of the settings file and store that were found damaged at start.
+constexpr int kIniFileText = 9480;
+constexpr int kIniMisfitsText = 9481;
+constexpr int kIniMisfitsKeptText = 9482;
+constexpr int kLineText = 9483;
+constexpr int kCannotBeReadText = 9484;
+constexpr int kIniDefaultsText = 9485;
+constexpr int kIniNotRegularText = 9486;
+constexpr int kIniTooLargeText = 9487;
+constexpr int kIniPlantedLinkText = 9488;
+constexpr int kIniDamagedText = 9489;
+constexpr int kDamagedKeptAsText = 9490;
+constexpr int kDamagedNotSetAsideText = 9491;
+constexpr int kDamagedLeftText = 9492;
+constexpr int kStoreText = 9493;
+constexpr int kStoreEmptyText = 9494;
+constexpr int kStoreLeftText = 9495;
+constexpr int kStoreDamagedText = 9496;
 
 // The settings file in a folder: an existing one in any letter case, else "QEL.INI".
 fs::path iniFileIn(const std::string &folder) {
@@ -96,22 +117,6 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
                 return std::nullopt;
             }
         const fs::path target = iniFileIn(dir);
-        std::error_code ec;
-        if (damagedIniFile_ && fs::equivalent(*damagedIniFile_, target, ec)) {
-            // The damaged file the user never agreed to lose is kept beside the new one.
-            fs::path copy = target;
-            copy += ".damaged";
-            try {
-                const plat::WriteResult kept = plat::replaceFileAtomically(copy, plat::readFileBytes(target));
-                if (!kept) {
-                    error = kept.error;
-                    return std::nullopt;
-                }
-            } catch (const plat::ReadError &) {
-                // Gone in the meantime: nothing left to keep.
-            }
-            damagedIniFile_.reset();
-        }
         const plat::WriteResult written = file.saveTo(target);
         if (!written) {
             error = written.error;
@@ -163,12 +168,48 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
     return written;
 }
 
+void ProgramSettings::setIniFileAside(IniFileTrouble &trouble) const {
+    // A file shipped in the program's folder is never touched; the user's own copy replaces it.
+    if (isProgramFolder(trouble.file.parent_path().string()))
+        return;
+    const plat::SetAside moved = plat::setDamagedFileAside(trouble.file);
+    trouble.aside = moved.to;
+    trouble.setAside = moved.ok;
+    if (!moved)
+        trouble.notSetAside = moved.error;
+}
+
 std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename) {
     const fs::path local = plat::toLocalPath(Filename);
     const fs::path folder = local.has_parent_path() ? local.parent_path() : fs::path(".");
-    const auto found = plat::findFileNoCase(folder, local.filename().string());
+    auto found = plat::findFileNoCase(folder, local.filename().string());
+    std::error_code ec;
+    if (!found && fs::exists(fs::symlink_status(local, ec)))
+        found = local; // no regular file (a pipe, a device, a link to one): refused below
     if (!found)
         return 0;
+
+    IniFileTrouble trouble;
+    trouble.file = *found;
+    // What cannot be read is not: another user's link (which may lead to a file of ours they cannot read),
+    // a pipe, a device or a huge file. It is set aside whole and the defaults stay.
+    auto unreadable = [&](int reasonText, std::string reason, bool mayBeMoved) -> std::int16_t {
+        trouble.kind = IniFileTrouble::Kind::Unreadable;
+        trouble.reasonText = reasonText;
+        trouble.reason = std::move(reason);
+        if (mayBeMoved)
+            setIniFileAside(trouble);
+        const bool moved = trouble.setAside;
+        iniFileTrouble_ = std::move(trouble);
+        return moved ? 0 : 1;
+    };
+    if (const plat::PlantedLink planted = plat::plantedLinkOnTheWay(*found))
+        return unreadable(kIniPlantedLinkText, planted.why, !planted.inFolderPath);
+    struct stat st {};
+    if (::stat(found->c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return unreadable(kIniNotRegularText, {}, true);
+    if (::stat(found->c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > plat::kAnyFileLimit)
+        return unreadable(kIniTooLargeText, {}, true);
 
     std::int16_t r = kRecordGoesOn;
     std::optional<KeyValueFile> file;
@@ -179,42 +220,135 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
         if (iniFileVersion(*found) <= kCurrentLayoutAbove)
             return 1; // an older layout: left unread, the defaults stay
         file.emplace(settingsFileForReading(*found));
+        // A value that does not fit costs that value alone: it keeps its default and the rest is read.
+        file->setMisfitReceiver([&trouble](const KeyValueFile::Misfit &m) { trouble.misfits.push_back(m); });
         if (!file->atEnd())
             file->readLine(); // the header
         read.reset(new ProgramSettings(ReadingCopy{}, *this, folderOfIniFile(Filename)));
         std::string name = "Read";
         r = read->filing(*file, kRead, name);
+    } catch (const plat::ReadError &e) {
+        if (!file)
+            return unreadable(0, e.what(), true);
+        read.reset();
+        trouble.reason = e.what();
     } catch (const std::exception &e) {
-        // Damage the record cannot get past: a number that does not fit, a count beyond its list, a file
-        // that cannot be read. The program goes on with its defaults; the file stays as it is.
-        const std::string where = file ? std::to_string(file->lineNumber()) : std::string("1");
-        NewSets(folderOfIniFile(Filename));
-        damagedIniFile_ = *found;
-        const bool swedish = speaksSwedish(SLANGUAGE);
-        context_.prompt.messageBox(
-            swedish
-                ? "Inställningsfilen " + found->string() + " är skadad (rad " + where + ": " + e.what() +
-                      "). QEL startar med sina standardinställningar. Filen lämnas orörd; när "
-                      "inställningarna sparas nästa gång behålls en kopia av den som QEL.INI.damaged."
-                : "The settings file " + found->string() + " is damaged (line " + where + ": " + e.what() +
-                      "). QEL starts with its default settings. The file is left as it is; when the "
-                      "settings are next saved, a copy of it is kept as QEL.INI.damaged.",
-            MsgButtons::OK, MsgIcon::None, language_->LStrings(51));
+        // Damage the record cannot get past, inside a part of it: the live settings stay as they are.
+        read.reset();
+        trouble.reason =
+            "line " + (file ? std::to_string(file->lineNumber()) : std::string("1")) + ": " + e.what();
+    }
+    if (!read) {
+        trouble.kind = IniFileTrouble::Kind::Damaged;
+        setIniFileAside(trouble);
+        iniFileTrouble_ = std::move(trouble);
         return 1;
     }
 
     if (r == kAnswerYes) {
-        std::error_code ec;
         // A file shipped in the program's folder is never touched; the user's own copy replaces it.
         if (!isProgramFolder(found->parent_path().string()))
             fs::remove(*found, ec);
-        NewSets(folderOfIniFile(Filename));
+        // The user's settings folder holds no data: its defaults are the program's folders.
+        const std::string base = folderOfIniFile(Filename);
+        // The start's dates come from the registry, and stay: the next start is no first start.
+        const std::string firstDate = FirstDate;
+        const std::string latestDate = LatestDate;
+        NewSets(plat::toLocalPath(base) == userSettingsFolder().string() ? SROOTDIR : base);
+        FirstDate = firstDate;
+        LatestDate = latestDate;
         return kAnswerYes;
     }
     // Screen print is the preview command's alone: a file that kept it set still prints on paper.
     read->prints().preview = False;
     takeRecord(*read);
+    if (!trouble.misfits.empty()) {
+        // The settings as read replace the damaged file, which is kept aside: the next start reads them
+        // without a word.
+        trouble.kind = IniFileTrouble::Kind::Misfits;
+        struct stat was {};
+        const bool known = ::stat(found->c_str(), &was) == 0;
+        setIniFileAside(trouble);
+        if (trouble.setAside) {
+            // The new file holds what the old one held: no one may read it who could not read that.
+            const auto written = SaveIniFile(found->parent_path().string());
+            struct stat now {};
+            if (written && known && ::stat(written->c_str(), &now) == 0 &&
+                (now.st_mode & ~was.st_mode & 0777))
+                ::chmod(written->c_str(), now.st_mode & was.st_mode & 07777);
+        }
+        iniFileTrouble_ = std::move(trouble);
+    }
     return 1;
+}
+
+void ProgramSettings::TellStartTroubles() {
+    const qel::Language &l = *language_;
+    auto say = [this](const std::string &text) {
+        context_.prompt.messageBox(text, MsgButtons::OK, MsgIcon::Exclamation, language_->LStrings(51));
+    };
+    auto keptAs = [&l](const IniFileTrouble &t) -> std::string {
+        if (t.setAside)
+            return l.Strings(kDamagedKeptAsText) + t.aside.string() + ".";
+        if (!t.notSetAside.empty())
+            return l.Strings(kDamagedNotSetAsideText) + t.notSetAside + l.Strings(kDamagedLeftText);
+        return {};
+    };
+    if (iniFileTrouble_) {
+        const IniFileTrouble &t = *iniFileTrouble_;
+        const std::string reason = t.reasonText != 0 ? l.Strings(t.reasonText) : t.reason;
+        std::string text = l.Strings(kIniFileText) + t.file.string();
+        switch (t.kind) {
+        case IniFileTrouble::Kind::Misfits: {
+            text += l.Strings(kIniMisfitsText);
+            constexpr size_t kNamed = 10;
+            for (size_t i = 0; i < t.misfits.size() && i < kNamed; ++i) {
+                const KeyValueFile::Misfit &m = t.misfits[i];
+                text += (i > 0 ? "; " : "") + l.Strings(kLineText) + std::to_string(m.line) + ": ";
+                text += (m.key.empty() ? "" : m.key + " ") + "\"" + m.text + "\"";
+            }
+            if (t.misfits.size() > kNamed)
+                text += "; …";
+            text += l.Strings(kIniMisfitsKeptText);
+            break;
+        }
+        case IniFileTrouble::Kind::Unreadable:
+            text += l.Strings(kCannotBeReadText) + reason + l.Strings(kIniDefaultsText);
+            break;
+        case IniFileTrouble::Kind::Damaged:
+            text += l.Strings(kIniDamagedText) + reason + l.Strings(kIniDefaultsText);
+            break;
+        }
+        const std::string kept = keptAs(t);
+        say(kept.empty() ? text : text + " " + kept);
+        iniFileTrouble_.reset();
+    }
+
+    plat::RegistryStore &store = registry();
+    using Trouble = plat::RegistryStore::Trouble;
+    const Trouble trouble = store.loadTrouble();
+    if (trouble == Trouble::None || toldStoreTrouble_)
+        return;
+    toldStoreTrouble_ = true;
+    const std::string reason = trouble == Trouble::NotARegularFile ? l.Strings(kIniNotRegularText)
+                               : trouble == Trouble::TooLarge      ? l.Strings(kIniTooLargeText)
+                               : trouble == Trouble::PlantedLink   ? l.Strings(kIniPlantedLinkText)
+                                                                   : store.troubleDetail();
+    std::string text = l.Strings(kStoreText) + store.path().string();
+    if (trouble == Trouble::CannotRead) {
+        say(text + l.Strings(kCannotBeReadText) + reason + l.Strings(kStoreLeftText));
+        return;
+    }
+    // Set aside now, if no write has done it yet, so that the user is told where it is.
+    const plat::SetAside moved = store.setDamagedAside();
+    IniFileTrouble where;
+    where.setAside = moved.ok && !moved.to.empty();
+    where.aside = moved.to;
+    if (!moved)
+        where.notSetAside = moved.error;
+    text += l.Strings(kStoreDamagedText) + reason + l.Strings(kStoreEmptyText);
+    const std::string kept = keptAs(where);
+    say(kept.empty() ? text : text + " " + kept);
 }
 
 void ProgramSettings::Transfer_FromTo_Reg(const std::string &Direction, const Clock &clock) {

@@ -134,17 +134,43 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     sub([&] { return LAdress.filing(file, direction, "LAdress"); });
     line(FirstDate, "String", "FirstDate");
     line(LatestDate, "String", "LatestDate");
+    // A count read beyond its list, or one that did not fit its line: the lines after it cannot be placed.
+    // Where the file takes misfits the count keeps the value it had and the record stops there, so what
+    // was read is kept; otherwise the reading fails before the count indexes its list.
+    const bool takesMisfits = direction == kRead && file.takesMisfits();
+    auto countCannotBePlaced = [&](auto &count, auto before, size_t misfitsBefore, bool beyond,
+                                   const char *key) {
+        if (direction != kRead || r != kRecordGoesOn || (!beyond && file.misfits() == misfitsBefore))
+            return false;
+        if (!takesMisfits)
+            throw vb::SubscriptOutOfRange();
+        if (file.misfits() == misfitsBefore)
+            file.misfit({file.lineNumber(), key, std::to_string(count)});
+        count = before;
+        r = kRecordStopped;
+        return true;
+    };
+    const std::int32_t maxBefore = projectFileMemoryNrMax_;
+    const std::int32_t actBefore = ProjectFileMemoryNrAct;
+    size_t misfitsBefore = file.misfits();
     line(projectFileMemoryNrMax_, "Long", "ProjectFileMemoryNrMax");
+    const size_t maxLine = file.lineNumber();
     line(ProjectFileMemoryNrAct, "Long", "ProjectFileMemoryNrAct");
     // Written before this lowering, so a file may name more entries than follow; reading lowers the same.
     if (ProjectFileMemoryNrAct > projectFileMemoryNrMax_)
         ProjectFileMemoryNrAct = projectFileMemoryNrMax_;
-    // Counts read from the file are checked before they index a list, so a damaged count stops the
-    // reading at once rather than at a later save.
-    if (direction == kRead && ProjectFileMemoryNrAct > 15)
-        throw vb::SubscriptOutOfRange();
+    if (countCannotBePlaced(ProjectFileMemoryNrAct, actBefore, misfitsBefore, ProjectFileMemoryNrAct > 15,
+                            "ProjectFileMemoryNrAct"))
+        projectFileMemoryNrMax_ = maxBefore;
     for (int n = 1; n <= ProjectFileMemoryNrAct && r == kRecordGoesOn; ++n)
         line(projectFileMemory_.at(n), "String", listKey("LProjectFileMemory(", {n}));
+    // A largest number beyond the menu's 15 places, once its entries are read, takes its default.
+    if (takesMisfits && r == kRecordGoesOn && (projectFileMemoryNrMax_ < 0 || projectFileMemoryNrMax_ > 15)) {
+        file.misfit({maxLine, "ProjectFileMemoryNrMax", std::to_string(projectFileMemoryNrMax_)});
+        projectFileMemoryNrMax_ = maxBefore;
+        if (ProjectFileMemoryNrAct > projectFileMemoryNrMax_)
+            ProjectFileMemoryNrAct = projectFileMemoryNrMax_;
+    }
     line(Pver, "Integer", "Pver");
     line(Timbas, "Integer", "Timbas");
     line(Tidskonstant, "Integer", "Tidskonstant");
@@ -249,9 +275,9 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     line(StaplesDigs, "Long", "StaplesDigs");
     line(StaplesPropStacking, "Long", "StaplesPropStacking");
     std::int16_t sizes = stapleSizeDataNrOf;
+    misfitsBefore = file.misfits();
     line(sizes, "Long", "stapleSizeDataNrOf");
-    if (direction == kRead && sizes > 100)
-        throw vb::SubscriptOutOfRange();
+    countCannotBePlaced(sizes, stapleSizeDataNrOf, misfitsBefore, sizes > 100, "stapleSizeDataNrOf");
     stapleSizeDataNrOf = sizes;
     for (int i = 0; i <= stapleSizeDataNrOf && r == kRecordGoesOn; ++i) {
         auto &element = stapleSizeData_.at(i); // a count beyond the list stops the record here
@@ -295,9 +321,10 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     }
     line(GetBBRZone, "Long", "GetBBRZone");
     std::int16_t favourites = TotalAnalys_Fav_Ant;
+    misfitsBefore = file.misfits();
     line(favourites, "Integer", "TotalAnalys_Fav_ant");
-    if (direction == kRead && favourites > 256)
-        throw vb::SubscriptOutOfRange();
+    countCannotBePlaced(favourites, TotalAnalys_Fav_Ant, misfitsBefore, favourites > 256,
+                        "TotalAnalys_Fav_ant");
     TotalAnalys_Fav_Ant = favourites;
     for (int i = 0; i < TotalAnalys_Fav_Ant && r == kRecordGoesOn; ++i) {
         line(totalAnalysFavName_.at(i), "String", listKey("mTotalAnalys_Fav_Name(", {i}));

@@ -208,8 +208,15 @@ bool ProgramSettings::readSettingsFile(const StartState &st) {
             shipped.reset();
         g.IniFolder = userSettingsFolder().string();
     }
-    if (const auto file = iniFileOf(g.IniFolder)) {
-        Load_ProgramImage_ADM(file->string());
+    std::optional<fs::path> file = iniFileOf(g.IniFolder);
+    std::error_code ec;
+    if (const fs::path named = fs::path(plat::toLocalPath(g.IniFolder)) / "QEL.INI";
+        !file && fs::exists(fs::symlink_status(named, ec)))
+        file = named; // something else in the file's place, which the reading refuses and sets aside
+    // A file that could not be read has been set aside (0): a new one is written, as where there is none.
+    const bool read = file && Load_ProgramImage_ADM(file->string()) != 0;
+    if (read) {
+        // The settings are the file's.
     } else if (shipped && iniFileVersion(*shipped) > 20070) {
         const std::string chosen = language_->DefinedLanguage;
         Load_ProgramImage_ADM(shipped->string());
@@ -289,6 +296,8 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
                       run(5, [&] { return chooseSettingsFile(st, windows); }) &&
                       run(6, [&] { return readSettingsFile(st); }) &&
                       run(7, [&] { return loadLanguageFile(st); });
+    if (goOn)
+        TellStartTroubles();
     return goOn ? StartOutcome::Run : StartOutcome::EndProgram;
 }
 

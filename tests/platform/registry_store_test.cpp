@@ -392,7 +392,8 @@ TEST_F(RegistryStoreTest, ALinkAnotherUserMadeIsNotFollowed) {
     const uid_t other = unusedUid();
     const fs::path secret = dir / "mine.txt";
     const fs::path aside = file.string() + ".damaged";
-    const std::string store = "Kelvaro registry store 2\nkey 1 \"HKEY_CURRENT_USER\"\nsz \"pin\" \"4711\"\nend\n";
+    const std::string store =
+        "Kelvaro registry store 2\nkey 1 \"HKEY_CURRENT_USER\"\nsz \"pin\" \"4711\"\nend\n";
     for (const std::string &bytes : {store, std::string("pin 4711, no store")}) {
         SCOPED_TRACE(bytes);
         qeltest::writeAll(secret, bytes);

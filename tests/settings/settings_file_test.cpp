@@ -1,7 +1,10 @@
 #include "platform/folders.h"
 #include "settings_fixture.h"
+#include "support/planted_link.h"
 #include "support/scoped_locale.h"
 
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -133,45 +136,171 @@ TEST_F(SettingsFile, TruncatedFileKeptWhenTheUserSaysNo) {
     EXPECT_EQ(fresh.Timbas, 9); // read before the end
 }
 
-TEST_F(SettingsFile, DamagedFileGivesAMessageAndTheDefaultsAndIsKeptUntilTheNextSave) {
-    // The English texts and signs of an English machine, which this case is about.
-    const qeltest::ScopedLocale english("C.UTF-8");
+// The shipped language file, whose texts the messages about a damaged file are made of.
+void loadShippedLanguage(ProgramSettings &s, const fs::path &folder, const std::string &name) {
+    fs::copy_file(plat::folders::dataFolder() / "Language" / name, folder / name,
+                  fs::copy_options::overwrite_existing);
+    s.LAdress.Language().Dir = folder.string();
+    std::string file = name;
+    ASSERT_NE(s.Language().SetLanguage(file), 0);
+}
+
+TEST_F(SettingsFile, AValueThatDoesNotFitTakesItsDefaultTheRestIsReadAndTheFileIsSetAside) {
     struct Case {
-        std::string key, value;
+        std::string key, value; // the line's new text: the value, or the whole line when key is empty
+        bool countStops;        // a count the lines after it cannot be placed by: they keep their defaults
+        bool workingModeRead;   // the line of WorkingMode, after the count, is read
     };
-    // A number too large for its Integer, and counts beyond their lists.
-    for (const Case &c : {Case{"Timbas", "99999"}, Case{"ProjectFileMemoryNrAct", "40"},
-                          Case{"stapleSizeDataNrOf", "500"}, Case{"TotalAnalys_Fav_ant", "300"}}) {
-        SCOPED_TRACE(c.key);
+    const Case cases[] = {
+        {"Timbas", "99999", false, true},       // beyond an Integer
+        {"Timbas", "tre", false, true},         // a letter where a number belongs
+        {"Batch_minne", "kanske", false, true}, // neither True nor False
+        {"", "Timb", false, true},              // a line cut before its value
+        // Counts beyond their lists (the largest number of recent files too, so the count is not lowered).
+        {"ProjectFileMemoryNrAct", "40", true, false},
+        {"stapleSizeDataNrOf", "500", true, false},
+        {"TotalAnalys_Fav_ant", "300", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key + " " + c.value);
         ProgramSettings &s = qel::createProgramSettings();
         s.setProjectFileMemoryNrMax(15);
-        s.SaveIniFile(work.string());
+        s.Name = "Kontoret";
+        s.LAdress.Climate().Dir = "/data/klimat";
+        s.Timbas = 9;
+        s.Tidskonstant = 300;
+        s.Batch_minne = qel::False; // the default is True
+        s.WorkingMode = 2;
+        ASSERT_TRUE(s.SaveIniFile(work.string()));
         std::string text = readAll(work / "QEL.INI");
-        const size_t at = text.find("\r\n" + c.key + "\t");
-        ASSERT_NE(at, std::string::npos) << c.key;
-        const size_t valueAt = at + 3 + c.key.size();
-        text.replace(valueAt, text.find("\r\n", valueAt) - valueAt, c.value);
-        if (c.key == "ProjectFileMemoryNrAct") // a maximum beyond the list too
+        const std::string key = c.key.empty() ? "Timbas" : c.key;
+        const size_t at = text.find("\r\n" + key + "\t");
+        ASSERT_NE(at, std::string::npos);
+        const size_t from = c.key.empty() ? at + 2 : at + 3 + key.size();
+        text.replace(from, text.find("\r\n", from) - from, c.value);
+        if (key == "ProjectFileMemoryNrAct")
             text.replace(text.find("ProjectFileMemoryNrMax\t15"), 25, "ProjectFileMemoryNrMax\t40");
         writeAll(work / "QEL.INI", text);
+        ASSERT_EQ(::chmod((work / "QEL.INI").c_str(), 0600), 0);
+        struct stat was {};
+        ASSERT_EQ(::stat((work / "QEL.INI").c_str(), &was), 0);
 
         ProgramSettings &fresh = qel::createProgramSettings();
         fresh.Name = "changed before reading";
         const size_t asked = prompt.asked().size();
-        EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1) << c.key;
-        ASSERT_EQ(prompt.asked().size(), asked + 1) << c.key;
-        EXPECT_NE(prompt.asked().back().text.find("is damaged"), std::string::npos)
-            << prompt.asked().back().text;
-        EXPECT_EQ(fresh.Name, "") << c.key; // the defaults
-        EXPECT_EQ(fresh.Timbas, 5);
-        EXPECT_EQ(readAll(work / "QEL.INI"), text) << c.key; // untouched
+        EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+        EXPECT_EQ(fresh.Name, "Kontoret");
+        EXPECT_EQ(fresh.LAdress.Climate().Dir, "/data/klimat");
+        EXPECT_EQ(fresh.WorkingMode, c.workingModeRead ? 2 : 0); // after the count: the default
+        if (!c.countStops) {
+            EXPECT_EQ(fresh.Timbas, key == "Timbas" ? 5 : 9);
+            EXPECT_EQ(fresh.Tidskonstant, 300);
+            EXPECT_EQ(fresh.Batch_minne, key == "Batch_minne" ? qel::True : qel::False);
+        }
+        EXPECT_EQ(fresh.ProjectFileMemoryNrAct, 0);
+        EXPECT_LE(fresh.stapleSizeDataNrOf, 100);
+        EXPECT_LE(fresh.TotalAnalys_Fav_Ant, 256);
 
-        // Saving later keeps the damaged file beside the new one.
-        ASSERT_TRUE(fresh.SaveIniFile(work.string()));
+        // The damaged file is set aside as it was, by its own owner and mode, and the settings as read
+        // take its place, so that the next reading is without a word.
+        struct stat kept {};
+        ASSERT_EQ(::stat((work / "QEL.INI.damaged").c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_ino, was.st_ino);
+        EXPECT_EQ(kept.st_mode & 07777, 0600u);
         EXPECT_EQ(readAll(work / "QEL.INI.damaged"), text);
         EXPECT_EQ(qel::iniFileVersion(work / "QEL.INI"), 20071);
+        EXPECT_EQ(fs::status(work / "QEL.INI").permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        // Told once, in the language loaded: the file, the line and what stood there.
+        loadShippedLanguage(fresh, program / "Language", "English.cod");
+        fresh.TellStartTroubles();
+        fresh.TellStartTroubles();
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        const std::string &told = prompt.asked().back().text;
+        EXPECT_EQ(told.rfind(fresh.Language().Strings(9480) + (work / "QEL.INI").string(), 0), 0u) << told;
+        EXPECT_NE(told.find("\"" + c.value + "\""), std::string::npos) << told;
+        EXPECT_NE(told.find(fresh.Language().Strings(9490) + (work / "QEL.INI.damaged").string()),
+                  std::string::npos)
+            << told;
+        ProgramSettings &again = qel::createProgramSettings();
+        EXPECT_EQ(again.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+        EXPECT_EQ(again.Name, "Kontoret");
+        again.TellStartTroubles();
+        EXPECT_EQ(prompt.asked().size(), asked + 1);
+
         fs::remove(work / "QEL.INI.damaged");
     }
+}
+
+// A file that cannot be read at all (a pipe, a device, more than 16 MB, another user's link) is set aside
+// unread, whole, and the defaults stay.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsSetAsideUnread) {
+    struct Case {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+        int reason;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, 9486},
+        {"a link to a device", [](const fs::path &f) { fs::create_symlink("/dev/null", f); }, 9486},
+        {"one byte past 16 MB",
+         [](const fs::path &f) {
+             writeAll(f, "gN");
+             fs::resize_file(f, (16u << 20) + 1);
+         },
+         9487},
+    };
+    loadShippedLanguage(settings(), program / "Language", "English.cod");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = work / "QEL.INI";
+        c.make(file);
+        struct stat was {};
+        ASSERT_EQ(::lstat(file.c_str(), &was), 0);
+        ProgramSettings &s = settings();
+        s.Timbas = 9;
+        EXPECT_EQ(s.Load_ProgramImage_ADM(file.string()), 0);
+        EXPECT_EQ(s.Timbas, 9); // nothing read
+        struct stat kept {};
+        ASSERT_EQ(::lstat((work / "QEL.INI.damaged").c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_ino, was.st_ino);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        const size_t asked = prompt.asked().size();
+        s.TellStartTroubles();
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        const std::string &told = prompt.asked().back().text;
+        EXPECT_NE(told.find(file.string() + s.Language().Strings(9484) + s.Language().Strings(c.reason)),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find((work / "QEL.INI.damaged").string()), std::string::npos) << told;
+        fs::remove(work / "QEL.INI.damaged");
+    }
+}
+
+// Another user's link named as the settings file, to a file of ours they may not read: it is not read
+// through, and only the link itself is set aside, never a copy of what it leads to.
+TEST_F(SettingsFile, ALinkAnotherUserMadeIsNotReadThrough) {
+    if (!qeltest::canPlantLinks())
+        GTEST_SKIP() << "only root can give a link to another user";
+    ProgramSettings &s = settings();
+    s.Name = "hemlig";
+    ASSERT_TRUE(s.SaveIniFile(root.path().string()));
+    const fs::path secret = root.path() / "QEL.INI";
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const std::string bytes = readAll(secret);
+    qeltest::plantLink(work / "QEL.INI", secret);
+
+    ProgramSettings &fresh = qel::createProgramSettings();
+    EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 0);
+    EXPECT_EQ(fresh.Name, "");
+    EXPECT_TRUE(fs::is_symlink(work / "QEL.INI.damaged"));
+    EXPECT_EQ(fs::read_symlink(work / "QEL.INI.damaged"), secret);
+    EXPECT_EQ(readAll(secret), bytes);
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto &e : fs::directory_iterator(work))
+        if (fs::is_regular_file(fs::symlink_status(e.path()))) {
+            EXPECT_EQ(readAll(e.path()).find("hemlig"), std::string::npos) << e.path();
+        }
 }
 
 TEST_F(SettingsFile, UnwritableFolderSendsTheFileToTheUsersSettingsFolderAndSaysSoOnce) {
@@ -201,8 +330,6 @@ TEST_F(SettingsFile, UnwritableFolderSendsTheFileToTheUsersSettingsFolderAndSays
 }
 
 TEST_F(SettingsFile, ScheduleCountBeyondItsTableLeavesTheDefaultsAndALaterSaveWorks) {
-    // The English texts and signs of an English machine, which this case is about.
-    const qeltest::ScopedLocale english("C.UTF-8");
     // A damaged file whose schedule record gives 108 points: the rows beyond the table must never reach
     // the live settings, or the next save writes past them.
     const std::string damaged(
@@ -210,22 +337,28 @@ TEST_F(SettingsFile, ScheduleCountBeyondItsTableLeavesTheDefaultsAndALaterSaveWo
     writeAll(work / "QEL.INI", damaged);
 
     ProgramSettings &fresh = qel::createProgramSettings();
-    const size_t asked = prompt.asked().size();
+    // Read past its values that do not fit, the file ends early: what was read is kept.
+    prompt.answer(qel::MsgResult::No);
+    const size_t asked = prompt.asked().size() + 1;
     EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
-    ASSERT_EQ(prompt.asked().size(), asked + 1);
-    EXPECT_NE(prompt.asked().back().text.find("is damaged"), std::string::npos) << prompt.asked().back().text;
+    ASSERT_EQ(prompt.asked().size(), asked);
     EXPECT_EQ(fresh.GS().LShemaS(1, 1), 0);
     for (int slot = 0; slot <= qel::ShemaGrupp::kLastSlot; ++slot) {
         if (const auto &schedule = fresh.GS().slotSchedule(1, slot)) {
             EXPECT_EQ(schedule->Ntal, 0) << "slot " << slot;
         }
     }
-    EXPECT_EQ(readAll(work / "QEL.INI"), damaged);
+    EXPECT_EQ(readAll(work / "QEL.INI.damaged"), damaged);
+    loadShippedLanguage(fresh, program / "Language", "English.cod");
+    fresh.TellStartTroubles();
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_NE(prompt.asked().back().text.find(fresh.Language().Strings(9481)), std::string::npos)
+        << prompt.asked().back().text;
 
     ASSERT_TRUE(fresh.SaveIniFile(work.string()));
-    EXPECT_EQ(readAll(work / "QEL.INI.damaged"), damaged);
     ProgramSettings &again = qel::createProgramSettings();
     EXPECT_EQ(again.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    again.TellStartTroubles();
     EXPECT_EQ(prompt.asked().size(), asked + 1); // the saved file reads without a word
 }
 

@@ -4,6 +4,8 @@
 #include "support/scoped_locale.h"
 
 #include <cstdlib>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -395,6 +397,161 @@ TEST_F(Startup, TheShippedSettingsFileIsTheDefaultOfAUserWithoutSettings) {
     ScriptedStartupWindows third;
     ASSERT_EQ(start(third), StartOutcome::Run);
     EXPECT_EQ(qel::popt().Timbas, 2) << "the user's own settings come before the shipped ones";
+}
+
+// A settings file cut off in the middle of its record, recreated at the user's word: the start goes on with
+// the program's own folders (the language file is found), and the next start is no first start.
+TEST_F(SecondStart, ACutSettingsFileRecreatedKeepsTheFoldersAndTheFirstStart) {
+    const fs::path file = userFolder / "QEL.INI";
+    const std::string bytes = readAll(file);
+    writeAll(file, bytes.substr(0, bytes.size() / 3));
+    newRun();
+    ScriptedStartupWindows windows;
+    prompt.answer(qel::MsgResult::Yes);
+    const size_t asked = prompt.asked().size();
+    ASSERT_EQ(start(windows), StartOutcome::Run);
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_EQ(prompt.asked().back().buttons, qel::MsgButtons::YesNo);
+    EXPECT_EQ(qel::popt().LAdress.Language().Dir, (program / "Language").string());
+    EXPECT_EQ(qel::popt().FirstDate, "2012/01/02");
+    EXPECT_EQ(readRegString("FirstDate"), "2012/01/02");
+
+    newRun();
+    ScriptedStartupWindows next;
+    ASSERT_EQ(start(next), StartOutcome::Run);
+    EXPECT_TRUE(next.firstShown.empty());
+    EXPECT_EQ(prompt.asked().size(), asked + 1);
+}
+
+// A second start with the shipped language files, whose texts the messages about damaged files are made of.
+class SecondStartWithShippedTexts : public Startup {
+protected:
+    void SetUp() override {
+        Startup::SetUp();
+        for (const char *name : {"English.cod", "Svenska.cod"})
+            fs::copy_file(plat::folders::dataFolder() / "Language" / name, program / "Language" / name,
+                          fs::copy_options::overwrite_existing);
+        newRun();
+        ScriptedStartupWindows windows;
+        windows.firstAnswers.push_back({"Start", program.string()});
+        ASSERT_EQ(start(windows), StartOutcome::Run);
+    }
+    // The text of the language the start loaded.
+    std::string text(int n) { return qel::popt().Language().Strings(n); }
+};
+
+// A settings file damaged in one line, or that cannot be read at all, never keeps the program from starting:
+// the start reads every value that fits (the folders above all), tells the user once what did not fit and
+// where the damaged file is kept, and the next start is as any other.
+TEST_F(SecondStartWithShippedTexts, ABadSettingsFileIsToldOnceAndTheNextStartIsNormal) {
+    const fs::path file = userFolder / "QEL.INI";
+    const fs::path aside = userFolder / "QEL.INI.damaged";
+    const fs::path climate = root.path() / "klimat";
+    ProgramSettings &s = qel::popt();
+    s.Name = "Kontoret";
+    s.Timbas = 8;
+    s.Tidskonstant = 300;
+    s.LAdress.Climate().Dir = climate.string();
+    ASSERT_TRUE(s.SaveIniFile());
+    const std::string good = readAll(file);
+    const std::string language = s.Language().DefinedLanguage;
+    auto replaced = [&good](const std::string &from, const std::string &to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        std::string told; // what the message names besides the file
+        bool valuesRead;  // the good values are kept: only the bad one takes its default
+    };
+    const Case cases[] = {
+        {"a number out of range",
+         [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", "\r\nTimbas\t99999\r\n")); }, "Timbas \"99999\"",
+         true},
+        {"a letter",
+         [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", plat::utf8ToCp1252("\r\nTimbas\tåtta\r\n"))); },
+         "Timbas \"åtta\"", true},
+        {"a cut line", [&] { writeAll(file, replaced("\r\nTimbas\t8\r\n", "\r\nTimb\r\n")); }, "\"Timb\"",
+         true},
+        {"one byte past 16 MB",
+         [&] {
+             writeAll(file, good);
+             fs::resize_file(file, (16u << 20) + 1);
+         },
+         "", false},
+        {"a pipe",
+         [&] {
+             fs::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         },
+         "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        newRun();
+        ScriptedStartupWindows windows;
+        const size_t asked = prompt.asked().size();
+        ASSERT_EQ(start(windows), StartOutcome::Run);
+        EXPECT_TRUE(windows.firstShown.empty());
+        ProgramSettings &started = qel::popt();
+        EXPECT_EQ(started.Language().DefinedLanguage, language);
+        EXPECT_EQ(started.LAdress.Language().Dir, (program / "Language").string());
+        EXPECT_EQ(started.Language().Strings(735), language == "Svenska" ? "År" : "Year");
+        EXPECT_EQ(started.FirstDate, "2012/01/02");
+        EXPECT_EQ(started.Timbas, 5); // the default, where the bad value stood
+        if (c.valuesRead) {
+            EXPECT_EQ(started.Name, "Kontoret");
+            EXPECT_EQ(started.Tidskonstant, 300);
+            EXPECT_EQ(started.LAdress.Climate().Dir, climate.string());
+        } else {
+            EXPECT_EQ(started.Name, "");
+        }
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        const std::string &told = prompt.asked().back().text;
+        EXPECT_EQ(told.rfind(text(9480) + file.string(), 0), 0u) << told;
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find(text(9490) + aside.string() + "."), std::string::npos) << told;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        const std::string climateStarted = started.LAdress.Climate().Dir;
+
+        newRun();
+        ScriptedStartupWindows next;
+        ASSERT_EQ(start(next), StartOutcome::Run);
+        EXPECT_EQ(prompt.asked().size(), asked + 1) << prompt.asked().back().text;
+        EXPECT_EQ(qel::popt().Name, c.valuesRead ? "Kontoret" : "");
+        EXPECT_EQ(qel::popt().LAdress.Climate().Dir, c.valuesRead ? climate.string() : climateStarted);
+        EXPECT_EQ(qel::popt().Language().Strings(735), language == "Svenska" ? "År" : "Year");
+        fs::remove(aside);
+        writeAll(file, good);
+    }
+}
+
+// The settings store refused unread (a pipe in its place) starts empty, so the first-start window comes back;
+// after it the user is told once where the old store went, and the next start is as any other.
+TEST_F(SecondStartWithShippedTexts, ARefusedSettingsStoreIsToldOnce) {
+    const fs::path store = root.path() / "registry.txt";
+    fs::remove(store);
+    ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    newRun();
+    ScriptedStartupWindows windows;
+    windows.firstAnswers.push_back({"Start", program.string()});
+    const size_t asked = prompt.asked().size();
+    ASSERT_EQ(start(windows), StartOutcome::Run);
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    const std::string &told = prompt.asked().back().text;
+    EXPECT_EQ(told.rfind(text(9493) + store.string() + text(9496) + text(9486) + text(9494), 0), 0u) << told;
+    EXPECT_NE(told.find(text(9490) + store.string() + ".damaged."), std::string::npos) << told;
+    EXPECT_EQ(fs::symlink_status(store.string() + ".damaged").type(), fs::file_type::fifo);
+
+    newRun();
+    ScriptedStartupWindows next;
+    ASSERT_EQ(start(next), StartOutcome::Run);
+    EXPECT_TRUE(next.firstShown.empty());
+    EXPECT_EQ(prompt.asked().size(), asked + 1);
 }
 
 } // namespace
