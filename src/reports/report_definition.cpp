@@ -1,6 +1,7 @@
 #include "reports/report_definition.h"
 
 #include "common/number_input.h"
+#include "common/save_failure.h"
 #include "platform/binary_io.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
@@ -237,17 +238,21 @@ std::vector<std::string> definitionLines(const ReportDefinition &d, std::string 
     return L;
 }
 
-std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d) {
+std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d, const Services &services) {
+    constexpr int kCannotSaveText = 7682; // "Cannot save the report definition "
+    const char *cannotSave = "Cannot save the report definition ";
     std::string error;
     const std::vector<std::string> lines = definitionLines(d, error);
-    if (!error.empty())
-        return error;
     bool lossy = false;
-    const std::string bytes = plat::encodeTextLines(lines, &lossy);
-    if (lossy)
-        return "The definition holds characters that the file cannot keep";
+    const std::string bytes = error.empty() ? plat::encodeTextLines(lines, &lossy) : std::string{};
+    if (error.empty() && lossy)
+        error = "The definition holds characters that the file cannot keep";
+    if (!error.empty()) {
+        const std::string begins = services.text(kCannotSaveText);
+        return (begins.empty() ? cannotSave : begins) + path + ": " + error;
+    }
     const plat::WriteResult r = plat::replaceFileAtomically(path, bytes);
-    return r.ok ? std::string{} : r.error;
+    return r.ok ? std::string{} : saveFailureText(&services, kCannotSaveText, cannotSave, path, r);
 }
 
 // ---- Reading ----

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     // Through a file too, written atomically.
     qeltest::TempDir dir;
     const std::string path = (dir.path() / "R.QELReport").string();
-    EXPECT_EQ(writeDefinitionFile(path, d), "");
+    EXPECT_EQ(writeDefinitionFile(path, d, kNone.services), "");
     ReportDefinition fromFile;
     ASSERT_TRUE(readDefinitionFile(path, fromFile, kNone.services).ok);
     EXPECT_EQ(fromFile, d);
@@ -78,7 +79,7 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
         const std::filesystem::path shared = qeltest::sharedFolderIn(dir.path());
         qeltest::writeAll(dir / "precious.txt", "precious");
         qeltest::plantLink(shared / "x.QELReport", dir / "precious.txt");
-        const std::string error = writeDefinitionFile((shared / "x.QELReport").string(), d);
+        const std::string error = writeDefinitionFile((shared / "x.QELReport").string(), d, kNone.services);
         EXPECT_NE(error.find((dir / "precious.txt").string()), std::string::npos) << error;
         EXPECT_EQ(qeltest::readAll(dir / "precious.txt"), "precious");
     }
@@ -94,10 +95,44 @@ TEST(ReportDefinitionFile, ASaveThroughALinkOfAnotherUserIsRefused) {
          {scene.linkToFile("x.QELReport"), scene.linkToFolder() / "precious.txt"}) {
         SCOPED_TRACE(saved);
         EXPECT_FALSE(
-            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample()).empty(); }));
+            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample(), kNone.services).empty(); }));
         EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
     }
     EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
+}
+
+// A save that fails is told whole in the user's language, naming the file and what stands in the way;
+// the writer's own English reason is not shown, and the old file stays.
+TEST(ReportDefinitionFile, AFailedSaveIsToldInTheUsersLanguage) {
+    struct Swedish : qel::LocaleTexts {
+        std::string languageText(int n) override {
+            return n == 7682   ? "Kan inte spara rapportdefinitionen "
+                   : n == 7675 ? ": skyddad."
+                   : n == 7676 ? ": ej skriven."
+                   : n == 7683 ? ": ingen vanlig fil."
+                               : "";
+        }
+    } texts;
+    qel::ProgramControl control;
+    qel::UnattendedPrompt prompt;
+    const qel::Services swedish(texts, control, prompt);
+    qeltest::TempDir dir;
+    const std::filesystem::path locked = dir / "Skyddad.QELReport";
+    qeltest::writeAll(locked, "old");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    const std::filesystem::path pipe = dir / "Pipe.QELReport";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path nowhere = dir / "saknas" / "Ny.QELReport";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {locked, "Kan inte spara rapportdefinitionen " + locked.string() + ": skyddad."},
+        {pipe, "Kan inte spara rapportdefinitionen " + pipe.string() + ": ingen vanlig fil."},
+        {nowhere, "Kan inte spara rapportdefinitionen " + nowhere.string() + ": ej skriven."},
+    };
+    for (const auto &[file, said] : cases)
+        EXPECT_EQ(writeDefinitionFile(file.string(), sample(), swedish), said);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(qeltest::readAll(locked), "old");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
@@ -297,7 +332,7 @@ TEST(ReportDefinitionFile, FieldsThatCannotBeWrittenAreRefused) {
     for (const Case &c : cases) {
         ReportDefinition d = sample();
         c.change(d);
-        EXPECT_NE(writeDefinitionFile(path, d), "");
+        EXPECT_NE(writeDefinitionFile(path, d, kNone.services), "");
         std::ifstream in(path);
         std::string kept;
         std::getline(in, kept);
