@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "reports/data_container.h"
 #include "support/planted_link.h"
+#include "support/source_dir.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,46 @@ TEST(ReportDefinitionFile, AFailedSaveIsToldInTheUsersLanguage) {
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
+// A file cut short holds fewer items than a count before them declares: it is named as cut, never taken
+// as a whole definition with fewer items and none of what followed them.
+TEST(ReportDefinitionFile, AFileCutShortOfADeclaredCountIsNamedAsCut) {
+    // A definition of 300 compare files cut to a tenth of its bytes: 165 files and nothing after them.
+    const std::string kept = QEL_SOURCE_DIR "/tests/data/damaged/report-definition-cut-short.QELReport";
+    ReportDefinition d = sample();
+    const DefinitionReadResult r = readDefinitionFile(kept, d, kNone.services);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "The report definition is cut short: its NrReffile is 300, but it holds only 165 (" +
+                           kept + ")");
+    EXPECT_EQ(d, sample());
+    // Cut after the first item of each counted group: the count names the group.
+    std::string error;
+    const std::vector<std::string> lines = definitionLines(sample(), error);
+    ASSERT_EQ(error, "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"RefFiles(2)", "NrReffile is 2, but it holds only 1"},
+        {"MallNameGraph(2)", "GraphNr is 2, but it holds only 1"},
+        {"FreeText_l(2)", "FreeTextNr is 2, but it holds only 1"},
+    };
+    for (const auto &[cutAt, said] : cases) {
+        SCOPED_TRACE(cutAt);
+        std::vector<std::string> cut;
+        for (const std::string &line : lines) {
+            if (line.rfind(cutAt + S, 0) == 0)
+                break;
+            cut.push_back(line);
+        }
+        ReportDefinition back;
+        const DefinitionReadResult read = readDefinition(bytesOf(cut), back, kNone.services);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "The report definition is cut short: its " + said);
+    }
+    // An item written with an empty value is held all the same.
+    ReportDefinition empty = sample();
+    empty.refFiles = {"", ""};
+    ReportDefinition back;
+    EXPECT_TRUE(readDefinition(bytesOf(definitionLines(empty, error)), back, kNone.services).ok);
+}
+
 TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
     std::string error;
     std::vector<std::string> lines = definitionLines(sample(), error);
@@ -251,7 +292,9 @@ TEST(ReportDefinitionFile, ACountThatIsNoWholeNumberInRangeIsRefusedAsWritten) {
             EXPECT_EQ(d, sample());
         }
     ReportDefinition d;
-    ASSERT_TRUE(readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\n", d, kNone.services).ok);
+    ASSERT_TRUE(
+        readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\nRefFiles(2)\xA4\r\n", d, kNone.services)
+            .ok);
     EXPECT_EQ(d.refFiles.size(), 2u);
 }
 
