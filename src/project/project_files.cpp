@@ -168,6 +168,9 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
         if (g.TotalAnalysAuto == 0)
             host.message(s.services.text(1459), {});
         host.beep();
+    } else if (static_cast<double>(version) > kProjectFileVersion && band >= 6 && g.TotalAnalysAuto == 0) {
+        // Made by a newer program than this one: read with today's layout, as band 8 is, and told so.
+        host.message(s.services.text(1459), {});
     }
     if (band == 1) {
         const bool ok = host.ask1995(s.services.text(1457) + vb::CStr(version) + "\n" + s.services.text(1458),
