@@ -1,6 +1,7 @@
 #include "batch/analysis_file.h"
 
 #include "analysis/total_analys_class.h"
+#include "common/save_failure.h"
 #include "common/services.h"
 #include "platform/binary_io.h"
 
@@ -21,8 +22,6 @@ constexpr int kDamagedText = 7671;      // ": it is damaged, cut short or not an
 constexpr int kCannotOpenText = 7672;   // ": it cannot be opened, is not a regular file or is too large."
 constexpr int kTooManyText = 7673;      // "Too many measures for the analysis file "
 constexpr int kCannotSaveText = 7674;   // "Cannot save the analysis file "
-constexpr int kRefusedText = 7675;      // ": it is write-protected, a folder, or reached through a link ..."
-constexpr int kNotWrittenText = 7676;   // ": it could not be written; the disk may be full, ..."
 
 std::string textOf(const Services *services, int number, const char *english) {
     if (services != nullptr)
@@ -93,13 +92,7 @@ bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass 
         return true;
     }
     // The writer's own reason is in English: the user is told what stands in the way.
-    error = textOf(services, kCannotSaveText, "Cannot save the analysis file ") + file.string() +
-            (r.refused ? textOf(services, kRefusedText,
-                                ": it is write-protected, a folder, or reached through a link another user "
-                                "made, so it is not replaced.")
-                       : textOf(services, kNotWrittenText,
-                                ": it could not be written; the disk may be full, or the folder may not be "
-                                "written."));
+    error = saveFailureText(services, kCannotSaveText, "Cannot save the analysis file ", file, r);
     return false;
 }
 

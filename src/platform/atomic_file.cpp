@@ -130,6 +130,8 @@ struct Resolved {
     Descriptor folder;
     fs::path folderShown; // the folder as walked, for messages
     std::string name;     // empty: the walk ends in the folder itself
+    fs::path planted;     // a link another user made that the walk met, and where it leads
+    fs::path leadsTo;
 };
 
 enum class WalkEnd { Done, Failed, Planted };
@@ -208,6 +210,8 @@ WalkEnd walk(const fs::path &name, bool followLast, bool create, Resolved &out, 
                 }
                 link.resize(static_cast<size_t>(n));
                 if (plantedLink(st)) {
+                    out.planted = shown / part;
+                    out.leadsTo = link;
                     error = describePlanted(shown / part, link);
                     return WalkEnd::Planted;
                 }
@@ -416,8 +420,10 @@ WriteResult replaceIn(int folder, const fs::path &folderShown, const std::string
     return r;
 }
 
-WriteResult walkFailure(WalkEnd end, std::string error, int err) {
+WriteResult walkFailure(WalkEnd end, std::string error, int err, const Resolved &at) {
     WriteResult r;
+    r.linkMadeByAnother = at.planted;
+    r.linkLeadsTo = at.leadsTo;
     r.refused = end == WalkEnd::Planted;
     r.plantedLink = r.refused;
     r.errorNumber = err;
@@ -451,7 +457,7 @@ WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes
         // A folder on the way that is missing or cannot be entered leaves no place for the temporary.
         if (end == WalkEnd::Failed && err != ELOOP && !at.folder.valid())
             error = describe("Cannot create a temporary file in", target.parent_path(), err);
-        return walkFailure(end, std::move(error), err);
+        return walkFailure(end, std::move(error), err, at);
     }
     return replaceIn(at.folder.get(), at.folderShown, at.name, target, bytes);
 }
@@ -481,7 +487,7 @@ SafeFolder openFolderSafely(const fs::path &folder, bool create, WriteResult &wh
     // The folder is the last part of its own walk: walked into, as any folder on the way.
     const WalkEnd end = walk(folder / ".", true, create, at, error, err);
     if (end != WalkEnd::Done) {
-        why = walkFailure(end, std::move(error), err);
+        why = walkFailure(end, std::move(error), err, at);
         return opened;
     }
     opened.fd_ = ::dup(at.folder.get());

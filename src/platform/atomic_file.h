@@ -29,6 +29,8 @@ struct WriteResult {
     bool plantedLink = false; // refused: reached through a link another user made
     bool notRegular = false;  // refused: the target is a device, FIFO or socket
     int errorNumber = 0;      // the system's reason where one failed, 0 otherwise
+    std::filesystem::path linkMadeByAnother{}; // plantedLink: that link, and where it leads
+    std::filesystem::path linkLeadsTo{};
     explicit operator bool() const { return ok; }
 };
 

@@ -1152,8 +1152,10 @@ namespace {
 // A facade's wall is at most ten times the floor area high and long: a building one metre deep with
 // storeys of ten metres.
 constexpr double kWallPerFloorArea = 10;
-// The volume is at most fifty metres high over the floor area: a hangar's or an atrium's.
+// The volume is at most fifty metres high over the floor area: a hangar's or an atrium's; and at least one
+// metre, lower than any room, once a volume is given.
 constexpr double kVolumePerFloorArea = 50;
+constexpr double kLeastVolumePerFloorArea = 1;
 // A roof or a ground slab is at most ten times the floor area, as a wall is: a steep roof is about twice
 // its footprint, and the heated floor may be a small part of the footprint.
 constexpr double kFootprintPerFloorArea = 10;
@@ -1240,6 +1242,16 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
             problems.push_back({"Qe_Totalyta", floor,
                                 "(>= Qe_VOLYM / " + number(kVolumePerFloorArea) + " m = " +
                                     m2(volume / kVolumePerFloorArea) + ")"});
+        floorNamed = true;
+    } else if (within("Qe_VOLYM", volume) && volume > 0 && volume < kLeastVolumePerFloorArea * floor) {
+        // (A volume of 0 is a model's that was never given one.)
+        problems.push_back({"Qe_VOLYM", volume,
+                            "(>= " + number(kLeastVolumePerFloorArea) + " m × Qe_Totalyta = " +
+                                number(kLeastVolumePerFloorArea * floor) + " m³)"});
+        if (!floorNamed)
+            problems.push_back({"Qe_Totalyta", floor,
+                                "(<= Qe_VOLYM / " + number(kLeastVolumePerFloorArea) + " m = " +
+                                    m2(volume / kLeastVolumePerFloorArea) + ")"});
         floorNamed = true;
     }
     // The entry that gives the most is named, each of its three values: lowering one of them is what
@@ -1589,6 +1601,16 @@ void choiceProblems(const Project &p, std::vector<InputValueProblem> &problems) 
 // the other are shared out, and the shares (BetweenTempAndel and what is worked out of it) are the read's
 // own. Crossed limits are named by the two the user sets, not by the shares they give.
 void hotWaterLimitProblems(const HotWater_Class &w, std::vector<InputValueProblem> &problems) {
+    // The shares are worked out in single precision: 1 - 0.6 - 0.4 may come out -1.5e-08, a rounding of 0
+    // and no value anyone set, so a share that misses [0, 1] by no more than that stands.
+    constexpr double rounding = 4 * std::numeric_limits<float>::epsilon();
+    std::erase_if(problems, [](const InputValueProblem &p) {
+        const std::string name = plainName(p.label);
+        for (const char *share : {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel", "SommerPart", "WinterPart"})
+            if (name == share)
+                return p.value >= -rounding && p.value <= 1 + rounding;
+        return false;
+    });
     const InputRange *summer = FindInputRange("SommerTemp");
     const InputRange *winter = FindInputRange("WinterTemp");
     const double s = w.SommerTemp;

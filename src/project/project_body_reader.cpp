@@ -902,7 +902,9 @@ struct LaterSections {
 
     // The heat supply, as the file's version wrote it.
     void embeddedHeatSupply() {
-        std::int32_t fileVersion = x.FileVersion;
+        // A file of a newer program is read with today's layout and told as such when it opens: the
+        // heat-supply record's check numbers are then held to today's version, not to the file's.
+        std::int32_t fileVersion = std::min(x.FileVersion, kProjectFileVersion);
         if (static_cast<double>(version) == 201010) {
             const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
             if (b == '2') {

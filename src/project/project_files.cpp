@@ -7,6 +7,7 @@
 #include "common/date_text_utils.h"
 #include "common/file_date_stamp.h"
 #include "common/helper_services.h"
+#include "common/save_failure.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_globals.h"
@@ -227,6 +228,9 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
         if (g.TotalAnalysAuto == 0)
             host.message(s.services.text(1459), {});
         host.beep();
+    } else if (static_cast<double>(version) > kProjectFileVersion && band >= 6 && g.TotalAnalysAuto == 0) {
+        // Made by a newer program than this one: read with today's layout, as band 8 is, and told so.
+        host.message(s.services.text(1459), {});
     }
     if (band == 1) {
         const bool ok = host.ask1995(s.services.text(1457) + vb::CStr(version) + "\n" + s.services.text(1458),
@@ -340,6 +344,7 @@ constexpr int kCannotStoreText = 7621;       // "The project cannot be stored in
 constexpr int kAnotherNameText = 7622;       // "Do you want to store it under another name?"
 constexpr int kCannotStoreTitleText = 7623;  // "Cannot store the project file!"
 constexpr int kChooseProjectFileText = 7624; // "Choose project file"
+constexpr int kCannotSaveText = 7681;        // "Cannot save the project file "
 
 } // namespace
 
@@ -347,12 +352,11 @@ bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
                        const std::function<void(plat::BinaryWriter &)> &write) {
     Project &p = *s.document.model;
     const std::int16_t changedBefore = p.DataChanged;
+    plat::WriteResult written;
     try {
         plat::BinaryWriter out;
         write(out);
-        const plat::WriteResult written = out.saveTo(target);
-        if (!written)
-            throw std::runtime_error(written.error);
+        written = out.saveTo(target);
     } catch (const std::exception &e) {
         // The writer cleared the flag on its way; the changes are not on disk.
         p.DataChanged = changedBefore;
@@ -361,6 +365,15 @@ bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
         if (dynamic_cast<const vb::Overflow *>(&e) != nullptr)
             why += problemLines(TextsTooLong(p));
         s.host.warning(why, s.services.text(1727));
+        s.globals.ProjectReadFailed = vb::vbTrue;
+        return false;
+    }
+    if (!written) {
+        p.DataChanged = changedBefore;
+        // The writer's own reason is in English: the user is told what stands in the way.
+        s.host.warning(saveFailureText(&s.services, kCannotSaveText, "Cannot save the project file ", target,
+                                       written),
+                       s.services.text(1727));
         s.globals.ProjectReadFailed = vb::vbTrue;
         return false;
     }

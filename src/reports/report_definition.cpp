@@ -1,6 +1,7 @@
 #include "reports/report_definition.h"
 
 #include "common/number_input.h"
+#include "common/save_failure.h"
 #include "platform/binary_io.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace qel::reports {
@@ -237,17 +239,21 @@ std::vector<std::string> definitionLines(const ReportDefinition &d, std::string 
     return L;
 }
 
-std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d) {
+std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d, const Services &services) {
+    constexpr int kCannotSaveText = 7682; // "Cannot save the report definition "
+    const char *cannotSave = "Cannot save the report definition ";
     std::string error;
     const std::vector<std::string> lines = definitionLines(d, error);
-    if (!error.empty())
-        return error;
     bool lossy = false;
-    const std::string bytes = plat::encodeTextLines(lines, &lossy);
-    if (lossy)
-        return "The definition holds characters that the file cannot keep";
+    const std::string bytes = error.empty() ? plat::encodeTextLines(lines, &lossy) : std::string{};
+    if (error.empty() && lossy)
+        error = "The definition holds characters that the file cannot keep";
+    if (!error.empty()) {
+        const std::string begins = services.text(kCannotSaveText);
+        return (begins.empty() ? cannotSave : begins) + path + ": " + error;
+    }
     const plat::WriteResult r = plat::replaceFileAtomically(path, bytes);
-    return r.ok ? std::string{} : r.error;
+    return r.ok ? std::string{} : saveFailureText(&services, kCannotSaveText, cannotSave, path, r);
 }
 
 // ---- Reading ----
@@ -329,6 +335,7 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
     d.splitSign = plat::cp1252ToUtf8(std::string(1, static_cast<char>(first)));
     const std::string &S = d.splitSign;
     std::map<std::string, std::string, std::less<>> keyed;
+    std::set<std::string, std::less<>> held; // every key a line holds, with a value or without
     std::vector<std::string> variableLines, equationLines;
     for (size_t k = 1; k < raw.size(); ++k) {
         std::string line = plat::cp1252ToUtf8(raw[k]);
@@ -337,6 +344,7 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
             continue;
         std::string key = line.substr(0, at);
         std::string value = line.substr(at + S.size());
+        held.insert(key);
         if (key == "TemplateVariable")
             variableLines.push_back(std::move(value));
         else if (key == "Equation")
@@ -374,11 +382,23 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
         return true;
     };
 
+    // A file cut short holds fewer items than a count before them declares: the writer writes every item's
+    // lines, so a line missing there is a file that ended early, never an item to take as empty.
+    auto holdsAll = [&](const std::string &countKey, int n, const std::string &itemKey) {
+        for (int i = 1; i <= n; ++i)
+            if (held.find(ArrayName(itemKey, i)) == held.end()) {
+                res.error = "The report definition is cut short: its " + countKey + " is " + std::to_string(n) +
+                            ", but it holds only " + std::to_string(i - 1);
+                return false;
+            }
+        return true;
+    };
+
     d.multireport = num("Multireport");
     d.refFileOption = num("RefFileOption") == 1 ? 1 : 0;
     d.referenceFile = str("ReferenceFile");
     int nFiles = 0, nGraphs = 0, nTexts = 0;
-    if (!count("NrReffile", kMaxListEntries, nFiles))
+    if (!count("NrReffile", kMaxListEntries, nFiles) || !holdsAll("NrReffile", nFiles, "RefFiles"))
         return res;
     for (int i = 1; i <= nFiles; ++i)
         d.refFiles.push_back(str(ArrayName("RefFiles", i)));
@@ -387,7 +407,8 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
     d.reportName = str("ReportName");
     d.stdUrl = str("StdUrl");
     d.templateFile = str("TempletFileName");
-    if (!count("GraphNr", kMaxListEntries, nGraphs))
+    // A diagram's axis line is the last of its lines.
+    if (!count("GraphNr", kMaxListEntries, nGraphs) || !holdsAll("GraphNr", nGraphs, "Yax"))
         return res;
     for (int gi = 1; gi <= nGraphs; ++gi) {
         ReportDiagram g;
@@ -456,7 +477,8 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
         res.error = "The report definition has more than 999 variables";
         return res;
     }
-    if (!count("FreeTextNr", kMaxListEntries, nTexts))
+    // A free text's name line is the later of its two.
+    if (!count("FreeTextNr", kMaxListEntries, nTexts) || !holdsAll("FreeTextNr", nTexts, "FreeTextN_l"))
         return res;
     for (int t = 1; t <= nTexts; ++t)
         d.freeTexts.push_back({str(ArrayName("FreeText_l", t)), str(ArrayName("FreeTextN_l", t))});

@@ -130,8 +130,9 @@ std::string reportDocumentFileName(const std::string &reportName);
 // The file's lines (UTF-8, without ends), line 1 the split sign. Empty with a reason when a field cannot be
 // written: a line break in a field, or the split sign inside a field that is followed by another.
 std::vector<std::string> definitionLines(const ReportDefinition &d, std::string &error);
-// Writes the file atomically (Windows-1252, CRLF). Empty on success, else what failed.
-std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d);
+// Writes the file atomically (Windows-1252, CRLF). Empty on success, else why, naming the file, in the
+// language of services.
+std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d, const Services &services);
 
 struct DefinitionReadResult {
     bool ok = false;

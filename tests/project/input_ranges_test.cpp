@@ -351,6 +351,28 @@ TEST(InputRanges, CrossedHotWaterLimitsAreNamedByTheLimitsNotByTheirShares) {
     EXPECT_EQ(named, "SommerTemp = -60 (>= WinterTemp = 0 °C); WinterTemp = 0 (<= SommerTemp = -60 °C); ");
 }
 
+// The shares worked out of the hot water's limits in single precision may miss [0, 1] by a rounding: that
+// refuses no run; a share further out is named as before.
+TEST(InputRanges, AHotWaterShareWithinARoundingOfItsRangeStands) {
+    Project p;
+    p.Qe_Totalyta = 100;
+    const auto named = [&](float between) {
+        HotWater_Class w;
+        w.SommerTempAndel = 0.6f;
+        w.WinterTempAndel = 0.4f;
+        w.BetweenTempAndel = between;
+        std::string text;
+        for (const InputValueProblem &problem : InputsOutOfRange({p, &w}))
+            if (problem.label.find("Andel") != std::string::npos)
+                text += problem.label + "; ";
+        return text;
+    };
+    EXPECT_EQ(named(-1.490116e-08f), "");
+    EXPECT_EQ(named(1 + 1.2e-7f), "");
+    EXPECT_EQ(named(-0.001f), "BetweenTempAndel; ");
+    EXPECT_EQ(named(1.001f), "BetweenTempAndel; ");
+}
+
 // Bridges counted per m² of net area are at most ten on each m²; counted as occurrences they are not held
 // to it.
 TEST(InputRanges, BridgesPerSquareMetreAreAtMostTen) {
@@ -419,6 +441,23 @@ TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
     EXPECT_EQ(labels(p), "");
     p.Qe_VOLYM = 5001;
     EXPECT_EQ(labels(p), "Qe_VOLYM; Qe_Totalyta; ");
+    // And at least one metre over it: a floor of 1e7 m² under an office of 1,620 m³ is no building's.
+    p.Qe_VOLYM = 100;
+    EXPECT_EQ(labels(p), "");
+    p.Qe_VOLYM = 99;
+    EXPECT_EQ(labels(p), "Qe_VOLYM; Qe_Totalyta; ");
+    p.Qe_Totalyta = 1e7f;
+    p.Qe_VOLYM = 1620;
+    for (int i = 0; i <= 3; ++i)
+        p.Qe_Wall(i, 0) = 0;
+    std::string said;
+    for (const InputValueProblem &problem : InputRelationsBroken(p))
+        said += problem.text() + "; ";
+    EXPECT_EQ(said, "Qe_VOLYM = 1620 (>= 1 m × Qe_Totalyta = 1e+07 m³); Qe_Totalyta = 1e+07 (<= Qe_VOLYM / 1 m = "
+                    "1620 m²); ");
+    p.Qe_Totalyta = 100;
+    for (int i = 0; i <= 3; ++i)
+        p.Qe_Wall(i, 0) = 50;
     p.Qe_VOLYM = 300;
     // 100 m² allow the extra users 5e7 Wh a year.
     p.Qe_Antal_ExtraEl = 2;

@@ -16,10 +16,13 @@
 #include "support/manual_clock.h"
 #include "support/planted_link.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <functional>
 
 namespace {
@@ -483,6 +486,66 @@ TEST_F(Commands, AFailedSaveStopsTheCallerAndKeepsTheChangesUnsaved) {
     const std::size_t at = w.find(path("nofolder/p.qel"));
     EXPECT_NE(at, std::string::npos) << w;
     EXPECT_EQ(w.find(path("nofolder/p.qel"), at + 1), std::string::npos) << w;
+}
+
+// A save that fails is told whole in the session's language, naming the file and what stands in the way,
+// never the writer's own English reason; the old file stays.
+TEST_F(Commands, AFailedSaveIsToldInTheSessionsLanguage) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
+    const std::string cannot = "Kan inte spara projektfilen ";
+    const std::string notWritten = ": den kunde inte skrivas; disken kan vara full, eller mappen får inte skrivas.";
+    struct Case {
+        const char *name;
+        std::string file;
+        std::function<void()> prepare; // what stands in the way
+        std::string said;
+    };
+    const std::string full = path("full.qel");
+    std::vector<Case> cases = {
+        {"a missing folder", path("saknas/p.qel"), [] {}, cannot + path("saknas/p.qel") + notWritten},
+        // A file-size limit fails the write half-way, as a full disk does, even for root.
+        {"a write that fails half-way", full,
+         [&] {
+             qeltest::writeAll(full, "old");
+             rlimit small{};
+             ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &small), 0);
+             small.rlim_cur = 1024;
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+         },
+         cannot + full + notWritten},
+    };
+    std::filesystem::path shared;
+    if (qeltest::canPlantLinks()) {
+        shared = qeltest::sharedFolderIn(dir.path());
+        qeltest::writeAll(path("precious.txt"), "precious");
+        cases.push_back({"a link another user made", (shared / "x.qel").string(),
+                         [&] { qeltest::plantLink(shared / "x.qel", path("precious.txt")); },
+                         cannot + (shared / "x.qel").string() +
+                             ": den nås genom en länk som en annan användare har gjort, så länken följs inte: " +
+                             (shared / "x.qel").string() + " -> " + path("precious.txt")});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        warnings.clear();
+        NewProject(0);
+        project().Ps_AktuelProjectFile = c.file;
+        project().ProjectTitle = "p";
+        project().Pv_ChangeTime = 1;
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        c.prepare();
+        const bool saved = SaveProjectCommand("", 1, 6);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0], c.said);
+    }
+    EXPECT_EQ(qeltest::readAll(full), "old");
+    if (!shared.empty()) {
+        EXPECT_EQ(qeltest::readAll(path("precious.txt")), "precious");
+    }
 }
 
 // A link another user made in a folder anyone may write does not lead the save to a file of the user's

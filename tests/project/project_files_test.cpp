@@ -13,6 +13,8 @@
 #include "startup/open_project_files.h"
 #include "support/shipped_program.h"
 
+#include "support/source_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -370,6 +372,51 @@ TEST_F(RefusedFiles, The1995GenerationNeedsTheUsersConsentAndReadsNothing) {
     EXPECT_EQ(ReadProjectFile(path("1995.qel"), 0), 1);
     EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
     EXPECT_EQ(project().Qe_Totalyta, 77);
+}
+
+// A file of a newer program than this one is told as such by text 1459, in the bands that read it
+// silently too, and read with today's layout: the heat-supply record's own check of its version, which
+// would call the heat plants' description too old, says nothing then.
+TEST_F(RefusedFiles, AFileOfANewerProgramIsToldAsSuchAndNothingElse) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("p.qel");
+    project().Qe_Totalyta = 432;
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string saved = qeltest::readAll(path("p.qel"));
+    qeltest::setLanguageText(1459, "newer");
+    for (float version : {201207.0f, 201400.0f, 210001.0f, 219999.0f, 299999.0f}) {
+        std::string bytes = saved;
+        bytes.replace(0, 4, floatBytes(version));
+        qeltest::writeAll(path("future.qel"), bytes);
+        SCOPED_TRACE(version);
+        messages.clear();
+        warnings.clear();
+        state->recordingPrompt.messages.clear();
+        project().Qe_Totalyta = 1;
+        EXPECT_EQ(ReadProjectFile(path("future.qel"), 0), 1);
+        EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+        EXPECT_EQ(messages, std::vector<std::string>{"newer"});
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_TRUE(state->recordingPrompt.messages.empty());
+        EXPECT_EQ(project().Qe_Totalyta, 432);
+    }
+    // An office a newer program wrote, as kept.
+    const std::string kept = QEL_SOURCE_DIR "/tests/data/damaged/project-of-a-newer-program-201400.qel";
+    messages.clear();
+    state->recordingPrompt.messages.clear();
+    EXPECT_EQ(ReadProjectFile(kept, 0), 1);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(messages, std::vector<std::string>{"newer"});
+    EXPECT_TRUE(state->recordingPrompt.messages.empty());
+    // Today's version, and the generation before, are no newer program's.
+    for (float version : {201206.0f, 200301.0f}) {
+        std::string bytes = saved;
+        bytes.replace(0, 4, floatBytes(version));
+        qeltest::writeAll(path("today.qel"), bytes);
+        messages.clear();
+        ReadProjectFile(path("today.qel"), 0);
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), "newer"), 0) << version;
+    }
 }
 
 TEST_F(RefusedFiles, NewerThan2200IsReadAfterAWarningAndABeep) {

@@ -3,12 +3,14 @@
 #include "platform/cp1252.h"
 #include "reports/data_container.h"
 #include "support/planted_link.h"
+#include "support/source_dir.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     // Through a file too, written atomically.
     qeltest::TempDir dir;
     const std::string path = (dir.path() / "R.QELReport").string();
-    EXPECT_EQ(writeDefinitionFile(path, d), "");
+    EXPECT_EQ(writeDefinitionFile(path, d, kNone.services), "");
     ReportDefinition fromFile;
     ASSERT_TRUE(readDefinitionFile(path, fromFile, kNone.services).ok);
     EXPECT_EQ(fromFile, d);
@@ -78,7 +80,7 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
         const std::filesystem::path shared = qeltest::sharedFolderIn(dir.path());
         qeltest::writeAll(dir / "precious.txt", "precious");
         qeltest::plantLink(shared / "x.QELReport", dir / "precious.txt");
-        const std::string error = writeDefinitionFile((shared / "x.QELReport").string(), d);
+        const std::string error = writeDefinitionFile((shared / "x.QELReport").string(), d, kNone.services);
         EXPECT_NE(error.find((dir / "precious.txt").string()), std::string::npos) << error;
         EXPECT_EQ(qeltest::readAll(dir / "precious.txt"), "precious");
     }
@@ -94,10 +96,84 @@ TEST(ReportDefinitionFile, ASaveThroughALinkOfAnotherUserIsRefused) {
          {scene.linkToFile("x.QELReport"), scene.linkToFolder() / "precious.txt"}) {
         SCOPED_TRACE(saved);
         EXPECT_FALSE(
-            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample()).empty(); }));
+            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample(), kNone.services).empty(); }));
         EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
     }
     EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
+}
+
+// A save that fails is told whole in the user's language, naming the file and what stands in the way;
+// the writer's own English reason is not shown, and the old file stays.
+TEST(ReportDefinitionFile, AFailedSaveIsToldInTheUsersLanguage) {
+    struct Swedish : qel::LocaleTexts {
+        std::string languageText(int n) override {
+            return n == 7682   ? "Kan inte spara rapportdefinitionen "
+                   : n == 7675 ? ": skyddad."
+                   : n == 7676 ? ": ej skriven."
+                   : n == 7683 ? ": ingen vanlig fil."
+                               : "";
+        }
+    } texts;
+    qel::ProgramControl control;
+    qel::UnattendedPrompt prompt;
+    const qel::Services swedish(texts, control, prompt);
+    qeltest::TempDir dir;
+    const std::filesystem::path locked = dir / "Skyddad.QELReport";
+    qeltest::writeAll(locked, "old");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    const std::filesystem::path pipe = dir / "Pipe.QELReport";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path nowhere = dir / "saknas" / "Ny.QELReport";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {locked, "Kan inte spara rapportdefinitionen " + locked.string() + ": skyddad."},
+        {pipe, "Kan inte spara rapportdefinitionen " + pipe.string() + ": ingen vanlig fil."},
+        {nowhere, "Kan inte spara rapportdefinitionen " + nowhere.string() + ": ej skriven."},
+    };
+    for (const auto &[file, said] : cases)
+        EXPECT_EQ(writeDefinitionFile(file.string(), sample(), swedish), said);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(qeltest::readAll(locked), "old");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+// A file cut short holds fewer items than a count before them declares: it is named as cut, never taken
+// as a whole definition with fewer items and none of what followed them.
+TEST(ReportDefinitionFile, AFileCutShortOfADeclaredCountIsNamedAsCut) {
+    // A definition of 300 compare files cut to a tenth of its bytes: 165 files and nothing after them.
+    const std::string kept = QEL_SOURCE_DIR "/tests/data/damaged/report-definition-cut-short.QELReport";
+    ReportDefinition d = sample();
+    const DefinitionReadResult r = readDefinitionFile(kept, d, kNone.services);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "The report definition is cut short: its NrReffile is 300, but it holds only 165 (" +
+                           kept + ")");
+    EXPECT_EQ(d, sample());
+    // Cut after the first item of each counted group: the count names the group.
+    std::string error;
+    const std::vector<std::string> lines = definitionLines(sample(), error);
+    ASSERT_EQ(error, "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"RefFiles(2)", "NrReffile is 2, but it holds only 1"},
+        {"MallNameGraph(2)", "GraphNr is 2, but it holds only 1"},
+        {"FreeText_l(2)", "FreeTextNr is 2, but it holds only 1"},
+    };
+    for (const auto &[cutAt, said] : cases) {
+        SCOPED_TRACE(cutAt);
+        std::vector<std::string> cut;
+        for (const std::string &line : lines) {
+            if (line.rfind(cutAt + S, 0) == 0)
+                break;
+            cut.push_back(line);
+        }
+        ReportDefinition back;
+        const DefinitionReadResult read = readDefinition(bytesOf(cut), back, kNone.services);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "The report definition is cut short: its " + said);
+    }
+    // An item written with an empty value is held all the same.
+    ReportDefinition empty = sample();
+    empty.refFiles = {"", ""};
+    ReportDefinition back;
+    EXPECT_TRUE(readDefinition(bytesOf(definitionLines(empty, error)), back, kNone.services).ok);
 }
 
 TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
@@ -216,7 +292,9 @@ TEST(ReportDefinitionFile, ACountThatIsNoWholeNumberInRangeIsRefusedAsWritten) {
             EXPECT_EQ(d, sample());
         }
     ReportDefinition d;
-    ASSERT_TRUE(readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\n", d, kNone.services).ok);
+    ASSERT_TRUE(
+        readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\nRefFiles(2)\xA4\r\n", d, kNone.services)
+            .ok);
     EXPECT_EQ(d.refFiles.size(), 2u);
 }
 
@@ -297,7 +375,7 @@ TEST(ReportDefinitionFile, FieldsThatCannotBeWrittenAreRefused) {
     for (const Case &c : cases) {
         ReportDefinition d = sample();
         c.change(d);
-        EXPECT_NE(writeDefinitionFile(path, d), "");
+        EXPECT_NE(writeDefinitionFile(path, d, kNone.services), "");
         std::ifstream in(path);
         std::string kept;
         std::getline(in, kept);

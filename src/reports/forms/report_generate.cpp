@@ -707,13 +707,9 @@ bool ReportGenerate::saveDefinition() {
     if (!chosen)
         return false;
     const fs::path file = *chosen;
-    const std::string error = reports::writeDefinitionFile(file.string(), state_.definition);
+    const std::string error = reports::writeDefinitionFile(file.string(), state_.definition, host_.services);
     if (!error.empty()) {
-        besideBox([&] {
-            return host_.services.prompt().messageBox("The report " + file.string() +
-                                                          " was not saved: " + error,
-                                                      MsgButtons::OK, MsgIcon::Exclamation);
-        });
+        besideBox([&] { return host_.services.prompt().messageBox(error, MsgButtons::OK, MsgIcon::Exclamation); });
         return false;
     }
     return true;

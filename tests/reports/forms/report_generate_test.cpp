@@ -29,6 +29,7 @@
 #include "support/figures.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_desktop.h"
@@ -51,7 +52,9 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -197,7 +200,8 @@ protected:
         d.saveArea = (root / "out").string();
         d.reportName = "Energy report.doc";
         d.saveReport = 1;
-        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d), "");
+        const qel::UnattendedServices quiet;
+        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d, quiet.services), "");
         writeTemplate(reports / "Report.docx", paragraph("Heat of the project: QEL_heat") +
                                                    paragraph("Heat of the compare file: QEL_heat[1]") +
                                                    chartParagraph("Chart1"));
@@ -342,6 +346,34 @@ TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFile
     EXPECT_TRUE(w.lastGeneration().documentWritten);
     EXPECT_NE(qeltest::readAll(report), "old");
     EXPECT_EQ(opened, (std::vector<std::string>{report.string()}));
+}
+
+// A definition whose write fails on the way is told whole in the session's language, naming the file and
+// what stands in the way; the old file stays.
+TEST_F(ReportGenerateWindow, ADefinitionSaveThatFailsIsToldInTheSessionsLanguage) {
+    writeDefinition("Energy", {});
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    const fs::path file = reports / "Energy.QELReport";
+    const std::string before = qeltest::readAll(file);
+    prompt.answer(MsgResult::OK);
+    // A file-size limit fails the write half-way, as a full disk does, even for root.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = w.saveDefinition();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(prompt.asked().back().text,
+              "Kan inte spara rapportdefinitionen " + file.string() +
+                  ": den kunde inte skrivas; disken kan vara full, eller mappen får inte skrivas.");
+    EXPECT_EQ(qeltest::readAll(file), before);
 }
 
 // A definition whose file may not be replaced is offered another name, as the project save offers one.
