@@ -7,6 +7,7 @@
 #include "climate/climate_text.h"
 #include "climate/sveby16_climate.h"
 #include "climate/sveby16_data.h"
+#include "common/file_refusal.h"
 #include "platform/binary_io.h"
 #include "platform/text_file.h"
 #include "platform/vb.h"
@@ -20,6 +21,63 @@ namespace {
 
 // A reading gives up after this many attempts to find a climate file that its folder search named.
 constexpr int kMaxAttempts = 3;
+
+constexpr int kNotChangedText = 1230; // "The climate has not been changed."
+constexpr int kMarksWrongText = 1252; // "The control marks of the climate file are wrong:"
+constexpr int kNotUsedText = 7759;    // "It is not used; the program goes on without it."
+constexpr int kEndsEarlyText = 7760;  // ": it ends before the values it should hold."
+
+LanguageText textsOf(ClimateHost &host) {
+    return [&host](int n) { return host.Strings(n); };
+}
+
+// A climate file whose control marks say it is not one: its values are not taken.
+class MarksWrong : public std::runtime_error {
+public:
+    MarksWrong(std::int16_t x, std::int16_t y) : std::runtime_error("control marks"), X(x), Y(y) {}
+    std::int16_t X;
+    std::int16_t Y;
+};
+
+// The reason the reader refuses something that is no file at path (a folder, a device, a pipe), as its
+// own read gives it.
+std::string nonFileRefusal(ClimateHost &host, const std::string &path) {
+    const std::optional<std::filesystem::path> real = climfiles::resolveNoCase(path);
+    try {
+        (void)plat::readFileBytes(real ? *real : std::filesystem::path(path), 0);
+    } catch (const plat::FileReadError &refusal) {
+        if (refusal.refusal() != plat::ReadRefusal::TooLarge)
+            return FileRefusalText(refusal, textsOf(host));
+    }
+    return host.Strings(7750) + path + host.Strings(7752);
+}
+
+// A refused climate file is told with the reading's title; while the program starts, once.
+void tellRefusal(ClimateGlobals &g, ClimateHost &host, const std::string &text) {
+    if (host.programStarting()) {
+        if (g.refusalToldAtStart == text)
+            return;
+        g.refusalToldAtStart = text;
+    }
+    host.message(text, ClimateIcon::Exclamation, host.Strings(1254));
+}
+
+// A site's climate that is no file is named, and the climate in place stays.
+bool refuseNonFile(ClimateGlobals &g, ClimateHost &host, const std::string &path) {
+    tellRefusal(g, host, nonFileRefusal(host, path) + "\n" + host.Strings(kNotChangedText));
+    return false;
+}
+
+// Whether the file beside a climate file can be read; one that is no file is named and left out, as a
+// missing one is.
+bool sideFileThere(ClimateHost &host, const std::string &path) {
+    if (climfiles::nonFileAt(path)) {
+        host.message(nonFileRefusal(host, path) + "\n" + host.Strings(kNotUsedText),
+                     ClimateIcon::Exclamation);
+        return false;
+    }
+    return climfiles::existsNoCase(path);
+}
 
 // Everything a reading gathers before the program takes it over.
 struct PendingClimate {
@@ -71,18 +129,22 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
         p.header = readClimateHeader(file, &p.rejected);
     stage = 0;
     p.body = readClimateBody(file, *p.tables, stage, &p.rejected);
+    // Marks that are both wrong say the body is not laid out as a climate: its hours would run to a year
+    // that means nothing.
+    if (p.body.X != 1111 && p.body.Y != 2222)
+        throw MarksWrong(p.body.X, p.body.Y);
 
     p.hasClmPath = climtext::containsNoCase(full, ".clm");
     stage = 8;
     if (p.hasClmPath) {
         std::string sta = sideFile(full, ".sta");
-        p.statisticsFound = climfiles::existsNoCase(sta);
+        p.statisticsFound = sideFileThere(host, sta);
         if (p.statisticsFound)
             ReadStatisticsFile(sta, *p.tables);
         else
             clearStatistics(*p.tables);
         std::string hum = sideFile(full, ".hum");
-        p.humidityFound = climfiles::existsNoCase(hum);
+        p.humidityFound = sideFileThere(host, hum);
         p.tables->HumFlag = p.humidityFound ? 1 : 0;
         for (auto &row : p.tables->HumTable)
             row.fill(0);
@@ -91,7 +153,7 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
             readHumidityFile(hum, *p.tables, host.services().value_or(unattended.services));
         }
         std::string stf = sideFile(full, ".stf");
-        if (climfiles::existsNoCase(stf))
+        if (sideFileThere(host, stf))
             p.detailed = readDetailedTempFile(climfiles::resolveNoCase(stf)->string(), &p.rejected);
     } else {
         clearStatistics(*p.tables);
@@ -130,9 +192,6 @@ void commitReading(ClimateGlobals &g, ClimateHost &host, PendingClimate &p, bool
         static_cast<DayPartTemperatures &>(pc) = *p.dayParts;
     g.SolarLoadOn = vb::vbTrue;
 
-    if (p.body.X != 1111 && p.body.Y != 2222)
-        host.message(host.Strings(1252) + "\n<" + std::to_string(p.body.X) + "> -< " +
-                     std::to_string(p.body.Y) + ">");
     if (!sveby && !(p.hasClmPath && p.statisticsFound))
         host.climateMenuNoStatistics();
     if (sveby)
@@ -151,8 +210,23 @@ void commitReading(ClimateGlobals &g, ClimateHost &host, PendingClimate &p, bool
 }
 
 // The error handling of a reading: the message names the file and the stage; the previous climate stays.
-void reportFailure(ClimateHost &host, const std::string &full, const std::exception &e, bool opened,
-                   int stage) {
+void reportFailure(ClimateGlobals &g, ClimateHost &host, const std::string &full, const std::exception &e,
+                   bool opened, int stage) {
+    // What the user can act on is said in their language, the file named once.
+    const std::string notChanged = "\n" + host.Strings(kNotChangedText);
+    std::string said;
+    if (const auto *refusal = dynamic_cast<const plat::FileReadError *>(&e))
+        said = FileRefusalText(*refusal, textsOf(host)) + notChanged;
+    else if (dynamic_cast<const plat::ShortReadError *>(&e) != nullptr)
+        said = host.Strings(7750) + full + host.Strings(kEndsEarlyText) + notChanged +
+               "\nstep=" + std::to_string(stage);
+    else if (const auto *marks = dynamic_cast<const MarksWrong *>(&e))
+        said = host.Strings(7750) + full + ":\n" + host.Strings(kMarksWrongText) + "\n<" +
+               std::to_string(marks->X) + "> -< " + std::to_string(marks->Y) + ">" + notChanged;
+    if (!said.empty()) {
+        tellRefusal(g, host, said);
+        return;
+    }
     std::string what = e.what();
     if (opened && what.find(full) == std::string::npos)
         what = full + ": " + what;
@@ -307,8 +381,13 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                     const std::string pattern = nr + "*.CLM";
                     g.ChosenSiteName = climfiles::join(dir, pattern);
                     auto found = climfiles::findFiles(dir, pattern);
+                    const auto nonFiles =
+                        found.empty() ? climfiles::findNonFiles(dir, pattern) : std::vector<std::string>{};
                     if (!found.empty()) {
                         g.ChosenClimateFile = found.front();
+                    } else if (!nonFiles.empty()) {
+                        // The site's file is there but is no file: named, not replaced by another site's.
+                        return refuseNonFile(g, host, climfiles::join(dir, nonFiles.front()));
                     } else {
                         host.message("Kan inte hitta klimat med nr " + nr);
                         auto info = climfiles::findFiles(dir, host.folderInfoFileName("Climate"));
@@ -344,6 +423,8 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                 }
                 g.ChosenClimateFileFull = climfiles::join(host.folderDir("Climate"), g.ChosenClimateFile);
                 g.ChosenSiteName = siteNameOfFile(g.ChosenClimateFile, nr);
+                if (climfiles::nonFileAt(g.ChosenClimateFileFull))
+                    return refuseNonFile(g, host, g.ChosenClimateFileFull);
                 if (!climfiles::existsNoCase(g.ChosenClimateFileFull)) {
                     host.message(host.Strings(1233) + g.ChosenSiteName);
                     if (attempt >= kMaxAttempts)
@@ -361,6 +442,8 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                 g.ChosenClimateFileFull =
                     climfiles::join(climfiles::join(host.folderDir("Climate"), "klm"), g.ChosenClimateFile);
             }
+            if (climfiles::nonFileAt(g.ChosenClimateFileFull))
+                return refuseNonFile(g, host, g.ChosenClimateFileFull);
             if (!climfiles::existsNoCase(g.ChosenClimateFileFull)) {
                 host.message(host.Strings(1228) + "\n" + host.Strings(1229) + "\n" + host.Strings(1230));
                 return false;
@@ -373,7 +456,7 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
             return true;
         }
     } catch (const std::exception &e) {
-        reportFailure(host, g.ChosenClimateFileFull, e, opened, stage);
+        reportFailure(g, host, g.ChosenClimateFileFull, e, opened, stage);
         return false;
     }
 }
@@ -412,6 +495,8 @@ bool ReadClimateFileSveby(ClimateGlobals &g, ClimateHost &host) {
             g.ChosenSiteName = climfiles::join(folder, pattern);
             auto found = climfiles::findFiles(folder, pattern);
             if (found.empty()) {
+                if (const auto nonFiles = climfiles::findNonFiles(folder, pattern); !nonFiles.empty())
+                    return refuseNonFile(g, host, climfiles::join(folder, nonFiles.front()));
                 host.message("Kan inte hitta klimat med nr " + nr);
                 host.message(host.Strings(1233) + g.ChosenSiteName);
                 return false;
@@ -420,6 +505,8 @@ bool ReadClimateFileSveby(ClimateGlobals &g, ClimateHost &host) {
             g.ChosenClimateFileFull = climfiles::join(folder, g.ChosenClimateFile);
             full = g.ChosenClimateFileFull;
             g.ChosenSiteName = siteNameOfFile(g.ChosenClimateFile, nr);
+            if (climfiles::nonFileAt(full))
+                return refuseNonFile(g, host, full);
             if (!climfiles::existsNoCase(full)) {
                 host.message(host.Strings(1233) + g.ChosenSiteName);
                 if (attempt >= kMaxAttempts)
@@ -437,7 +524,7 @@ bool ReadClimateFileSveby(ClimateGlobals &g, ClimateHost &host) {
             return true;
         }
     } catch (const std::exception &e) {
-        reportFailure(host, full, e, opened, stage);
+        reportFailure(g, host, full, e, opened, stage);
         return false;
     }
 }

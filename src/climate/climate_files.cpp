@@ -77,6 +77,19 @@ std::vector<std::string> findFiles(std::string_view storedFolder, std::string_vi
     return plat::listFiles(*folder, pattern);
 }
 
+std::vector<std::string> findNonFiles(std::string_view storedFolder, std::string_view pattern) {
+    auto folder = resolveNoCase(storedFolder);
+    if (!folder)
+        return {};
+    return plat::listNonFiles(*folder, pattern);
+}
+
+bool nonFileAt(std::string_view storedPath) {
+    auto p = resolveNoCase(storedPath);
+    std::error_code ec;
+    return p && !fs::is_regular_file(*p, ec);
+}
+
 std::string join(std::string_view folder, std::string_view name) {
     return plat::joinPath(folder, name);
 }

@@ -17,6 +17,11 @@ bool folderExistsNoCase(std::string_view storedPath);
 
 // Names of the files in a folder (matched ignoring case) that match a wildcard pattern, in listing order.
 std::vector<std::string> findFiles(std::string_view storedFolder, std::string_view pattern);
+// The same for the entries that match and are no file (folders, devices, pipes, links to nothing), which
+// findFiles passes over.
+std::vector<std::string> findNonFiles(std::string_view storedFolder, std::string_view pattern);
+// Whether something that is no file stands at the stored path.
+bool nonFileAt(std::string_view storedPath);
 
 // folder + "/" + name, a path to show and to resolve.
 std::string join(std::string_view folder, std::string_view name);

@@ -73,6 +73,9 @@ public:
 
     // The missing hourly files of the 2016 set are reported once per run.
     bool svebyMissingReported = false;
+    // The last climate file refused while the program starts: the start builds its project more than once,
+    // and the same refusal is told only the first time.
+    std::string refusalToldAtStart;
 };
 
 // Replaces the project climate by a fresh one (with a fresh site catalogue). Sites of the 2016 set

@@ -27,6 +27,7 @@ constexpr std::int16_t kRunErrorText = 2715;
 constexpr std::int16_t kZeroFloorAreaText = 2716;
 constexpr std::int16_t kZeroStoreAreaText = 2718;
 constexpr std::int16_t kRunBusyText = 2723;
+constexpr std::int16_t kNoClimateText = 7761;
 constexpr std::int16_t kBackupFailedText = 2724;
 constexpr std::int16_t kRunStepText = 8133;
 
@@ -53,6 +54,16 @@ StepFailure runTimeFailure(const char *step, const char *counter, const std::exc
     if (*counter != 0)
         pieces.push_back(lit(std::string(" (") + counter + ")"));
     return StepFailure{Diagnostic{Severity::Error, step, std::move(pieces)}, step, counter};
+}
+
+// Whether the climate holds an hour of the year: a reading that failed before any climate was in place
+// leaves none, and every per-hour share would divide by zero.
+bool climateHoldsHours(const ClimateTables &climate) {
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c)
+            if (climate.TempLevelHours[d][1][c] != 0)
+                return true;
+    return false;
 }
 
 // A run that does not start: nothing of the state has been touched.
@@ -515,6 +526,8 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     // of the last good run stay as they were.
     if (in.project.Qe_Totalyta == 0)
         return refused(kZeroFloorAreaText);
+    if (!climateHoldsHours(in.climate))
+        return refused(kNoClimateText);
     RunInputKey &key = state.driver.LastRunInputs;
     // Inputs kept after a run that checked them, and written since by runs only where the check does not
     // read, are within their ranges still.

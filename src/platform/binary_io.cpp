@@ -12,25 +12,30 @@
 namespace plat {
 
 std::string readFileBytes(const std::filesystem::path &file, std::uint64_t maxBytes) {
-    auto fail = [&](const std::string &why) {
-        return ReadError("Cannot read \"" + file.string() + "\": " + why);
+    auto fail = [&](const std::string &why, ReadRefusal refusal, std::uint64_t size = 0) {
+        const bool system = refusal == ReadRefusal::CannotOpen || refusal == ReadRefusal::CannotRead;
+        return FileReadError("Cannot read \"" + file.string() + "\": " + why, file.string(), refusal, size,
+                             maxBytes, system ? why : std::string());
     };
     // Opened without waiting, so a pipe with no writer does not hang the reader.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw fail(std::strerror(errno));
+        throw fail(std::strerror(errno), ReadRefusal::CannotOpen);
     std::unique_ptr<int, void (*)(int *)> closer(new int(fd), [](int *p) {
         ::close(*p);
         delete p;
     });
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        throw fail(std::strerror(errno));
+        throw fail(std::strerror(errno), ReadRefusal::CannotOpen);
+    if (S_ISDIR(st.st_mode))
+        throw fail("it is a folder", ReadRefusal::Folder);
     if (!S_ISREG(st.st_mode))
-        throw fail(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+        throw fail("it is not a regular file", ReadRefusal::NotRegular);
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
         throw fail("it holds " + std::to_string(st.st_size) + " bytes, more than the " +
-                   std::to_string(maxBytes) + " such a file may have");
+                       std::to_string(maxBytes) + " such a file may have",
+                   ReadRefusal::TooLarge, static_cast<std::uint64_t>(st.st_size));
     std::string bytes;
     bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
@@ -39,12 +44,13 @@ std::string readFileBytes(const std::filesystem::path &file, std::uint64_t maxBy
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw fail(std::strerror(errno));
+            throw fail(std::strerror(errno), ReadRefusal::CannotRead);
         if (n == 0)
             break;
         // A file still growing while it is read is bounded too.
         if (bytes.size() + static_cast<size_t>(n) > maxBytes)
-            throw fail("it holds more than the " + std::to_string(maxBytes) + " bytes such a file may have");
+            throw fail("it holds more than the " + std::to_string(maxBytes) + " bytes such a file may have",
+                       ReadRefusal::TooLarge, bytes.size() + static_cast<size_t>(n));
         bytes.append(buffer, static_cast<size_t>(n));
     }
     return bytes;
@@ -61,9 +67,9 @@ size_t BinaryReader::require(size_t width, ReadMode mode, const char *what) cons
     const size_t available = remaining() < width ? remaining() : width;
     if (available < width && mode == ReadMode::Strict) {
         std::string where = name_.empty() ? std::string("data") : "\"" + name_ + "\"";
-        throw ReadError("Unexpected end of " + where + ": " + what + " (" + std::to_string(width) +
-                        " bytes) wanted at position " + std::to_string(pos_) + ", " +
-                        std::to_string(available) + " left");
+        throw ShortReadError("Unexpected end of " + where + ": " + what + " (" + std::to_string(width) +
+                             " bytes) wanted at position " + std::to_string(pos_) + ", " +
+                             std::to_string(available) + " left");
     }
     return available;
 }

@@ -24,8 +24,8 @@ inline constexpr std::uint64_t kNotesFileLimit = 16ull << 20;      // a project'
 inline constexpr std::uint64_t kDefinitionFileLimit = 16ull << 20; // a report definition or diagram
 inline constexpr std::uint64_t kAnalysisFileLimit = 64ull << 20;   // a measures analysis
 
-// The whole file as bytes. Throws ReadError naming the file when it cannot be opened or read, is not a
-// regular file (a folder, a device, a pipe: never waited on) or is larger than maxBytes.
+// The whole file as bytes. Throws FileReadError naming the file and why when it cannot be opened or read,
+// is not a regular file (a folder, a device, a pipe: never waited on) or is larger than maxBytes.
 std::string readFileBytes(const std::filesystem::path &file, std::uint64_t maxBytes = kAnyFileLimit);
 
 // What a read does when the data ends before the value does. Older layouts rely on zeros past the end;

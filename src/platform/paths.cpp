@@ -248,4 +248,15 @@ std::vector<std::string> listFiles(const std::filesystem::path &folder, std::str
     return names;
 }
 
+std::vector<std::string> listNonFiles(const std::filesystem::path &folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    forEachEntry(folder, [&](const FolderEntry &entry) {
+        if (wildcardMatch(pattern, entry.name()) && !entry.isFile())
+            names.emplace_back(entry.name());
+    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string &a, const std::string &b) { return fileNameLess(a, b); });
+    return names;
+}
+
 } // namespace plat

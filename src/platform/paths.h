@@ -58,4 +58,8 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path 
 // unreadable folder gives an empty list, as a Windows folder search finds nothing there.
 std::vector<std::string> listFiles(const std::filesystem::path &folder, std::string_view pattern);
 
+// Names of the entries of folder that match pattern and are no file (nor a link to one): folders, devices,
+// pipes, sockets, links to nothing. A search that lists only files passes over them; a reader names them.
+std::vector<std::string> listNonFiles(const std::filesystem::path &folder, std::string_view pattern);
+
 } // namespace plat

@@ -142,6 +142,9 @@ struct CalculationRunGlobals::Data {
     SolarDayShareTableArray dayShares{};
     std::optional<RunOutcome> lastOutcome;
     ResultSnapshot lastGood;
+    // The last failure told while the program starts: its runs go one after another on the same input,
+    // and the same refusal is told only the first time.
+    std::string failureToldAtStart;
 };
 
 CalculationRunGlobals::CalculationRunGlobals() : data_(std::make_unique<Data>()) {}
@@ -314,10 +317,15 @@ void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
         RefreshProgramEconomy();
 }
 
-void show(const RunOutcome &outcome) {
+void show(CalculationRunGlobals &g, const RunOutcome &outcome) {
     const std::string message = outcomeText(outcome);
     if (message.empty())
         return;
+    if (outcome.status == RunStatus::Failed && programStarting()) {
+        if (g.data().failureToldAtStart == message)
+            return;
+        g.data().failureToldAtStart = message;
+    }
     const MsgIcon icon = outcome.status == RunStatus::Failed ? MsgIcon::Critical : MsgIcon::Exclamation;
     currentPrompt().messageBox(message, MsgButtons::OK, icon, "QEL");
 }
@@ -442,7 +450,7 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
         outcome = runOnce(g, request);
     }
     settle(g, outcome);
-    show(outcome);
+    show(g, outcome);
     if (g.afterRun)
         g.afterRun(*g.lastOutcome());
     notifyCompleted(g, *g.lastOutcome());
@@ -488,7 +496,7 @@ void activate(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindo
             shown = &run;
             break;
         }
-    show(*shown);
+    show(g, *shown);
     if (refreshWindows && g.afterRun)
         g.afterRun(*shown);
     if (refreshWindows)

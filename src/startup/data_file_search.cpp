@@ -1,6 +1,7 @@
 #include "startup/data_file_search.h"
 
 #include "climate/climate_globals.h"
+#include "common/file_refusal.h"
 #include "common/helper_services.h"
 #include "platform/paths.h"
 #include "settings/language.h"
@@ -135,6 +136,47 @@ std::string startText(int n) {
     return popt().Language().LStrings(n);
 }
 
+std::string languageText(int n) {
+    return popt().Language().Strings(n);
+}
+
+constexpr int kNotUsedText = 7759; // "It is not used; the program goes on without it."
+
+// A library refused whole is named once, with what stands in the way; the program goes on without it.
+void tellLibraryRefused(const std::string &text) {
+    tellUser(text + "\n" + languageText(kNotUsedText));
+}
+
+// The entry of the folder that bears the library's name but is no file (a folder, a device, a pipe, a link
+// to one of them or to nothing): the search for files passes over it, so without this the library would
+// be taken as missing and another language's, or nothing, silently used in its place.
+std::optional<fs::path> nonFileOf(const std::string &folder, const std::string &name,
+                                  const std::string &What) {
+    if (folder.empty() || !isLibraryName(name, What))
+        return std::nullopt;
+    const fs::path local = plat::toLocalPath(folder);
+    for (const std::string &entry : plat::listNonFiles(local, "*" + std::string(libraryExtension(What))))
+        if (plat::equalsNoCase(entry, name))
+            return local / entry;
+    return std::nullopt;
+}
+
+// Reads a library's whole text; the reason it cannot be used is told and nothing is returned.
+std::optional<plat::LineReader> readLibraryText(const fs::path &file) {
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(file, plat::kAnyFileLimit);
+    } catch (const plat::FileReadError &refusal) {
+        tellLibraryRefused(FileRefusalText(refusal, languageText));
+        return std::nullopt;
+    }
+    if (std::optional<std::string> damage = TextLibraryDamage(bytes, languageText)) {
+        tellLibraryRefused(DamagedFileText(file.string(), *damage, languageText));
+        return std::nullopt;
+    }
+    return plat::LineReader::fromBytes(std::move(bytes), file.string());
+}
+
 // The library file of kind What as the settings name it; when the chosen language's file is missing,
 // the language of a file that is there. The file itself when it was found, so the open need not search
 // its folder again.
@@ -209,13 +251,15 @@ std::int16_t openLocated(DataFile &FileNo, Kind kind, const std::string &What, c
     if (plat::equalsNoCase(Mode, "input")) {
         const std::optional<fs::path> found = located ? located : libraryFileOf(PathFolder, FileName, What);
         if (found) {
-            try {
-                FileNo.input = plat::LineReader::open(*found);
-                FileNo.path = *found;
-                return 1;
-            } catch (const plat::ReadError &) {
-                // reported below like a missing file
-            }
+            FileNo.input = readLibraryText(*found);
+            if (!FileNo.input)
+                return 0;
+            FileNo.path = *found;
+            return 1;
+        }
+        if (const std::optional<fs::path> other = nonFileOf(PathFolder, FileName, What)) {
+            (void)readLibraryText(*other);
+            return 0;
         }
         tellUser("No File: " + Path);
         return 0;
@@ -252,6 +296,13 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     std::string Folder;
     std::optional<fs::path> located; // a library's file, found where the settings put it
     if (kind == Kind::Library) {
+        // A library whose name is taken by something that is no file is refused by name, before any other
+        // language's file or the user's choice could stand in for it.
+        if (const std::optional<fs::path> other =
+                nonFileOf(table.DirName(What), plainFileName(table.Filename(What)), What)) {
+            (void)readLibraryText(*other);
+            return 0;
+        }
         located = locateLibrary(s, What, FileName, Folder);
         // The search for another language can end on a name that is there after all.
         if (!located)

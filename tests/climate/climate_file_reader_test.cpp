@@ -1,11 +1,14 @@
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "climate_test_support.h"
+#include "platform/binary_io.h"
 #include "support/hostile_bytes.h"
+#include "support/source_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -186,7 +189,7 @@ TEST_F(ReaderFixture, RegulationBlockAndMarkers) {
         int closing;
         int X, Y;
         bool blockMessage;
-        bool markerMessage;
+        bool refused;
     };
     const Case cases[] = {
         {20101, 1111, 2222, false, false},
@@ -197,18 +200,21 @@ TEST_F(ReaderFixture, RegulationBlockAndMarkers) {
     for (const Case &c : cases) {
         host.messages.clear();
         g.ProjectClimate->SiteNr = -1;
+        g.Bbr2006Version = g.BbrVersion = 0;
         Bytes b = clmBody(
             defaultHours, [](int, int, int) { return 1.0f; }, c.X, c.Y);
         b.i16(5).i16(20101).i16(2).i16(3).i16(c.closing);
-        writeFile(climateDir() / "klm" / "Vaxjo.klm", b.data);
-        ASSERT_TRUE(qel::ReadClimateFile(g, host, 1));
-        EXPECT_EQ(g.Bbr2006Version, 2);
-        EXPECT_EQ(g.BbrVersion, 3);
+        const fs::path file = climateDir() / "klm" / "Vaxjo.klm";
+        writeFile(file, b.data);
+        EXPECT_EQ(qel::ReadClimateFile(g, host, 1), !c.refused);
+        EXPECT_EQ(g.Bbr2006Version, c.refused ? 0 : 2);
+        EXPECT_EQ(g.BbrVersion, c.refused ? 0 : 3);
         std::vector<std::string> expected;
         if (c.blockMessage)
             expected.push_back("error last part of 2010");
-        if (c.markerMessage)
-            expected.push_back("<1252>\n<" + std::to_string(c.X) + "> -< 20101>");
+        if (c.refused)
+            expected.push_back("<7750>" + file.string() + ":\n<1252>\n<" + std::to_string(c.X) +
+                               "> -< 20101>\n<1230>");
         std::vector<std::string> shown;
         for (auto &m : host.messages)
             shown.push_back(m.text);
@@ -216,18 +222,20 @@ TEST_F(ReaderFixture, RegulationBlockAndMarkers) {
     }
 }
 
-TEST_F(ReaderFixture, OneWrongMarkerShowsNothingBothWrongShowMessage) {
-    for (auto [X, Y, message] : {std::tuple{1111, 5, false}, {5, 2222, false}, {5, 6, true}}) {
+// One wrong marker is let pass; both wrong say the body is no climate's, which is named and not taken.
+TEST_F(ReaderFixture, OneWrongMarkerShowsNothingBothWrongRefuseTheFile) {
+    for (auto [X, Y, refused] : {std::tuple{1111, 5, false}, {5, 2222, false}, {5, 6, true}}) {
         host.messages.clear();
         g.ProjectClimate->SiteNr = -1;
-        writeFile(climateDir() / "klm" / "Goteborg.klm",
-                  clmBody(
-                      defaultHours, [](int, int, int) { return 0.0f; }, X, Y)
-                      .data);
-        ASSERT_TRUE(qel::ReadClimateFile(g, host, 2));
-        EXPECT_EQ(host.messages.size(), message ? 1u : 0u);
-        if (message) {
-            EXPECT_EQ(host.messages[0].text, "<1252>\n<5> -< 6>");
+        const fs::path file = climateDir() / "klm" / "Goteborg.klm";
+        writeFile(file, clmBody(
+                            defaultHours, [](int, int, int) { return 0.0f; }, X, Y)
+                            .data);
+        EXPECT_EQ(qel::ReadClimateFile(g, host, 2), !refused);
+        EXPECT_EQ(host.messages.size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_EQ(host.messages[0].text, "<7750>" + file.string() + ":\n<1252>\n<5> -< 6>\n<1230>");
+            EXPECT_EQ(g.ProjectClimate->SiteNr, -1);
         }
     }
 }
@@ -308,13 +316,122 @@ TEST_F(ReaderFixture, DamagedFileKeepsThePreviousClimate) {
 
     ASSERT_EQ(host.messages.size(), 1u);
     const Shown &m = host.messages[0];
-    EXPECT_NE(m.text.find("37420 Uppsala.clm"), std::string::npos) << m.text;
-    EXPECT_NE(m.text.find("step=2"), std::string::npos) << m.text;
+    EXPECT_EQ(m.text, "<7750>" + (climateDir() / "37420 Uppsala.clm").string() + "<7760>\n<1230>\nstep=2");
     EXPECT_EQ(m.icon, qel::ClimateIcon::Exclamation);
     EXPECT_EQ(m.title, "<1254>");
     EXPECT_EQ(g.ProjectClimate->SiteNr, 37416);
     EXPECT_EQ(g.ProjectClimate->Name, "Stockholm");
     EXPECT_EQ(g.TempLevelHours, before);
+}
+
+// Each damaged form of a site's climate file is named once with its reason, in place of the site's file:
+// no other site's file is taken instead and the climate in place stays. The cut file and the one whose
+// control marks are both wrong are kept as found; a pipe, a folder, a link to a device (only read) and a
+// file larger than a climate may be are made here.
+TEST_F(ReaderFixture, ADamagedClimateFileIsNamedAndTheClimateInPlaceStays) {
+    const fs::path kept = fs::path(QEL_SOURCE_DIR) / "tests" / "climate" / "damaged_climates";
+    writeFile(climateDir() / "37416 Stockholm.clm", clmFile());
+    g.ChosenSiteNr = 37416;
+    ASSERT_TRUE(qel::ReadClimateFile(g, host, 37416));
+    const auto before = static_cast<const qel::ClimateTables &>(g).TempLevelHours;
+    struct Form {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+        std::string said; // after "<7750>" and the path
+    };
+    const auto copyOf = [&](const char *file) {
+        return [from = kept / file](const fs::path &to) { fs::copy_file(from, to); };
+    };
+    const Form forms[] = {
+        {"cut", copyOf("37416 Cut.clm"), "<7760>\n<1230>\nstep=2"},
+        {"control marks wrong", copyOf("37416 Marks wrong.clm"), ":\n<1252>\n<0> -< 0>\n<1230>"},
+        {"a pipe", [](const fs::path &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "<7752>\n<1230>"},
+        {"a folder", [](const fs::path &f) { fs::create_directory(f); }, "<7751>\n<1230>"},
+        {"a link to a device", [](const fs::path &f) { fs::create_symlink("/dev/null", f); },
+         "<7752>\n<1230>"},
+        {"too large",
+         [&](const fs::path &f) {
+             writeFile(f, clmFile());
+             fs::resize_file(f, plat::kClimateFileLimit + 1);
+         },
+         "<7753>" + std::to_string(plat::kClimateFileLimit + 1) + "<7754>" +
+             std::to_string(plat::kClimateFileLimit) + "<7755>\n<1230>"},
+    };
+    for (const Form &form : forms) {
+        SCOPED_TRACE(form.name);
+        const fs::path damaged = climateDir() / "37420 Uppsala.clm";
+        fs::remove_all(damaged);
+        form.make(damaged);
+        // A sound file of another site, which the folder search would offer for a missing one.
+        writeFile(climateDir() / "37430 Other.clm", clmFile(7));
+        g.ChosenSiteNr = 37420;
+        host.messages.clear();
+        host.choices.clear();
+        host.choiceKeys.clear();
+
+        EXPECT_FALSE(qel::ReadClimateFile(g, host, 37420));
+
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "<7750>" + damaged.string() + form.said);
+        EXPECT_EQ(host.messages[0].title, "<1254>");
+        EXPECT_TRUE(host.choiceKeys.empty()) << "no other file was offered in its place";
+        EXPECT_EQ(g.ProjectClimate->SiteNr, 37416);
+        EXPECT_EQ(g.TempLevelHours, before);
+        fs::remove_all(damaged);
+    }
+}
+
+// While the program starts it builds its project more than once: the same refusal is told the first time.
+TEST_F(ReaderFixture, WhileTheProgramStartsTheSameRefusalIsToldOnce) {
+    fs::create_directories(climateDir());
+    ASSERT_EQ(::mkfifo((climateDir() / "37420 Uppsala.clm").c_str(), 0600), 0);
+    host.starting = true;
+    for (int read = 0; read < 3; ++read) {
+        g.ChosenSiteNr = 37420;
+        EXPECT_FALSE(qel::ReadClimateFile(g, host, 37420));
+    }
+    EXPECT_EQ(host.messages.size(), 1u);
+    host.starting = false;
+    EXPECT_FALSE(qel::ReadClimateFile(g, host, 37420));
+    EXPECT_EQ(host.messages.size(), 2u) << "a user who chooses the site again is told again";
+}
+
+// A statistics, humidity or detailed-temperature file that is no file is named and left out, as a missing
+// one is; the climate itself is read.
+TEST_F(ReaderFixture, ASideFileThatIsNoFileIsNamedAndLeftOut) {
+    struct Form {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+        const char *reason;
+    };
+    const Form forms[] = {
+        {"a pipe", [](const fs::path &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "<7752>"},
+        {"a folder", [](const fs::path &f) { fs::create_directory(f); }, "<7751>"},
+        {"a link to a device", [](const fs::path &f) { fs::create_symlink("/dev/null", f); }, "<7752>"},
+    };
+    for (const char *extension : {".sta", ".hum", ".stf"})
+        for (const Form &form : forms) {
+            SCOPED_TRACE(std::string(extension) + " " + form.name);
+            qeltest::TempDir here;
+            TestHost local{here.path()};
+            qel::ClimateGlobals gl;
+            qel::NewProjectClimate(gl, local);
+            local.messages.clear();
+            const fs::path folder = here.path() / "Climate";
+            writeFile(folder / "37416 Stockholm.clm", clmFile());
+            const fs::path side = folder / (std::string("37416 Stockholm") + extension);
+            form.make(side);
+            gl.ChosenSiteNr = 37416;
+
+            ASSERT_TRUE(qel::ReadClimateFile(gl, local, 37416));
+
+            ASSERT_EQ(local.messages.size(), 1u);
+            EXPECT_EQ(local.messages[0].text, "<7750>" + side.string() + form.reason + "\n<7759>");
+            EXPECT_EQ(gl.ProjectClimate->SiteNr, 37416);
+            EXPECT_EQ(gl.ClimateFileFlag, 0);
+            EXPECT_EQ(gl.HumFlag, 0);
+            EXPECT_FALSE(gl.ProjectClimate->DetaljedTemp);
+        }
 }
 
 TEST_F(ReaderFixture, DamagedStatisticsFileKeepsThePreviousClimate) {

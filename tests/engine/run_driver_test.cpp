@@ -337,6 +337,34 @@ TEST(RunDriver, ZeroFloorAreaFailsBeforeAnyArithmeticAndKeepsTheLastResults) {
     EXPECT_EQ(f.state->driver.LastRunEnd, endBefore);
 }
 
+// A climate whose reading failed before any was in place holds no hour: the run is refused with its reason
+// before any step divides by the hours, and the results of the last good run stay.
+TEST(RunDriver, AClimateWithoutHoursIsRefusedBeforeAnyStep) {
+    RunFixture f;
+    const NumberTexts texts;
+    qel::ResultatClass resultat(texts);
+    f.steps.Df_MainFlowCalc = [&](qel::RunContext &) { resultat.TotalHeat().setEne(0, 1234.0); };
+    auto in = f.inputs();
+    in.Resultat = &resultat;
+    ASSERT_EQ(qel::RunCalculation(in, *f.state, f.options).status, RunStatus::Completed);
+
+    f.climate->TempLevelHours = {};
+    bool stepRan = false;
+    f.steps.CheckShema_All = [&](qel::RunContext &) { stepRan = true; };
+    f.clock.t += 10s;
+    const qel::RunOutcome out = qel::RunCalculation(f.inputs(), *f.state, f.options);
+
+    EXPECT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(failureText(out, textOf), "<7761>");
+    EXPECT_FALSE(stepRan);
+    EXPECT_EQ(resultat.TotalHeat().Ene(0), 1234.0f);
+
+    // One hour of the night part is a climate.
+    f.climate->TempLevelHours[2][1][0] = 1;
+    f.clock.t += 10s;
+    EXPECT_NE(failureText(qel::RunCalculation(f.inputs(), *f.state, f.options), textOf), "<7761>");
+}
+
 TEST(RunDriver, OutcomeKinds) {
     const qel::Diagnostic warning{qel::Severity::Warning, "ApplyUsageSchedules", {{1200, {}}}};
     const qel::Diagnostic error{qel::Severity::Error, "PreTemp", {{1201, {}}, {0, " class 3"}}};

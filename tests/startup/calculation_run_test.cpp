@@ -237,6 +237,23 @@ TEST_F(ProgramRun, AZeroFloorAreaFailsWithItsReasonAndTheResultsStay) {
     EXPECT_EQ(qel::project().Qe_Totalyta, 0.0f);
 }
 
+// The start runs the driver several times on the same input: the same refusal is told the first time only;
+// once started, each command that runs is told.
+TEST_F(ProgramRun, WhileTheProgramStartsTheSameRefusalIsToldOnce) {
+    qel::project().Qe_Totalyta = 0;
+    qel::projectGlobals().StartState = 0;
+    prompt.answer(qel::MsgResult::OK);
+    for (int run = 0; run < 4; ++run)
+        qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_EQ(prompt.asked().size(), 1u);
+
+    qel::projectGlobals().StartState = 1;
+    prompt.answer(qel::MsgResult::OK).answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_EQ(prompt.asked().size(), 3u);
+}
+
 TEST_F(ProgramRun, AFailureHalfWayShowsTheStepAndPutsTheResultsBack) {
     script.failHalfWay = true;
     script.halfWayValue = 99;
@@ -481,8 +498,8 @@ TEST_F(ProgramRun, AStorageValueTheRunRaisesStaysRaisedInTheProject) {
         float storage, kept;
     };
     qel::Project &p = qel::project();
-    for (const Case c : {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000},
-                         Case{3, 50000, 50000}}) {
+    for (const Case c :
+         {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000}, Case{3, 50000, 50000}}) {
         SCOPED_TRACE(testing::Message() << "mass model " << c.massModel << ", storage " << c.storage);
         p.MassModel = c.massModel;
         p.Lv_MaxStoreEffekt = c.storage;

@@ -4,8 +4,13 @@
 #include "common/helper_services.h"
 #include "settings/missing_file.h"
 #include "startup/data_root_fixture.h"
+#include "support/shipped_program.h"
+#include "support/source_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +254,112 @@ TEST_F(DataFileSearch, BinaryModeNamesTheFileForItsReader) {
     ASSERT_EQ(open("Ashrae", "BINARY"), 1);
     EXPECT_EQ(file.path.filename(), "Ashrae_SW.QEI");
     EXPECT_FALSE(file.input.has_value());
+}
+
+// Every library in each of the forms a damaged one takes is refused by name with its reason, once, and no
+// other language's file or the user's choice stands in for it. The cut and empty files are kept as found;
+// a pipe, a folder, a link to a device (only read) and a file too large are made here.
+TEST_F(DataFileSearch, ADamagedLibraryIsNamedWithItsReasonAndNotUsed) {
+    const fs::path kept = fs::path(QEL_SOURCE_DIR) / "tests" / "startup" / "damaged_libraries";
+    struct Library {
+        const char *kind;
+        const char *cutFile;
+    };
+    const Library libraries[] = {{"Window", "Window cut.QEI"},
+                                 {"People", "People cut.QEI"},
+                                 {"Authority", "Authority cut.QEI"},
+                                 {"Material", "Material cut.QEI"},
+                                 {"HeatPlant", "HeatPlant cut.QELHPData"},
+                                 {"Energy", "Energy cut.QEI"}};
+    struct Form {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+        std::string reason;
+    };
+    const auto copyOf = [&](const fs::path &from) {
+        return [from](const fs::path &to) { fs::copy_file(from, to); };
+    };
+    // The texts as their numbers, to show which one each part of the message is.
+    for (int n = 7750; n <= 7762; ++n)
+        qel::popt().Language().setStrings(n, "<" + std::to_string(n) + ">");
+    prompt.okBoxesAnswerThemselves();
+    for (const Library &library : libraries) {
+        const Form forms[] = {
+            {"cut", copyOf(kept / library.cutFile), "<7758>"},
+            {"empty", copyOf(kept / "Empty.QEI"), "<7757>"},
+            {"blank lines only", copyOf(kept / "Blank.QEI"), "<7757>"},
+            {"a pipe", [](const fs::path &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "<7752>"},
+            {"a folder", [](const fs::path &f) { fs::create_directory(f); }, "<7751>"},
+            {"a link to a device", [](const fs::path &f) { fs::create_symlink("/dev/null", f); }, "<7752>"},
+            {"too large",
+             [](const fs::path &f) {
+                 qeltest::writeAll(f, "a\r\n");
+                 fs::resize_file(f, plat::kAnyFileLimit + 1);
+             },
+             "<7753>" + std::to_string(plat::kAnyFileLimit + 1) + "<7754>" +
+                 std::to_string(plat::kAnyFileLimit) + "<7755>"},
+        };
+        for (const Form &form : forms) {
+            SCOPED_TRACE(std::string(library.kind) + " library, " + form.name);
+            qel::Adress &table = qel::popt().GetAdress();
+            const fs::path libraryFolder = table.DirName(library.kind);
+            const std::string name = table.Filename(library.kind);
+            // Another language's sound file beside it must not be taken in its place.
+            if (const size_t at = name.find("[English]"); at != std::string::npos)
+                writeLines(libraryFolder / std::string(name).replace(at, 9, "[Svenska]"), {"Sound\t1\t0.5"});
+            fs::create_directories(libraryFolder);
+            const fs::path damaged = libraryFolder / name;
+            fs::remove_all(damaged);
+            form.make(damaged);
+            const size_t before = prompt.asked().size();
+
+            EXPECT_EQ(open(library.kind), 0);
+
+            ASSERT_EQ(prompt.asked().size(), before + 1);
+            EXPECT_EQ(prompt.asked().back().text, "<7750>" + damaged.string() + form.reason + "\n<7759>");
+            EXPECT_FALSE(file.input.has_value());
+            EXPECT_TRUE(window->shown.empty());
+            EXPECT_EQ(qel::popt().Language().DefinedLanguage, "English");
+            fs::remove_all(damaged);
+        }
+    }
+}
+
+// The refusal is in the session's language, the library named once.
+TEST_F(DataFileSearch, TheRefusalIsToldInTheSessionsLanguage) {
+    const struct {
+        const char *file;
+        const char *language;
+        const char *folderText;
+        const char *tooLargeText;
+    } languages[] = {
+        {"English.cod", "English", ": it is a folder.\nIt is not used; the program goes on without it.",
+         ": it holds 16777217 bytes, more than the 16777216 such a file may hold."},
+        {"Svenska.cod", "Svenska", ": den är en mapp.\nDen används inte; programmet fortsätter utan den.",
+         ": den rymmer 16777217 byte, mer än de 16777216 som en sådan fil får rymma."},
+    };
+    prompt.okBoxesAnswerThemselves();
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.file);
+        ASSERT_TRUE(qeltest::useShippedLanguage(l.file));
+        qel::popt().Language().DefinedLanguage = l.language;
+        const fs::path people = folder("People_Descript") / (std::string("People [") + l.language + "].QEI");
+        fs::create_directories(people);
+        EXPECT_EQ(open("People"), 0);
+        ASSERT_FALSE(prompt.asked().empty());
+        const std::string cannotRead =
+            std::string(l.language) == "English" ? "Cannot read " : "Kan inte läsa ";
+        EXPECT_EQ(prompt.asked().back().text, cannotRead + people.string() + l.folderText);
+
+        fs::remove(people);
+        qeltest::writeAll(people, "a\r\n");
+        fs::resize_file(people, plat::kAnyFileLimit + 1);
+        EXPECT_EQ(open("People"), 0);
+        EXPECT_EQ(prompt.asked().back().text.substr(0, cannotRead.size() + people.string().size()),
+                  cannotRead + people.string());
+        EXPECT_NE(prompt.asked().back().text.find(l.tooLargeText), std::string::npos)
+            << prompt.asked().back().text;
+    }
 }
 
 TEST_F(DataFileSearch, AnUnknownKindIsReported) {
