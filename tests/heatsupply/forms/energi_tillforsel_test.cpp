@@ -9,6 +9,8 @@
 #include "heatsupply/heat_test_support.h"
 #include "heatsupply/prim_energy_data.h"
 #include "platform/qt/print_output.h"
+#include "project/field_captions.h"
+#include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/backup.h"
 #include "settings/settings_globals.h"
@@ -18,6 +20,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_answering_desktop.h"
 #include "support/qt_kept_pictures.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
@@ -68,6 +71,7 @@ void twoUnits() {
     for (int i = 1; i <= 2; ++i) {
         auto u = std::make_unique<PrimärEnergiUnits>();
         u->Name = "Unit " + std::to_string(i);
+        u->Efficiency = 0.9f; // a heater serving the building buys through it: never 0
         s.Unit(i, std::move(u));
     }
     s.UnitNr = s.NrOfUnits = 2;
@@ -233,6 +237,33 @@ struct LibraryWindow {
         emit box->textEdited(box->text());
     }
 };
+
+// The efficiency box takes what the run takes: not 0, which the run refuses for a unit that serves, and up
+// to a heat pump's COP or a condensing boiler's above 1.
+TEST(EnergiTillforselWindow, TheEfficiencyBoxTakesWhatTheRunTakes) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.Heater_TypeNr = 1;
+        u.DoRad = 1;
+        u.Efficiency = 0.9f;
+    });
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(*f.w, {{"DetailDataText_1", "HeatSupply.Unit(1).Efficiency"}}),
+              std::vector<std::string>{});
+    const InputRange &run = *RangeOfField("HeatSupply.Unit(1).Efficiency");
+    EXPECT_EQ(run.high, 10);
+    const NumericBoxes &boxes = numericBoxes(*f.w);
+    QLineEdit *box = f.get<QLineEdit>("DetailDataText_1");
+    for (const auto &[text, taken] : {std::pair{"0", false}, {"3", true}, {"10", true}, {"10.5", false}}) {
+        box->setText(QString::fromUtf8(text));
+        EXPECT_EQ(boxes.value(box).has_value(), taken) << text;
+    }
+    // The run's refusal of any unit's efficiency names this window and the box's label.
+    bool captioned = false;
+    for (const FieldCaption &c : FieldCaptions())
+        if (std::string_view(c.field) == "HeatSupply.Unit(2).Efficiency")
+            captioned = std::string_view(c.form) == "energi_tillforsel" && c.labelText == 5472 &&
+                        std::string_view(c.title) == "Värmeproduktion";
+    EXPECT_TRUE(captioned);
+}
 
 TEST(EnergiTillforselWindow, CancellingTheStandardFuelsGivesTheInputsBack) {
     LibraryWindow f([](PrimärEnergiUnits &u) {
