@@ -27,6 +27,8 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/field_catalogue.h"
@@ -1210,15 +1212,17 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
-    // A failure names the page that failed and why; the user is told either way.
+    // The program's page frame under the title, numbered as the one page it is; a failure names the page
+    // that failed and why, and the user is told either way.
     const plat::PrintOutput print({}, in_.services.prompt());
     return print
-        .print(
-            "qel-solfangare.pdf",
-            [&](plat::PrinterCanvas &printer) {
-                printer.setFontName("Arial");
-                printSolarPage(printer, page);
-                return printer.endDoc();
+        .printPage(
+            "qel-solfangare.pdf", ctx_.settings, 1,
+            [&](PrintJob &job, plat::PrinterCanvas &) {
+                BeginPrintPage(job);
+                PrintPageFrame(job, ctx_.frameInputs(), page.title);
+                printSolarPage(job.printerCanvas(), page);
+                return EndPrintDocument(job);
             },
             in_.services.text(8105))
         .file;

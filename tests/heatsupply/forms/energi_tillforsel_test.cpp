@@ -3,6 +3,7 @@
 // unit pages (fuel panel, solar page, menus, heat-pump fields, edit marks, building test).
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
+#include "common/program_services.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
@@ -22,6 +23,7 @@
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/program_desktop.h"
@@ -133,7 +135,11 @@ TEST(EnergiTillforselWindow, SavingTheUnitsAsksTheWindowsOwnDesktop) {
     {
         heat::EnergiTillforselContext given = programHeatSupplyContext();
         EnergiTillforsel w(
-            {.inputs = given.inputs, .collectorHorizon = given.collectorHorizon, .desktop = desktop});
+            {.inputs = given.inputs,
+             .collectorHorizon = given.collectorHorizon,
+             .desktop = desktop,
+             .settings = given.settings,
+             .frameInputs = given.frameInputs});
         QAction *save = w.findChild<QAction *>(QStringLiteral("MNUFile_SaveUnits"));
         ASSERT_NE(save, nullptr);
         save->trigger();
@@ -487,6 +493,7 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     told.okBoxesAnswerThemselves();
     Prompt *const installed = state().prompt;
     state().prompt = &told;
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
     const QString pdf = f.w->PrinSolar_Click();
     state().prompt = installed;
     ASSERT_FALSE(pdf.isEmpty());
@@ -508,6 +515,13 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     QLabel *firstFigure = f.w->findChild<QLabel *>("TestRes_0");
     ASSERT_NE(firstFigure, nullptr);
     EXPECT_TRUE(printed(firstFigure->text())) << firstFigure->text().toStdString();
+    // In the program's page frame: the title, and the foot's "sida 1 (1)".
+    const std::string title = programServices().text(5440);
+    ASSERT_FALSE(title.empty());
+    EXPECT_NE(back.find(title.substr(0, title.find(' '))), nullptr) << title;
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
     qeltest::keepFile(pdf.toStdString(), "solar_page.pdf");
 }
 
