@@ -76,7 +76,7 @@ public:
     std::int16_t ShowAllSort = 0, UseEnergy = 0;
     float Energy = 9960.0f; // kWh per sort unit of the fuel
     std::int16_t Advance = 0;
-    float Efficiency = 0; // delivered heat per energy of fuel, a fraction (not %)
+    float Efficiency = 0; // delivered heat per energy of fuel (not %); above 1 for a COP
     std::int16_t AckTank = 0;
 
     // ---- Power limits

@@ -12,11 +12,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Where the page's picture goes on the paper, cm.
 constexpr double kLeft = 1.6, kTop = 5.0;
-constexpr double kFrameMargin = 1.0, kPageWidth = 21.0, kPageHeight = 29.7;
 constexpr double kRowHeight = 0.6;
 constexpr double kViewSize = 4.0; // cm, each view's square
 constexpr RgbColor kHatching = rgbColor(128, 128, 255);
-constexpr RgbColor kFrameBack = rgbColor(224, 224, 224);
 
 } // namespace
 
@@ -48,20 +46,10 @@ std::vector<ViewSegment> collectorView(float angle, bool plan) {
 }
 
 void printSolarPage(Canvas &canvas, const SolarPrintPage &page) {
-    canvas.scaleCentimetres(0, 0);
-    // The frame: a grey band with the title, the page inside.
-    canvas.box(kFrameMargin, kFrameMargin, kPageWidth - kFrameMargin, 3.0, true, kFrameBack);
-    canvas.box(kFrameMargin, kFrameMargin, kPageWidth - kFrameMargin, kPageHeight - kFrameMargin, false,
-               kBlack);
-    canvas.setFontSize(14);
-    canvas.setFontBold(true);
-    canvas.setCurrentX(kLeft);
-    canvas.setCurrentY(1.5);
-    canvas.printText(page.title);
     canvas.setFontSize(10);
     canvas.setFontBold(false);
     canvas.setCurrentX(kLeft);
-    canvas.setCurrentY(3.5);
+    canvas.setCurrentY(4.2);
     canvas.printText(page.unitName);
 
     double y = kTop;

@@ -1,7 +1,8 @@
 #pragma once
-// The solar-collector page on paper: one page in a frame under its title, the page's inputs and the ten
-// rows of the collector estimate, with the views of the collector from above and from the side. Laid out
-// in centimetres on any canvas, so the printer and a test draw the same page.
+// The solar-collector page on paper: inside the program's page frame, which carries its title, the unit's
+// name, the page's inputs and the ten rows of the collector estimate, with the views of the collector from
+// above and from the side. Laid out in layout centimetres on any canvas, so the printer and a test draw
+// the same page.
 #include <array>
 #include <string>
 #include <utility>
@@ -22,7 +23,7 @@ struct ViewSegment {
 std::vector<ViewSegment> collectorView(float angle, bool plan);
 
 struct SolarPrintPage {
-    std::string title;
+    std::string title; // the page frame's
     std::string unitName;
     // The inputs as the page shows them: caption and text.
     std::vector<std::pair<std::string, std::string>> inputs;
@@ -34,7 +35,7 @@ struct SolarPrintPage {
     std::string fromAbove, fromSide; // the views' captions
 };
 
-// Draws the page on the canvas in centimetres from its top-left corner.
+// Draws the page's body on the canvas, already in layout centimetres, below the frame's header.
 void printSolarPage(Canvas &canvas, const SolarPrintPage &page);
 
 } // namespace qel::heat

@@ -382,10 +382,11 @@ const InputRange kChoice = kind("choice", -1000, 1000, ""); // a list's entry, a
 const InputRange kPowerLimit = kind("power limit", 0, 1e25, "kW");
 const InputRange kUnitPower = kind("power", 0, kLargePower, "kW");
 const InputRange kLastRunPower = kind("power", 0, 1e15, "");
-// A unit's efficiency: heat delivered per energy of fuel, 0 to 1 as the heat-production window takes it;
-// the run divides the heat by it. A unit no heater has been chosen for holds 0; a unit of a heater type
-// that serves the building may not (InputsOutOfRange).
-const InputRange kEfficiency = kind("efficiency", 0, 1, "");
+// A unit's efficiency: heat delivered per energy of fuel, up to 10 so that a condensing boiler (above 1)
+// and a heat pump given by its COP fit; the run divides the heat by it. A unit no heater has been chosen
+// for holds 0; a unit of a heater type that serves the building may not (InputsOutOfRange), and the
+// heat-production window takes (0, 10].
+const InputRange kEfficiency = kind("efficiency", 0, 10, "");
 // A heat pump's coefficient of performance.
 const InputRange kCOP = kind("COP", 0, 20, "");
 // A fuel's energy content, kWh per unit of its sort (1 for electricity, 9960 for a m³ of oil).
@@ -635,6 +636,8 @@ const KindRule kKindRules[] = {
     {"Qe_SFP_ZeroFlow", kFraction},
     {"Qe_SFP_*", kFanPower},
     {"Qe_Sfp_*", kFanPower},
+    // The outdoor temperature at which the air flow changes, not a flow.
+    {"Qe_DFlowBreak", kAirTemperature},
     {"*Flow*", kAirFlow},
     {"*alfa", kFilmCoefficient},
     {"*deep", kDepth},
@@ -1407,7 +1410,8 @@ void unitProblems(const heat::Primärenergi &supply, std::vector<InputValueProbl
         if (u->DoRad != 1 && u->DoVent != 1 && u->DoWater != 1)
             continue;
         if (u->Efficiency == 0) {
-            problems.push_back({fieldLabel("HeatSupply.Unit().Efficiency", {i}), u->Efficiency, "(0, 1]"});
+            problems.push_back({fieldLabel("HeatSupply.Unit().Efficiency", {i}), u->Efficiency,
+                                "(0, " + number(kEfficiency.high) + "]"});
             continue;
         }
         // The heat for each unit of fuel bought: the run divides the heat delivered by it.

@@ -286,7 +286,15 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
         ASSERT_EQ(u.Efficiency, 0);
         EXPECT_EQ(named(f), "");
         u.Heater_TypeNr = 1;
-        EXPECT_NE(named(f).find("HeatSupply.Unit(1).Efficiency = 0 (0, 1]"), std::string::npos) << named(f);
+        EXPECT_NE(named(f).find("HeatSupply.Unit(1).Efficiency = 0 (0, 10]"), std::string::npos) << named(f);
+        // Delivered heat per energy of fuel has no bound of 1: an electric heat pump given by its COP, a
+        // condensing boiler above 1. Beyond 10 no unit delivers.
+        u.Energy = 1;
+        u.Efficiency = 3;
+        EXPECT_EQ(named(f), "");
+        u.Efficiency = 10.5f;
+        EXPECT_NE(named(f).find("HeatSupply.Unit(1).Efficiency = 10.5"), std::string::npos) << named(f);
+        u.Energy = 0;
         u.Efficiency = 0.9f;
         // Nor on a fuel without energy: 0.9 × 0 kWh of heat per unit bought.
         EXPECT_NE(named(f).find("HeatSupply.Unit(1).Energy = 0 ("), std::string::npos) << named(f);

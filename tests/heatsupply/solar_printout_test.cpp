@@ -42,12 +42,14 @@ bool has(const std::vector<std::string> &all, const std::string &t) {
     return std::find(all.begin(), all.end(), t) != all.end();
 }
 
-TEST(SolarPrintout, OnePageWithTitleInputsShownRowsAndViews) {
+TEST(SolarPrintout, OnePageWithInputsShownRowsAndViews) {
     // An A4 page at 600 dpi.
     RecordingCanvas paper(4960, 7016, 600);
     printSolarPage(paper, samplePage());
     const std::vector<std::string> t = texts(paper);
-    for (const char *expected : {"Solar collector", "Roof collector", "Direction", "45", "12.5", "row 0",
+    // The title is the page frame's.
+    EXPECT_FALSE(has(texts(paper), "Solar collector"));
+    for (const char *expected : {"Roof collector", "Direction", "45", "12.5", "row 0",
                                  "109", "from above", "from the side", "South", "North", "N", "S"})
         EXPECT_TRUE(has(t, expected)) << expected;
     EXPECT_FALSE(has(t, "row 3"));

@@ -96,6 +96,10 @@ TEST(FieldCaptionsTool, TheCaptionsOfAChoiceAreItsWidgetsInTheirOrderUnderItsWin
           "\"BELYSNING\", 0},",
           "{\"LI_Different_in_Year(2, 1, 9)\", \"user\", -1, \"Intern v\\303\\244rmegenerering\", -1, "
           "\"Varierande under \\303\\245ret\", 1},"}},
+        // A member after an index range: the member of each.
+        {"HeatSupply.Unit(2..3).Efficiency energi_tillforsel DetailDataLabel_1@5472",
+         {"{\"HeatSupply.Unit(2).Efficiency\", \"energi_tillforsel\", -1, \"V\\303\\244rmeproduktion\", 5472, ",
+          "{\"HeatSupply.Unit(3).Efficiency\", \"energi_tillforsel\", -1, \"V\\303\\244rmeproduktion\", 5472, "}},
         // A field with two indices.
         {"SpecialFlag(2, 3) v_cav indtcaf",
          {"{\"SpecialFlag(2, 3)\", \"v_cav\", -1, \"Klimath\\303\\245llningssystem\", -1, "

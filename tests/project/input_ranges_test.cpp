@@ -227,7 +227,8 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"SfpFlowData2(1)", 100, -999},
         {"HotWatertemp", 100, 100.1},
         // A heat plant's efficiency and fuel energy, which the run divides by; a COP.
-        {"HeatSupply.Unit(3).Efficiency", 1, 1.01}, // the heat-production window's "0 - 1"
+        {"HeatSupply.Unit(3).Efficiency", 10, 10.01}, // a heat pump by its COP, a condensing boiler above 1
+        {"Qe_DFlowBreak(1, 1)", -50, 100.01}, // the outdoor temperature the air flow changes at, no flow
         {"HeatSupply.Unit(3).Efficiency", 0, -0.01},
         {"HeatSupply.Unit(3).Energy", 1e5, 1.001e5},
         {"HeatSupply.Unit(3).COPBrineHighHeatCircHigh", 20, 20.01},
@@ -296,7 +297,7 @@ TEST(InputRanges, AZeroEfficiencyIsNamedInAUnitThatBuysForTheBuilding) {
         for (const InputValueProblem &problem : InputsOutOfRange({p, nullptr, nullptr, &supply}))
             if (problem.label.starts_with("HeatSupply."))
                 named += problem.text() + "; ";
-        EXPECT_EQ(named, c.named ? "HeatSupply.Unit(2).Efficiency = 0 (0, 1]; " : "")
+        EXPECT_EQ(named, c.named ? "HeatSupply.Unit(2).Efficiency = 0 (0, 10]; " : "")
             << "type " << c.type << " efficiency " << c.efficiency;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
+#include "project/field_catalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -199,6 +201,31 @@ std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
         type(box, own);
     }
     return found;
+}
+
+std::vector<std::string> boxesBeyondTheirFields(plat::Form &form, const std::vector<BoxField> &boxes) {
+    std::vector<std::string> out;
+    const auto shown = [](const qel::InputRange &r) {
+        return std::string(r.lowOpen ? "(" : "[") + std::to_string(r.low) + ", " + std::to_string(r.high) + "]";
+    };
+    const qel::NumericBoxes &declared = qel::numericBoxes(form);
+    for (const BoxField &b : boxes) {
+        const qel::InputRange *run = qel::RangeOfField(b.field);
+        const auto entry = std::find_if(declared.entries().begin(), declared.entries().end(),
+                                        [&b](const qel::NumericBoxes::Entry &e) {
+                                            return e.box && e.box->objectName() == QString::fromUtf8(b.box);
+                                        });
+        if (run == nullptr || entry == declared.entries().end()) {
+            out.push_back(std::string(b.box) + " / " + b.field + ": not found");
+            continue;
+        }
+        const qel::InputRange &box = entry->range;
+        const bool lowTaken = box.low > run->low || (box.low == run->low && (box.lowOpen || !run->lowOpen));
+        if (!lowTaken || box.high > run->high)
+            out.push_back(std::string(b.box) + " takes " + shown(box) + ", " + b.field + " runs with " +
+                          shown(*run));
+    }
+    return out;
 }
 
 } // namespace qeltest

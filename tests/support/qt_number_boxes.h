@@ -36,4 +36,13 @@ std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
 // leaves a handler comes back as its message; empty when none did.
 std::string typeKeyByKey(QLineEdit *box, const QString &text);
 
+// The boxes of form that store the fields given (box name, field as the range table names it) with a range
+// of the window's own: each that takes a value its field's run refuses, with both ranges; a box or field
+// not found is named too.
+struct BoxField {
+    const char *box;
+    const char *field;
+};
+std::vector<std::string> boxesBeyondTheirFields(plat::Form &form, const std::vector<BoxField> &boxes);
+
 } // namespace qeltest

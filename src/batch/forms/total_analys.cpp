@@ -337,7 +337,8 @@ void TotalAnalys::SetData() {
 }
 
 void TotalAnalys::CheckAnalyseTime() {
-    const int n = static_cast<int>(TotalAnalysClass::NumValueH(ui_->AntalÅtgärder->text().toStdString()));
+    // The count the list holds: a count the box refused plans nothing.
+    const int n = My_TotalAnalysVärde.AntalÅtgärder;
     const AnalyseTime t = qel::CheckAnalyseTime(n, ui_->Combine_1->isChecked(), ctx_.format);
     ui_->CalcTid->setText(toQString(t.text));
     My_TotalAnalysVärde.AntalSimulations = static_cast<std::int16_t>(t.simulations);

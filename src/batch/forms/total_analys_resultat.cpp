@@ -59,6 +59,22 @@ void fillTable(QTableWidget &t, const std::vector<std::array<std::string, N>> &r
         figures += t.columnWidth(c);
     const int rest = t.width() - figures - t.verticalScrollBar()->sizeHint().width() - 4;
     t.setColumnWidth(0, std::max({rest, t.width() / 4, 120}));
+    // A row of a text alone (the note beside the total) is a line across the table, wrapped where the
+    // table is narrower than the text, so that it is read whole.
+    t.setWordWrap(true);
+    int across = 0;
+    for (int c = 0; c < static_cast<int>(N); ++c)
+        across += t.columnWidth(c);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r][0].empty() ||
+            std::any_of(rows[r].begin() + 1, rows[r].end(), [](const std::string &x) { return !x.empty(); }))
+            continue;
+        const int row = static_cast<int>(r);
+        t.setSpan(row, 0, 1, static_cast<int>(N));
+        const QRect need = t.fontMetrics().boundingRect(QRect(0, 0, std::max(across - 8, 40), 0),
+                                                        Qt::TextWordWrap, toQString(rows[r][0]));
+        t.setRowHeight(row, std::max(t.rowHeight(row), need.height() + 6));
+    }
 }
 
 // Beside the total row: a manual measure taken is not in the building handed back.

@@ -11,6 +11,22 @@ inline constexpr double kLargestAmount = 1e12;
 // The largest yearly energy taken, MWh: a thousand times the largest building's.
 inline constexpr double kLargestEnergy = 1e10;
 
+// The largest price per kWh taken: ten thousand of any currency's units.
+inline constexpr double kLargestPrice = 1e4;
+// The largest yearly cost of one energy kind taken: the largest price on the largest energy, so that
+// every cost the window works out from the boxes is one its cost box takes.
+inline constexpr double kLargestEnergyCost = kLargestPrice * kLargestEnergy * 1000;
+
+// A price per kWh of the life-cycle window's energies.
+inline InputRange priceRange(const char *name) {
+    return boxRange(name, 0, kLargestPrice);
+}
+
+// A yearly cost of one energy kind: typed, or the energy times its price.
+inline InputRange energyCostRange(const char *name) {
+    return boxRange(name, 0, kLargestEnergyCost);
+}
+
 // A price per kWh or per kW, a yearly cost or an investment: never below 0.
 inline InputRange moneyRange(const char *name) {
     return boxRange(name, 0, kLargestAmount);

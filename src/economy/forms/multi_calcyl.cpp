@@ -20,6 +20,7 @@
 #include "ui_multi_calcyl.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -200,17 +201,17 @@ void MultiCalcyl::declareBoxes() {
     };
     const RowBoxes rows[] = {
         {LcRow::energivh, energyRange("energivh"), nullptr, u.Label_0},
-        {LcRow::EnergyCostH, moneyRange("EnergyCostH"), u.Label_0, u.EnergyCostHL},
+        {LcRow::EnergyCostH, priceRange("EnergyCostH"), u.Label_0, u.EnergyCostHL},
         {LcRow::EnergiprisokningH, percentPerYearRange("EnergiprisokningH"), u.Label_0, u.EnergiprisokningHL},
-        {LcRow::kostnadh, moneyRange("kostnadh"), u.Label_0, u.Label_1},
+        {LcRow::kostnadh, energyCostRange("kostnadh"), u.Label_0, u.Label_1},
         {LcRow::energivE, energyRange("energivE"), nullptr, u.Label_2},
-        {LcRow::EnergyCostE, moneyRange("EnergyCostE"), u.Label_2, u.EnergyCostEL},
+        {LcRow::EnergyCostE, priceRange("EnergyCostE"), u.Label_2, u.EnergyCostEL},
         {LcRow::EnergiprisokningE, percentPerYearRange("EnergiprisokningE"), u.Label_2, u.EnergiprisokningEL},
-        {LcRow::kostnadE, moneyRange("kostnadE"), u.Label_2, u.Label_3},
+        {LcRow::kostnadE, energyCostRange("kostnadE"), u.Label_2, u.Label_3},
         {LcRow::energivC, energyRange("energivC"), nullptr, u.Label_4},
-        {LcRow::EnergyCostC, moneyRange("EnergyCostC"), u.Label_4, u.EnergyCostCL},
+        {LcRow::EnergyCostC, priceRange("EnergyCostC"), u.Label_4, u.EnergyCostCL},
         {LcRow::EnergiprisokningC, percentPerYearRange("EnergiprisokningC"), u.Label_4, u.EnergiprisokningCL},
-        {LcRow::kostnadC, moneyRange("kostnadC"), u.Label_4, u.Label_5},
+        {LcRow::kostnadC, energyCostRange("kostnadC"), u.Label_4, u.Label_5},
         {LcRow::EnergiprisokningF, percentPerYearRange("EnergiprisokningF"), u.Label_6, u.EnergiprisokningFL},
         {LcRow::kostnadt, moneyRange("kostnadt"), nullptr, u.Label_6},
         {LcRow::Kalkylranta, percentPerYearRange("Kalkylranta"), nullptr, u.KalkylrantaL},
@@ -331,6 +332,27 @@ void MultiCalcyl::SetForm() {
     }
 }
 
+// A sum too long for its label is set smaller, never cut: every digit stays readable.
+void MultiCalcyl::showWhole(plat::Label &l) const {
+    // The label's look as the form gives it, kept the first time.
+    if (!l.property("designSheet").isValid())
+        l.setProperty("designSheet", l.styleSheet());
+    const QString sheet = l.property("designSheet").toString();
+    QFont f = font();
+    f.setBold(true);
+    const double design = f.pointSizeF() > 0 ? f.pointSizeF() : 8;
+    const QString text = l.text();
+    const int room = std::max(l.width() - 4, 10);
+    double size = design;
+    f.setPointSizeF(size);
+    while (size > 4 && QFontMetrics(f).horizontalAdvance(text) > room) {
+        size -= 0.5;
+        f.setPointSizeF(size);
+    }
+    l.setStyleSheet(size < design ? sheet + QStringLiteral(" font-size: %1pt;").arg(size) : sheet);
+    l.setToolTip(size < design ? text : QString());
+}
+
 // The five columns: their descriptions, input boxes, results and back buttons.
 void MultiCalcyl::showColumns(const LcView &v) {
     for (int i = 0; i < 5; ++i) {
@@ -359,6 +381,7 @@ void MultiCalcyl::showColumns(const LcView &v) {
             plat::Label *l = result_[static_cast<std::size_t>(r)][si];
             const LcBox &vb = c.result[static_cast<std::size_t>(r)];
             l->setCaption(toQString(vb.text));
+            showWhole(*l);
             l->setVisible(vb.visible);
         }
         BackH_[si]->setVisible(c.backH);

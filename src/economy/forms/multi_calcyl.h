@@ -95,6 +95,7 @@ private:
     void connectControls();
     // The steps of SetForm.
     void showColumns(const LcView &v);
+    void showWhole(plat::Label &l) const;
     void placeCaptions(const LcView &v);
     void Form_Load();
     void SetForm();

@@ -27,6 +27,8 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/field_catalogue.h"
@@ -78,10 +80,22 @@ InputRange aboveNought(const char *name, double high, const char *unit = "") {
     return r;
 }
 
-// What detail row `row` holds at efficiency-menu position p.
-InputRange detailRange(int p, int row) {
-    if (p == 0 || p == 1 || p == 2)
-        return row == 1 ? unitRange("Efficiency") : unitRange("OutdoorTempMin");
+// Whether the run buys the unit's heat through its efficiency: a heater or heat pump that serves the
+// building, which may not hold 0 (a unit no heater type was chosen for, or serving nothing, may).
+bool buysThroughEfficiency(const PrimärEnergiUnits &u) {
+    return (u.Heater_TypeNr == 1 || u.Heater_TypeNr == 2) && (u.DoRad == 1 || u.DoVent == 1 || u.DoWater == 1);
+}
+
+// What detail row `row` holds at efficiency-menu position p, for a unit whose heat is bought through its
+// efficiency when buys.
+InputRange detailRange(int p, int row, bool buys) {
+    if (p == 0 || p == 1 || p == 2) {
+        if (row != 1)
+            return unitRange("OutdoorTempMin");
+        InputRange r = unitRange("Efficiency");
+        r.lowOpen = buys;
+        return r;
+    }
     if (p == 5 || p == 7) {
         switch (row) {
         case 2:
@@ -173,8 +187,10 @@ void EnergiTillforsel::declareBoxes() {
     boxes.number(ui_->LimetedSourcePowerValue_s, unitRange("LimitedPower"), ui_->LimetedSourcePower);
     boxes.number(ui_->CapitalCost, unitRange("CapitalCost"), ui_->CapitalCostLabel);
     boxes.number(ui_->LifeTime, boxRange("LifeTime", 0, 1000, "years"), ui_->LifeTimeLabel);
+    // Row 1 of the first efficiency pages is the unit's efficiency: DetailDataLabel_1 captioned text(5472),
+    // as the run's refusals name the box.
     for (int r = 1; r <= 12; ++r)
-        boxes.number(atOrNull(detailDataText_, r), detailRange(0, r), atOrNull(detailDataLabel_, r));
+        boxes.number(atOrNull(detailDataText_, r), detailRange(0, r, false), atOrNull(detailDataLabel_, r));
     boxes.number(ui_->RiktningDegree, boxRange("SolarDirection", -360, 360, "°"), ui_->RiktningLabel);
     boxes.number(ui_->InclinationDegree, boxRange("SolarInClin", 0, 180, "°"), ui_->InclinationLabel);
     boxes.number(ui_->SolarArea, unitRange("SolarArea"), ui_->SolarAreaLabel);
@@ -951,7 +967,8 @@ void EnergiTillforsel::showEfficiencyPage() {
         if (!row.shown)
             continue;
         caption->setText(toQString(row.caption));
-        boxes_->setRange(box, detailRange(ui_->COPmenyLista->currentIndex(), r));
+        boxes_->setRange(box, detailRange(ui_->COPmenyLista->currentIndex(), r,
+                                          buysThroughEfficiency(editor_.oEditUnit())));
         box->setText(toQString(row.value));
         box->setEnabled(row.enabled);
         unit->setText(toQString(row.unit));
@@ -1195,15 +1212,17 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
-    // A failure names the page that failed and why; the user is told either way.
+    // The program's page frame under the title, numbered as the one page it is; a failure names the page
+    // that failed and why, and the user is told either way.
     const plat::PrintOutput print({}, in_.services.prompt());
     return print
-        .print(
-            "qel-solfangare.pdf",
-            [&](plat::PrinterCanvas &printer) {
-                printer.setFontName("Arial");
-                printSolarPage(printer, page);
-                return printer.endDoc();
+        .printPage(
+            "qel-solfangare.pdf", ctx_.settings, 1,
+            [&](PrintJob &job, plat::PrinterCanvas &) {
+                BeginPrintPage(job);
+                PrintPageFrame(job, ctx_.frameInputs(), page.title);
+                printSolarPage(job.printerCanvas(), page);
+                return EndPrintDocument(job);
             },
             in_.services.text(8105))
         .file;

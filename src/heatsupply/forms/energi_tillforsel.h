@@ -14,6 +14,7 @@
 #include "common/forms/window_desktop.h"
 #include "common/required_function.h"
 #include "platform/qt/form.h"
+#include "printing/page_frame.h"
 #include "shading/forms/horizontal_shading.h"
 
 #include <array>
@@ -43,6 +44,9 @@ struct EnergiTillforselContext {
     RequiredFunction<HorizontalShading::Context(std::function<void()> accepted)> collectorHorizon;
     // The file dialog of the unit files' load and save.
     WindowDesktop &desktop;
+    // The collector page's print: the settings its print job runs on, and its page frame's header boxes.
+    ProgramSettings &settings;
+    RequiredFunction<PageFrameInputs()> frameInputs;
 };
 
 class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {

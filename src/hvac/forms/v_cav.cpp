@@ -397,7 +397,7 @@ void V_CAV::declareBoxes() {
     // Cooling.
     boxes.number(ui_->kylfaktor, boxRange("kylfaktor", 0, 100), ui_->Kylfaktorlabel);
     boxes.number(ui_->CTTD, boxRange("CTTD", -50, 50, "°C"), ui_->FreeCoolingLabel);
-    boxes.number(ui_->MaxCoolM, boxRange("MaxCoolM", 0, 1000, "%"), ui_->BegrCoolMsk);
+    boxes.number(ui_->MaxCoolM, boxRange("MaxCoolM", 0, 100, "%"), ui_->BegrCoolMsk);
     boxes.number(ui_->maxcoolmp, boxRange("maxcoolmp", 0, 1e9, "W"), ui_->maxcooltext);
     // Leakage, and the detailed air changes of a naturally ventilated building.
     // The two rates share one heading in the frame; each is named by its own rate.

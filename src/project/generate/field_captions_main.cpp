@@ -141,8 +141,9 @@ void titleIn(const std::string &ui, Caption &c) {
     c.titleText = textNumber(property(ui, top, topEnd, "Tag"));
 }
 
-// The label's texts in the form, and the window's title; nothing when the form has no such widget.
-std::optional<Caption> captionIn(const std::string &ui, const std::string &labelName) {
+// The label's texts in the form, and the window's title; nothing when the form has no such widget, or the
+// widget no text and the code sets it from no text number (setText -1).
+std::optional<Caption> captionIn(const std::string &ui, const std::string &labelName, int setText = -1) {
     const std::size_t at = ui.find("name=\"" + labelName + "\"");
     if (at == std::string::npos)
         return std::nullopt;
@@ -155,7 +156,7 @@ std::optional<Caption> captionIn(const std::string &ui, const std::string &label
     if (c.label.empty())
         c.label = property(ui, widget, end, "title");
     c.label = shown(c.label);
-    c.labelText = textNumber(property(ui, widget, end, "Tag"));
+    c.labelText = setText > 0 ? setText : textNumber(property(ui, widget, end, "Tag"));
     titleIn(ui, c);
     if (c.label.empty() && c.labelText < 0)
         return std::nullopt;
@@ -238,8 +239,12 @@ std::optional<std::vector<std::string>> fieldsNamed(const std::string &field) {
     const std::size_t open = field.find('(');
     if (open == std::string::npos || field.find("..") == std::string::npos)
         return std::vector<std::string>{field};
+    // A member may follow the indices: "HeatSupply.Unit(1..25).Efficiency".
+    const std::size_t close = field.find(')', open);
+    if (close == std::string::npos)
+        return std::nullopt;
     std::vector<std::string> fields{field.substr(0, open + 1)};
-    std::istringstream indices(field.substr(open + 1, field.size() - open - 2));
+    std::istringstream indices(field.substr(open + 1, close - open - 1));
     std::string index;
     for (bool first = true; std::getline(indices, index, ','); first = false) {
         index.erase(0, index.find_first_not_of(' '));
@@ -264,7 +269,7 @@ std::optional<std::vector<std::string>> fieldsNamed(const std::string &field) {
         fields = std::move(longer);
     }
     for (std::string &f : fields)
-        f += ')';
+        f += field.substr(close);
     return fields;
 }
 
@@ -288,7 +293,8 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
             continue;
         // "SpecialFlag(1, 1)": the indices of a field may be apart.
         for (std::string index;
-             field.find('(') != std::string::npos && field.back() != ')' && words >> index;)
+             std::count(field.begin(), field.end(), '(') > std::count(field.begin(), field.end(), ')') &&
+             words >> index;)
             field += " " + index;
         const std::string where = list.string() + ":" + std::to_string(number) + ": ";
         if (!(words >> form >> widgets) || (words >> more)) {
@@ -320,7 +326,7 @@ bool choicesOf(const fs::path &src, const fs::path &list, const FormSources &sou
                     return false;
                 }
             }
-            std::optional<Caption> c = captionIn(ui, widget);
+            std::optional<Caption> c = captionIn(ui, widget, setText);
             if (!c) {
                 std::cerr << where << form << " has no captioned widget " << widget << "\n";
                 return false;

@@ -17,6 +17,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 
 #include <QMessageBox>
 
@@ -76,7 +77,9 @@ heat::EnergiTillforselContext programHeatSupplyContext() {
                        .floorArea = project().Qe_Totalyta,
                        .services = programServices()},
             .collectorHorizon = programCollectorHorizonContext,
-            .desktop = programDesktop()};
+            .desktop = programDesktop(),
+            .settings = popt(),
+            .frameInputs = [] { return programPageFrameInputs(1); }};
 }
 
 float collectorShareOfYear(const ClimateStepState *lastRun, const TempLevelTable &climateHours, int dayPart,

@@ -86,6 +86,48 @@ TEST_F(ResultWindow, TablesAsTheWindowShowsThem) {
     }
 }
 
+// Beside "Med alla", the note that a manual measure taken is not in the building handed back is a line across
+// the table, whole in the window and in the print layout the page is drawn from.
+TEST_F(ResultWindow, TheNoteBesideTheTotalIsReadWhole) {
+    const auto whole = [](const QTableWidget &t, const std::string &note) -> std::string {
+        for (int r = 0; r < t.rowCount(); ++r) {
+            if (!t.item(r, 0) || t.item(r, 0)->text().toStdString() != note)
+                continue;
+            if (t.columnSpan(r, 0) != t.columnCount())
+                return "the note stands in column 0 alone";
+            int across = 0;
+            for (int c = 0; c < t.columnCount(); ++c)
+                across += t.columnWidth(c);
+            const QRect need = t.fontMetrics().boundingRect(QRect(0, 0, across - 8, 0), Qt::TextWordWrap,
+                                                            QString::fromStdString(note));
+            if (need.height() > t.rowHeight(r))
+                return "the note needs " + std::to_string(need.height()) + " px, its row is " +
+                       std::to_string(t.rowHeight(r));
+            return "";
+        }
+        return "no row holds the note";
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        AnalysisResultContext c = context();
+        auto a = std::make_shared<TotalAnalysClass>(*c.analysis);
+        a->ÅtgärdAt(3).typ = 1; // position 1 is a manual measure
+        c.analysis = a;
+        const std::string note = programServices().text(8801);
+        ASSERT_GT(note.size(), 60u);
+        TotalAnalysResultat &w = showTotalAnalysResultat(c);
+        EXPECT_EQ(whole(*w.upper(), note), "");
+        TotalAnalysResultatPrint twin(c);
+        twin.show();
+        const auto *printed = twin.findChild<QTableWidget *>(QStringLiteral("Upper"));
+        ASSERT_NE(printed, nullptr);
+        EXPECT_EQ(whole(*printed, note), "");
+        twin.hide();
+        w.close();
+    }
+}
+
 TEST_F(ResultWindow, PrintLayoutPutsGroupMembersInNotes) {
     const AnalysisResultContext c = context();
     TotalAnalysResultatPrint twin(c);

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -240,9 +241,25 @@ TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasuresOnAFinishedEntry) 
     const Case cases[] = {{"2", 2},     {"3.5", 4},    {"2.5", 2},  {"abc", -1}, {"-4", -1},   {"7 st", -1},
                           {"1e39", -1}, {"99999", -1}, {"255", -1}, {"0", 0},    {"254", 254}, {"5", 5}};
     int shown = 3;
+    // The estimate and the planned count follow the list: a refused count leaves them as the list gives them,
+    // also when the estimate is made again (the combination choice clicked as it stands).
+    auto *combination = w.find<QRadioButton>(QStringLiteral("Combine_0"));
+    ASSERT_NE(combination, nullptr);
+    ASSERT_TRUE(combination->isChecked());
+    combination->click();
+    QString estimate = w.estimate();
+    int planned = w.My_TotalAnalysVärde.AntalSimulations;
     for (const Case &c : cases) {
         const std::size_t asked = prompt.asked().size();
         EXPECT_EQ(qeltest::typeKeyByKey(count, c.typed), "") << c.typed;
+        combination->click();
+        if (c.measures >= 0) {
+            estimate = w.estimate();
+            planned = w.My_TotalAnalysVärde.AntalSimulations;
+        } else {
+            EXPECT_EQ(w.estimate().toStdString(), estimate.toStdString()) << c.typed;
+            EXPECT_EQ(w.My_TotalAnalysVärde.AntalSimulations, planned) << c.typed;
+        }
         if (c.measures >= 0) {
             shown = c.measures;
             EXPECT_EQ(prompt.asked().size(), asked) << c.typed;

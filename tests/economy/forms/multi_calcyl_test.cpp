@@ -1,6 +1,7 @@
 // The life-cycle-cost window opened through its opener without a display, in English and Swedish: the
 // figures it shows after opening, the Enter protocol of its boxes, the back button, fetching from the run,
 // the options panel, help, OK and Cancel, and its printed page read back from the PDF.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "economy/forms/economy_windows_state.h"
 #include "economy/forms/multi_calcyl.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -175,6 +177,29 @@ TEST_F(MultiCalcylWindow, FiveAlternativesAgainstTheThird) {
     EXPECT_EQ(w.findChild<plat::ChartControl *>("mschart")->model().columnCount(), 5);
     EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{});
     qeltest::saveShotAs(w, "MultiCalcyl_five_English");
+}
+
+// What the price and energy boxes take gives costs their boxes take, and sums shown with every digit: the
+// largest heat price on the largest heat energy, and a price beyond it refused.
+TEST_F(MultiCalcylWindow, ThePricesTheBoxesTakeGiveCostsShownWhole) {
+    MultiCalcyl &w = opened();
+    type(w, LcRow::energivh, 0, "10000000000");
+    type(w, LcRow::EnergyCostH, 0, "10000");
+    ASSERT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1e4F);
+    for (LcRow r : {LcRow::energivh, LcRow::EnergyCostH, LcRow::kostnadh})
+        EXPECT_FALSE(NumericBoxes::isMarked(w.box(r, 0))) << w.box(r, 0)->text().toStdString();
+    EXPECT_GE(w.Calk().kostnadh(0), 1e17F * 0.999F);
+    EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{});
+    for (LcResult r : {LcResult::summakostnad, LcResult::nuvarde, LcResult::NuvardeTotalt}) {
+        const plat::Label *l = w.result(r, 0);
+        l->ensurePolished();
+        const QFont f = l->font();
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    }
+    const std::size_t asked = prompt.asked().size();
+    type(w, LcRow::EnergyCostH, 0, "10001");
+    EXPECT_GT(prompt.asked().size(), asked);
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1e4F);
 }
 
 TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {

@@ -3,12 +3,15 @@
 // unit pages (fuel panel, solar page, menus, heat-pump fields, edit marks, building test).
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
+#include "common/program_services.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 #include "heatsupply/heat_test_support.h"
 #include "heatsupply/prim_energy_data.h"
 #include "platform/qt/print_output.h"
+#include "project/field_captions.h"
+#include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "settings/backup.h"
 #include "settings/settings_globals.h"
@@ -18,7 +21,9 @@
 #include "support/pdf_words.h"
 #include "support/qt_answering_desktop.h"
 #include "support/qt_kept_pictures.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/program_desktop.h"
@@ -68,6 +73,7 @@ void twoUnits() {
     for (int i = 1; i <= 2; ++i) {
         auto u = std::make_unique<PrimärEnergiUnits>();
         u->Name = "Unit " + std::to_string(i);
+        u->Efficiency = 0.9f; // a heater serving the building buys through it: never 0
         s.Unit(i, std::move(u));
     }
     s.UnitNr = s.NrOfUnits = 2;
@@ -129,7 +135,11 @@ TEST(EnergiTillforselWindow, SavingTheUnitsAsksTheWindowsOwnDesktop) {
     {
         heat::EnergiTillforselContext given = programHeatSupplyContext();
         EnergiTillforsel w(
-            {.inputs = given.inputs, .collectorHorizon = given.collectorHorizon, .desktop = desktop});
+            {.inputs = given.inputs,
+             .collectorHorizon = given.collectorHorizon,
+             .desktop = desktop,
+             .settings = given.settings,
+             .frameInputs = given.frameInputs});
         QAction *save = w.findChild<QAction *>(QStringLiteral("MNUFile_SaveUnits"));
         ASSERT_NE(save, nullptr);
         save->trigger();
@@ -233,6 +243,33 @@ struct LibraryWindow {
         emit box->textEdited(box->text());
     }
 };
+
+// The efficiency box takes what the run takes: not 0, which the run refuses for a unit that serves, and up
+// to a heat pump's COP or a condensing boiler's above 1.
+TEST(EnergiTillforselWindow, TheEfficiencyBoxTakesWhatTheRunTakes) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.Heater_TypeNr = 1;
+        u.DoRad = 1;
+        u.Efficiency = 0.9f;
+    });
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(*f.w, {{"DetailDataText_1", "HeatSupply.Unit(1).Efficiency"}}),
+              std::vector<std::string>{});
+    const InputRange &run = *RangeOfField("HeatSupply.Unit(1).Efficiency");
+    EXPECT_EQ(run.high, 10);
+    const NumericBoxes &boxes = numericBoxes(*f.w);
+    QLineEdit *box = f.get<QLineEdit>("DetailDataText_1");
+    for (const auto &[text, taken] : {std::pair{"0", false}, {"3", true}, {"10", true}, {"10.5", false}}) {
+        box->setText(QString::fromUtf8(text));
+        EXPECT_EQ(boxes.value(box).has_value(), taken) << text;
+    }
+    // The run's refusal of any unit's efficiency names this window and the box's label.
+    bool captioned = false;
+    for (const FieldCaption &c : FieldCaptions())
+        if (std::string_view(c.field) == "HeatSupply.Unit(2).Efficiency")
+            captioned = std::string_view(c.form) == "energi_tillforsel" && c.labelText == 5472 &&
+                        std::string_view(c.title) == "Värmeproduktion";
+    EXPECT_TRUE(captioned);
+}
 
 TEST(EnergiTillforselWindow, CancellingTheStandardFuelsGivesTheInputsBack) {
     LibraryWindow f([](PrimärEnergiUnits &u) {
@@ -456,6 +493,7 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     told.okBoxesAnswerThemselves();
     Prompt *const installed = state().prompt;
     state().prompt = &told;
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
     const QString pdf = f.w->PrinSolar_Click();
     state().prompt = installed;
     ASSERT_FALSE(pdf.isEmpty());
@@ -477,6 +515,13 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     QLabel *firstFigure = f.w->findChild<QLabel *>("TestRes_0");
     ASSERT_NE(firstFigure, nullptr);
     EXPECT_TRUE(printed(firstFigure->text())) << firstFigure->text().toStdString();
+    // In the program's page frame: the title, and the foot's "sida 1 (1)".
+    const std::string title = programServices().text(5440);
+    ASSERT_FALSE(title.empty());
+    EXPECT_NE(back.find(title.substr(0, title.find(' '))), nullptr) << title;
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
     qeltest::keepFile(pdf.toStdString(), "solar_page.pdf");
 }
 

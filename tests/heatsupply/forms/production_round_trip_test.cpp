@@ -303,8 +303,9 @@ TEST_F(HeatProductionSession, ABadValueIsRefusedWithTheRangeMessage) {
     const std::string file = (root.path() / "before.qel").string();
     saveAs(file);
     const std::string saved = bytes(file);
-    // The box reads "0 - 1", as a project file's efficiency is read: 1.5 would be saved and then refused.
-    for (const char *bad : {"abc", "1e39", "-1", "1.5", ""}) {
+    // The box takes what the run takes: 10.5 would be saved and then refused, and so would 0 in a unit
+    // that buys the building's heat.
+    for (const char *bad : {"abc", "1e39", "-1", "10.5", "", "0"}) {
         SCOPED_TRACE(bad);
         openWindow([&](EnergiTillforsel &w) {
             QLineEdit *box = w.controls().DetailDataText_1;
@@ -318,7 +319,7 @@ TEST_F(HeatProductionSession, ABadValueIsRefusedWithTheRangeMessage) {
             EXPECT_NE(message.find(w.controls().DetailDataLabel_1->text().toStdString()), std::string::npos)
                 << message;
             EXPECT_NE(message.find("(" + std::string(bad) + ")"), std::string::npos) << message;
-            EXPECT_NE(message.find("[0, 1]"), std::string::npos) << message;
+            EXPECT_NE(message.find("(0, 10]"), std::string::npos) << message;
             EXPECT_TRUE(w.isVisible()) << "the window stays";
             w.controls().Cancel->click();
         });
@@ -549,7 +550,7 @@ TEST_F(HeatProductionSession, ARefusedOkLeavesTheButtonsWhereTheyWereAndEveryOth
                 EXPECT_NE(message.find(w.controls().DetailDataLabel_1->text().toStdString()), std::string::npos)
                     << message;
                 EXPECT_NE(message.find("(" + std::string(bad) + ")"), std::string::npos) << message;
-                EXPECT_NE(message.find("[0, 1]"), std::string::npos) << message;
+                EXPECT_NE(message.find("(0, 10]"), std::string::npos) << message;
                 EXPECT_TRUE(w.isVisible()) << "the window stays";
                 EXPECT_EQ(box->text().toStdString(), bad);
                 EXPECT_TRUE(NumericBoxes::isMarked(box));

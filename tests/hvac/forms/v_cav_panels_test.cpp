@@ -20,6 +20,7 @@
 #include "support/helper_fakes.h"
 #include "support/qt_air_editor_context.h"
 #include "support/qt_kept_pictures.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -146,6 +147,19 @@ TEST_F(EditorPanelsWindowTest, EachSfpControlIsOnTheWindowOnceAndTheBoxesMirrorE
 }
 
 // Without cooling the picture NoVp covers the cooling choices: nothing of them may show through it.
+// The boxes with ranges of their own take no value the run refuses for the field they store.
+TEST_F(EditorPanelsWindowTest, EveryBoxTakesOnlyWhatTheRunTakesForItsField) {
+    QPointer<V_CAV> w = open();
+    ASSERT_FALSE(w.isNull());
+    const std::vector<qeltest::BoxField> boxes = {
+        {"MaxCoolM", "MaxCoolPercent(1)"},           {"invalue_8", "Qe_DFlowBreak(1, 1)"},
+        {"kylfaktor", "Qe_CoolFactor(1)"},           {"CTTD", "Qe_FreeCoolTemp(1)"},
+        {"SFP_ZeroFlow_M", "Qe_SFP_ZeroFlow(1)"},    {"SFP_Exponent_M", "Qe_SFP_Exponent(1)"},
+        {"invalue_2", "Qe_UteTempMin_inblås(1)"},    {"invalue_4", "Qe_UteTempMax_inblås(1)"},
+    };
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(*w, boxes), std::vector<std::string>{});
+}
+
 TEST_F(EditorPanelsWindowTest, WithoutCoolingTheCoolingChoicesAreCovered) {
     ws.ACForm[1] = 0;
     QPointer<V_CAV> w = open();
