@@ -8,7 +8,9 @@
 #include "platform/qt/docx_document.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
+#include "reports/equation_editing.h"
 #include "reports/forms/reports_windows_state.h"
+#include "reports/report_generation.h"
 #include "reports/report_values.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -68,6 +70,17 @@ ReportGenerateHost programReportGenerateHost() {
     const auto currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
         return withOpenProjectValues(
             dc, [&](const reports::ReportValues &values) { return values.FormatedValueStatus(nr, code); });
+    };
+    const auto preview = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                            const reports::StoredValues *received, const std::string &expression,
+                            std::vector<std::string> &reasons) {
+        return withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
+            reports::ReportDiagnostics diagnostics;
+            const reports::ReportValues values(dc, current, diagnostics);
+            reports::CatalogueValues live(values);
+            return reports::previewValue(d, live, received, expression, programServices(),
+                                         current.numberFormat().decimalSign, &reasons);
+        });
     };
     const auto unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
         return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
@@ -155,6 +168,7 @@ ReportGenerateHost programReportGenerateHost() {
             .storeCurrent = storeCurrent,
             .storeOnLoad = storeOnLoad,
             .currentValue = currentValue,
+            .preview = preview,
             .unitText = unitText,
             .receive = receive,
             .generate = generate,

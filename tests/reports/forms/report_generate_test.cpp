@@ -51,6 +51,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -479,7 +480,7 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
     w.addEquation();
     ASSERT_EQ(w.SelOper()->count(), 3);
 
-    // Typed fields go into the chosen equation; the preview takes the stored heat.
+    // Typed fields go into the chosen equation; the preview takes the open project's heat.
     w.SelOper()->setCurrentIndex(0);
     EXPECT_EQ(w.CurrentEquation(), 1);
     qeltest::typeInto(w.SelText(), "Double");
@@ -540,6 +541,46 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
     // The variable list shows the variable, then the equations.
     ASSERT_EQ(w.VariableList()->count(), 3);
     EXPECT_EQ(w.VariableList()->item(2)->text(), "Third");
+}
+
+// The number a text of the report starts with, either decimal sign.
+double leadingNumber(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return qeltest::parseDouble(text.substr(0, text.find(' ')));
+}
+
+// On a new definition, the preview of an equation over variables added since the window loaded takes the
+// open project's values: radiator heat plus twice the total heat, each as its variable shows it.
+TEST_F(ReportGenerateWindow, ThePreviewOfANewDefinitionTakesTheOpenProjectsValues) {
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.InstrucFileNew()->click();
+    ASSERT_TRUE(w.state().definition.variables.empty());
+    const auto add = [&](int row, const char *name) {
+        w.addVariable();
+        w.VariableTypeList()->setCurrentRow(1); // "Results"
+        w.VariableListIn()->setCurrentRow(row);
+        w.SetFromStaus("311111");
+        qeltest::typeInto(w.MyVariableName(), name);
+        ASSERT_TRUE(w.variableOk()) << name;
+    };
+    add(0, "RadE");
+    add(3, "Tot");
+    ASSERT_EQ(w.state().definition.variables.size(), 2u);
+    // The values the variables show, each near the run's own figure.
+    const double rad = leadingNumber(w.state().stored.variables.text(1, 0));
+    const double total = leadingNumber(w.state().stored.variables.text(2, 0));
+    ResultatClass &r = programResultStore()->Resultat();
+    const double area = project().Qe_Totalyta;
+    EXPECT_NEAR(rad, (r.HeatRad().Ene(1) + r.HeatRad().Ene(2)) * area / 1000, 0.1);
+    EXPECT_NEAR(total, (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * area / 1000, 0.1);
+    ASSERT_GT(rad, 1.0);
+
+    w.openEquationEditor();
+    w.addEquation();
+    w.VaiableDef()->setText("RadE+Tot*2");
+    const std::string shown = w.PrValue()->text().toStdString();
+    EXPECT_NEAR(leadingNumber(shown), rad + 2 * total, 0.0001) << shown;
 }
 
 TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
