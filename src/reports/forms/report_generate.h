@@ -91,7 +91,7 @@ struct ReportGenerateHost {
                                             reports::StoredValues &, const Progress &)>
         receive;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
-    // of the work folder when target is empty).
+    // of the user's documents folder when target is empty).
     RequiredFunction<reports::GenerationResult(const reports::ReportDefinition &,
                                                const reports::DataContainer &, reports::StoredValues &,
                                                const std::filesystem::path &target, const Progress &)>

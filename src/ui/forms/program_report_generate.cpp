@@ -6,6 +6,8 @@
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/docx_document.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
 #include "reports/equation_editing.h"
@@ -19,9 +21,6 @@
 #include "startup/report_runs.h"
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/windows_state_access.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <filesystem>
 
@@ -113,9 +112,7 @@ ReportGenerateHost programReportGenerateHost() {
             Prompt &prompt = currentPrompt();
             WordFixture::Opener opener = reportsWindows().reportGenerate().state.optionalOpenDocument;
             if (!opener)
-                opener = [](const std::string &path) {
-                    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-                };
+                opener = [](const std::string &path) { openDocument(path); };
             WordFixture writer(source, prompt, opener);
             const auto drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
                 plat::ChartControl control;
@@ -129,6 +126,8 @@ ReportGenerateHost programReportGenerateHost() {
                                                  .writer = writer,
                                                  .prompt = prompt,
                                                  .workFolder = fs::path(settingsGlobals().TempDir),
+                                                 .documentsFolder =
+                                                     plat::toStdString(plat::documentsFolder()),
                                                  .reportsFolder = popt().GetAdress().Reports().Dir,
                                                  .drawChart = drawChart,
                                                  .progress = progress,

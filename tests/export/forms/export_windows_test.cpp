@@ -8,6 +8,7 @@
 #include "export/forms/exportf.h"
 #include "platform/cp1252.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/print_output.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -30,7 +31,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -528,6 +532,58 @@ TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
     const double coldest = run().climate.TempClassMin[0] / 2.0;
     EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), coldest);
     EXPECT_EQ(book.cells.count("A" + std::to_string(4 + classes())), 0u);
+}
+
+// A prompt that says when a message has been shown.
+class TellingPrompt : public qeltest::ScriptedPrompt {
+public:
+    TellingPrompt() { okBoxesAnswerThemselves(); }
+    qel::MsgResult ask(const qel::MessageBoxRequest &request) override {
+        const qel::MsgResult r = ScriptedPrompt::ask(request);
+        if (onAsk)
+            onAsk();
+        return r;
+    }
+    std::function<void()> onAsk;
+};
+
+// With no application on the desktop for the workbook, the user is told in the session's language where it
+// was written.
+TEST_F(ExportWindows, AWorkbookThatNothingShowsIsNamedInAMessage) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
+    openDocumentHook() = {};
+    qeltest::TempDir bin;
+    const fs::path launcher = bin / "xdg-open";
+    std::ofstream(launcher) << "#!/bin/sh\nexit 3\n"; // no application for the file
+    fs::permissions(launcher, fs::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    const std::string workbook = plat::exportFilePath("qel-kurvor.xlsx").toStdString();
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::string text = popt().Language().Strings(6410);
+        ASSERT_NE(text, "<6410>");
+        TellingPrompt telling;
+        QEventLoop loop;
+        telling.onAsk = [&loop] { loop.quit(); };
+        state->prompt = &telling;
+        qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            chooseOneColumn(w);
+            w.Export(2)->click();
+        });
+        openCurveExport([](bool) {});
+        qputenv("PATH", path);
+        if (telling.asked().empty()) {
+            QTimer::singleShot(qeltest::kHangGuardMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        state->prompt = &prompt;
+        ASSERT_EQ(telling.asked().size(), 1u);
+        EXPECT_EQ(telling.asked()[0].text, text + "\n" + workbook);
+        EXPECT_TRUE(fs::exists(workbook));
+    }
 }
 
 TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {

@@ -46,6 +46,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -304,6 +305,29 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
         dump << line << "\n";
     for (const auto &[name, bytes] : parts)
         dump << name << " " << bytes.size() << " bytes\n";
+}
+
+// Without "Save the report under this name" the report goes where the user keeps documents, never into
+// the run's work folder, and the program's desktop opens it (which names it when nothing shows it).
+TEST_F(ReportGenerateWindow, AReportWithoutANameGoesToTheDocumentsFolderAndToTheDesktop) {
+    writeDefinition("Energy", {});
+    reportsWindows().reportGenerate().state.optionalOpenDocument = {};
+    std::vector<std::string> desktop;
+    openDocumentHook() = [&desktop](const std::string &p) { desktop.push_back(p); };
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.SaveReport()->setChecked(false);
+    w.GenerateW()->click();
+    openDocumentHook() = {};
+    const reports::GenerationResult &g = w.lastGeneration();
+    ASSERT_TRUE(g.documentWritten);
+    const fs::path documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    EXPECT_EQ(g.document, documents / "Report.docx");
+    EXPECT_TRUE(fs::exists(g.document));
+    EXPECT_NE(g.document.parent_path(), fs::path(settingsGlobals().TempDir));
+    EXPECT_EQ(desktop, (std::vector<std::string>{g.document.string()}));
 }
 
 // The report goes only into its folder, under a plain file name, and replaces a file only when asked to.
