@@ -499,22 +499,30 @@ TEST_F(ExportWindows, CurveExportHeadsTheAreaPowerAndUnitColumnsWithItsOwnWords)
 }
 
 TEST_F(ExportWindows, CurveExportFileErrorsAreReportedAndTheWindowStays) {
-    chosenFile = (root.path() / "no such folder" / "kurvor.txt").string();
-    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
-        chooseOneColumn(w);
-        w.Export(1)->click();
-        EXPECT_TRUE(w.isVisible()) << "nothing is lost";
-        ASSERT_FALSE(told().empty());
-        EXPECT_NE(told().back().find("could not be written"), std::string::npos);
-        // A cancelled dialog writes nothing and tells nothing.
-        chosenFile.reset();
-        const std::size_t before = told().size();
-        w.Export(1)->click();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(told().size(), before);
-    });
-    openCurveExport([](bool) {});
-    EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::string file = (root.path() / "no such folder" / "kurvor.txt").string();
+        ASSERT_NE(popt().Language().Strings(6413), "<6413>");
+        chosenFile = file;
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            chooseOneColumn(w);
+            w.Export(1)->click();
+            EXPECT_TRUE(w.isVisible()) << "nothing is lost";
+            ASSERT_FALSE(told().empty());
+            // In the session's language, naming the file.
+            EXPECT_EQ(told().back().rfind(popt().Language().Strings(6413) + file + ": ", 0), 0u)
+                << told().back();
+            // A cancelled dialog writes nothing and tells nothing.
+            chosenFile.reset();
+            const std::size_t before = told().size();
+            w.Export(1)->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(told().size(), before);
+        });
+        openCurveExport([](bool) {});
+        EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
+    }
 }
 
 TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
@@ -715,15 +723,20 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
 TEST_F(ExportWindows, InputDataExportReportsAZeroFloorArea) {
     project().Qe_Totalyta = 0;
     const fs::path file = root.path() / "indata.txt";
-    chosenFile = file.string();
-    qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
-        w.ok()->click();
-        EXPECT_TRUE(w.isVisible());
-        ASSERT_FALSE(told().empty());
-        EXPECT_NE(told().back().find("floor area is 0"), std::string::npos);
-    });
-    openInputDataExport([](bool) {});
-    EXPECT_FALSE(fs::exists(file)) << "nothing is written";
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ASSERT_NE(popt().Language().Strings(6415), "<6415>");
+        chosenFile = file.string();
+        qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
+            w.ok()->click();
+            EXPECT_TRUE(w.isVisible());
+            ASSERT_FALSE(told().empty());
+            EXPECT_EQ(told().back(), popt().Language().Strings(6415)) << "in the session's language";
+        });
+        openInputDataExport([](bool) {});
+        EXPECT_FALSE(fs::exists(file)) << "nothing is written";
+    }
 }
 
 } // namespace
