@@ -67,9 +67,7 @@ public:
             night += r.MonthClassHours(t, 2);
         }
         if (day == 0.0 || night == 0.0)
-            throw CurveExportFault(std::string("The run has no climate hours in the ") +
-                                   (day == 0.0 ? "day" : "night") +
-                                   " part, so the hours per year cannot be worked out.");
+            throw CurveExportFault(day == 0.0 ? kNoDayHoursText : kNoNightHoursText);
         state_.hourFactor[1] = static_cast<float>(3650.0 / day);
         state_.hourFactor[2] = static_cast<float>(5110.0 / night);
     }

@@ -56,14 +56,13 @@ namespace {
 int classOf(double p) {
     const std::int16_t t = vb::CInt(p);
     if (t < -100 || t > 100)
-        throw CurveExportFault("The outdoor temperature " + vb::CStr(p / 2.0) +
-                               " °C lies outside the classes of the run.");
+        throw CurveExportFault(kOutdoorTempText, vb::CStr(p / 2.0), kOutsideClassesText);
     return t;
 }
 
 void checkDayPart(int d, int lowest) {
     if (d < lowest || d > 2)
-        throw CurveExportFault("Day part " + std::to_string(d) + " has no values.");
+        throw CurveExportFault(kDayPartText, std::to_string(d), kNoValuesText);
 }
 
 // Hot-water entry i (0..4) reads kind: heat, losses to the heated zone, to the unheated zone, the
@@ -152,8 +151,7 @@ float GetValue(int d, double p, int q, const CurveValueState &s, const CurveList
     if (q >= 21 && q < first) {
         const float area = r.FloorArea();
         if (area == 0.0f)
-            throw CurveExportFault("The heated floor area is 0 m², so the power of the production units "
-                                   "per m² cannot be worked out.");
+            throw CurveExportFault(kNoAreaForUnitsText);
         const int n = (q - 21) / 6 + 1;
         const int u = (q - 21) % 6 + 1;
         return both([&](int w) { return r.PowerByUse(w, n, u, d, t) / area * 1000.0f; });

@@ -45,10 +45,28 @@ public:
     virtual float OutdoorTempDay(int d, int n) const = 0;
 };
 
-// A value that cannot be worked out; the export reports what and writes nothing.
+// A value that cannot be worked out; the export reports what and writes nothing. The report is language
+// text `before`, the value, then language text `after` (none when 0).
 struct CurveExportFault : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit CurveExportFault(int before, std::string value = {}, int after = 0)
+        : std::runtime_error("curve export fault " + std::to_string(before)), before(before), after(after),
+          value(std::move(value)) {}
+    // What the user is told, in the language text gives.
+    std::string message(const std::function<std::string(int)> &text) const {
+        return text(before) + value + (after != 0 ? text(after) : std::string());
+    }
+    int before, after;
+    std::string value;
 };
+
+// The language texts of the faults.
+inline constexpr int kOutdoorTempText = 6417;    // "The outdoor temperature "
+inline constexpr int kOutsideClassesText = 6418; // " °C lies outside the classes of the run."
+inline constexpr int kDayPartText = 6419;        // "Day part "
+inline constexpr int kNoValuesText = 6420;       // " has no values."
+inline constexpr int kNoAreaForUnitsText = 6421; // "The heated floor area is 0 m², so the power of ..."
+inline constexpr int kNoDayHoursText = 6422;     // "The run has no climate hours in the day part, ..."
+inline constexpr int kNoNightHoursText = 6423;   // "The run has no climate hours in the night part, ..."
 
 inline constexpr float kNoValue = -9999.0f; // the cell stays empty
 inline constexpr float kNoRule = -1000.0f;  // an index beyond the list

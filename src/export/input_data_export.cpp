@@ -14,6 +14,7 @@ namespace qel {
 namespace {
 constexpr const char *kTab = "\t";
 constexpr const char *kEnd = "\r\n";
+constexpr int kNoAreaForHeightText = 6415; // "The heated floor area is 0 m², so the mean room height ..."
 } // namespace
 
 std::string PointForm(float v) {
@@ -51,8 +52,7 @@ std::string IdentitySection(const Project &p, const TextByNumber &text) {
 std::string ConstructionSection(const Project &p, const std::string &climateName, const TextByNumber &text,
                                 const NumberFormat &format) {
     if (p.Qe_Totalyta == 0.0f)
-        throw InputExportFault("The heated floor area is 0 m², so the mean room height (the volume over the "
-                               "floor area) cannot be worked out.");
+        throw InputExportFault(text(kNoAreaForHeightText));
     std::string out;
     auto line = [&](int label, const std::string &value) { out += text(label) + kTab + value + kEnd; };
     auto directions = [&](int label, auto value) {

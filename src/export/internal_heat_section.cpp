@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char *kTab = "\t";
 constexpr const char *kEnd = "\r\n";
+constexpr int kNoRoomSharesText = 6416; // "The room types' shares of the floor area add up to 0 %, ..."
 
 class Writer {
 public:
@@ -131,9 +132,7 @@ private:
                     }
         }
         if (area == 0.0)
-            throw InputExportFault(
-                "The room types' shares of the floor area add up to 0 %, so the building's "
-                "mean internal loads cannot be worked out.");
+            throw InputExportFault(text_(kNoRoomSharesText));
         for (int a = 1; a <= 2; ++a)
             for (int p = 1; p <= 2; ++p)
                 for (int t = 1; t <= 3; ++t) {

@@ -9,13 +9,6 @@ namespace qel::reports {
 
 namespace {
 
-// The preview reads stored values only: a variable code has no live value there.
-class NoLiveValues final : public EvaluatorValues {
-public:
-    std::string variableValue(int, std::string_view) override { return {}; }
-    std::string codeValue(std::string_view) override { return {}; }
-};
-
 bool blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
@@ -61,10 +54,11 @@ std::string equationNameProblem(const ReportDefinition &d) {
     return {};
 }
 
-std::string previewValue(const ReportDefinition &d, const StoredValues &stored, std::string_view expression,
-                         const Services &services, std::vector<std::string> *diagnostics) {
-    NoLiveValues live;
-    ReportEvaluator e(d, live, services, &stored, 0);
+std::string previewValue(const ReportDefinition &d, EvaluatorValues &live, const StoredValues *received,
+                         std::string_view expression, const Services &services, std::string_view decimalSign,
+                         std::vector<std::string> *diagnostics) {
+    ReportEvaluator e(d, live, services, received, 0);
+    e.setDecimalSign(std::string(decimalSign));
     std::string value = e.evaluate(expression);
     if (diagnostics)
         *diagnostics = e.diagnostics();

@@ -1,9 +1,10 @@
 #pragma once
 // The equation editor's operations on a report definition: a new equation, the deletion of the chosen
 // one, the names an expression may take in, the check of the names before the editor closes, and the
-// value an expression has with the stored values.
+// value an expression has.
 #include "common/services.h"
 #include "reports/report_definition.h"
+#include "reports/report_evaluator.h"
 #include "reports/stored_values.h"
 
 #include <string>
@@ -23,8 +24,11 @@ std::vector<std::string> insertableNames(const ReportDefinition &d, int chosenEq
 // The first equation whose name another variable, diagram or equation has, or whose name is blank: what
 // the user is told; empty when every name may stay.
 std::string equationNameProblem(const ReportDefinition &d);
-// The value of expression over the stored values of column 0; with diagnostics the evaluator's reasons.
-std::string previewValue(const ReportDefinition &d, const StoredValues &stored, std::string_view expression,
-                         const Services &services, std::vector<std::string> *diagnostics = nullptr);
+// The value of expression as the report will write it: over the open project's live values, or, once
+// the runs are received, over the stored values of column 0; computed numbers written with decimalSign.
+// With diagnostics the evaluator's reasons.
+std::string previewValue(const ReportDefinition &d, EvaluatorValues &live, const StoredValues *received,
+                         std::string_view expression, const Services &services, std::string_view decimalSign,
+                         std::vector<std::string> *diagnostics = nullptr);
 
 } // namespace qel::reports

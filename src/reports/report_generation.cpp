@@ -335,7 +335,7 @@ GenerationResult generateReport(const ReportDefinition &d, const DataContainer &
                                  "over the text (not in line with it) whose description reads IDNAME:" +
                                  "followed by the diagram's name.");
         }
-        g.document = target.empty() ? newReportFile(s.workFolder, d.templateFile) : target;
+        g.document = target.empty() ? newReportFile(s.documentsFolder, d.templateFile) : target;
         g.documentWritten = s.writer.Show(g.document.string());
     }
     for (const std::string &m : diagnostics.messages())

@@ -119,8 +119,9 @@ struct GenerationServices {
     const ReportSources &current; // the user's project as it stands
     WordFixture &writer;
     Prompt &prompt;
-    std::filesystem::path workFolder;    // where qellog.log goes, and the document when no name is chosen
-    std::filesystem::path reportsFolder; // where the report-diagram files are
+    std::filesystem::path workFolder;      // where qellog.log goes
+    std::filesystem::path documentsFolder; // the document when no name is chosen: the user's documents
+    std::filesystem::path reportsFolder;   // where the report-diagram files are
     // The chart drawn as a PNG picture; empty when it cannot be drawn (the user is told so).
     RequiredFunction<std::string(const Graph &, const Legends &)> drawChart;
     // Told each line of the progress list as its simulation is read.

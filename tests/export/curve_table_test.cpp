@@ -209,16 +209,20 @@ TEST(CurveTable, FaultsEndTheExport) {
     struct Case {
         const char *what;
         std::function<void(Table &)> make;
+        const char *told; // in the language the texts give
     };
     const Case cases[] = {
-        {"no night hours", [](Table &t) { t.run.hours = [](int, int d) { return d == 2 ? 0.0f : 10.0f; }; }},
-        {"no day hours", [](Table &t) { t.run.hours = [](int, int d) { return d == 1 ? 0.0f : 10.0f; }; }},
+        {"no night hours", [](Table &t) { t.run.hours = [](int, int d) { return d == 2 ? 0.0f : 10.0f; }; },
+         "T6423"},
+        {"no day hours", [](Table &t) { t.run.hours = [](int, int d) { return d == 1 ? 0.0f : 10.0f; }; },
+         "T6422"},
         {"zero floor area for a unit",
          [](Table &t) {
              t.list = CurveList{1, {"P"}};
              t.run.area = 0;
              t.choices.columns[2] = 23;
-         }},
+         },
+         "T6421"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,7 +230,12 @@ TEST(CurveTable, FaultsEndTheExport) {
         t.choices.columns[0] = 3;
         c.make(t);
         CurveTextSink sink("\t", "\n");
-        EXPECT_THROW(WriteCurveExport(t.choices, t.inputs(), sink), CurveExportFault);
+        try {
+            WriteCurveExport(t.choices, t.inputs(), sink);
+            ADD_FAILURE() << "no fault";
+        } catch (const CurveExportFault &e) {
+            EXPECT_EQ(e.message(t.text), c.told);
+        }
     }
 }
 

@@ -141,7 +141,7 @@ TEST(InputExport, SectionsLeftOutAndZeroFloorArea) {
         BuildInputExport(p, {}, "X", qeltest::textNumber, point);
         ADD_FAILURE() << "a zero floor area went unreported";
     } catch (const InputExportFault &e) {
-        EXPECT_NE(std::string(e.what()).find("floor area is 0"), std::string::npos);
+        EXPECT_STREQ(e.what(), "T6415") << "told in the user's language";
     }
     // Without the construction the floor area is not needed.
     EXPECT_NO_THROW(BuildInputExport(p, {true, false}, "X", qeltest::textNumber, point));

@@ -1,8 +1,12 @@
 // The equation editor's operations: numbering of new equations, deletion, the names offered for insertion,
-// the name check and the preview over stored values.
+// the name check and the preview over the live and the stored values.
 #include "reports/equation_editing.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -102,20 +106,47 @@ TEST(EquationEditing, TheNameCheckTellsTheFirstEquationThatCannotKeepItsName) {
     }
 }
 
-TEST(EquationEditing, ThePreviewUsesTheStoredValuesOfColumn0) {
+// The open project's values: entry 1004 (Heat) 31.01, entry 12 (Area) 40, asked with the bare code.
+class Live final : public EvaluatorValues {
+public:
+    std::string variableValue(int nr, std::string_view code) override {
+        codes.emplace_back(code);
+        return nr == 1004 ? "31.01" : nr == 12 ? "40" : "";
+    }
+    std::string codeValue(std::string_view) override { return "7"; }
+    std::vector<std::string> codes;
+};
+
+struct PreviewCase {
+    const char *expression;
+    const char *value;
+};
+
+TEST(EquationEditing, ThePreviewTakesTheOpenProjectsValuesBeforeAnyRunIsReceived) {
     const ReportDefinition d = threeEquations();
+    Live live;
+    // Nothing stored: a variable added since the window loaded has its value too.
+    const PreviewCase cases[] = {
+        {"Heat*2", "62.02"}, {"Area*Heat", "1240.4"}, {"One*2", "64.02"}, {"Three+One", "52.01"}};
+    for (const PreviewCase &c : cases)
+        EXPECT_EQ(previewValue(d, live, nullptr, c.expression, kNone.services, "."), c.value) << c.expression;
+    EXPECT_EQ(live.codes.front(), "311110") << "the bare number: the unit is not added";
+    EXPECT_EQ(previewValue(d, live, nullptr, "Heat+1", kNone.services, ","), "32,01");
+}
+
+TEST(EquationEditing, OnceRunsAreReceivedThePreviewUsesTheStoredValuesOfColumn0) {
+    const ReportDefinition d = threeEquations();
+    Live live;
     StoredValues stored;
     stored.variables.set(1, 0, "12.5 kWh/year", 12.5);
     stored.variables.set(2, 0, "40.0", 40.0);
     stored.variables.set(1, 1, "99 kWh/year", 99.0);
-    struct Case {
-        const char *expression;
-        const char *value;
-    };
     // Heat 12.5, Area 40: One = 13.5, Three = 20.
-    const Case cases[] = {{"Heat*2", "25"}, {"Area/Heat", "3.2"}, {"One*2", "27"}, {"Three+One", "33.5"}};
-    for (const Case &c : cases)
-        EXPECT_EQ(previewValue(d, stored, c.expression, kNone.services), c.value) << c.expression;
+    const PreviewCase cases[] = {
+        {"Heat*2", "25"}, {"Area/Heat", "3.2"}, {"One*2", "27"}, {"Three+One", "33.5"}};
+    for (const PreviewCase &c : cases)
+        EXPECT_EQ(previewValue(d, live, &stored, c.expression, kNone.services, "."), c.value) << c.expression;
+    EXPECT_TRUE(live.codes.empty());
 }
 
 } // namespace

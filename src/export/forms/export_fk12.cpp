@@ -23,6 +23,8 @@ const char *const kNoSplit = "Ingen vardag/helguppdelning";
 const char *const kNoDailyTemps = "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!";
 const char *const kSelectAll = "Välj alla månaderna";
 const char *const kClearAll = "Rensa alla månaderna";
+constexpr int kCurvesNotWrittenText = 6413;   // "The curves could not be written to "
+constexpr int kWorkbookNotWrittenText = 6414; // "The workbook could not be written to "
 
 QString q(const std::string &s) {
     return plat::toQString(s);
@@ -226,7 +228,7 @@ void ExportFK12::Export_Click(int target) {
             const std::string text = exportText("\r\n", c);
             const plat::WriteResult written = plat::replaceFileAtomically(*file, plat::utf8ToCp1252(text));
             if (!written) {
-                ctx_.tell("The curves could not be written to " + *file + ": " + written.error);
+                ctx_.tell(ctx_.text(kCurvesNotWrittenText) + *file + ": " + written.error);
                 return;
             }
         } else {
@@ -237,13 +239,13 @@ void ExportFK12::Export_Click(int target) {
                 plat::toStdString(plat::exportFilePath("qel-kurvor.xlsx", ctx_.workbookFolder));
             const plat::XlsxResult written = plat::writeXlsx(file, sheet.result());
             if (!written) {
-                ctx_.tell("The workbook could not be written to " + file + ": " + written.error);
+                ctx_.tell(ctx_.text(kWorkbookNotWrittenText) + file + ": " + written.error);
                 return;
             }
             ctx_.openWorkbook(file);
         }
     } catch (const CurveExportFault &e) {
-        ctx_.tell(e.what());
+        ctx_.tell(e.message(ctx_.text));
         return;
     }
     remember();
@@ -256,7 +258,7 @@ void ExportFK12::PreShow_Click(int scope) {
         preview = BuildCurvePreview(scope, choices(), {*ctx_.tables, ctx_.list, ctx_.text, ctx_.format},
                                     [this] { ctx_.tell(kNoDailyTemps); });
     } catch (const CurveExportFault &e) {
-        ctx_.tell(e.what());
+        ctx_.tell(e.message(ctx_.text));
         return;
     }
     if (preview.headers.empty()) {

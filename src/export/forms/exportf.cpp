@@ -9,6 +9,11 @@
 
 namespace qel {
 
+namespace {
+constexpr int kClimateControlCutText = 6411; // "The climate-control system could not be exported in full: "
+constexpr int kNotWrittenText = 6412;        // "The input data could not be written to "
+} // namespace
+
 Exportf::Exportf(InputExportContext context, QWidget *parent)
     : MainWindowWaitingForm(QStringLiteral("Exportf"), context.setMainWindowEnabled, parent),
       ui_(std::make_unique<Ui::Exportf>()), ctx_(std::move(context)) {
@@ -83,7 +88,7 @@ std::optional<std::string> Exportf::build() {
                                             ctx_.yearText, &ctx_.schedules, ctx_.dayType, &failure);
         // The other sections are written all the same.
         if (!failure.empty())
-            ctx_.tell("The climate-control system could not be exported in full: " + failure);
+            ctx_.tell(ctx_.text(kClimateControlCutText) + failure);
         return text;
     } catch (const InputExportFault &e) {
         ctx_.tell(e.what());
@@ -100,7 +105,7 @@ void Exportf::ok_Click() {
         return;
     const plat::WriteResult written = plat::replaceFileAtomically(*file, plat::utf8ToCp1252(*text + "\r\n"));
     if (!written) {
-        ctx_.tell("The input data could not be written to " + *file + ": " + written.error);
+        ctx_.tell(ctx_.text(kNotWrittenText) + *file + ": " + written.error);
         return;
     }
     Unload();

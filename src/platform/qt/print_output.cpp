@@ -11,15 +11,19 @@
 
 namespace plat {
 
-QString printPdfPath(const std::string &fileName, const std::string &folder) {
-    const QString name = QString::fromStdString(fileName);
-    if (!folder.empty())
-        return QDir(QString::fromStdString(folder)).filePath(name);
+QString documentsFolder() {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();
     QDir().mkpath(documents);
-    return QDir(documents).filePath(name);
+    return documents;
+}
+
+QString printPdfPath(const std::string &fileName, const std::string &folder) {
+    const QString name = QString::fromStdString(fileName);
+    if (!folder.empty())
+        return QDir(QString::fromStdString(folder)).filePath(name);
+    return QDir(documentsFolder()).filePath(name);
 }
 
 QString exportFilePath(const std::string &fileName, const std::string &folder) {

@@ -19,6 +19,9 @@ namespace plat {
 // print fail with a message instead of going elsewhere.
 QString printPdfPath(const std::string &fileName, const std::string &folder = {});
 
+// The user's documents folder, made when missing; the home folder where the desktop names none.
+QString documentsFolder();
+
 // A file a window writes for another program (a workbook), named as printPdfPath names a PDF.
 QString exportFilePath(const std::string &fileName, const std::string &folder = {});
 

@@ -613,6 +613,7 @@ void ReportGenerate::generate() {
         }
     }
     ignoreNextActivation();
+    dataReceived_ = true;
     lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target, startProgress());
     lastReceive_ = lastGeneration_.received;
 }
@@ -635,6 +636,7 @@ void ReportGenerate::readData() {
     takeBoxes();
     const ReportGenerateHost::Progress progress = startProgress();
     ignoreNextActivation();
+    dataReceived_ = true;
     lastReceive_ = host_.receive(state_.definition, *catalogue_, state_.stored, progress);
     if (!lastReceive_.messages.empty()) {
         std::string all;
@@ -829,8 +831,8 @@ void ReportGenerate::showPreview() {
     }
     const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
     std::vector<std::string> reasons;
-    const std::string value =
-        reports::previewValue(state_.definition, state_.stored, x.expression, host_.services, &reasons);
+    const std::string value = host_.preview(state_.definition, *catalogue_,
+                                            dataReceived_ ? &state_.stored : nullptr, x.expression, reasons);
     ui_->PrValue->setText(
         q(reasons.empty() ? value + (x.unit.empty() ? "" : " " + x.unit) : reasons.front()));
 }

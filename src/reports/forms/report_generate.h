@@ -75,6 +75,13 @@ struct ReportGenerateHost {
     // The open project's value of a catalogue entry in the presentation of code.
     RequiredFunction<std::string(const reports::DataContainer &, int nr, const std::string &code)>
         currentValue;
+    // The value of an equation's expression as the report writes it: over the open project's values, or
+    // over the stored values received from the runs when received is given; the evaluator's reasons into
+    // reasons.
+    RequiredFunction<std::string(const reports::ReportDefinition &, const reports::DataContainer &,
+                                 const reports::StoredValues *received, const std::string &expression,
+                                 std::vector<std::string> &reasons)>
+        preview;
     // The unit text of a catalogue entry in the presentation of code.
     RequiredFunction<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
     // Told each line of the progress list as its simulation is read.
@@ -84,7 +91,7 @@ struct ReportGenerateHost {
                                             reports::StoredValues &, const Progress &)>
         receive;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
-    // of the work folder when target is empty).
+    // of the user's documents folder when target is empty).
     RequiredFunction<reports::GenerationResult(const reports::ReportDefinition &,
                                                const reports::DataContainer &, reports::StoredValues &,
                                                const std::filesystem::path &target, const Progress &)>
@@ -325,6 +332,8 @@ private:
     std::unique_ptr<reports::DataContainer> catalogue_;
     reports::GenerationResult lastGeneration_;
     reports::ReceiveResult lastReceive_;
+    // Set once runs are received: from then on the equations' previews take the stored values.
+    bool dataReceived_ = false;
     std::unique_ptr<reports::Graph> graph_;
     std::unique_ptr<reports::Legends> legends_;
     std::unique_ptr<reports::FileReader> reader_;

@@ -1,6 +1,8 @@
 #include "ui/forms/program_desktop.h"
 
 #include "common/forms/desktop_open.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
 #include "ui/forms/windows_state_access.h"
 
 namespace qel {
@@ -14,6 +16,9 @@ struct OpenDocumentHookSlot {
 };
 
 namespace {
+
+// "The file is written, but no program on this computer opens it:"
+constexpr int kNotShownText = 6410;
 
 class ProgramDesktop final : public WindowDesktop {
 public:
@@ -50,7 +55,11 @@ void openDocument(const std::string &path) {
         hook(path);
         return;
     }
-    openWithDesktop(path);
+    // Written but shown by nothing: the user learns where it lies.
+    openWithDesktop(path, [path](bool shown) {
+        if (!shown)
+            currentPrompt().messageBox(languageText(kNotShownText) + "\n" + path);
+    });
 }
 
 FormGlobals &formGlobals() {

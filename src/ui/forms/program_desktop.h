@@ -20,7 +20,8 @@ FileDialogHook &fileDialogHook();
 // The file (or folder) the hook or else the Qt dialog chose, or "" when the dialog was cancelled.
 std::string askFile(QWidget *parent, const FileDialogRequest &request);
 
-// Empty: the desktop's default application opens the document.
+// Empty: the desktop's default application opens the document, and the user is told the file's place
+// when no application takes it.
 using OpenDocumentHook = std::function<void(const std::string &path)>;
 OpenDocumentHook &openDocumentHook();
 void openDocument(const std::string &path);

@@ -6,9 +6,13 @@
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/docx_document.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
+#include "reports/equation_editing.h"
 #include "reports/forms/reports_windows_state.h"
+#include "reports/report_generation.h"
 #include "reports/report_values.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -17,9 +21,6 @@
 #include "startup/report_runs.h"
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/windows_state_access.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <filesystem>
 
@@ -69,6 +70,17 @@ ReportGenerateHost programReportGenerateHost() {
         return withOpenProjectValues(
             dc, [&](const reports::ReportValues &values) { return values.FormatedValueStatus(nr, code); });
     };
+    const auto preview = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                            const reports::StoredValues *received, const std::string &expression,
+                            std::vector<std::string> &reasons) {
+        return withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
+            reports::ReportDiagnostics diagnostics;
+            const reports::ReportValues values(dc, current, diagnostics);
+            reports::CatalogueValues live(values);
+            return reports::previewValue(d, live, received, expression, programServices(),
+                                         current.numberFormat().decimalSign, &reasons);
+        });
+    };
     const auto unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
         return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
             return values.FSort(nr, reports::presentationOf(code));
@@ -100,9 +112,7 @@ ReportGenerateHost programReportGenerateHost() {
             Prompt &prompt = currentPrompt();
             WordFixture::Opener opener = reportsWindows().reportGenerate().state.optionalOpenDocument;
             if (!opener)
-                opener = [](const std::string &path) {
-                    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-                };
+                opener = [](const std::string &path) { openDocument(path); };
             WordFixture writer(source, prompt, opener);
             const auto drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
                 plat::ChartControl control;
@@ -116,6 +126,8 @@ ReportGenerateHost programReportGenerateHost() {
                                                  .writer = writer,
                                                  .prompt = prompt,
                                                  .workFolder = fs::path(settingsGlobals().TempDir),
+                                                 .documentsFolder =
+                                                     plat::toStdString(plat::documentsFolder()),
                                                  .reportsFolder = popt().GetAdress().Reports().Dir,
                                                  .drawChart = drawChart,
                                                  .progress = progress,
@@ -155,6 +167,7 @@ ReportGenerateHost programReportGenerateHost() {
             .storeCurrent = storeCurrent,
             .storeOnLoad = storeOnLoad,
             .currentValue = currentValue,
+            .preview = preview,
             .unitText = unitText,
             .receive = receive,
             .generate = generate,

@@ -8,6 +8,7 @@
 #include "export/forms/exportf.h"
 #include "platform/cp1252.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/print_output.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -30,7 +31,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -495,22 +499,30 @@ TEST_F(ExportWindows, CurveExportHeadsTheAreaPowerAndUnitColumnsWithItsOwnWords)
 }
 
 TEST_F(ExportWindows, CurveExportFileErrorsAreReportedAndTheWindowStays) {
-    chosenFile = (root.path() / "no such folder" / "kurvor.txt").string();
-    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
-        chooseOneColumn(w);
-        w.Export(1)->click();
-        EXPECT_TRUE(w.isVisible()) << "nothing is lost";
-        ASSERT_FALSE(told().empty());
-        EXPECT_NE(told().back().find("could not be written"), std::string::npos);
-        // A cancelled dialog writes nothing and tells nothing.
-        chosenFile.reset();
-        const std::size_t before = told().size();
-        w.Export(1)->click();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(told().size(), before);
-    });
-    openCurveExport([](bool) {});
-    EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::string file = (root.path() / "no such folder" / "kurvor.txt").string();
+        ASSERT_NE(popt().Language().Strings(6413), "<6413>");
+        chosenFile = file;
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            chooseOneColumn(w);
+            w.Export(1)->click();
+            EXPECT_TRUE(w.isVisible()) << "nothing is lost";
+            ASSERT_FALSE(told().empty());
+            // In the session's language, naming the file.
+            EXPECT_EQ(told().back().rfind(popt().Language().Strings(6413) + file + ": ", 0), 0u)
+                << told().back();
+            // A cancelled dialog writes nothing and tells nothing.
+            chosenFile.reset();
+            const std::size_t before = told().size();
+            w.Export(1)->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(told().size(), before);
+        });
+        openCurveExport([](bool) {});
+        EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
+    }
 }
 
 TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
@@ -528,6 +540,58 @@ TEST_F(ExportWindows, CurveExportWorkbookHoldsTextsAndNumbers) {
     const double coldest = run().climate.TempClassMin[0] / 2.0;
     EXPECT_DOUBLE_EQ(qeltest::parseDouble(book.cells.at("A4")), coldest);
     EXPECT_EQ(book.cells.count("A" + std::to_string(4 + classes())), 0u);
+}
+
+// A prompt that says when a message has been shown.
+class TellingPrompt : public qeltest::ScriptedPrompt {
+public:
+    TellingPrompt() { okBoxesAnswerThemselves(); }
+    qel::MsgResult ask(const qel::MessageBoxRequest &request) override {
+        const qel::MsgResult r = ScriptedPrompt::ask(request);
+        if (onAsk)
+            onAsk();
+        return r;
+    }
+    std::function<void()> onAsk;
+};
+
+// With no application on the desktop for the workbook, the user is told in the session's language where it
+// was written.
+TEST_F(ExportWindows, AWorkbookThatNothingShowsIsNamedInAMessage) {
+    if (!qeltest::temporaryFolderRunsPrograms())
+        GTEST_SKIP() << qeltest::kNoProgramsInTemp;
+    openDocumentHook() = {};
+    qeltest::TempDir bin;
+    const fs::path launcher = bin / "xdg-open";
+    std::ofstream(launcher) << "#!/bin/sh\nexit 3\n"; // no application for the file
+    fs::permissions(launcher, fs::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    const std::string workbook = plat::exportFilePath("qel-kurvor.xlsx").toStdString();
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::string text = popt().Language().Strings(6410);
+        ASSERT_NE(text, "<6410>");
+        TellingPrompt telling;
+        QEventLoop loop;
+        telling.onAsk = [&loop] { loop.quit(); };
+        state->prompt = &telling;
+        qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            chooseOneColumn(w);
+            w.Export(2)->click();
+        });
+        openCurveExport([](bool) {});
+        qputenv("PATH", path);
+        if (telling.asked().empty()) {
+            QTimer::singleShot(qeltest::kHangGuardMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        state->prompt = &prompt;
+        ASSERT_EQ(telling.asked().size(), 1u);
+        EXPECT_EQ(telling.asked()[0].text, text + "\n" + workbook);
+        EXPECT_TRUE(fs::exists(workbook));
+    }
 }
 
 TEST_F(ExportWindows, CurvePreviewOpensTheDayView) {
@@ -659,15 +723,20 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
 TEST_F(ExportWindows, InputDataExportReportsAZeroFloorArea) {
     project().Qe_Totalyta = 0;
     const fs::path file = root.path() / "indata.txt";
-    chosenFile = file.string();
-    qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
-        w.ok()->click();
-        EXPECT_TRUE(w.isVisible());
-        ASSERT_FALSE(told().empty());
-        EXPECT_NE(told().back().find("floor area is 0"), std::string::npos);
-    });
-    openInputDataExport([](bool) {});
-    EXPECT_FALSE(fs::exists(file)) << "nothing is written";
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ASSERT_NE(popt().Language().Strings(6415), "<6415>");
+        chosenFile = file.string();
+        qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
+            w.ok()->click();
+            EXPECT_TRUE(w.isVisible());
+            ASSERT_FALSE(told().empty());
+            EXPECT_EQ(told().back(), popt().Language().Strings(6415)) << "in the session's language";
+        });
+        openInputDataExport([](bool) {});
+        EXPECT_FALSE(fs::exists(file)) << "nothing is written";
+    }
 }
 
 } // namespace

@@ -615,8 +615,15 @@ Generated generate(int compareFiles) {
             out.chartValues.push_back(drawn.GetVariableValue(1, p));
         return pngOf(40, 30);
     };
-    GenerationServices services{runner,    current.sources(), w.fixture, w.prompt,
-                                dir.path(), dir.path(),        drawChart, [](const std::string &) {},
+    GenerationServices services{runner,
+                                current.sources(),
+                                w.fixture,
+                                w.prompt,
+                                dir.path(),
+                                dir.path(),
+                                dir.path(),
+                                drawChart,
+                                [](const std::string &) {},
                                 [](int n) { return "text " + std::to_string(n); }};
     out.result = generateReport(d, dc, stored, services);
     EXPECT_TRUE(out.result.documentWritten);

@@ -47,12 +47,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <zip.h>
 
 #include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 #include <fstream>
@@ -309,6 +311,29 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
         dump << name << " " << bytes.size() << " bytes\n";
 }
 
+// Without "Save the report under this name" the report goes where the user keeps documents, never into
+// the run's work folder, and the program's desktop opens it (which names it when nothing shows it).
+TEST_F(ReportGenerateWindow, AReportWithoutANameGoesToTheDocumentsFolderAndToTheDesktop) {
+    writeDefinition("Energy", {});
+    reportsWindows().reportGenerate().state.optionalOpenDocument = {};
+    std::vector<std::string> desktop;
+    openDocumentHook() = [&desktop](const std::string &p) { desktop.push_back(p); };
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.SaveReport()->setChecked(false);
+    w.GenerateW()->click();
+    openDocumentHook() = {};
+    const reports::GenerationResult &g = w.lastGeneration();
+    ASSERT_TRUE(g.documentWritten);
+    const fs::path documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    EXPECT_EQ(g.document, documents / "Report.docx");
+    EXPECT_TRUE(fs::exists(g.document));
+    EXPECT_NE(g.document.parent_path(), fs::path(settingsGlobals().TempDir));
+    EXPECT_EQ(desktop, (std::vector<std::string>{g.document.string()}));
+}
+
 // The report goes only into its folder, under a plain file name, and replaces a file only when asked to.
 TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFileOnlyWhenTheUserSaysSo) {
     fs::create_directories(root / "out");
@@ -511,7 +536,7 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
     w.addEquation();
     ASSERT_EQ(w.SelOper()->count(), 3);
 
-    // Typed fields go into the chosen equation; the preview takes the stored heat.
+    // Typed fields go into the chosen equation; the preview takes the open project's heat.
     w.SelOper()->setCurrentIndex(0);
     EXPECT_EQ(w.CurrentEquation(), 1);
     qeltest::typeInto(w.SelText(), "Double");
@@ -572,6 +597,46 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
     // The variable list shows the variable, then the equations.
     ASSERT_EQ(w.VariableList()->count(), 3);
     EXPECT_EQ(w.VariableList()->item(2)->text(), "Third");
+}
+
+// The number a text of the report starts with, either decimal sign.
+double leadingNumber(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return qeltest::parseDouble(text.substr(0, text.find(' ')));
+}
+
+// On a new definition, the preview of an equation over variables added since the window loaded takes the
+// open project's values: radiator heat plus twice the total heat, each as its variable shows it.
+TEST_F(ReportGenerateWindow, ThePreviewOfANewDefinitionTakesTheOpenProjectsValues) {
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.InstrucFileNew()->click();
+    ASSERT_TRUE(w.state().definition.variables.empty());
+    const auto add = [&](int row, const char *name) {
+        w.addVariable();
+        w.VariableTypeList()->setCurrentRow(1); // "Results"
+        w.VariableListIn()->setCurrentRow(row);
+        w.SetFromStaus("311111");
+        qeltest::typeInto(w.MyVariableName(), name);
+        ASSERT_TRUE(w.variableOk()) << name;
+    };
+    add(0, "RadE");
+    add(3, "Tot");
+    ASSERT_EQ(w.state().definition.variables.size(), 2u);
+    // The values the variables show, each near the run's own figure.
+    const double rad = leadingNumber(w.state().stored.variables.text(1, 0));
+    const double total = leadingNumber(w.state().stored.variables.text(2, 0));
+    ResultatClass &r = programResultStore()->Resultat();
+    const double area = project().Qe_Totalyta;
+    EXPECT_NEAR(rad, (r.HeatRad().Ene(1) + r.HeatRad().Ene(2)) * area / 1000, 0.1);
+    EXPECT_NEAR(total, (r.TotalHeat().Ene(1) + r.TotalHeat().Ene(2)) * area / 1000, 0.1);
+    ASSERT_GT(rad, 1.0);
+
+    w.openEquationEditor();
+    w.addEquation();
+    w.VaiableDef()->setText("RadE+Tot*2");
+    const std::string shown = w.PrValue()->text().toStdString();
+    EXPECT_NEAR(leadingNumber(shown), rad + 2 * total, 0.0001) << shown;
 }
 
 TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
