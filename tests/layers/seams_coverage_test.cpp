@@ -1,8 +1,8 @@
 // Every context the program builds for a window is opened by a seams test: each builder the main window's
 // folder declares (program…Context, …Host, …Services, …Inputs) is called by a case of some
 // tests/**/*_seams_test.cpp. The builders are read from the headers, so a new one is held to it at once.
-// And every behaviour, reference and pointer member of a context so built is exercised by a seams or a
-// window case: named by one (the members are read from the headers as the builders are), or listed in
+// And every behaviour, reference and pointer member of a context so built, and every plain value its
+// builder works out, is exercised by a seams or a window case: named by one (the members are read from the headers as the builders are), or listed in
 // seam_members.txt beside this test with the case that reaches it through a control.
 #include <gtest/gtest.h>
 
@@ -297,9 +297,13 @@ std::map<std::string, std::set<std::string>> builtContexts(const fs::path &forms
     return types;
 }
 
-// The behaviour (RequiredFunction, std::function or an alias of either), reference and pointer members
-// declared in a struct's body; functions, types and plain values are left out.
-std::vector<std::string> behaviourMembers(const std::string &body, const std::set<std::string> &aliases) {
+// The data members declared in a struct's body, each marked when it is a behaviour (RequiredFunction,
+// std::function or an alias of either), a reference or a pointer; functions and types are left out.
+struct DeclaredMember {
+    std::string name;
+    bool held = false;
+};
+std::vector<DeclaredMember> declaredMembers(const std::string &body, const std::set<std::string> &aliases) {
     // Only the body's own level: nested braces and the insides of <> and () blanked.
     std::string flat;
     int braces = 0;
@@ -313,7 +317,7 @@ std::vector<std::string> behaviourMembers(const std::string &body, const std::se
         if (c == '}' && --braces == 0)
             flat += ';';
     }
-    std::vector<std::string> members;
+    std::vector<DeclaredMember> members;
     std::stringstream statements(flat);
     std::string s;
     while (std::getline(statements, s, ';')) {
@@ -365,10 +369,57 @@ std::vector<std::string> behaviourMembers(const std::string &body, const std::se
         bool held = indirect || std::regex_search(type, behaviour);
         const std::string bare = std::regex_replace(type, std::regex(R"(^(const )?([\w:]*::)?)"), "");
         held = held || aliases.count(bare) > 0;
-        if (held)
-            members.push_back(name);
+        members.push_back({name, held});
     }
     return members;
+}
+
+// The bodies of the builders' definitions in the sources under `forms`, by builder.
+std::map<std::string, std::string> builderBodies(const fs::path &forms, const std::set<std::string> &builders) {
+    std::vector<std::string> sources;
+    for (const fs::path &file : filesUnder(forms, [](const fs::path &p) { return p.extension() == ".cpp"; }))
+        sources.push_back(codeOf(textOf(file)));
+    std::map<std::string, std::string> bodies;
+    for (const std::string &b : builders) {
+        const std::regex defined(R"((^|[\s*&>:])\b)" + b + R"(\s*\([^;{}]*\)\s*\{)");
+        for (const std::string &code : sources) {
+            // Only where the name stands: a search of every file for every builder takes too long.
+            if (code.find(b) == std::string::npos)
+                continue;
+            std::smatch m;
+            if (std::regex_search(code, m, defined)) {
+                bodies[b] = braced(code, static_cast<std::size_t>(m.position(0) + m.length(0) - 1));
+                break;
+            }
+        }
+    }
+    return bodies;
+}
+
+// Whether `body` gives the value member `name` something it works out: a designated initializer or an
+// assignment (".name = ...") of anything but a literal.
+bool computesMember(const std::string &body, const std::string &name) {
+    if (body.find(name) == std::string::npos)
+        return false;
+    static const std::regex literal(R"(^\s*(-?[\d.]+[fFuUlL]*|true|false|nullptr|\{\s*\}|"\s*"|'\s*')\s*$)");
+    const std::regex given(R"(\.\s*)" + name + R"(\s*=(?!=))");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), given); it != std::sregex_iterator(); ++it) {
+        std::size_t end = static_cast<std::size_t>(it->position(0) + it->length(0));
+        const std::size_t from = end;
+        for (int depth = 0; end < body.size(); ++end) {
+            const char c = body[end];
+            if (c == '(' || c == '{' || c == '[')
+                ++depth;
+            else if (c == ')' || c == '}' || c == ']') {
+                if (depth-- == 0)
+                    break;
+            } else if ((c == ',' || c == ';') && depth == 0)
+                break;
+        }
+        if (!std::regex_match(body.substr(from, end - from), literal))
+            return true;
+    }
+    return false;
 }
 
 // The members of every context a builder of `forms` returns, as "Context::member", read from the headers
@@ -391,15 +442,27 @@ std::map<std::string, std::set<std::string>> builtMembers(const fs::path &src, c
     std::map<std::string, std::string> bodies;
     for (const std::string &code : headers)
         bodies.merge(definitionsIn(code));
+    const std::map<std::string, std::set<std::string>> contexts = builtContexts(forms);
+    std::set<std::string> allBuilders;
+    for (const auto &[type, builders] : contexts)
+        allBuilders.insert(builders.begin(), builders.end());
+    const std::map<std::string, std::string> builderCode = builderBodies(forms, allBuilders);
     std::map<std::string, std::set<std::string>> members; // "Context::member" -> its builders
-    for (const auto &[type, builders] : builtContexts(forms)) {
+    for (const auto &[type, builders] : contexts) {
         const std::optional<std::string> body = bodyOfType(bodies, type);
         if (!body) {
             members[type + "::?"] = builders;
             continue;
         }
-        for (const std::string &m : behaviourMembers(*body, aliases))
-            members[type + "::" + m] = builders;
+        for (const DeclaredMember &m : declaredMembers(*body, aliases)) {
+            // A plain value counts where a builder works it out: a constant there fails no case.
+            const bool computed = std::any_of(builders.begin(), builders.end(), [&](const std::string &b) {
+                const auto code = builderCode.find(b);
+                return code != builderCode.end() && computesMember(code->second, m.name);
+            });
+            if (m.held || computed)
+                members[type + "::" + m.name] = builders;
+        }
     }
     return members;
 }
@@ -587,8 +650,9 @@ TEST(Seams, EveryMemberOfABuiltContextIsExercisedByASeamsOrWindowCase) {
 
 // The check on a small tree: a context with a member no case touches, members named by a seams and by a
 // window case, one reached through a control as the list says, one the list awaits, a nested context, an
-// alias of a behaviour; and what is no member of it (functions, types, plain values, a name in a comment or
-// in a file that does not name the context).
+// alias of a behaviour, a plain value the builder works out; and what is no member of it (functions, types,
+// plain values the builder leaves or gives a constant, a name in a comment or in a file that does not name
+// the context).
 TEST(Seams, TheMemberCheckFindsTheMemberNoCaseTouches) {
     const qeltest::TempDir folder;
     const fs::path &root = folder.path();
@@ -610,6 +674,7 @@ TEST(Seams, TheMemberCheckFindsTheMemberNoCaseTouches) {
                           "    RequiredFunction<void()> pressed;\n"
                           "    std::vector<int *> plain{};\n"
                           "    int value = 0;\n"
+                          "    int limit = 0;\n"
                           "    struct Nested { int *p; };\n"
                           "    void method(int *p);\n"
                           "    int sum() const { int *q = nullptr; return q ? 1 : 0; }\n"
@@ -631,6 +696,11 @@ TEST(Seams, TheMemberCheckFindsTheMemberNoCaseTouches) {
                                       "Window::Context programWindowContext(int n);\n"
                                       "std::function<void()> programDrawInputs();\n"
                                       "} // namespace qel\n");
+    // The builder works out one plain value and gives another a constant.
+    write("src/ui/forms/program_a.cpp", "AContext programAContext() {\n"
+                                        "    AContext c{.value = count(1, 2), .limit = 0};\n"
+                                        "    return c;\n"
+                                        "}\n");
     write("tests/area/a_seams_test.cpp", "TEST(ASeams, Opens) {\n"
                                          "    auto c = qel::programAContext();\n"
                                          "    c.touched();\n"
@@ -658,10 +728,11 @@ TEST(Seams, TheMemberCheckFindsTheMemberNoCaseTouches) {
         members.insert(member);
     EXPECT_EQ(members, (std::set<std::string>{"AContext::project", "AContext::touched", "AContext::untouched",
                                               "AContext::counted", "AContext::tell", "AContext::prompt",
-                                              "AContext::language", "AContext::pressed",
+                                              "AContext::language", "AContext::pressed", "AContext::value",
                                               "OtherContext::hidden", "Window::Context::services"}));
     const MemberCoverage c = memberCoverage(root, root / "tests" / "layers" / "seam_members.txt");
-    EXPECT_EQ(c.unproven, (std::set<std::string>{"AContext::untouched", "OtherContext::hidden"}));
+    EXPECT_EQ(c.unproven,
+              (std::set<std::string>{"AContext::untouched", "AContext::value", "OtherContext::hidden"}));
     EXPECT_EQ(c.awaiting, (std::set<std::string>{"Window::Context::services"}));
     EXPECT_EQ(c.stale, (std::set<std::string>{"AContext::gone ASeams.Opens",
                                               "AContext::touched ASeams.Opens  (a case names it)"}));

@@ -20,10 +20,13 @@
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "startup/calculation_run.h"
+#include "startup/co_run_program.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "settings/settings_globals.h"
@@ -39,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -196,6 +201,51 @@ TEST_F(ComplianceSeams, TheEconomyAndTheComplianceWindowTakeTheCoolingFactorOfTh
         }
     }
     USERDAY_I() = 1;
+}
+
+// A co-run's compliance window judges the last file calculated, not the open project: two area zones of
+// 100 and 300 m² of a school while a dwelling is open give premises, the area total of 400 m² as Atemp and
+// the school's own air flow (both zones are the school, so the area-weighted flow is its own); its OK
+// stores into the co-run's file and leaves the open project's stamp alone.
+TEST_F(ComplianceSeams, ACoRunsWindowJudgesTheLastFileCalculatedOverTheAreaTotal) {
+    NewProject(3);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const float schoolFlow = calculationRun().engine().flow.frame.BbrResult[0];
+    ASSERT_GT(schoolFlow, 0.0f);
+    const std::string school = (root.path() / "school.qel").string();
+    std::ofstream(school, std::ios::binary) << ProjectFileBytes(openDocument().parts(), school);
+    NewProject(2);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const double openStamp = project().Pv_ChangeTime;
+
+    CoRunBatch batch;
+    batch.areaZones = 2;
+    batch.files(0, 0).TotArea = 400;
+    for (const auto &[a, area] : {std::pair{1, 100.0f}, std::pair{2, 300.0f}}) {
+        batch.files(0, a).AreaSort = 1; // m²
+        batch.files(0, a).Area = area;
+        batch.files(1, a).Filname = school;
+    }
+    CoRunOutcome outcome = RunProgramCoRun(batch, [] {});
+    ASSERT_TRUE(outcome.result) << (outcome.failure ? outcome.failure->reason : "");
+    const std::shared_ptr<CoRunResult> coRun(std::move(outcome.result));
+    showBBRText12Afresh(programCoRunComplianceContext(coRun));
+    BBRText12 *w = complianceWindows().bbrText12().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    choose(*w, "Site", Bbr21);
+    EXPECT_TRUE(w->ctl<plat::OptionButton>("BuildingTypes", 0)->isChecked()) << "the school's premises";
+    EXPECT_EQ(w->ctl<plat::TextBox>("Atemp")->text().toStdString(), "400");
+    w->ctl<plat::OptionButton>("FlowSel", 0)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->ctl<plat::TextBox>("AvFlow")->text().toStdString(),
+              qeltest::inMachineSign(qeltest::fixedText(schoolFlow, 2)));
+    choose(*w, "Site", Bbr19);
+    w->ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(project().Pv_ChangeTime, openStamp) << "the open project is not the co-run's";
+    EXPECT_NE(coRun->lastDocument->model->Pv_ChangeTime, kNewProjectChangeTime) << "the co-run's file is";
+    complianceWindows().bbrText12().unload();
 }
 
 // Under BBR 22 the zone is the one the catalogue gives the project's site.

@@ -87,4 +87,40 @@ TEST_F(SystemDialogSeams, ItShowsTheOpenProjectsVentilationCoolingAndItsOkRecalc
     }
 }
 
+// A day type that loses its cooling requirement through the dialog has no upper limit and no set point
+// afterwards: the office's cooled weekday, its requirement cleared and OK, holds 999 as its highest
+// temperatures and set points for both day parts, and no set point control.
+TEST_F(SystemDialogSeams, ADayTypeWhoseCoolingRequirementIsClearedHoldsNoLimitAndNoSetPoint) {
+    NewProject(1); // the office, cooled on weekdays
+    runTwice();
+    ASSERT_FALSE(HasFatalFailure());
+    Project &p = project();
+    for (int part = 1; part <= 2; ++part) {
+        ASSERT_NE(p.Lv_MaxTillatenTemp(1, part), 999.0f) << "a cooled weekday has an upper limit";
+        ASSERT_NE(p.Lv_BörTemp(1, part), 999.0f);
+    }
+    const float holidayLimit = p.Lv_MaxTillatenTemp(2, 1);
+    V_VAL::State state;
+    QPointer<V_VAL> w = new V_VAL(state, programSystemDialogContext());
+    w->show();
+    auto *cooling = w->ctl<plat::CheckBox>("coolon");
+    ASSERT_EQ(cooling->Value(), 1) << "the weekday's requirement as the dialog opens";
+    // The office's cooling system holds the requirement: the system that leaves it to the user first.
+    w->ctl<plat::OptionButton>("SYSTEMVAL", 1)->click();
+    ASSERT_TRUE(cooling->isEnabled());
+    cooling->click();
+    ASSERT_EQ(cooling->Value(), 0);
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    for (int part = 1; part <= 2; ++part) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(p.Lv_MaxTillatenTemp(1, part), 999.0f);
+        EXPECT_EQ(p.Lv_BörTemp(1, part), 999.0f);
+        EXPECT_EQ(p.SetpointOn(1, part), 0);
+    }
+    EXPECT_EQ(p.Lv_MaxTillatenTemp(2, 1), holidayLimit) << "the holiday keeps its own";
+    if (w)
+        w->close();
+}
+
 } // namespace
