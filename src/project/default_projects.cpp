@@ -598,8 +598,8 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     p.PersonHeat = 80;
     p.ExportFK12Choice(0) = 1;
     session.heat.HeatSupply->Clear(session.heat.PrimEnergy);
-    // A new project starts without the last project's hot water, horizons, drawing, envelope summary and
-    // measures analysis.
+    // A new project's hot water, horizons, drawing, envelope summary and measures analysis, as the first
+    // one is made.
     o.HotWaterData = HotWater_Class{};
     o.HotWaterData.SetStartupDefaults();
     o.ShadingWindow = ShadingFactor{};
