@@ -114,6 +114,7 @@ private:
     void edited();
     void openNewUnitPanel();
     void placeNewUnit();
+    void proposeNewUnitName();
     void fillStandardFuels();
     void showStandardFuel();
     FuelInputs fuelInputs() const;
@@ -166,6 +167,8 @@ private:
     std::array<QLabel *, 25> resVPtp_{};
     HeatSupplyEditor editor_;
     bool busy_ = false;
+    // The user has typed the new unit's name: the type list no longer proposes one.
+    bool newUnitNameTyped_ = false;
     FuelInputs savedFuel_;
     EditMarks marks_;
     std::vector<QWidget *> markedControls_;
