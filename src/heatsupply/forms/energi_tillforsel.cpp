@@ -268,6 +268,9 @@ void EnergiTillforsel::connectUnitList() {
     connect(ui_->AddUnit, &QPushButton::clicked, this, [this] { openNewUnitPanel(); });
     connect(ui_->SelectANewUnitPicOk, &QPushButton::clicked, this, [this] { placeNewUnit(); });
     connect(ui_->SelectANewUnitCancel, &QPushButton::clicked, ui_->SelectANewUnitPic, &QWidget::hide);
+    connect(ui_->SelectANewUnitTypelist, &QComboBox::currentIndexChanged, this,
+            [this] { proposeNewUnitName(); });
+    connect(ui_->SelectANewUnitText, &QLineEdit::textEdited, this, [this] { newUnitNameTyped_ = true; });
     connect(ui_->SubUnit, &QPushButton::clicked, this, [this] {
         editor_.removeSelected();
         refresh();
@@ -812,13 +815,21 @@ void EnergiTillforsel::openNewUnitPanel() {
     for (int i = 1; i <= editor_.count(); ++i)
         ui_->SelectANewUnitReorder->addItem(toQString(editor_.unitName(i)));
     ui_->SelectANewUnitReorder->setCurrentRow(0);
+    newUnitNameTyped_ = false;
     const int types = ui_->SelectANewUnitTypelist->count();
     ui_->SelectANewUnitTypelist->setCurrentIndex(types > 3 ? 3 : types - 1);
+    proposeNewUnitName();
+    ui_->SelectANewUnitPrioritet0->setChecked(true);
+    ui_->SelectANewUnitPic->show();
+}
+
+// The name follows the type chosen until the user types one.
+void EnergiTillforsel::proposeNewUnitName() {
+    if (newUnitNameTyped_)
+        return;
     ui_->SelectANewUnitText->setText(toQString(in_.services.text(3059) + ":" +
                                                std::to_string(editor_.count() + 1) + " " +
                                                toStdString(ui_->SelectANewUnitTypelist->currentText())));
-    ui_->SelectANewUnitPrioritet0->setChecked(true);
-    ui_->SelectANewUnitPic->show();
 }
 
 void EnergiTillforsel::placeNewUnit() {

@@ -118,6 +118,7 @@ private:
     void edited();
     void openNewUnitPanel();
     void placeNewUnit();
+    void proposeNewUnitName();
     void fillStandardFuels();
     void showStandardFuel();
     FuelInputs fuelInputs() const;
@@ -170,6 +171,8 @@ private:
     std::array<QLabel *, 25> resVPtp_{};
     HeatSupplyEditor editor_;
     bool busy_ = false;
+    // The user has typed the new unit's name: the type list no longer proposes one.
+    bool newUnitNameTyped_ = false;
     FuelInputs savedFuel_;
     EditMarks marks_;
     std::vector<QWidget *> markedControls_;

@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -269,6 +270,42 @@ TEST(EnergiTillforselWindow, TheEfficiencyBoxTakesWhatTheRunTakes) {
             captioned = std::string_view(c.form) == "energi_tillforsel" && c.labelText == 5472 &&
                         std::string_view(c.title) == "Värmeproduktion";
     EXPECT_TRUE(captioned);
+}
+
+// The new unit's name follows the type chosen in the list, from the keyboard as a user chooses, until a
+// name is typed; the unit added takes the name the box shows.
+TEST(EnergiTillforselWindow, ANewUnitIsNamedAfterItsOwnTypeUntilANameIsTyped) {
+    LibraryWindow f([](PrimärEnergiUnits &) {});
+    const Controls ui{*f.w};
+    ui.button("AddUnit")->click();
+    auto *types = ui.get<QComboBox>("SelectANewUnitTypelist");
+    QLineEdit *name = ui.edit("SelectANewUnitText");
+    ASSERT_GE(types->count(), 2);
+    const auto proposal = [&] { return languageText(3059) + ":2 " + types->currentText().toStdString(); };
+    EXPECT_EQ(name->text().toStdString(), proposal()) << "the type the panel opens on";
+    const int first = types->currentIndex();
+    types->setFocus();
+    QKeyEvent key(QEvent::KeyPress, first > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(types, &key);
+    ASSERT_NE(types->currentIndex(), first);
+    EXPECT_EQ(name->text().toStdString(), proposal()) << "the type chosen since";
+    ui.button("SelectANewUnitPicOk")->click();
+    ASSERT_EQ(ui.list()->count(), 2);
+    EXPECT_EQ(ui.list()->item(0)->text().toStdString(),
+              languageText(3059) + ":2 " + types->currentText().toStdString());
+
+    // A typed name stays whatever type is chosen afterwards.
+    ui.button("AddUnit")->click();
+    name->selectAll();
+    name->insert(QStringLiteral("Own"));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    types->setFocus();
+    QApplication::sendEvent(types, &down);
+    EXPECT_EQ(name->text(), "Own");
+    ui.button("SelectANewUnitCancel")->click();
+    // Opened anew, the panel proposes again.
+    ui.button("AddUnit")->click();
+    EXPECT_EQ(name->text().toStdString(), languageText(3059) + ":3 " + types->currentText().toStdString());
 }
 
 TEST(EnergiTillforselWindow, CancellingTheStandardFuelsGivesTheInputsBack) {
@@ -533,7 +570,7 @@ TEST(EnergiTillforselWindow, ASolarPageThatCannotBeWrittenIsToldAsFailed) {
         u.SolarArea = 12;
     });
     const QString where = plat::PrintOutput().pdfPath("qel-solfangare.pdf");
-    QFile::remove(where); // an earlier page
+    QFile::remove(where);              // an earlier page
     ASSERT_TRUE(QDir().mkpath(where)); // a folder where the page's file would go
     qeltest::ScriptedPrompt told;
     told.okBoxesAnswerThemselves();

@@ -30,6 +30,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,42 @@ TEST_F(HotWaterDialogs, SimpleDialogPanelsKeepTheirLettersToThemselves) {
     click(f, "ok");
     EXPECT_EQ(project().QVV.TempKallvatten, 8.0f);
     EXPECT_EQ(std::floor(project().QVV.HotWaterHelpValue), 120.0f);
+}
+
+// Wherever the detail panel "Detaljerad indata" has none of its own controls it shows its own ground: no
+// caption of the dialog beneath shows through.
+TEST_F(HotWaterDialogs, TheDetailPanelPaintsItsOwnGround) {
+    officeProject();
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
+    f.resize(900, 700);
+    click(f, "Command1");
+    auto *panel = in<plat::PictureBox>(f, "Detalj");
+    ASSERT_TRUE(panel->isVisible());
+    const QImage shown = f.grab().toImage();
+    const QColor ground = panel->palette().color(QPalette::Window);
+    int checked = 0;
+    for (QLabel *label : f.findChildren<QLabel *>()) {
+        if (!label->isVisible() || panel->isAncestorOf(label) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect r(label->mapTo(&f, QPoint(0, 0)), label->size());
+        if (!QRect(panel->mapTo(&f, QPoint(0, 0)), panel->size()).contains(r))
+            continue;
+        bool covered = false;
+        for (QWidget *own : panel->findChildren<QWidget *>())
+            covered = covered ||
+                      (own->isVisible() && QRect(own->mapTo(&f, QPoint(0, 0)), own->size()).intersects(r));
+        if (covered)
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        int other = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                other += shown.pixelColor(x, y) != ground;
+        EXPECT_EQ(other, 0) << "the dialog's caption shows through";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a caption of the dialog lies beneath the panel";
+    f.close();
 }
 
 TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {

@@ -9,6 +9,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "results/balance_charts.h"
 #include "results/forms/energybalance_day.h"
 #include "results/forms/energybalance_temp.h"
 #include "results/forms/results_windows_state.h"
@@ -17,6 +18,7 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
 #include "support/qt_calculated_program.h"
@@ -255,6 +257,59 @@ TEST_F(BalanceClassWindows, CheckModesShowTheSumWhereNoEnergyIsStoredAndLeaveThe
         for (int t = -100; t <= 100; ++t)
             ASSERT_EQ(calculationRun().engine().dayTables.TempClassEnergy[d][t], before[d][t])
                 << d << " " << t;
+}
+
+// On a project that stores energy (the office, heavy enough to hold heat from day to night), the check
+// modes of every gain and loss row against the run: "Diff" in Wh/m² is the classes' sum, power times the
+// class's hours, less the stored energy, a gain counting as stored and a loss against it; "Diff in
+// percent" is that difference over the stored energy.
+TEST_F(BalanceClassWindows, CheckModesOfEveryRowHoldOnAProjectThatStoresEnergy) {
+    NewProject(1);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    const auto &hours = calculationRun().engine().dayTables.TempClassEnergy;
+    const auto classSum = [&](int d, int i) {
+        double sum = 0;
+        for (int t = -100; t <= 100; ++t) {
+            const double w = d == 0 ? hours[2][t] + hours[1][t] : hours[d][t];
+            if (w > 0)
+                sum += power(d, i, t) * w;
+        }
+        return sum;
+    };
+    ASSERT_GT(std::abs(classSum(0, 18)), 100.0) << "the office stores energy";
+    ResultatClass &R = programResultStore()->Resultat();
+    // Stored gains count as they are, losses against them.
+    const auto stored = [&](int d, int i) { return (i <= 7 ? 1.0 : -1.0) * BalanceItemOf(R, i).Ene(d); };
+    int compared = 0;
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+        w.Combo2()->setListIndex(1); // Wh/m²
+        for (int mode : {2, 3}) {    // "Diff", "Diff in percent"
+            w.CHCKO(mode)->setChecked(true);
+            for (int d = 0; d <= 2; ++d)
+                for (int i = 1; i <= 17; ++i) {
+                    const double E = stored(d, i);
+                    if (E == 0)
+                        continue;
+                    SCOPED_TRACE("mode " + std::to_string(mode) + ", day part " + std::to_string(d) +
+                                 ", row " + std::to_string(i));
+                    QString cell = w.LocObj(d, i)->Caption().replace(',', '.');
+                    const double R = classSum(d, i);
+                    if (mode == 2) {
+                        EXPECT_NEAR(qeltest::parseDouble(cell.toStdString()), R - E,
+                                    0.006 + 1e-5 * std::abs(E));
+                    } else {
+                        ASSERT_TRUE(cell.endsWith('%')) << cell.toStdString();
+                        cell.chop(1);
+                        EXPECT_NEAR(qeltest::parseDouble(cell.toStdString()), 100 * (R - E) / E,
+                                    0.0006 + 1e-4 * std::abs(100 * (R - E) / E));
+                    }
+                    ++compared;
+                }
+        }
+        w.Unload();
+    });
+    showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
+    EXPECT_GT(compared, 30) << "gains and losses in every day part";
 }
 
 TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowTheTable) {

@@ -272,6 +272,27 @@ TEST_F(ResultsSeams, TheCoolingLimitDialogShowsTheRunsChillerPowerAndCancelKeeps
     EXPECT_FLOAT_EQ(project().Lv_MaxTillatenTemp(U, 1), limit) << "Cancel put the opening limit back";
 }
 
+// On the office, whose chillers run on the air and on the water circuit, a run whose night power is the
+// larger (a night load the day does not have, as the stored result keeps it): the dialog shows the night's
+// chillers, air and water circuit together, over the floor area.
+TEST_F(ResultsSeams, TheCoolingLimitDialogShowsTheNightsChillerPowerWhereTheNightNeedsMore) {
+    NewProject(1);
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ResultatClass &r = programResultStore()->Resultat();
+    ASSERT_GT(r.CoolMachWaterEl().Eff(1), 0.0f) << "the office's water circuit is cooled";
+    const double day = r.CoolMachEl().Eff(1) + r.CoolMachWaterEl().Eff(1);
+    r.CoolMachEl().setEff(2, 2.0);
+    r.CoolMachWaterEl().setEff(2, day); // so that the night's air part alone stays below the day
+    const double kW = (2.0 + day) * project().Qe_Totalyta / 1000.0;
+    double shown = -1;
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        shown = number(w.aktuell_coolm()->Caption());
+        w.cancel()->click();
+    });
+    showIndoortempcalc(programIndoortempcalcContext());
+    EXPECT_NEAR(shown, kW, 0.005 + 1e-6);
+}
+
 // The frequency view shows the hours of the open project's run climate in the class chosen, under the
 // program's language.
 TEST_F(ResultsSeams, TheFrequencyViewShowsTheRunsClimateHours) {
