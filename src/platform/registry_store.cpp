@@ -726,7 +726,8 @@ void RegistryStore::load() const {
     }
     struct stat st {};
     if (planted) {
-        if (::lstat(file_.c_str(), &st) == 0)
+        // Known by what the name leads to, as refresh looks at it: the file is not read again at every call.
+        if (::stat(file_.c_str(), &st) == 0)
             identity_ = identityOf(st);
         damagedUnread(Trouble::PlantedLink, planted.why, planted.why);
         return;

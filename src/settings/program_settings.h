@@ -485,6 +485,7 @@ private:
         std::vector<KeyValueFile::Misfit> misfits;
         int reasonText = 0; // the language text of the reason, or 0 for reason as it is
         std::string reason;
+        size_t line = 0;       // Damaged: the line the reading could not get past
         bool setAside = false; // moved aside by this reading
         std::filesystem::path aside;
         std::string notSetAside; // why it could not be moved aside; empty when it was, or when it is the

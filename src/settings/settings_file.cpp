@@ -235,8 +235,8 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
     } catch (const std::exception &e) {
         // Damage the record cannot get past, inside a part of it: the live settings stay as they are.
         read.reset();
-        trouble.reason =
-            "line " + (file ? std::to_string(file->lineNumber()) : std::string("1")) + ": " + e.what();
+        trouble.line = file ? file->lineNumber() : 1;
+        trouble.reason = e.what();
     }
     if (!read) {
         trouble.kind = IniFileTrouble::Kind::Damaged;
@@ -316,7 +316,9 @@ void ProgramSettings::TellStartTroubles() {
             text += l.Strings(kCannotBeReadText) + reason + l.Strings(kIniDefaultsText);
             break;
         case IniFileTrouble::Kind::Damaged:
-            text += l.Strings(kIniDamagedText) + reason + l.Strings(kIniDefaultsText);
+            text += l.Strings(kIniDamagedText) +
+                    (t.line > 0 ? l.Strings(kLineText) + std::to_string(t.line) + ": " : std::string()) +
+                    reason + l.Strings(kIniDefaultsText);
             break;
         }
         const std::string kept = keptAs(t);

@@ -3,6 +3,7 @@
 #include "support/planted_link.h"
 #include "support/scoped_locale.h"
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,6 +231,38 @@ TEST_F(SettingsFile, AValueThatDoesNotFitTakesItsDefaultTheRestIsReadAndTheFileI
 
         fs::remove(work / "QEL.INI.damaged");
     }
+}
+
+// A count of a part of the record beyond its list: that part cannot be read past, so nothing of the file is
+// taken and the settings stay as they were; the file is set aside and the message names the line.
+TEST_F(SettingsFile, APartOfTheRecordThatCannotBeReadPastLeavesTheSettingsAsTheyWere) {
+    ProgramSettings &s = settings();
+    s.Name = "Kontoret";
+    ASSERT_TRUE(s.SaveIniFile(work.string()));
+    std::string text = readAll(work / "QEL.INI");
+    const size_t at = text.find("\r\nL_Antal\t");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 11, text.find("\r\n", at + 2) - at - 11, "500");
+    writeAll(work / "QEL.INI", text);
+
+    ProgramSettings &fresh = qel::createProgramSettings();
+    fresh.Timbas = 9;
+    EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    EXPECT_EQ(fresh.Timbas, 9);
+    EXPECT_EQ(fresh.Name, "");
+    EXPECT_EQ(readAll(work / "QEL.INI.damaged"), text);
+    EXPECT_FALSE(fs::exists(work / "QEL.INI"));
+    loadShippedLanguage(fresh, program / "Language", "English.cod");
+    const size_t asked = prompt.asked().size();
+    fresh.TellStartTroubles();
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    const std::string &told = prompt.asked().back().text;
+    // The count is checked with the one on the line after it.
+    const size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + at + 2, '\n')) + 2;
+    EXPECT_NE(told.find(fresh.Language().Strings(9489) + fresh.Language().Strings(9483) + std::to_string(line) +
+                        ": "),
+              std::string::npos)
+        << told;
 }
 
 // A file that cannot be read at all (a pipe, a device, more than 16 MB, another user's link) is set aside
