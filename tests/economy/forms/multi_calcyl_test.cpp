@@ -424,6 +424,11 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
         EXPECT_NE(back.find(qeltest::inMachineSign(figure)), nullptr) << figure; // as the window shows it
     EXPECT_NE(back.find("Simulation"), nullptr);
     EXPECT_NE(back.find("Economic"), nullptr); // the page's title, text 740
+    // Its one page numbered so at its foot: "sida 1 (1)".
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(back.pages, 1);
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
     EXPECT_NE(back.find("B"), nullptr);        // the difference heading "B - A"
     EXPECT_EQ(back.find("C"), nullptr);        // two alternatives only
 }
