@@ -268,7 +268,10 @@ TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
             int heading; // the chart's name
         };
         for (const Case c : {Case{0, 7084}, Case{1, 7083}}) {
-            const fs::path pdf = documents("qel-chart.pdf");
+            // Named in the language of the moment.
+            const fs::path pdf = documents(popt().Language().Strings(9476).c_str());
+            EXPECT_EQ(pdf.filename().string(),
+                      std::string(language).starts_with("Svenska") ? "qel-diagram.pdf" : "qel-chart.pdf");
             fs::remove(pdf);
             results.ctl<plat::OptionButton>("Selection", c.selection)->click();
             results.ctl<plat::CommandButton>("printmu2")->click();
