@@ -207,6 +207,16 @@ TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
     w.box(LcRow::EnergyCostH, 0)->setText("2,5");
     release(w.box(LcRow::EnergyCostH, 0), Qt::Key_Left);
     EXPECT_FALSE(w.ctl<plat::PictureBox>("Minihelp")->isHidden());
+    // The hint leaves OK and Avbryt free to click.
+    {
+        const QWidget *hint = w.ctl<plat::PictureBox>("Minihelp");
+        const QRect shown(hint->mapTo(&w, QPoint(0, 0)), hint->size());
+        for (const char *button : {"ok", "Cancel"}) {
+            const QWidget *b = w.findChild<QWidget *>(QString::fromLatin1(button));
+            ASSERT_NE(b, nullptr) << button;
+            EXPECT_FALSE(shown.intersects(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << button;
+        }
+    }
     EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->palette().color(QPalette::Base), QColor(192, 255, 192));
     EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1); // nothing read yet
     release(w.box(LcRow::EnergyCostH, 0), Qt::Key_Enter);
