@@ -111,12 +111,14 @@ TEST_F(ConceptFigure, EachQuestionMarkShowsItsExplanationOverTheWholeWindow) {
 }
 
 TEST_F(ConceptFigure, DefaultsFillOnlyTheMissingTexts) {
-    // The Swedish file leaves the explanations to the window's own texts.
-    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
+    // The shipped files hold every text of the window: some of them marked as a load marks a text its
+    // file does not name.
     Language &l = popt().Language();
     l.setStrings(5262, "Own figure text");
     l.setStrings(4346, "Element");
-    ASSERT_EQ(l.Strings(5270), "<5270>");
+    l.setStrings(5270, "<5270>");
+    l.setStrings(5273, "<5273>");
+    l.setStrings(5276, "<5276>");
     DefinitationEnergyElectrical w(l);
     EXPECT_EQ(l.Strings(5270).rfind("Inom denna systemgräns omvandlas", 0), 0u);
     EXPECT_EQ(l.Strings(5276), l.Strings(5273));
