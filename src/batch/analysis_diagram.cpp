@@ -55,7 +55,8 @@ void drawGridAndAxes(Canvas &c, const AnalysisDiagramData &d, bool show, const A
     c.setDrawWidth(2);
     for (float x = 0; x <= xs.end && xs.major > 0; x += xs.major) {
         c.line(x, -0.01 * YTop, x, YTop, kGrey);
-        text(c, show, x - (size <= 12 ? 0.05 : 0.1) * XTop, -0.025 * YTop, Format(x, "### ### ### ##0"));
+        text(c, show, x - (size <= 12 ? 0.05 : 0.1) * XTop, -0.025 * YTop,
+             Format(x, "### ### ### ##0", d.format));
     }
     float C = 0, B = 0;
     // Case 0 holds the whole sequence's saving after the analysis: the sums start at position 1.
@@ -71,7 +72,8 @@ void drawGridAndAxes(Canvas &c, const AnalysisDiagramData &d, bool show, const A
         c.line(-0.01 * XTop, y, XTop, y, kGrey);
         const double x = size <= 12 ? -0.1 * XTop : size <= 18 ? -0.16 * XTop : -0.2 * XTop;
         const double dy = size <= 18 ? 0.02 * YTop : 0.03 * YTop;
-        text(c, show, x, y + dy, Format(y, YTop >= 10 ? "### ### ### ##0" : "### ### ### ##0.00"));
+        text(c, show, x, y + dy,
+             Format(y, YTop >= 10 ? "### ### ### ##0" : "### ### ### ##0.00", d.format));
     }
     if (size <= 12)
         text(c, show, -0.005 * XTop, 1.05 * YTop, "Besparing [kr/år]");
@@ -125,9 +127,9 @@ void drawRateLines(Canvas &c, const AnalysisDiagramData &d, bool show, double XT
             c.setDrawWidth(required ? 4 : 2);
             c.line(x1, y1, l.x2, l.y2, required ? kDarkRed : kGrey);
             if (i == N) {
-                const std::string label = required ? "Krav " + Format(r, "0.0") + "%"
-                                          : q == 0 ? Format(r, "0.0") + "%"
-                                                   : Format(r, "0") + "%";
+                const std::string label = required ? "Krav " + Format(r, "0.0", d.format) + "%"
+                                          : q == 0 ? Format(r, "0.0", d.format) + "%"
+                                                   : Format(r, "0", d.format) + "%";
                 text(c, show, l.x2, l.y2, label);
             }
         }
@@ -142,7 +144,7 @@ void drawMeasurePath(Canvas &c, const AnalysisDiagramData &d, bool show, double 
     for (int i = 1; i <= N; ++i) {
         const int m = d.ValdÅtgärd[static_cast<std::size_t>(i)];
         const std::string label = Format(m, "0 ") + (d.name ? d.name(m) : std::string()) + "  (" +
-                                  Format(caseAt(d, i).IntRäntaTot, "0.0") + "%)";
+                                  Format(caseAt(d, i).IntRäntaTot, "0.0", d.format) + "%)";
         text(c, show, Cp + caseAt(d, i).kostnad / 2 + XTop / 100, Bp + caseAt(d, i).Besparing[0] / 2, label,
              true);
         if (path)

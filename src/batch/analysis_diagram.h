@@ -23,6 +23,7 @@ struct AnalysisDiagramData {
     const std::vector<std::int16_t> &ValdÅtgärd; // measure of each position
     std::function<std::string(int measure)> name;
     float requiredRate = 0; // LägstaLönsamhetInd, per cent; 0 or less: none
+    const NumberFormat &format; // the session's decimal sign for the rates and the axes
 };
 
 // The rates of the rate lines, per cent: 1.0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90, and the required one.

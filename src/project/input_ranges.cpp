@@ -15,6 +15,7 @@
 #include "project/field_captions.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
+#include "project/heat_per_fuel.h"
 #include "project/project_document.h"
 #include "project/project_model.h"
 #include "shading/shading_factor.h"
@@ -1390,11 +1391,8 @@ void negativeBridgeProblems(const Project &p, const UmClass &envelope, std::vect
     }
 }
 
-// kWh of heat for each unit of fuel bought, a unit's efficiency times its fuel's energy content: from a
-// heater that gives a tenth of a kWh of electricity as heat to one on a ton of the richest fuel (hydrogen,
-// about 33 000 kWh). Below, the run buys without end; above, it gets its heat for next to nothing.
-constexpr double kLeastHeatPerFuel = 0.1;
-constexpr double kMostHeatPerFuel = 5e4;
+// Below kLeastHeatPerFuel the run buys without end; above kMostHeatPerFuel it gets its heat for next to
+// nothing.
 
 // A unit of the list that serves the building turns its heat into bought energy by its efficiency and its
 // fuel's energy content: an ordinary heater or a heat pump at 0 would buy without end, and so would one

@@ -186,16 +186,16 @@ void SystemDialog::Form_Activate() {
 
 void SystemDialog::ventcool() {
     const int d = USERDAY_I;
-    // With no highest temperature (999) the air is warmed to no limit: there is no figure to show.
-    const bool limited = p_.Lv_MaxTillatenTemp(d, 1) != kNoUpperTemperature;
+    // The highest allowed temperature as the dialog holds it now, so that the figure follows a system type
+    // chosen or a limit typed at once. With none (999) the air is warmed to no limit: no figure to show.
+    const double highest = NumValue(c(S::tvarde, 1).text, services_);
+    const bool limited = highest != kNoUpperTemperature;
     c(S::ventcool).visible = limited;
     if (!limited)
         return;
     // W/m²: l/s m² of air at 1.2156 W per l/s and kelvin, warmed from the supply air to the highest allowed.
     c(S::ventcool).text =
-        tenthsUp((static_cast<double>(p_.Lv_MaxTillatenTemp(d, 1)) - ws.SupplyAirTempLowForm[d]) *
-                     ws.SupplyAirFlowDimForm[d] * 1.2156,
-                 services_);
+        tenthsUp((highest - ws.SupplyAirTempLowForm[d]) * ws.SupplyAirFlowDimForm[d] * 1.2156, services_);
 }
 
 // The boxes, switches and cooling power of day type d as the memory holds them.
@@ -405,6 +405,7 @@ void SystemDialog::SYSTEMVAL_Click(int index) {
             prompt_.messageBox(services_.text(TextNo(3381)));
         }
         CollaVadring();
+        ventcool();
     }
     if (FormActivated && c(S::workholi).value == 1) {
         c(S::SystemInfo, 0).text = "Systemtyp vardagar:" + systemInfo(1);
@@ -427,6 +428,8 @@ void SystemDialog::tvarde_Change(int index) {
     }
     memory.TemperatureMemory[WeekType][index] = c(S::tvarde, index).text;
     InputChanged = true;
+    if (index == 1)
+        ventcool();
 }
 
 void SystemDialog::coolon_Click() {

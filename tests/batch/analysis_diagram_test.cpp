@@ -88,7 +88,8 @@ TEST(AnalysisDiagram, RateLinesEndOnTheBorders) {
     cases[1].Brukstid = 10;
     cases[1].IntRäntaTot = 24.4f;
     const std::vector<std::int16_t> chosen{0, 3};
-    const AnalysisDiagramData d{1, cases, chosen, [](int m) { return "M" + std::to_string(m); }, 6};
+    const NumberFormat point;
+    const AnalysisDiagramData d{1, cases, chosen, [](int m) { return "M" + std::to_string(m); }, 6, point};
     RecordingCanvas canvas(800, 600);
     canvas.setFontSize(10);
     DrawTotalAnalysisDiagram(canvas, d, true, 1);
@@ -121,6 +122,26 @@ TEST(AnalysisDiagram, RateLinesEndOnTheBorders) {
     EXPECT_NE(textAt(calls, "Besparing [kr/år]"), nullptr);
 }
 
+TEST(AnalysisDiagram, TheRatesTakeTheSessionsDecimalSign) {
+    // A session with the decimal comma reads "9,77" in the table: the diagram's rates say the same.
+    std::vector<CaseFigures> cases(2);
+    cases[1].kostnad = cases[1].KostnadTot = 1001;
+    cases[1].Besparing[0] = cases[1].BesparingTot[0] = 250;
+    cases[1].Brukstid = 10;
+    cases[1].IntRäntaTot = 9.77f;
+    const std::vector<std::int16_t> chosen{0, 3};
+    NumberFormat comma;
+    comma.decimalSign = ",";
+    comma.thousandsSeparator = " ";
+    RecordingCanvas canvas(800, 600);
+    canvas.setFontSize(10);
+    DrawTotalAnalysisDiagram(canvas, {1, cases, chosen, [](int m) { return "M" + std::to_string(m); }, 6, comma},
+                             true, 1);
+    for (const char *label : {"1,0%", "Krav 6,0%", "3 M3  (9,8%)"})
+        EXPECT_NE(textAt(canvas.calls(), label), nullptr) << label;
+    EXPECT_EQ(textAt(canvas.calls(), "3 M3  (9.8%)"), nullptr);
+}
+
 TEST(AnalysisDiagram, TheSavingAxisReachesThePathsHighestPoint) {
     // Two positions saving 12,000 and 6,000 kr a year, a third that costs 1,575 kr a year more: the path
     // climbs to 18,000 kr, so the axis runs to 20,000 whatever the end; scaled on an end of 5,068 alone it
@@ -139,7 +160,7 @@ TEST(AnalysisDiagram, TheSavingAxisReachesThePathsHighestPoint) {
         const std::vector<std::int16_t> chosen{0, 1, 2, 3};
         RecordingCanvas canvas(800, 600);
         canvas.setFontSize(10);
-        DrawTotalAnalysisDiagram(canvas, {3, cases, chosen, {}, 0}, true, 1);
+        DrawTotalAnalysisDiagram(canvas, {3, cases, chosen, {}, 0, NumberFormat{}}, true, 1);
         double top = 0;
         for (const CanvasCall &c : canvas.calls())
             if (c.op == "line" && c.args[0] == 0 && c.args[2] == 0 && c.args[1] == 0)
@@ -153,7 +174,7 @@ TEST(AnalysisDiagram, NoPositionsNoTexts) {
     std::vector<CaseFigures> cases(1);
     const std::vector<std::int16_t> chosen{0};
     RecordingCanvas canvas(800, 600);
-    DrawTotalAnalysisDiagram(canvas, {0, cases, chosen, {}, 0}, false, 1);
+    DrawTotalAnalysisDiagram(canvas, {0, cases, chosen, {}, 0, NumberFormat{}}, false, 1);
     int texts = 0, circles = 0;
     for (const CanvasCall &c : canvas.calls()) {
         texts += c.op == "text";

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 using namespace qel;
@@ -151,6 +154,14 @@ TEST_F(SystemDialogTest, SystemTypesPresetTheWorkingCopiesOnly) {
         EXPECT_TRUE(v.c(S::FrameOfWarning).visible);
         EXPECT_EQ(v.temperatureDiagramMenu, k.type >= 1 && k.type <= 3);
         EXPECT_EQ(v.energyHelpMenu, k.type == 1 || k.type == 2);
+        // The ventilation's part of the cooling power follows the type at once: none without a highest
+        // temperature, else the supply air warmed to the type's highest.
+        EXPECT_EQ(v.c(S::ventcool).visible, k.highestShown);
+        if (k.highestShown) {
+            const double rise = std::stod(k.highest) - v.ws.SupplyAirTempLowForm[1];
+            const double part = std::ceil(rise * v.ws.SupplyAirFlowDimForm[1] * 1.2156 * 10 - 1e-9) / 10;
+            EXPECT_NEAR(std::stod(v.c(S::ventcool).text), part, 0.1001) << v.c(S::ventcool).text;
+        }
     }
 }
 

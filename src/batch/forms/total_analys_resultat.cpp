@@ -103,7 +103,7 @@ void drawAnalysisDiagram(plat::PictureBox &box, int type, const AnalysisResultCo
                                   return c.terms.displayName ? c.terms.displayName(a, m)
                                                              : a.Åtgärd[static_cast<std::size_t>(m)]->Namn;
                               },
-                              a.LägstaLönsamhetInd};
+                              a.LägstaLönsamhetInd, c.format};
         DrawTotalAnalysisDiagram(canvas, d, true, scale);
     } else if (type == 1 || type == 2) {
         BeforeAfterData d{a, N, cases, chosen};

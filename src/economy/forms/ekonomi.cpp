@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kInvalidText = 5342;
 constexpr int kPrintFailedText = 2730;
+// The printout's file name, in the language of the moment.
+constexpr int kPrintFileText = 9477;
 constexpr int kNarrowWidth = 569; // pixels: 8535 and 14385 twips
 constexpr int kWideWidth = 959;
 
@@ -378,7 +380,7 @@ QString Ekonomi::Skrivut_Click() {
     in.resultCooling = !ui_->Shape3->isHidden();
     in.format = ctx_.services.numberFormat();
     const plat::PagePdf out = plat::printPageToPdf(
-        ctx_.print.pdfPath("qel-ekonomi.pdf"), ctx_.settings, 1,
+        ctx_.print.pdfPath(language.Strings(kPrintFileText)), ctx_.settings, 1,
         [&](PrintJob &job, plat::PrinterCanvas &) { return PrintEconomyPage(job, ctx_.frameInputs(), in); });
     // The dialog is modal: the message stands beside it.
     besideBox([&] { ctx_.print.told(out, language.Strings(kPrintFailedText)); });

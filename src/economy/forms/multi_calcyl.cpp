@@ -478,6 +478,13 @@ void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
         ui_->Minihelp->hide();
         return;
     }
+    // The hint stands in the top-left corner, but never over OK and Avbryt: below their strip where it
+    // lies there.
+    QRect hint(QPoint(0, ui_->Minihelp->y()), ui_->Minihelp->size());
+    const QRect strip = ui_->ButtonStrip->geometry();
+    if (!ui_->ButtonStrip->isHidden() && hint.intersects(strip))
+        hint.moveTop(strip.bottom() + 4);
+    ui_->Minihelp->move(hint.topLeft());
     ui_->Minihelp->show();
     ui_->Minihelp->raise();
     if (!NumericBoxes::isMarked(b))

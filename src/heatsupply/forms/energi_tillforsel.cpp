@@ -27,11 +27,12 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
-#include "printing/page_frame.h"
-#include "printing/print_job.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
 #include "project/field_catalogue.h"
+#include "project/heat_per_fuel.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -241,6 +242,11 @@ void EnergiTillforsel::fillLists() {
     ui_->TestHP->hide();
     connect(ui_->TestHP, &QPushButton::clicked, this, [this] { TestHP_Click(); });
     connect(ui_->PrinSolar, &QPushButton::clicked, this, [this] { PrinSolar_Click(); });
+    // The efficiency takes what the run takes with the fuel's energy content as typed.
+    connect(ui_->PropertySimple_FuelEnergy, &QLineEdit::textChanged, this, [this] {
+        if (!ui_->DetailDataText_1->isHidden())
+            boxes_->setRange(ui_->DetailDataText_1, efficiencyRange());
+    });
     ui_->SelectANewUnitPic->hide();
     ui_->EnergySiff_M2_Check->setChecked(in_.energyFiguresPerM2 == 1);
     ui_->Help2->setText(toQString(in_.services.text(5426)));
@@ -960,6 +966,26 @@ void EnergiTillforsel::showPowerPage(bool fromUser) {
     ui_->PropertySimple_FuelCO2->setText(toQString(plain(u.FuelCO2)));
 }
 
+// Row 1's range: an efficiency on the first pages takes what the run takes with the fuel's energy content
+// the window shows, the heat per unit of fuel bought within kLeastHeatPerFuel to kMostHeatPerFuel.
+InputRange EnergiTillforsel::efficiencyRange() const {
+    const int p = ui_->COPmenyLista->currentIndex();
+    const bool buys = buysThroughEfficiency(editor_.oEditUnit());
+    InputRange r = detailRange(p, 1, buys);
+    if (!buys || p < 0 || p > 2)
+        return r;
+    const std::optional<double> energy = boxes_->value(ui_->PropertySimple_FuelEnergy);
+    if (!energy || !(*energy > 0))
+        return r;
+    const double least = kLeastHeatPerFuel / *energy;
+    if (least > r.low) {
+        r.low = least;
+        r.lowOpen = false;
+    }
+    r.high = std::min(r.high, kMostHeatPerFuel / *energy);
+    return r;
+}
+
 void EnergiTillforsel::showEfficiencyPage() {
     const EfficiencyPage page = efficiencyPage(
         ui_->COPmenyLista->currentIndex(), editor_.oEditUnit(), in_.library,
@@ -978,8 +1004,9 @@ void EnergiTillforsel::showEfficiencyPage() {
         if (!row.shown)
             continue;
         caption->setText(toQString(row.caption));
-        boxes_->setRange(box, detailRange(ui_->COPmenyLista->currentIndex(), r,
-                                          buysThroughEfficiency(editor_.oEditUnit())));
+        boxes_->setRange(box, r == 1 ? efficiencyRange()
+                                     : detailRange(ui_->COPmenyLista->currentIndex(), r,
+                                                   buysThroughEfficiency(editor_.oEditUnit())));
         box->setText(toQString(row.value));
         box->setEnabled(row.enabled);
         unit->setText(toQString(row.unit));

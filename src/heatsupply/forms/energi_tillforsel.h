@@ -15,6 +15,7 @@
 #include "common/required_function.h"
 #include "platform/qt/form.h"
 #include "printing/page_frame.h"
+#include "project/input_ranges.h"
 #include "shading/forms/horizontal_shading.h"
 
 #include <array>
@@ -125,6 +126,7 @@ private:
     void setFuelInputs(const FuelInputs &in);
     void showPowerPage(bool fromUser);
     void showEfficiencyPage();
+    InputRange efficiencyRange() const;
     void showSysTempPage();
     void drawCircuits();
     void showEfficiencyMode();

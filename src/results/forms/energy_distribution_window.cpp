@@ -418,7 +418,7 @@ void EnergyDistributionForm::tell(const std::string &message) {
 
 // One page to a PDF through a print job; a failure is told with text 2730 and gives no file.
 QString
-EnergyDistributionForm::printToPdf(const char *file,
+EnergyDistributionForm::printToPdf(const std::string &file,
                                    const std::function<bool(PrintJob &, const PageFrameInputs &)> &print) {
     const plat::PagePdf out = plat::printPageToPdf(
         ctx_.print.pdfPath(file), ctx_.popt, 1,
@@ -429,7 +429,9 @@ EnergyDistributionForm::printToPdf(const char *file,
 }
 
 QString EnergyDistributionForm::mnuPrintgraph_Click() {
-    return printToPdf("qel-energifordelning.pdf", [this](PrintJob &job, const PageFrameInputs &frame) {
+    // Named in the language of the moment.
+    constexpr int kFileText = 9478;
+    return printToPdf(text(kFileText), [this](PrintJob &job, const PageFrameInputs &frame) {
         const QImage chart = withLeftMargin(ui_->Chart->grab().toImage());
         QImage pie;
         if (!model_.options.Detail)

@@ -72,7 +72,7 @@ public:
     // The print button: the summary or, with Detail, the detailed page form as PDF; its path, or empty
     // when it failed (the user is told).
     QString Printme_Click();
-    QString printToPdf(const char *file,
+    QString printToPdf(const std::string &file,
                        const std::function<bool(PrintJob &, const PageFrameInputs &)> &print);
     // The export's workbook; its path, or empty when nothing was written (the user is told why).
     std::string EXCEL_Click();

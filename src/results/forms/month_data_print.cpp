@@ -93,7 +93,9 @@ void MonthDataPrint::Print_Click() {
 }
 
 void MonthDataPrint::printPage(bool withOptions, float tableTop) {
-    plat::PrinterCanvas printer(source_.print.pdfPath("qel-monthdata.pdf"));
+    // Named in the language of the moment.
+    constexpr int kFileText = 9475;
+    plat::PrinterCanvas printer(source_.print.pdfPath(source_.text(kFileText)));
     PrintDevices devices;
     devices.printer = &printer;
     devices.prompt = &source_.services.prompt();

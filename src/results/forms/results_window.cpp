@@ -1235,7 +1235,9 @@ void ResultsWindow::printmu2_Click() {
     page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
     drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
     const QImage picture = page.picture(page.size());
-    plat::PrinterCanvas printer(state_.print.pdfPath("qel-chart.pdf"));
+    // Named in the language of the moment.
+    constexpr int kFileText = 9476;
+    plat::PrinterCanvas printer(state_.print.pdfPath(texts().Strings(kFileText)));
     const std::string heading = texts().Strings(energy ? 7083 : 7084);
     printer.newPage();
     printer.drawWithPainter([&](QPainter &p) {

@@ -350,6 +350,8 @@ TEST_F(EkonomiWindow, PrintsOnePageInEitherMode) {
             click(w, "Cancel2");
         });
         ASSERT_FALSE(pdf.isEmpty()) << wide;
+        // Named in the language of the moment.
+        EXPECT_EQ(std::filesystem::path(pdf.toStdString()).filename().string(), popt().Language().Strings(9477));
         EXPECT_GT(fs::file_size(pdf.toStdString()), 1000u) << wide;
         EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString())) << wide;
     }

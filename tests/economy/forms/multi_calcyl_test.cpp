@@ -207,6 +207,16 @@ TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
     w.box(LcRow::EnergyCostH, 0)->setText("2,5");
     release(w.box(LcRow::EnergyCostH, 0), Qt::Key_Left);
     EXPECT_FALSE(w.ctl<plat::PictureBox>("Minihelp")->isHidden());
+    // The hint leaves OK and Avbryt free to click.
+    {
+        const QWidget *hint = w.ctl<plat::PictureBox>("Minihelp");
+        const QRect shown(hint->mapTo(&w, QPoint(0, 0)), hint->size());
+        for (const char *button : {"ok", "Cancel"}) {
+            const QWidget *b = w.findChild<QWidget *>(QString::fromLatin1(button));
+            ASSERT_NE(b, nullptr) << button;
+            EXPECT_FALSE(shown.intersects(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << button;
+        }
+    }
     EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->palette().color(QPalette::Base), QColor(192, 255, 192));
     EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1); // nothing read yet
     release(w.box(LcRow::EnergyCostH, 0), Qt::Key_Enter);
@@ -424,6 +434,11 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
         EXPECT_NE(back.find(qeltest::inMachineSign(figure)), nullptr) << figure; // as the window shows it
     EXPECT_NE(back.find("Simulation"), nullptr);
     EXPECT_NE(back.find("Economic"), nullptr); // the page's title, text 740
+    // Its one page numbered so at its foot: "sida 1 (1)".
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(back.pages, 1);
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
     EXPECT_NE(back.find("B"), nullptr);        // the difference heading "B - A"
     EXPECT_EQ(back.find("C"), nullptr);        // two alternatives only
 }

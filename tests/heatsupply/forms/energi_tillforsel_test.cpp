@@ -259,9 +259,23 @@ TEST(EnergiTillforselWindow, TheEfficiencyBoxTakesWhatTheRunTakes) {
     EXPECT_EQ(run.high, 10);
     const NumericBoxes &boxes = numericBoxes(*f.w);
     QLineEdit *box = f.get<QLineEdit>("DetailDataText_1");
+    f.type("PropertySimple_FuelEnergy", "1");
     for (const auto &[text, taken] : {std::pair{"0", false}, {"3", true}, {"10", true}, {"10.5", false}}) {
         box->setText(QString::fromUtf8(text));
         EXPECT_EQ(boxes.value(box).has_value(), taken) << text;
+    }
+    // With the fuel's energy content: the heat per unit of fuel bought within what the run takes, a tenth
+    // of a kWh to 50 000 kWh.
+    struct Case {
+        const char *energy, *efficiency;
+        bool taken;
+    };
+    const Case withFuel[] = {{"1", "0.05", false}, {"1", "0.1", true},   {"10000", "6", false},
+                             {"10000", "5", true}, {"0.5", "0.1", false}, {"0.5", "0.2", true}};
+    for (const Case &c : withFuel) {
+        f.type("PropertySimple_FuelEnergy", c.energy);
+        box->setText(QString::fromUtf8(c.efficiency));
+        EXPECT_EQ(boxes.value(box).has_value(), c.taken) << c.energy << " kWh, " << c.efficiency;
     }
     // The run's refusal of any unit's efficiency names this window and the box's label.
     bool captioned = false;

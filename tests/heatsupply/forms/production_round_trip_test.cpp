@@ -24,6 +24,7 @@
 #include "startup/init_program.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/decimal_sign.h"
 #include "support/figures.h"
 #include "support/manual_clock.h"
 #include "support/qt_calculated_program.h"
@@ -319,7 +320,9 @@ TEST_F(HeatProductionSession, ABadValueIsRefusedWithTheRangeMessage) {
             EXPECT_NE(message.find(w.controls().DetailDataLabel_1->text().toStdString()), std::string::npos)
                 << message;
             EXPECT_NE(message.find("(" + std::string(bad) + ")"), std::string::npos) << message;
-            EXPECT_NE(message.find("(0, 10]"), std::string::npos) << message;
+            // Electricity, 1 kWh per kWh bought: at least a tenth of a kWh of heat for it.
+            ASSERT_FLOAT_EQ(w.editor().oEditUnit().Energy, 1.0f);
+            EXPECT_NE(message.find(qeltest::inMachineSign("[0.1, 10]")), std::string::npos) << message;
             EXPECT_TRUE(w.isVisible()) << "the window stays";
             w.controls().Cancel->click();
         });
@@ -550,7 +553,9 @@ TEST_F(HeatProductionSession, ARefusedOkLeavesTheButtonsWhereTheyWereAndEveryOth
                 EXPECT_NE(message.find(w.controls().DetailDataLabel_1->text().toStdString()), std::string::npos)
                     << message;
                 EXPECT_NE(message.find("(" + std::string(bad) + ")"), std::string::npos) << message;
-                EXPECT_NE(message.find("(0, 10]"), std::string::npos) << message;
+                // Electricity, 1 kWh per kWh bought: at least a tenth of a kWh of heat for it.
+                ASSERT_FLOAT_EQ(w.editor().oEditUnit().Energy, 1.0f);
+                EXPECT_NE(message.find(qeltest::inMachineSign("[0.1, 10]")), std::string::npos) << message;
                 EXPECT_TRUE(w.isVisible()) << "the window stays";
                 EXPECT_EQ(box->text().toStdString(), bad);
                 EXPECT_TRUE(NumericBoxes::isMarked(box));

@@ -194,6 +194,8 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     const MonthDataPrint::State &printed = resultsWindows().monthDataPrint().state;
     EXPECT_EQ(printed.lastError, "");
     ASSERT_FALSE(printed.lastPdf.empty());
+    // Named in the language of the moment.
+    EXPECT_EQ(std::filesystem::path(printed.lastPdf).filename().string(), popt().Language().Strings(9475));
     EXPECT_TRUE(qeltest::toldWhere(prompt, printed.lastPdf));
     const qeltest::PdfReadBack pdf = qeltest::readPdf(printed.lastPdf);
     bool found = false;

@@ -788,7 +788,7 @@ TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
 
     // Without a printer the page goes to the user's documents folder, not to a shared temporary one.
     const QString pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(QStringLiteral("qel-chart.pdf"));
+                            .filePath(QString::fromStdString(src.texts.Strings(9476)));
     w.printmu2_Click();
     EXPECT_EQ(qeltest::readAll(pdf.toStdString()).substr(0, 4), "%PDF");
 }

@@ -50,9 +50,12 @@ TEST_F(ConceptFigure, TheBegreppMenuOpensItModallyAndItsCloseButtonEndsIt) {
 }
 
 // The main window's activation registers its own texts first: the figure's first explanation is still the
-// figure's, in either language file.
+// figure's, in either language file, and in the file's language.
 TEST_F(ConceptFigure, TheFirstQuestionMarkExplainsTheFigureAfterTheMainWindowsActivation) {
-    for (const char *language : {"English.cod", "Svenska.cod"}) {
+    const std::pair<const char *, const char *> languages[] = {
+        {"English.cod", "The figure below shows the different system boundaries"},
+        {"Svenska.cod", "Bilden nedan illustrerar de olika systemgränser"}};
+    for (const auto &[language, first] : languages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         Grunden main;
         main.show();
@@ -68,8 +71,7 @@ TEST_F(ConceptFigure, TheFirstQuestionMarkExplainsTheFigureAfterTheMainWindowsAc
             w->Cancel()->click();
         });
         entry->trigger();
-        EXPECT_EQ(explained.rfind("Bilden nedan illustrerar de olika systemgränser", 0), 0u)
-            << language << ": " << explained;
+        EXPECT_EQ(explained.rfind(first, 0), 0u) << language << ": " << explained;
     }
 }
 
@@ -82,41 +84,48 @@ TEST_F(ConceptFigure, EachQuestionMarkShowsItsExplanationOverTheWholeWindow) {
     ASSERT_TRUE(w.Explain()->isVisible());
     EXPECT_EQ(w.Explain()->pos(), QPoint(0, 0));
     EXPECT_EQ(text(w.ExplainHeader()), "     Energy use of the building");
-    EXPECT_EQ(text(w.ExplainTextH(2)), "energi/bränsle till värme:");
-    EXPECT_EQ(text(w.ExplainTextH(4)), "kyla (fjärrkyla):");
-    EXPECT_EQ(text(w.ExplainText(1)).rfind("Inom denna systemgräns visas byg", 0), 0u);
+    // The explanations in the session's language, as the heading.
+    EXPECT_EQ(text(w.ExplainTextH(2)), "energy/fuel for heat:");
+    EXPECT_EQ(text(w.ExplainTextH(4)), "cooling (district cooling):");
+    EXPECT_EQ(text(w.ExplainText(1)).rfind("Within this system boundary the building's need", 0), 0u);
     qeltest::saveShotAs(w, "DefinitationEnergyElectrical_Explain_English");
     w.AskMe(2)->clicked();
     for (int i = 2; i <= 4; ++i) {
         EXPECT_EQ(text(w.ExplainText(i)), "") << i;
         EXPECT_EQ(text(w.ExplainTextH(i)), "") << i;
     }
-    EXPECT_EQ(text(w.ExplainText(1)).rfind("Inom denna systemgräns omvandlas", 0), 0u);
+    EXPECT_EQ(text(w.ExplainText(1)).rfind("Within this system boundary the bought/supplied fuels", 0), 0u);
     // Three paragraphs, two line breaks between each.
     w.AskMe(3)->clicked();
     const std::string three = text(w.ExplainText(1));
-    EXPECT_NE(three.find("tappvarmvatten. \n\nI byggnaden används också el"), std::string::npos);
-    EXPECT_NE(three.find("pumpar etc.\n\nI de fall en byggnad använder"), std::string::npos);
+    EXPECT_NE(three.find("domestic hot water. \n\nIn the building electricity is also"), std::string::npos)
+        << three;
+    EXPECT_NE(three.find("pumps etc.\n\nWhere a building uses"), std::string::npos) << three;
     // The panel's own large picture: the fallback heading and the index.
     w.AskMe(4)->clicked();
-    EXPECT_EQ(text(w.ExplainHeader()), "Fel i start av förklaringstext!");
-    EXPECT_EQ(text(w.ExplainText(1)), "Förklaring nr 4 är förnävarande ej inlagd. Se manual för mer hjälp.");
+    EXPECT_EQ(text(w.ExplainHeader()), "Error at the start of the explanation text!");
+    EXPECT_EQ(text(w.ExplainText(1)), "Explanation no. 4 is not yet available. See the manual for more help.");
     w.Explaincancel()->click();
     EXPECT_FALSE(w.Explain()->isVisible());
     EXPECT_TRUE(w.AskMe(0)->isVisible());
 }
 
 TEST_F(ConceptFigure, DefaultsFillOnlyTheMissingTexts) {
+    // The shipped files hold every text of the window: some of them marked as a load marks a text its
+    // file does not name.
     Language &l = popt().Language();
     l.setStrings(5262, "Own figure text");
-    ASSERT_EQ(l.Strings(5270), "<5270>");
+    l.setStrings(4346, "Element");
+    l.setStrings(5270, "<5270>");
+    l.setStrings(5273, "<5273>");
+    l.setStrings(5276, "<5276>");
     DefinitationEnergyElectrical w(l);
     EXPECT_EQ(l.Strings(5270).rfind("Inom denna systemgräns omvandlas", 0), 0u);
     EXPECT_EQ(l.Strings(5276), l.Strings(5273));
     w.AskMe(0)->clicked();
     EXPECT_EQ(text(w.ExplainText(1)), "Own figure text");
     // The language file's own texts stay.
-    EXPECT_EQ(l.Strings(4346), "Radiators");
+    EXPECT_EQ(l.Strings(4346), "Element");
 }
 
 // Each caption of the figure, as its label draws it (alignment and wrapping counted), lies inside the

@@ -111,6 +111,15 @@ protected:
         EXPECT_EQ(told.rfind(failedText + ": ", 0), 0u) << told;
         EXPECT_GT(told.size(), failedText.size() + 2) << "the reason follows";
     }
+    // Every page p of the printout's n carries "sida p (n)" at its foot, its total as the paper has it.
+    static void expectFootsNumbered(const qeltest::PdfReadBack &back, const std::string &what) {
+        ASSERT_GE(back.pages, 1) << what;
+        for (int p = 1; p <= back.pages; ++p) {
+            const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, p, "-");
+            EXPECT_EQ(n.foot, p) << what << ", page " << p;
+            EXPECT_EQ(n.footTotal, back.pages) << what << ", page " << p;
+        }
+    }
     // The words of every page, one blank between two.
     static std::string wordsOf(const qeltest::PdfReadBack &back) {
         std::string all;
@@ -143,6 +152,7 @@ TEST_F(ProgramPrintButtons, ExtraElectricityPrintsTheRowsTheWindowShows) {
         const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
         ASSERT_TRUE(back.opened);
         EXPECT_NE(back.find(name->text().toStdString()), nullptr) << wordsOf(back);
+        expectFootsNumbered(back, "extra electricity");
         expectToldFailed(
             pdf, [&] { w->ctl<plat::CommandButton>("EEF_Print")->click(); }, popt().Language().Strings(7637));
         w->close();
@@ -260,7 +270,10 @@ TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
             int heading; // the chart's name
         };
         for (const Case c : {Case{0, 7084}, Case{1, 7083}}) {
-            const fs::path pdf = documents("qel-chart.pdf");
+            // Named in the language of the moment.
+            const fs::path pdf = documents(popt().Language().Strings(9476).c_str());
+            EXPECT_EQ(pdf.filename().string(),
+                      std::string(language).starts_with("Svenska") ? "qel-diagram.pdf" : "qel-chart.pdf");
             fs::remove(pdf);
             results.ctl<plat::OptionButton>("Selection", c.selection)->click();
             results.ctl<plat::CommandButton>("printmu2")->click();
@@ -304,6 +317,7 @@ TEST_F(ProgramPrintButtons, ASavedAndReopenedProjectsPrintoutsCarryItsStamp) {
         const std::string words = wordsOf(back);
         EXPECT_EQ(words.find(popt().Language().Strings(2470)), std::string::npos) << what << ": " << words;
         EXPECT_NE(words.find(vb::CStr(stamp)), std::string::npos) << what << ": " << words;
+        expectFootsNumbered(back, what);
     };
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
