@@ -462,6 +462,40 @@ WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes
     return replaceIn(at.folder.get(), at.folderShown, at.name, target, bytes);
 }
 
+WriteResult appendToFile(const fs::path &file, std::string_view bytes) {
+    Resolved at;
+    std::string error;
+    int err = 0;
+    if (const WalkEnd end = walk(file, true, false, at, error, err); end != WalkEnd::Done)
+        return walkFailure(end, std::move(error), err, at);
+    if (at.name.empty())
+        return refusalOf(Refusal::Protected, file);
+    const Descriptor fd(::openat(at.folder.get(), at.name.c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    WriteResult r;
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+        r.errorNumber = errno;
+        r.error = describe("Cannot open", file, errno);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode))
+        return refusalOf(Refusal::NotRegular, file);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r.errorNumber = errno;
+            r.error = describe("Cannot write", file, errno);
+            return r;
+        }
+        done += static_cast<size_t>(n);
+    }
+    r.ok = true;
+    return r;
+}
+
 SafeFolder::SafeFolder(SafeFolder &&o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)) {}
 
 SafeFolder &SafeFolder::operator=(SafeFolder &&o) noexcept {

@@ -51,6 +51,10 @@ bool mayNotReplace(const std::filesystem::path &target);
 // the folder the walk reached: a folder swapped for a link meanwhile changes nothing.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
 
+// Appends bytes to file (made when missing, 0666 less the umask), reached by the walk above: for a log,
+// whose earlier lines are never rewritten and which waits on no flush. Only a regular file is appended to.
+WriteResult appendToFile(const std::filesystem::path &file, std::string_view bytes);
+
 // A folder reached by that walk, for a series of changes in one folder that must all happen there (the
 // backup generations): its names are used through it, never resolved again.
 class SafeFolder {

@@ -358,7 +358,6 @@ TEST_F(ReportGenerateWindow, ADefinitionSaveThatFailsIsToldInTheSessionsLanguage
     w.selectDefinition(0);
     const fs::path file = reports / "Energy.QELReport";
     const std::string before = qeltest::readAll(file);
-    prompt.answer(MsgResult::OK);
     // A file-size limit fails the write half-way, as a full disk does, even for root.
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
