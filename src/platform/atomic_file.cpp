@@ -1,8 +1,8 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -286,7 +286,9 @@ int createTemporary(int folder, const std::string &prefix, std::string &temp, mo
 }
 
 // The folder opened for reading, to list or flush it; invalid where it may only be searched.
-Descriptor readableFolder(int folder) { return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); }
+Descriptor readableFolder(int folder) {
+    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
 
 // Removes the temporaries of earlier saves of the same target that were never completed: ours by name and
 // owner, and not locked by a save that is still running.
@@ -313,8 +315,8 @@ void removeLeftovers(int folder, std::string_view targetName, const std::string 
         struct stat named {};
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-            named.st_ino == opened.st_ino)
+            ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
             ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
@@ -348,7 +350,7 @@ Refusal mayNotReplaceIn(int folder, const std::string &name) {
         return Refusal::NotRegular;
     // The folder's write permission would let the rename replace another user's file.
     return ::faccessat(folder, name.c_str(), W_OK, 0) != 0 && errno != ENOENT ? Refusal::Protected
-                                                                                : Refusal::None;
+                                                                              : Refusal::None;
 }
 
 WriteResult refusalOf(Refusal why, const fs::path &target) {
@@ -356,15 +358,17 @@ WriteResult refusalOf(Refusal why, const fs::path &target) {
     r.refused = true;
     if (why == Refusal::NotRegular) {
         r.notRegular = true;
-        r.error = "\"" + target.string() + "\" is not a regular file (a device, pipe or socket), so it is not replaced";
+        r.error = "\"" + target.string() +
+                  "\" is not a regular file (a device, pipe or socket), so it is not replaced";
     } else {
-        r.error = "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
+        r.error =
+            "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
     }
     return r;
 }
 
-WriteResult replaceIn(int folder, const fs::path &folderShown, const std::string &name, const fs::path &target,
-                      std::string_view bytes) {
+WriteResult replaceIn(int folder, const fs::path &folderShown, const std::string &name,
+                      const fs::path &target, std::string_view bytes) {
     if (const Refusal why = mayNotReplaceIn(folder, name); why != Refusal::None)
         return refusalOf(why, target);
     WriteResult r;

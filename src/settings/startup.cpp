@@ -88,8 +88,9 @@ void ProgramSettings::appendStartLog(const StartState &st) {
     const fs::path log = fs::path(plat::toLocalPath(folder)) / "Language_Error.Err";
     // Appended to, as a log is: its earlier lines are never rewritten, and a start waits on no flush.
     // Through the save's own walk: the temporary folder may be one anyone can write.
-    (void)plat::appendToFile(log, plat::encodeTextLines({"Date" + dateTimeText(st.clock.localNow()) +
-                                                         " No knowledge of you language:" + lower(SLANGUAGE)}));
+    (void)plat::appendToFile(log,
+                             plat::encodeTextLines({"Date" + dateTimeText(st.clock.localNow()) +
+                                                    " No knowledge of you language:" + lower(SLANGUAGE)}));
 }
 
 // The first-start marker.

@@ -41,7 +41,8 @@ TEST(DamagedProjectRuns, AFloorFarLargerThanItsVolumeAllowsIsRefused) {
     const qel::RunOutcome out =
         openedAndRun(f, QEL_SOURCE_DIR "/tests/data/damaged/office-floor-of-1e7-m2-under-1620-m3.qel");
     EXPECT_EQ(out.status, qel::RunStatus::Failed);
-    const std::string said = qel::failureText(out, [](std::int16_t n) { return "<" + std::to_string(n) + ">"; });
+    const std::string said =
+        qel::failureText(out, [](std::int16_t n) { return "<" + std::to_string(n) + ">"; });
     EXPECT_NE(said.find("Qe_VOLYM = 1620 (>= 1 m × Qe_Totalyta = 1e+07 m³)"), std::string::npos) << said;
     EXPECT_NE(said.find("Qe_Totalyta = 1e+07 (<= Qe_VOLYM / 1 m = 1620 m²)"), std::string::npos) << said;
 }

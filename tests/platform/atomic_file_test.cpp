@@ -562,7 +562,8 @@ TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.refused);
         EXPECT_TRUE(r.notRegular);
-        EXPECT_NE(r.error.find('"' + saved.string() + "\" is not a regular file"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find('"' + saved.string() + "\" is not a regular file"), std::string::npos)
+            << r.error;
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "link.qel")));

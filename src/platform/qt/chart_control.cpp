@@ -7,12 +7,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QFile>
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -54,11 +54,11 @@
 
 #include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -201,7 +201,8 @@ protected:
         d.reportName = "Energy report.doc";
         d.saveReport = 1;
         const qel::UnattendedServices quiet;
-        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d, quiet.services), "");
+        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d, quiet.services),
+                  "");
         writeTemplate(reports / "Report.docx", paragraph("Heat of the project: QEL_heat") +
                                                    paragraph("Heat of the compare file: QEL_heat[1]") +
                                                    chartParagraph("Chart1"));
