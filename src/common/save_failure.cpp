@@ -35,14 +35,16 @@ std::string saveFailureText(const Services *services, int whatText, const char *
         return text + textOf(services, kNotRegularText,
                              ": it is no regular file but a device, pipe or socket, so it is not replaced.");
     if (failed.refused)
-        return text + textOf(services, kRefusedText,
-                             ": it is write-protected, a folder, or reached through a link another user made, "
-                             "so it is not replaced.");
+        return text +
+               textOf(services, kRefusedText,
+                      ": it is write-protected, a folder, or reached through a link another user made, "
+                      "so it is not replaced.");
     if (failed.errorNumber == ENOSPC || failed.errorNumber == EDQUOT)
         return text + textOf(services, kDiskFullText,
                              ": the disk is full, so it could not be written; the old file is kept.");
-    return text + textOf(services, kNotWrittenText,
-                         ": it could not be written; the disk may be full, or the folder may not be written.");
+    return text +
+           textOf(services, kNotWrittenText,
+                  ": it could not be written; the disk may be full, or the folder may not be written.");
 }
 
 } // namespace qel

@@ -1,8 +1,8 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -286,7 +286,9 @@ int createTemporary(int folder, const std::string &prefix, std::string &temp, mo
 }
 
 // The folder opened for reading, to list or flush it; invalid where it may only be searched.
-Descriptor readableFolder(int folder) { return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); }
+Descriptor readableFolder(int folder) {
+    return Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
 
 // Removes the temporaries of earlier saves of the same target that were never completed: ours by name and
 // owner, and not locked by a save that is still running.
@@ -313,8 +315,8 @@ void removeLeftovers(int folder, std::string_view targetName, const std::string 
         struct stat named {};
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-            named.st_ino == opened.st_ino)
+            ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
             ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
@@ -348,7 +350,7 @@ Refusal mayNotReplaceIn(int folder, const std::string &name) {
         return Refusal::NotRegular;
     // The folder's write permission would let the rename replace another user's file.
     return ::faccessat(folder, name.c_str(), W_OK, 0) != 0 && errno != ENOENT ? Refusal::Protected
-                                                                                : Refusal::None;
+                                                                              : Refusal::None;
 }
 
 WriteResult refusalOf(Refusal why, const fs::path &target) {
@@ -356,15 +358,17 @@ WriteResult refusalOf(Refusal why, const fs::path &target) {
     r.refused = true;
     if (why == Refusal::NotRegular) {
         r.notRegular = true;
-        r.error = "\"" + target.string() + "\" is not a regular file (a device, pipe or socket), so it is not replaced";
+        r.error = "\"" + target.string() +
+                  "\" is not a regular file (a device, pipe or socket), so it is not replaced";
     } else {
-        r.error = "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
+        r.error =
+            "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
     }
     return r;
 }
 
-WriteResult replaceIn(int folder, const fs::path &folderShown, const std::string &name, const fs::path &target,
-                      std::string_view bytes) {
+WriteResult replaceIn(int folder, const fs::path &folderShown, const std::string &name,
+                      const fs::path &target, std::string_view bytes) {
     if (const Refusal why = mayNotReplaceIn(folder, name); why != Refusal::None)
         return refusalOf(why, target);
     WriteResult r;
@@ -460,6 +464,40 @@ WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes
         return walkFailure(end, std::move(error), err, at);
     }
     return replaceIn(at.folder.get(), at.folderShown, at.name, target, bytes);
+}
+
+WriteResult appendToFile(const fs::path &file, std::string_view bytes) {
+    Resolved at;
+    std::string error;
+    int err = 0;
+    if (const WalkEnd end = walk(file, true, false, at, error, err); end != WalkEnd::Done)
+        return walkFailure(end, std::move(error), err, at);
+    if (at.name.empty())
+        return refusalOf(Refusal::Protected, file);
+    const Descriptor fd(::openat(at.folder.get(), at.name.c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    WriteResult r;
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+        r.errorNumber = errno;
+        r.error = describe("Cannot open", file, errno);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode))
+        return refusalOf(Refusal::NotRegular, file);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r.errorNumber = errno;
+            r.error = describe("Cannot write", file, errno);
+            return r;
+        }
+        done += static_cast<size_t>(n);
+    }
+    r.ok = true;
+    return r;
 }
 
 SafeFolder::SafeFolder(SafeFolder &&o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)) {}

@@ -26,17 +26,18 @@ struct WriteResult {
     // The target exists and may not be replaced (see mayNotReplace), or is reached through a link another
     // user made; nothing was written.
     bool refused = false;
-    bool plantedLink = false; // refused: reached through a link another user made
-    bool notRegular = false;  // refused: the target is a device, FIFO or socket
-    int errorNumber = 0;      // the system's reason where one failed, 0 otherwise
+    bool plantedLink = false;                  // refused: reached through a link another user made
+    bool notRegular = false;                   // refused: the target is a device, FIFO or socket
+    int errorNumber = 0;                       // the system's reason where one failed, 0 otherwise
     std::filesystem::path linkMadeByAnother{}; // plantedLink: that link, and where it leads
     std::filesystem::path linkLeadsTo{};
     explicit operator bool() const { return ok; }
 };
 
 // An existing file the user may not write, has write-protected (no write bit for its owner), that is a
-// folder or that is no regular file at all (a device, FIFO or socket): a save must not replace it, even where the folder would let a rename go through. A symbolic link
-// is judged by the file it leads to; a name that does not exist yet may be written.
+// folder or that is no regular file at all (a device, FIFO or socket): a save must not replace it, even where
+// the folder would let a rename go through. A symbolic link is judged by the file it leads to; a name that
+// does not exist yet may be written.
 bool mayNotReplace(const std::filesystem::path &target);
 
 // Replaces target with bytes: a temporary file with a short name of our own pattern in the target's folder
@@ -50,6 +51,10 @@ bool mayNotReplace(const std::filesystem::path &target);
 // link (a link is looked at and followed by the walk itself), and the temporary is made and renamed within
 // the folder the walk reached: a folder swapped for a link meanwhile changes nothing.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
+
+// Appends bytes to file (made when missing, 0666 less the umask), reached by the walk above: for a log,
+// whose earlier lines are never rewritten and which waits on no flush. Only a regular file is appended to.
+WriteResult appendToFile(const std::filesystem::path &file, std::string_view bytes);
 
 // A folder reached by that walk, for a series of changes in one folder that must all happen there (the
 // backup generations): its names are used through it, never resolved again.

@@ -1250,12 +1250,12 @@ void relationProblems(const Project &p, std::vector<InputValueProblem> &problems
     } else if (within("Qe_VOLYM", volume) && volume > 0 && volume < kLeastVolumePerFloorArea * floor) {
         // (A volume of 0 is a model's that was never given one.)
         problems.push_back({"Qe_VOLYM", volume,
-                            "(>= " + number(kLeastVolumePerFloorArea) + " m × Qe_Totalyta = " +
-                                number(kLeastVolumePerFloorArea * floor) + " m³)"});
+                            "(>= " + number(kLeastVolumePerFloorArea) +
+                                " m × Qe_Totalyta = " + number(kLeastVolumePerFloorArea * floor) + " m³)"});
         if (!floorNamed)
             problems.push_back({"Qe_Totalyta", floor,
-                                "(<= Qe_VOLYM / " + number(kLeastVolumePerFloorArea) + " m = " +
-                                    m2(volume / kLeastVolumePerFloorArea) + ")"});
+                                "(<= Qe_VOLYM / " + number(kLeastVolumePerFloorArea) +
+                                    " m = " + m2(volume / kLeastVolumePerFloorArea) + ")"});
         floorNamed = true;
     }
     // The entry that gives the most is named, each of its three values: lowering one of them is what
@@ -1608,7 +1608,8 @@ void hotWaterLimitProblems(const HotWater_Class &w, std::vector<InputValueProble
     constexpr double rounding = 4 * std::numeric_limits<float>::epsilon();
     std::erase_if(problems, [](const InputValueProblem &p) {
         const std::string name = plainName(p.label);
-        for (const char *share : {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel", "SommerPart", "WinterPart"})
+        for (const char *share :
+             {"SommerTempAndel", "WinterTempAndel", "BetweenTempAndel", "SommerPart", "WinterPart"})
             if (name == share)
                 return p.value >= -rounding && p.value <= 1 + rounding;
         return false;

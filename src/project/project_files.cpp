@@ -371,9 +371,9 @@ bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
     if (!written) {
         p.DataChanged = changedBefore;
         // The writer's own reason is in English: the user is told what stands in the way.
-        s.host.warning(saveFailureText(&s.services, kCannotSaveText, "Cannot save the project file ", target,
-                                       written),
-                       s.services.text(1727));
+        s.host.warning(
+            saveFailureText(&s.services, kCannotSaveText, "Cannot save the project file ", target, written),
+            s.services.text(1727));
         s.globals.ProjectReadFailed = vb::vbTrue;
         return false;
     }

@@ -239,7 +239,8 @@ std::vector<std::string> definitionLines(const ReportDefinition &d, std::string 
     return L;
 }
 
-std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d, const Services &services) {
+std::string writeDefinitionFile(const std::string &path, const ReportDefinition &d,
+                                const Services &services) {
     constexpr int kCannotSaveText = 7682; // "Cannot save the report definition "
     const char *cannotSave = "Cannot save the report definition ";
     std::string error;
@@ -387,8 +388,8 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
     auto holdsAll = [&](const std::string &countKey, int n, const std::string &itemKey) {
         for (int i = 1; i <= n; ++i)
             if (held.find(ArrayName(itemKey, i)) == held.end()) {
-                res.error = "The report definition is cut short: its " + countKey + " is " + std::to_string(n) +
-                            ", but it holds only " + std::to_string(i - 1);
+                res.error = "The report definition is cut short: its " + countKey + " is " +
+                            std::to_string(n) + ", but it holds only " + std::to_string(i - 1);
                 return false;
             }
         return true;

@@ -2,6 +2,7 @@
 // folder, reading or creating the settings file, and loading the language file.
 #include "common/clock.h"
 #include "common/prompt.h"
+#include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -13,7 +14,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 namespace qel {
 
@@ -87,9 +87,10 @@ void ProgramSettings::appendStartLog(const StartState &st) {
     std::string folder = g.TempDir.empty() ? GetTempDirectory() : g.TempDir;
     const fs::path log = fs::path(plat::toLocalPath(folder)) / "Language_Error.Err";
     // Appended to, as a log is: its earlier lines are never rewritten, and a start waits on no flush.
-    std::ofstream out(log, std::ios::binary | std::ios::app);
-    out << plat::encodeTextLines(
-        {"Date" + dateTimeText(st.clock.localNow()) + " No knowledge of you language:" + lower(SLANGUAGE)});
+    // Through the save's own walk: the temporary folder may be one anyone can write.
+    (void)plat::appendToFile(log,
+                             plat::encodeTextLines({"Date" + dateTimeText(st.clock.localNow()) +
+                                                    " No knowledge of you language:" + lower(SLANGUAGE)}));
 }
 
 // The first-start marker.

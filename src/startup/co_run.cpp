@@ -1,12 +1,12 @@
 #include "startup/co_run.h"
 
 #include "engine/standard_run_steps.h"
+#include "platform/atomic_file.h"
 #include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/result_table_rows.h"
 
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace qel {
@@ -176,7 +176,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
     }
     if (!s.logFolder.empty()) {
         // Made empty at every co-run; nothing is written into it.
-        std::ofstream log(std::filesystem::path(s.logFolder) / "QEL_Multi.log", std::ios::trunc);
+        (void)plat::replaceFileAtomically(std::filesystem::path(s.logFolder) / "QEL_Multi.log", "");
     }
     const int areas = static_cast<int>(batch.areaZones);
     auto result = std::make_unique<CoRunResult>(s.texts);

@@ -543,11 +543,39 @@ TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.refused);
         EXPECT_TRUE(r.notRegular);
-        EXPECT_NE(r.error.find('"' + saved.string() + "\" is not a regular file"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find('"' + saved.string() + "\" is not a regular file"), std::string::npos)
+            << r.error;
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "link.qel")));
     EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"link.qel", "pipe.qel"}));
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A log is appended to through the same walk as a save: never through another user's link, and only as a
+// regular file; a FIFO in its place neither blocks the program nor is written.
+TEST(AtomicFile, ALogIsAppendedToOnlyAsARegularFileReachedByTheWalk) {
+    qeltest::TempDir dir;
+    ASSERT_TRUE(plat::appendToFile(dir / "start.log", "one\n"));
+    ASSERT_TRUE(plat::appendToFile(dir / "start.log", "two\n"));
+    EXPECT_EQ(qeltest::readAll(dir / "start.log"), "one\ntwo\n");
+    ASSERT_EQ(::mkfifo((dir / "pipe.log").c_str(), 0600), 0);
+    EXPECT_FALSE(plat::appendToFile(dir / "pipe.log", "x"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe.log")));
+    if (!qeltest::canPlantLinks())
+        return;
+    const fs::path shared = qeltest::sharedFolderIn(dir.path());
+    qeltest::writeAll(dir / "precious.txt", "precious");
+    qeltest::plantLink(shared / "start.log", dir / "precious.txt");
+    const plat::WriteResult r = plat::appendToFile(shared / "start.log", "x");
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.plantedLink);
+    EXPECT_EQ(qeltest::readAll(dir / "precious.txt"), "precious");
 }
 
 } // namespace

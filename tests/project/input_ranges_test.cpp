@@ -454,8 +454,9 @@ TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
     std::string said;
     for (const InputValueProblem &problem : InputRelationsBroken(p))
         said += problem.text() + "; ";
-    EXPECT_EQ(said, "Qe_VOLYM = 1620 (>= 1 m × Qe_Totalyta = 1e+07 m³); Qe_Totalyta = 1e+07 (<= Qe_VOLYM / 1 m = "
-                    "1620 m²); ");
+    EXPECT_EQ(said,
+              "Qe_VOLYM = 1620 (>= 1 m × Qe_Totalyta = 1e+07 m³); Qe_Totalyta = 1e+07 (<= Qe_VOLYM / 1 m = "
+              "1620 m²); ");
     p.Qe_Totalyta = 100;
     for (int i = 0; i <= 3; ++i)
         p.Qe_Wall(i, 0) = 50;

@@ -22,8 +22,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -493,7 +493,8 @@ TEST_F(Commands, AFailedSaveStopsTheCallerAndKeepsTheChangesUnsaved) {
 TEST_F(Commands, AFailedSaveIsToldInTheSessionsLanguage) {
     ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     const std::string cannot = "Kan inte spara projektfilen ";
-    const std::string notWritten = ": den kunde inte skrivas; disken kan vara full, eller mappen får inte skrivas.";
+    const std::string notWritten =
+        ": den kunde inte skrivas; disken kan vara full, eller mappen får inte skrivas.";
     struct Case {
         const char *name;
         std::string file;
@@ -518,11 +519,12 @@ TEST_F(Commands, AFailedSaveIsToldInTheSessionsLanguage) {
     if (qeltest::canPlantLinks()) {
         shared = qeltest::sharedFolderIn(dir.path());
         qeltest::writeAll(path("precious.txt"), "precious");
-        cases.push_back({"a link another user made", (shared / "x.qel").string(),
-                         [&] { qeltest::plantLink(shared / "x.qel", path("precious.txt")); },
-                         cannot + (shared / "x.qel").string() +
-                             ": den nås genom en länk som en annan användare har gjort, så länken följs inte: " +
-                             (shared / "x.qel").string() + " -> " + path("precious.txt")});
+        cases.push_back(
+            {"a link another user made", (shared / "x.qel").string(),
+             [&] { qeltest::plantLink(shared / "x.qel", path("precious.txt")); },
+             cannot + (shared / "x.qel").string() +
+                 ": den nås genom en länk som en annan användare har gjort, så länken följs inte: " +
+                 (shared / "x.qel").string() + " -> " + path("precious.txt")});
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,8 +95,8 @@ TEST(ReportDefinitionFile, ASaveThroughALinkOfAnotherUserIsRefused) {
     for (const std::filesystem::path &saved :
          {scene.linkToFile("x.QELReport"), scene.linkToFolder() / "precious.txt"}) {
         SCOPED_TRACE(saved);
-        EXPECT_FALSE(
-            scene.savedBySaver([&] { return writeDefinitionFile(saved.string(), sample(), kNone.services).empty(); }));
+        EXPECT_FALSE(scene.savedBySaver(
+            [&] { return writeDefinitionFile(saved.string(), sample(), kNone.services).empty(); }));
         EXPECT_EQ(qeltest::readAll(scene.precious), "precious");
     }
     EXPECT_EQ(scene.saversFiles(), std::vector<std::string>{"precious.txt"});
@@ -292,9 +292,9 @@ TEST(ReportDefinitionFile, ACountThatIsNoWholeNumberInRangeIsRefusedAsWritten) {
             EXPECT_EQ(d, sample());
         }
     ReportDefinition d;
-    ASSERT_TRUE(
-        readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\nRefFiles(2)\xA4\r\n", d, kNone.services)
-            .ok);
+    ASSERT_TRUE(readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\nRefFiles(2)\xA4\r\n", d,
+                               kNone.services)
+                    .ok);
     EXPECT_EQ(d.refFiles.size(), 2u);
 }
 

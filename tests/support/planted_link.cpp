@@ -246,7 +246,9 @@ long FolderSwapper::stop() {
     return swaps_;
 }
 
-FolderSwapper::~FolderSwapper() { stop(); }
+FolderSwapper::~FolderSwapper() {
+    stop();
+}
 
 std::vector<std::string> ThirdUsersLinks::saversFiles() const {
     std::vector<std::string> names;

@@ -2,9 +2,9 @@
 // Links that another user leaves where a later save may be sent, as an attack on that save would.
 #include <filesystem>
 #include <functional>
-#include <sys/types.h>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace qeltest {

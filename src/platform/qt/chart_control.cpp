@@ -1,17 +1,18 @@
 #include "platform/qt/chart_control.h"
 
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/qt_convert.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -280,15 +281,10 @@ QByteArray ChartControl::png(QSize size) const {
 }
 
 bool ChartControl::savePng(const QString &file, QSize size) const {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = png(size);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return replaceFileAtomically(QFile::encodeName(file).toStdString(),
+                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        .ok;
 }
 
 } // namespace plat

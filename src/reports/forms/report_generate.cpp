@@ -711,7 +711,8 @@ bool ReportGenerate::saveDefinition() {
     const fs::path file = *chosen;
     const std::string error = reports::writeDefinitionFile(file.string(), state_.definition, host_.services);
     if (!error.empty()) {
-        besideBox([&] { return host_.services.prompt().messageBox(error, MsgButtons::OK, MsgIcon::Exclamation); });
+        besideBox(
+            [&] { return host_.services.prompt().messageBox(error, MsgButtons::OK, MsgIcon::Exclamation); });
         return false;
     }
     return true;

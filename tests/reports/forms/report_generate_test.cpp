@@ -56,11 +56,11 @@
 #include <csignal>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -203,7 +203,8 @@ protected:
         d.reportName = "Energy report.doc";
         d.saveReport = 1;
         const qel::UnattendedServices quiet;
-        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d, quiet.services), "");
+        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d, quiet.services),
+                  "");
         writeTemplate(reports / "Report.docx", paragraph("Heat of the project: QEL_heat") +
                                                    paragraph("Heat of the compare file: QEL_heat[1]") +
                                                    chartParagraph("Chart1"));
@@ -383,7 +384,6 @@ TEST_F(ReportGenerateWindow, ADefinitionSaveThatFailsIsToldInTheSessionsLanguage
     w.selectDefinition(0);
     const fs::path file = reports / "Energy.QELReport";
     const std::string before = qeltest::readAll(file);
-    prompt.answer(MsgResult::OK);
     // A file-size limit fails the write half-way, as a full disk does, even for root.
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
