@@ -195,7 +195,8 @@ TEST(FieldSweep, TheWholeNumbersAndTextsAreSweptAndCountedByTheirRecord) {
 }
 
 // The office has one heat-supply unit; the others of the list are written too, so a unit's fields reach the
-// file and the run. An efficiency of 0 or outside [0, 1] is named on opening; 1 runs.
+// file and the run. An efficiency outside (0, 10] is named on opening, and so is 10 itself: the units' fuel
+// gives more heat per unit bought than any fuel can at that efficiency. Every case is named, none runs.
 TEST(FieldSweep, TheHeatSupplyUnitsAfterTheOfficesOwnAreWrittenAndRun) {
     qelbench::FieldSweepOptions options;
     options.run = true;
@@ -207,10 +208,11 @@ TEST(FieldSweep, TheHeatSupplyUnitsAfterTheOfficesOwnAreWrittenAndRun) {
     EXPECT_EQ(c.fields, 2);
     EXPECT_EQ(c.cases, 8);
     EXPECT_EQ(c.replaced, 0);
-    EXPECT_EQ(c.named, 6);
-    EXPECT_EQ(c.taken, 2);
+    EXPECT_EQ(c.named, 8) << lines(r.insideNamed);
+    EXPECT_EQ(c.insideNamed, 4) << lines(r.insideNamed);
+    EXPECT_EQ(c.taken, 0);
     EXPECT_TRUE(r.refusedByRun.empty()) << lines(r.refusedByRun);
-    EXPECT_EQ(c.completedWithin, 2);
+    EXPECT_EQ(c.completedWithin, 0);
 }
 
 // Every room type and extra-electricity entry is in use in the sweep's office, so a slot after the office's
