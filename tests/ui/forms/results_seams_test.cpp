@@ -6,6 +6,8 @@
 #include "common/helper_services.h"
 #include "common/number_locale.h"
 #include "construction/forms/transmission_view.h"
+#include "economy/forms/economy_windows_state.h"
+#include "economy/forms/multi_calcyl.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
@@ -225,11 +227,21 @@ TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExp
     ASSERT_NE(T + L + V, 0.0);
     const double share = 100 * T / (T + L + V);
     ASSERT_GT(share, 1.0);
-    showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
-    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
-    ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
-    EXPECT_NEAR(number(w->ctl<plat::Label>("Totvarde", 4)->Caption().remove('%')), share, 0.05 + 1e-6);
+    EnergyDistributionForm *w = nullptr;
+    // The share in the session's decimal sign.
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        resultsWindows().energyDistributionForm().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
+        w = resultsWindows().energyDistributionForm().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        const QString shown = w->ctl<plat::Label>("Totvarde", 4)->Caption();
+        EXPECT_TRUE(shown.contains(QLatin1String(decimal))) << shown.toStdString();
+        EXPECT_NEAR(number(QString(shown).remove('%')), share, 0.05 + 1e-6);
+    }
 
     const std::string written = w->EXCEL_Click();
     ASSERT_FALSE(written.empty());
@@ -450,6 +462,24 @@ TEST_F(ResultsSeams, TheCoRunTableOverTheOpenProjectTakesTheSessionsSignThePower
             "Samkörning av filer  \t" + popt().Language().Strings(2914) + vb::CStr(c.stamp) + "\r\n";
         EXPECT_EQ(copied.substr(0, head.size()), head);
         resultsWindows().resultCoOp().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The life-cycle costing over the open project's run writes its figures in the session's decimal sign.
+TEST_F(ResultsSeams, TheLifeCycleCostingWritesTheRunsCostsInTheSessionsDecimalSign) {
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        showMultiCalcyl(economyWindows().multiCalcyl(), programMultiCalcylContext());
+        MultiCalcyl *w = economyWindows().multiCalcyl().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        // The program's costing as it starts: 1 MWh a year at 1 per kWh, over 5 years at 5 %.
+        EXPECT_EQ(w->result(LcResult::summakostnad, 0)->Caption().toStdString(),
+                  std::string("1000") + decimal + "00");
+        EXPECT_EQ(w->result(LcResult::nuvarde, 0)->Caption().toStdString(), std::string("4329") + decimal + "00");
+        economyWindows().multiCalcyl().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
