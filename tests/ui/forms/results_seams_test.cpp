@@ -3,6 +3,7 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/main_window_interface.h"
+#include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_locale.h"
 #include "construction/forms/transmission_view.h"
@@ -481,6 +482,34 @@ TEST_F(ResultsSeams, TheLifeCycleCostingWritesTheRunsCostsInTheSessionsDecimalSi
         EXPECT_EQ(w->result(LcResult::nuvarde, 0)->Caption().toStdString(), std::string("4329") + decimal + "00");
         economyWindows().multiCalcyl().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The cooling-limit dialog and the frequency view word their figures through the program's services, in the
+// session's decimal sign.
+TEST_F(ResultsSeams, TheCoolingLimitDialogAndTheFrequencyViewWordTheirFiguresInTheSessionsDecimalSign) {
+    ResultatClass &r = programResultStore()->Resultat();
+    const double day = r.CoolMachEl().Eff(1) + r.CoolMachWaterEl().Eff(1);
+    const double night = r.CoolMachEl().Eff(2) + r.CoolMachWaterEl().Eff(2);
+    const double kW = std::max(day, night) * project().Qe_Totalyta / 1000.0;
+    ASSERT_GT(kW, 1.0) << "the default project's chillers run";
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        std::string power, temperature;
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+            power = w.aktuell_coolm()->Caption().toStdString();
+            w.cancel()->click();
+        });
+        showIndoortempcalc(programIndoortempcalcContext());
+        qeltest::whenShown<koll>("koll", [&](koll &w) {
+            w.HScroll1()->setValue(11);
+            temperature = w.Text1(1)->BoxText().toStdString();
+            w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
+        });
+        showKoll(programKollContext());
+        EXPECT_EQ(power, Format(kW, "0.00", NumberFormat{decimal, " "})) << "the chillers' power";
+        EXPECT_EQ(temperature, std::string("5") + decimal + "5") << "the class above 5 °C";
     }
 }
 
