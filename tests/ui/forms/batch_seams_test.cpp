@@ -23,6 +23,7 @@
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "settings/register.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
@@ -404,6 +405,81 @@ TEST_F(BatchSeams, TheCurveExportWritesThroughTheProgramAndOpensAgainWithTheLast
     const qeltest::Workbook book = qeltest::readWorkbook(opened[0]);
     EXPECT_EQ(book.cells.count("A" + std::to_string(3 + classes)), 1u) << "the coldest to the warmest class";
     EXPECT_EQ(book.cells.count("A" + std::to_string(4 + classes)), 0u);
+}
+
+// The curve export takes the session's decimal sign for its figures, and offers the week's parts only on a
+// run that was split into weekdays and holidays.
+TEST_F(BatchSeams, TheCurveExportWritesInTheSessionsDecimalSignAndOffersTheWeekPartsOfASplitRun) {
+    struct Case {
+        const char *decimal, *thousands;
+        std::int16_t split;
+    };
+    for (const Case c : {Case{",", " ", 1}, Case{".", ",", 0}}) {
+        SCOPED_TRACE(std::string(c.decimal) + " split " + std::to_string(c.split));
+        const std::string key = "Control Panel\\International";
+        SaveRegString(settingsGlobals().registry(), RegRoot::HKEY_CURRENT_USER, key, "sDecimal", c.decimal);
+        SaveRegString(settingsGlobals().registry(), RegRoot::HKEY_CURRENT_USER, key, "sThousand", c.thousands);
+        project().UserWeekdayHolidaySplit = c.split;
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        QGuiApplication::clipboard()->setText("before");
+        int weekParts = -1;
+        bool weekChosen = false;
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            weekParts = w.WeekPeriod(0)->ListCount();
+            weekChosen = w.WeekPeriod(0)->isEnabled();
+            for (int i = 0; i < 8; ++i)
+                w.Kolumnval(i)->setListIndex(0);
+            w.Kolumnval(0)->setListIndex(3);
+            for (int i = 0; i < 4; ++i)
+                w.DagPeriodVal(i)->setChecked(i == 1);
+            for (int i = 0; i < 14; ++i)
+                w.Omfang(i)->setChecked(i == 0);
+            w.Energi()->setChecked(false);
+            w.Export(0)->click();
+        });
+        showExportFK12(programCurveExportContext([](bool) {}));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(weekParts, c.split ? 4 : 1) << "mean, both, weekday, holiday; or the one 'no split'";
+        EXPECT_EQ(weekChosen, c.split != 0);
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        // Under the three heads, each class's temperature and figure in the session's sign alone.
+        const std::string other = c.decimal == std::string(",") ? "." : ",";
+        std::size_t at = 0, rows = 0;
+        for (int head = 0; head < 3 && at != std::string::npos; ++head)
+            at = text.find('\n', at) + 1;
+        std::string wrong;
+        for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1, ++rows) {
+            const std::string row = text.substr(at, end - at);
+            if (wrong.empty() && (row.find(c.decimal) == std::string::npos || row.find(other) != std::string::npos))
+                wrong = row;
+        }
+        EXPECT_GT(rows, 1u) << text.substr(0, 300);
+        EXPECT_EQ(wrong, "") << "a row in another sign";
+    }
+}
+
+// The input export words the mean room height in the session's decimal sign.
+TEST_F(BatchSeams, TheInputExportWordsTheRoomHeightInTheSessionsDecimalSign) {
+    Project &p = project();
+    p.Qe_Totalyta = 200.0f;
+    p.Qe_VOLYM = 550.0f; // 2.75 m high
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        const std::string key = "Control Panel\\International";
+        SaveRegString(settingsGlobals().registry(), RegRoot::HKEY_CURRENT_USER, key, "sDecimal", decimal);
+        SaveRegString(settingsGlobals().registry(), RegRoot::HKEY_CURRENT_USER, key, "sThousand", " ");
+        QGuiApplication::clipboard()->clear();
+        qeltest::whenShown<Exportf>("Exportf", [&](Exportf &w) {
+            w.ctl<plat::OptionButton>("KOption", 0)->setValue(true);
+            w.Minne()->click();
+            w.cancel()->click();
+        });
+        showExportf(programInputExportContext([](bool) {}));
+        QCoreApplication::processEvents();
+        const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+        const std::string height = popt().Language().Strings(374) + "\t2" + decimal + "75\r\n";
+        EXPECT_NE(copied.find(height), std::string::npos) << copied.substr(0, 600);
+    }
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/main_window_interface.h"
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
 #include "common/number_locale.h"
 #include "construction/forms/transmission_view.h"
+#include "economy/forms/economy_windows_state.h"
+#include "economy/forms/multi_calcyl.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "heatsupply/primar_energi.h"
@@ -19,11 +23,13 @@
 #include "results/forms/month_table_grid.h"
 #include "results/forms/option_res.h"
 #include "results/forms/result_co_energy.h"
+#include "results/forms/result_co_op.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "results/forms/show_energy.h"
 #include "results/result_rows.h"
 #include "results/resultat_class.h"
+#include "platform/vb.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/calculation_run.h"
@@ -32,6 +38,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "support/recorded_pointers.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -42,6 +49,8 @@
 #include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 
@@ -51,6 +60,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,11 +228,21 @@ TEST_F(ResultsSeams, TheEnergyDistributionShowsTheRunsTransmissionShareAndItsExp
     ASSERT_NE(T + L + V, 0.0);
     const double share = 100 * T / (T + L + V);
     ASSERT_GT(share, 1.0);
-    showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
-    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
-    ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
-    EXPECT_NEAR(number(w->ctl<plat::Label>("Totvarde", 4)->Caption().remove('%')), share, 0.05 + 1e-6);
+    EnergyDistributionForm *w = nullptr;
+    // The share in the session's decimal sign.
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        resultsWindows().energyDistributionForm().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showEnergyDistribution(resultsWindows().energyDistributionForm(), programEnergyDistributionContext());
+        w = resultsWindows().energyDistributionForm().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        const QString shown = w->ctl<plat::Label>("Totvarde", 4)->Caption();
+        EXPECT_TRUE(shown.contains(QLatin1String(decimal))) << shown.toStdString();
+        EXPECT_NEAR(number(QString(shown).remove('%')), share, 0.05 + 1e-6);
+    }
 
     const std::string written = w->EXCEL_Click();
     ASSERT_FALSE(written.empty());
@@ -397,27 +417,121 @@ TEST_F(ResultsSeams, TheDurationWindowCountsTheRunsHoursAndKeepsTheTypedLevelInT
 }
 
 // The heat production window over the open project's heat supply names its first unit and shows its
-// radiator heat per square metre of the project's floor; the chart chosen is kept in the program's settings.
+// radiator heat per square metre of the floor it is given (a co-run's area total is not the open project's
+// floor); the chart chosen is kept in the program's settings.
 TEST_F(ResultsSeams, TheHeatProductionWindowShowsTheSuppliesUnitsAndKeepsTheChosenChartInTheSettings) {
     const heat::Primärenergi &supply = heat::HeatSupply();
     ASSERT_NE(supply.Unit(1), nullptr) << "the default project heats with a unit";
-    const float area = project().Qe_Totalyta;
-    ASSERT_GT(area, 0.0f);
-    showResultCoEnergy(resultsWindows().resultCoEnergy(), programResultCoEnergyContext(supply, area));
-    ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
-    ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
-    EXPECT_EQ(w->ctl<plat::Label>("DescriptLab1", 0)->Caption().toStdString(), supply.Unit(1)->Name);
-    // Unit 1's radiator heat of the year, kWh over m², shown in Wh/m² to two or three digits.
-    const double perM2 = supply.Energy(0, 1, 2, 1) / area * 1000;
-    ASSERT_GT(perM2, 1.0);
-    const QString shownR = w->ctl<plat::Label>("ValueR1", 0)->Caption();
-    EXPECT_NEAR(number(shownR.left(shownR.indexOf(' '))), perM2, 0.01 * perM2) << shownR.toStdString();
+    ASSERT_GT(project().Qe_Totalyta, 0.0f);
+    ResultCoEnergy *w = nullptr;
+    for (const float area : {project().Qe_Totalyta, 3.5f * project().Qe_Totalyta}) {
+        SCOPED_TRACE(area);
+        resultsWindows().resultCoEnergy().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showResultCoEnergy(resultsWindows().resultCoEnergy(), programResultCoEnergyContext(supply, area));
+        w = resultsWindows().resultCoEnergy().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(w->ctl<plat::Label>("DescriptLab1", 0)->Caption().toStdString(), supply.Unit(1)->Name);
+        // Unit 1's radiator heat of the year, kWh over m², shown in Wh/m² to two or three digits.
+        const double perM2 = supply.Energy(0, 1, 2, 1) / area * 1000;
+        ASSERT_GT(perM2, 1.0);
+        const QString shownR = w->ctl<plat::Label>("ValueR1", 0)->Caption();
+        EXPECT_NEAR(number(shownR.left(shownR.indexOf(' '))), perM2, 0.01 * perM2) << shownR.toStdString();
+    }
     for (int chart : {2, 1}) {
         w->Graf_Click(chart);
         EXPECT_EQ(popt().Precentation_Mode_PE, chart);
     }
     resultsWindows().resultCoEnergy().unload();
+}
+
+// The co-run's table window opened over the open project shows the run's figures in the session's decimal
+// sign, heads its powers as the project's design power is set, and copies them under the project's stamp.
+TEST_F(ResultsSeams, TheCoRunTableOverTheOpenProjectTakesTheSessionsSignThePowerHeadAndTheProjectsStamp) {
+    struct Case {
+        NumberFormat machine;
+        std::int16_t manual;
+        double stamp;
+    };
+    for (const Case &c : {Case{{",", " "}, 1, 46123.5}, Case{{".", " "}, 0, 45001.25}}) {
+        SCOPED_TRACE(c.machine.decimalSign);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(c.machine);
+        project().DimEffektManual = c.manual;
+        project().Pv_ChangeTime = c.stamp;
+        ResultCoOp &w = openResultCoOp(resultsWindows().resultCoOp(), programResultCoOpContext(std::nullopt));
+        QApplication::processEvents();
+        EXPECT_EQ(w.ctl<plat::Label>("Gruppnamn", 0)->Caption().toStdString(),
+                  popt().Language().Strings(c.manual ? 3231 : 2875));
+        // The run's figures, each written in the session's sign alone.
+        const std::string other = c.machine.decimalSign == "," ? "." : ",";
+        int decimals = 0;
+        std::string wrong;
+        for (const plat::Label *cell : w.findChildren<plat::Label *>())
+            if (const QString name = cell->objectName();
+                name.startsWith("Resdag_") || name.startsWith("Resnatt_") || name.startsWith("Restot_")) {
+                const std::string shown = cell->Caption().toStdString();
+                decimals += shown.find(c.machine.decimalSign) != std::string::npos;
+                if (wrong.empty() && shown.find(other) != std::string::npos)
+                    wrong = shown;
+            }
+        EXPECT_GT(decimals, 3) << "figures with a decimal in the session's sign";
+        EXPECT_EQ(wrong, "");
+        QGuiApplication::clipboard()->clear();
+        w.menu("MNUCopy")->trigger();
+        const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+        const std::string head =
+            "Samkörning av filer  \t" + popt().Language().Strings(2914) + vb::CStr(c.stamp) + "\r\n";
+        EXPECT_EQ(copied.substr(0, head.size()), head);
+        resultsWindows().resultCoOp().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The life-cycle costing over the open project's run writes its figures in the session's decimal sign.
+TEST_F(ResultsSeams, TheLifeCycleCostingWritesTheRunsCostsInTheSessionsDecimalSign) {
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        showMultiCalcyl(economyWindows().multiCalcyl(), programMultiCalcylContext());
+        MultiCalcyl *w = economyWindows().multiCalcyl().form();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        // The program's costing as it starts: 1 MWh a year at 1 per kWh, over 5 years at 5 %.
+        EXPECT_EQ(w->result(LcResult::summakostnad, 0)->Caption().toStdString(),
+                  std::string("1000") + decimal + "00");
+        EXPECT_EQ(w->result(LcResult::nuvarde, 0)->Caption().toStdString(), std::string("4329") + decimal + "00");
+        economyWindows().multiCalcyl().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The cooling-limit dialog and the frequency view word their figures through the program's services, in the
+// session's decimal sign.
+TEST_F(ResultsSeams, TheCoolingLimitDialogAndTheFrequencyViewWordTheirFiguresInTheSessionsDecimalSign) {
+    ResultatClass &r = programResultStore()->Resultat();
+    const double day = r.CoolMachEl().Eff(1) + r.CoolMachWaterEl().Eff(1);
+    const double night = r.CoolMachEl().Eff(2) + r.CoolMachWaterEl().Eff(2);
+    const double kW = std::max(day, night) * project().Qe_Totalyta / 1000.0;
+    ASSERT_GT(kW, 1.0) << "the default project's chillers run";
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        std::string power, temperature;
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+            power = w.aktuell_coolm()->Caption().toStdString();
+            w.cancel()->click();
+        });
+        showIndoortempcalc(programIndoortempcalcContext());
+        qeltest::whenShown<koll>("koll", [&](koll &w) {
+            w.HScroll1()->setValue(11);
+            temperature = w.Text1(1)->BoxText().toStdString();
+            w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
+        });
+        showKoll(programKollContext());
+        EXPECT_EQ(power, Format(kW, "0.00", NumberFormat{decimal, " "})) << "the chillers' power";
+        EXPECT_EQ(temperature, std::string("5") + decimal + "5") << "the class above 5 °C";
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
+#include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -120,6 +121,27 @@ TEST_F(OpenedWindowSeams, TheTemperatureBalanceShowsTheRunsClassPowersAndKeepsTh
     });
     showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
     EXPECT_TRUE(shown);
+}
+
+// The temperature balance shows the kept range in the session's decimal sign, and reads it back unchanged.
+TEST_F(OpenedWindowSeams, TheTemperatureBalanceShowsTheKeptRangeInTheSessionsDecimalSign) {
+    for (const char *decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{decimal, " "});
+        mainModule().BalanceViewSetting[1] = -12.5f;
+        mainModule().BalanceViewSetting[2] = 17.5f;
+        std::string from, to;
+        qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+            from = w.Frtemp()->text().toStdString();
+            to = w.Tltemp()->text().toStdString();
+            w.Unload();
+        });
+        showEnergybalanceTemp(resultsWindows().energybalanceTemp(), programBalanceViewContext());
+        EXPECT_EQ(from, std::string("-12") + decimal + "5");
+        EXPECT_EQ(to, std::string("17") + decimal + "5");
+        EXPECT_EQ(mainModule().BalanceViewSetting[1], -12.5f) << "read back as it was kept";
+        EXPECT_EQ(mainModule().BalanceViewSetting[2], 17.5f);
+    }
 }
 
 TEST_F(OpenedWindowSeams, TheResultsWindowShowsTheOpenProjectsRunAndName) {
