@@ -286,8 +286,16 @@ TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
             EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string())) << c.selection;
             const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
             ASSERT_TRUE(back.opened);
-            EXPECT_EQ(wordsOf(back), popt().Language().Strings(static_cast<std::int16_t>(c.heading)) + " ")
-                << c.selection;
+            // In the program's page frame under the chart's name, not the other's, numbered as its page.
+            const std::string words = wordsOf(back);
+            const std::string other = popt().Language().Strings(c.heading == 7083 ? 7084 : 7083);
+            EXPECT_NE(words.find(popt().Language().Strings(static_cast<std::int16_t>(c.heading))),
+                      std::string::npos)
+                << c.selection << ": " << words;
+            EXPECT_EQ(words.find(other), std::string::npos) << c.selection << ": " << words;
+            EXPECT_NE(back.find("QEL"), nullptr) << "the frame's product box";
+            EXPECT_EQ(back.pages, 1);
+            expectFootsNumbered(back, "chart");
         }
         results.ctl<plat::CommandButton>("CopyPanelCancel")->click();
         EXPECT_FALSE(panel->isVisible());
