@@ -62,10 +62,11 @@ void SystemPrint::PrintIt(const Primärenergi &supply) {
 }
 
 QString SystemPrint::printPage(const plat::PrintOutput &print) {
-    // Told where the page went, or "The printout failed." and why.
+    // Told where the page went, or "The printout failed." and why. Named in the language of the moment.
+    constexpr int kFileText = 9453;
     return print
         .print(
-            "qel-systemprint.pdf",
+            services_.text(kFileText),
             [&](plat::PrinterCanvas &printer) {
                 printer.newPage();
                 paintSupplyTemperaturePage(printer, *page_->supply);

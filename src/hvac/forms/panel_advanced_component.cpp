@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace qel {
 
 using plat::toQString;
@@ -30,8 +32,8 @@ QSize AdvancedComponentPanel::contentSize() {
 }
 
 AdvancedComponentPanel::AdvancedComponentPanel(const Language &language, const Services &services,
-                                               QWidget *editor)
-    : LossDistributionPanel(language, services, editor) {
+                                               SystemDescriptionPrint descriptionPrint, QWidget *editor)
+    : LossDistributionPanel(language, services, editor), print_(std::move(descriptionPrint)) {
     setFixedSize(contentSize());
     setAutoFillBackground(true);
     temperatures_ = new SystemTemperaturesPanel(services, this);
@@ -100,7 +102,7 @@ void AdvancedComponentPanel::cancel() {
 }
 
 QString AdvancedComponentPanel::print(const std::string &folder) {
-    lastPrint_ = PrintSystemDescriptionToPdf(*this, services(), plat::PrintOutput(folder));
+    lastPrint_ = PrintSystemDescriptionToPdf(*this, services(), print_, plat::PrintOutput(folder));
     // The supply-fan block's shadow is gone from the screen until the panel opens again.
     setShown({G::ShapeSh, 0}, false);
     return lastPrint_;
@@ -108,12 +110,12 @@ QString AdvancedComponentPanel::print(const std::string &folder) {
 
 AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
                                                    const Language &language, const Services &services,
-                                                   ComponentData &data, float &lowLimit,
-                                                   std::int16_t systemType,
+                                                   const SystemDescriptionPrint &print, ComponentData &data,
+                                                   float &lowLimit, std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored) {
     if (!panel) {
-        panel = new AdvancedComponentPanel(language, services, editor);
+        panel = new AdvancedComponentPanel(language, services, print, editor);
         panel->move(0, 0);
     }
     panel->onStored = std::move(onStored);

@@ -4,6 +4,7 @@
 // it), with the run's temperatures along the unit, the part-flow calculator and the printed description.
 #include "hvac/advanced_component_panel.h"
 #include "hvac/forms/panel_loss_distribution.h"
+#include "hvac/forms/system_description_print.h"
 
 #include <QPointer>
 #include <QSize>
@@ -30,7 +31,8 @@ struct AdvancedPanelEditorTexts {
 class AdvancedComponentPanel : public LossDistributionPanel {
     Q_OBJECT
 public:
-    AdvancedComponentPanel(const Language &language, const Services &services, QWidget *editor = nullptr);
+    AdvancedComponentPanel(const Language &language, const Services &services, SystemDescriptionPrint print,
+                           QWidget *editor = nullptr);
     // The size its contents need, pixels; the editor may make it larger.
     static QSize contentSize();
 
@@ -59,6 +61,7 @@ private:
     AdvancedPanelEditorTexts texts_;
     SystemTemperaturesPanel *temperatures_;
     PartFlowPanel *partFlow_;
+    SystemDescriptionPrint print_;
     QString lastPrint_;
 };
 
@@ -66,8 +69,8 @@ private:
 // top-left corner) on the editor's copy; onStored gets the SFP text after OK.
 AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
                                                    const Language &language, const Services &services,
-                                                   ComponentData &data, float &lowLimit,
-                                                   std::int16_t systemType,
+                                                   const SystemDescriptionPrint &print, ComponentData &data,
+                                                   float &lowLimit, std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored);
 

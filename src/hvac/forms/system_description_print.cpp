@@ -4,6 +4,8 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
 #include <QLabel>
@@ -16,6 +18,8 @@ namespace {
 
 constexpr RgbColor kGrey = rgbColor(192, 192, 192);
 constexpr double kTwipsPerCm = 1440 / 2.54;
+// The printout's file name, in the language of the moment.
+constexpr int kFileText = 9451;
 
 using G = LossGroup;
 
@@ -155,26 +159,8 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
 }
 
 void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
-    // The page frame and its two-line heading; the second line is empty.
-    c.scaleCentimetres(0, 0);
     c.setForeColor(kBlack);
     c.setFillStyle(FillStyle::Transparent);
-    c.box(1.0, 1.0, 20.0, 28.0, false);
-    c.line(1.0, 4.2, 20.0, 4.2);
-    c.setFontName("Arial");
-    c.setFontSize(14);
-    c.setFontBold(true);
-    c.setCurrentX(1.6);
-    c.setCurrentY(1.8);
-    c.printText(page.title);
-    c.setCurrentX(1.6);
-    c.printText("");
-    c.setFontSize(9);
-    c.setFontBold(false);
-    c.setCurrentX(19.0);
-    c.setCurrentY(27.2);
-    c.printText("1");
-
     // The picture, in twips from its own corner at (1.6 cm, 5.0 cm).
     const double left = 1.6 * kTwipsPerCm, top = 5.0 * kTwipsPerCm;
     const double cmWide = c.scaleWidth(), cmHigh = c.scaleHeight();
@@ -207,17 +193,19 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
 }
 
 QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const Services &services,
-                                    const plat::PrintOutput &print) {
-    // One page: the document starts with the first drawing. A file that cannot be written is told as
-    // "The printout failed." and why.
+                                    const SystemDescriptionPrint &job, const plat::PrintOutput &print) {
+    // One page in the program's page frame: its title with an empty second line. A file that cannot be
+    // written is told as "The printout failed." and why.
     SystemDescriptionPage page = copyPanelToPage(panel);
     page.title = services.text(7335);
     return print
-        .print(
-            "qel-systembeskrivning.pdf",
-            [&](plat::PrinterCanvas &printer) {
-                printSystemDescription(page, printer);
-                return printer.endDoc();
+        .printPage(
+            job.settings.Language().Strings(kFileText), job.settings, 1,
+            [&](PrintJob &printJob, plat::PrinterCanvas &) {
+                BeginPrintPage(printJob);
+                PrintPageFrame(printJob, job.frameInputs(), page.title, 1, std::string());
+                printSystemDescription(page, printJob.printerCanvas());
+                return EndPrintDocument(printJob);
             },
             services.text(8105))
         .file;

@@ -3,6 +3,7 @@
 // values the panel shows (accepted or not) as labels, the fan blocks below it, inside the page frame.
 #include "hvac/forms/panel_loss_distribution.h"
 #include "platform/qt/print_output.h"
+#include "printing/page_frame.h"
 
 #include <QString>
 
@@ -29,16 +30,25 @@ struct SystemDescriptionPage {
     const PrintedLabel *label(const std::string &name) const;
 };
 
+// What the page's print runs on: the settings of its print job and its page frame's header boxes.
+struct SystemDescriptionPrint {
+    ProgramSettings &settings;
+    RequiredFunction<PageFrameInputs()> frameInputs;
+};
+
 // The page picture's size, twips.
 inline constexpr double kSystemDescriptionWidth = 9975, kSystemDescriptionHeight = 10335;
 
 // The panel's state copied onto the page, as the panel shows it now; the title is the printer's to set.
 SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel);
-// The page frame with its title, then the picture at 1.6 cm from the left and 5.0 cm from the top.
+// The picture at 1.6 cm from the left and 5.0 cm from the top, on a canvas already in layout
+// centimetres below the page frame.
 void printSystemDescription(const SystemDescriptionPage &page, Canvas &printer);
-// The page as a PDF file in `folder` (the user's documents folder when empty), titled in the services'
-// language. Returns the file, or an empty text when it could not be written.
+// The page as a PDF file in `folder` (the user's documents folder when empty): in the program's page frame
+// under its title in the services' language, numbered as its one page. Returns the file, or an empty text
+// when it could not be written.
 QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const Services &services,
+                                    const SystemDescriptionPrint &job,
                                     const plat::PrintOutput &print = plat::PrintOutput());
 
 } // namespace qel

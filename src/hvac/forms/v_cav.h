@@ -8,6 +8,7 @@
 #include "common/services.h"
 #include "hvac/air_editor.h"
 #include "hvac/forms/panel_help_texts.h"
+#include "hvac/forms/system_description_print.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "hvac/night_cooling_parameters.h"
 #include "hvac/special_inlet_panel.h"
@@ -50,6 +51,8 @@ struct AirEditorProgram {
     HelpInfoProgram help; // the information window's, for the system dialog's help buttons too
     // The hvac windows' state: the slots of the windows the editor opens.
     HvacWindowsState &windows;
+    // The advanced panel's system description on paper.
+    SystemDescriptionPrint descriptionPrint;
 };
 
 class V_CAV : public plat::Form {

@@ -34,8 +34,8 @@ void V_CAV::Avanze_Click() {
     texts.hygieneNight = e.c(A::HygNightExc, 0).text;
     QPointer<V_CAV> self(this);
     AdvancedComponentPanel &panel = openAdvancedComponentPanel(
-        advanced_, this, context_.program.language, context_.services, copies.ComponentEnergyCav[d],
-        copies.LowLimitCav[d], static_cast<std::int16_t>(e.systemType()), texts,
+        advanced_, this, context_.program.language, context_.services, context_.program.descriptionPrint,
+        copies.ComponentEnergyCav[d], copies.LowLimitCav[d], static_cast<std::int16_t>(e.systemType()), texts,
         [self](const std::string &fantal) {
             if (!self)
                 return;

@@ -43,7 +43,8 @@ void V_CAV::setUpPanels() {
         connect(button, &QPushButton::clicked, this, [this, name = name] { panelPressed(name); });
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
-    auto *advanced = new AdvancedComponentPanel(context_.program.language, context_.services, this);
+    auto *advanced = new AdvancedComponentPanel(context_.program.language, context_.services,
+                                                context_.program.descriptionPrint, this);
     advanced_ = advanced;
     advanced->move(0, 0);
     advanced->temperatures().setLabelsShown(context_.editor.advancedUser || context_.program.advancedUser());

@@ -5,6 +5,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "printing/extra_electricity_page.h"
 #include "printing/print_job.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -15,6 +16,8 @@ namespace qel {
 QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const PageFrameInputs &frame,
                           const plat::PrintOutput &print, ProgramSettings &popt, Prompt &prompt,
                           const std::string &failedText) {
+    // Named in the language of the moment.
+    constexpr int kFileText = 9452;
     plat::QtPrintMessageLoop yield;
     PrintDevices devices;
     devices.messageLoop = &yield;
@@ -25,7 +28,7 @@ QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const PageFrame
     const auto preview = prints.preview;
     prints.preview = False;
     const plat::PagePdf out = print.printPage(
-        "qel-extra-el.pdf", popt, ExtraElPageCount(static_cast<int>(lines.size()), 0),
+        popt.Language().Strings(kFileText), popt, ExtraElPageCount(static_cast<int>(lines.size()), 0),
         [&](PrintJob &job, plat::PrinterCanvas &) {
             BeginPrintPage(job);
             PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});

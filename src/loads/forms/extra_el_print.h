@@ -16,9 +16,10 @@ namespace qel {
 class ProgramSettings;
 class Prompt;
 
-// Prints the lines to "qel-extra-el.pdf" in the folder under the program's page frame, with the settings'
-// texts and page set-up; the page's error messages go to the prompt. The print output tells where the
-// file went, or failedText and why none was written. Returns the file, empty when it could not be written.
+// Prints the lines to a PDF named in the language of the moment in the folder under the program's page
+// frame, with the settings' texts and page set-up; the page's error messages go to the prompt. The print
+// output tells where the file went, or failedText and why none was written. Returns the file, empty when it
+// could not be written.
 QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const PageFrameInputs &frame,
                           const plat::PrintOutput &print, ProgramSettings &popt, Prompt &prompt,
                           const std::string &failedText);

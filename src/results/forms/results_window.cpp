@@ -11,6 +11,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
+#include "printing/print_job.h"
 #include "project/number_texts.h"
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
@@ -1234,21 +1235,28 @@ void ResultsWindow::printmu2_Click() {
     plat::ChartControl page;
     page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
     drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
-    const QImage picture = page.picture(page.size());
+    const CanvasPicture picture = page.canvasPicture(page.width(), page.height());
     // Named in the language of the moment.
     constexpr int kFileText = 9476;
     plat::PrinterCanvas printer(state_.print.pdfPath(texts().Strings(kFileText)));
-    const std::string heading = texts().Strings(energy ? 7083 : 7084);
-    printer.newPage();
-    printer.drawWithPainter([&](QPainter &p) {
-        const double dpi = printer.dotsPerInch();
-        const double dotsPerCm = dpi / 2.54;
-        p.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-        p.drawText(QPointF(2 * dotsPerCm, 3 * dotsPerCm), plat::toQString(heading));
-        // At 2 cm from the left and 9 cm from the top, 9600 x 7600 twips.
-        p.drawImage(QRectF(2 * dotsPerCm, 9 * dotsPerCm, 9600.0 / 1440 * dpi, 7600.0 / 1440 * dpi), picture);
-    });
-    if (!printer.endDoc())
+    PrintDevices devices;
+    devices.printer = &printer;
+    devices.prompt = &context_.services.prompt();
+    // The chart goes to the printer (or its PDF): this window has no preview page of its own.
+    ProgramSettings &s = context_.settings;
+    const Boolean preview = s.prints().preview;
+    s.prints().preview = false;
+    PrintJob job(s, devices);
+    // In the program's page frame under the chart's name, numbered as the one page it is.
+    NumberedPages numbering(job, 1);
+    BeginPrintPage(job);
+    PrintPageFrame(job, context_.frameInputs(), texts().Strings(energy ? 7083 : 7084), 1, std::string());
+    // At 2 cm from the left and 9 cm from the top, 9600 x 7600 twips.
+    constexpr double kCmPerTwip = 2.54 / 1440;
+    printer.paintPicture(picture, 2, 9, 9600 * kCmPerTwip, 7600 * kCmPerTwip);
+    const bool ok = EndPrintDocument(job) && printer.finish();
+    s.prints().preview = preview;
+    if (!ok)
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
     else
         state_.print.tellPrinted(printer.writtenFiles());

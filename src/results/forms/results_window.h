@@ -14,6 +14,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
+#include "printing/page_frame.h"
 #include "results/chart_bars.h"
 #include "results/chart_prim_energy.h"
 #include "results/duration_curves.h"
@@ -107,6 +108,9 @@ struct ResultsWindowContext {
     RequiredFunction<void(const DurationChoice &)> durationChosen;
     // The program's language: the window's texts before a run has given it a source.
     const Language &language;
+    // The chart's print: the settings its print job runs on, and its page frame's header boxes.
+    ProgramSettings &settings;
+    RequiredFunction<PageFrameInputs()> frameInputs;
 };
 
 class ResultsWindow : public plat::Form {

@@ -163,7 +163,9 @@ void SolarGraph::PrintDo_Click() {
     const SolarGraphInputs in = inputs_();
     lastPdf_.clear();
     if (in.source) {
-        plat::PrinterCanvas printer(in.print.pdfPath("qel-solinstralning.pdf"));
+        // Named in the language of the moment.
+        constexpr int kFileText = 9454;
+        plat::PrinterCanvas printer(in.print.pdfPath(services_.text(kFileText)));
         PrintDevices devices;
         devices.printer = &printer;
         devices.prompt = &services_.prompt();

@@ -46,6 +46,8 @@ constexpr int kUnreadableNotesText = 2750;
 constexpr int kUnwritableNotesText = 2751;
 constexpr int kUnreadablePictureText = 2752;
 constexpr int kUnprintedNotesText = 2753;
+// The printout's file name, in the language of the moment.
+constexpr int kPrintFileText = 9455;
 constexpr double kTwipsPerPixel = 15;
 const QChar kObject(0xFFFC); // where the box holds a picture
 
@@ -623,7 +625,8 @@ void Notes::MNUPrint_Click() {
     NotesPrinting &pr = c_.printing;
     std::unique_ptr<plat::PainterCanvas> page =
         pr.optionalPage ? pr.optionalPage()
-                        : std::make_unique<plat::PrinterCanvas>(pr.print.pdfPath("qel-notes.pdf"));
+                        : std::make_unique<plat::PrinterCanvas>(
+                              pr.print.pdfPath(pr.settings.Language().Strings(kPrintFileText)));
     if (!page)
         return;
     auto *printer = dynamic_cast<plat::PrinterCanvas *>(page.get());

@@ -623,6 +623,7 @@ AirEditorProgram programAirEditorProgram() {
                  .resetPointer = NormalMainPointer,
                  .box = hvacWindows().helpInfoBox()},
         .windows = hvacWindows(),
+        .descriptionPrint = {.settings = popt(), .frameInputs = [] { return programPageFrameInputs(1); }},
     };
 }
 

@@ -30,6 +30,8 @@ namespace {
 
 // The file name of the latest calculation's PDF, in the language of the moment.
 constexpr int kLatestCalculationFileText = 9472;
+// The monthly operating times' page, named so too.
+constexpr int kMonthOperationFileText = 9450;
 
 } // namespace
 
@@ -92,7 +94,7 @@ QString ProgramMonthOperationPrint(int kind, const std::vector<std::vector<std::
     const std::int16_t dayType = mainModule().ShownDayType == 2 ? 2 : 1;
     return plat::PrintOutput()
         .printPage(
-            "qel-manadsdrifttider.pdf", popt(), 1,
+            popt().Language().Strings(kMonthOperationFileText), popt(), 1,
             [&](PrintJob &job, plat::PrinterCanvas &) {
                 BeginPrintPage(job);
                 MonthCutOffsPrint strip;

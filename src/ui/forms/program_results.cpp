@@ -35,6 +35,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_option_res.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/welcome_panel.h"
 #include "ui/forms/windows_state_access.h"
@@ -328,7 +329,9 @@ ResultsWindowContext programResultsWindowContext() {
             .durationReading = resultsWindows().inoomdiagram(),
             .desktop = programDesktop(),
             .durationChosen = keepDurationChoice,
-            .language = popt().Language()};
+            .language = popt().Language(),
+            .settings = popt(),
+            .frameInputs = [] { return programPageFrameInputs(1); }};
 }
 
 ResultsWindow &programResultsWindow() {

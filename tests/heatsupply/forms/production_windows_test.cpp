@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -443,6 +444,8 @@ TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {
 
 TEST(SystemPrintWindow, DrawsThePageFromBothCurves) {
     Fixture f;
+    // The program's language names the file.
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     Primärenergi supply;
     SystemPrint p(programServices());
     p.PrintIt(supply);
@@ -455,6 +458,7 @@ TEST(SystemPrintWindow, DrawsThePageFromBothCurves) {
     EXPECT_GT(dark, 100);
     const QString pdf = p.printPage();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(QFileInfo(pdf).fileName().toStdString(), "qel-systemprint.pdf");
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");

@@ -11,10 +11,13 @@
 #include "startup/program_state.h"
 #include "support/figures.h"
 #include "support/helper_fakes.h"
+#include "support/pdf_words.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/program_page_frame.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +88,12 @@ protected:
     // The panel takes its captions from the language file when it is made; the page shows them.
     qeltest::ShippedLanguage swedish_{"Svenska.cod"};
     QWidget editor_;
-    AdvancedComponentPanel panel_{popt().Language(), programServices(), &editor_};
+    // Its page printed as the program prints it.
+    AdvancedComponentPanel panel_{
+        popt().Language(),
+        programServices(),
+        {.settings = popt(), .frameInputs = [] { return programPageFrameInputs(1); }},
+        &editor_};
     AdvancedPanelEditorTexts texts_;
 };
 
@@ -364,11 +372,14 @@ TEST_F(AdvancedPanelTest, PrintedDescriptionAsAPdfReadBack) {
     // The picture's corner from the room's caption (centred in its 1200 × 255 twips label at 8400, 3000);
     // twips are 20 to the point.
     const double originX = room->x - (8400 + 600) / 20.0, originY = room->y - (3000 + 127.5) / 20.0;
-    const double cm = 72 / 2.54;
-    // The frame's title starts where the picture does, 1.6 cm in, and 3.2 cm above it (1.8 cm against
-    // 5.0 cm from the top).
-    EXPECT_NEAR(title->left, originX, 1);
-    EXPECT_NEAR(originY - title->top, 3.2 * cm, 2);
+    // The program's page frame: its title above the picture, and its foot numbering the one page so,
+    // "sida 1 (1)".
+    EXPECT_LT(title->top, originY);
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
+    EXPECT_NE(back.find("QEL"), nullptr) << "the frame's product box";
     const struct {
         const PdfWord *word;
         double left, top, width; // the label, twips
@@ -390,6 +401,12 @@ TEST_F(AdvancedPanelTest, PrintedDescriptionOfACavSystemWithHeatRecovery) {
     const std::vector<PdfWord> first = pdfWords(panel_.print(folder.string()), pages);
     EXPECT_EQ(pages, 1);
     qeltest::keepFile(folder / "qel-systembeskrivning.pdf", "sfpC4_PrintCAVLoss_cav.pdf");
+    // Named in the language of the moment.
+    EXPECT_TRUE(fs::exists(folder / "qel-systembeskrivning.pdf"));
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    EXPECT_EQ(QFileInfo(panel_.print(folder.string())).fileName().toStdString(),
+              "qel-system-description.pdf");
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     // Both fan blocks, the formula of the heat recovery (not the panel's efficiency text), the rest share.
     for (const char *w :
          {"Tilluftsfläkt", "Frånluftsfläkt", "Värmeåtervinning", "30.0", "0.72°C", "t1", "t4"})

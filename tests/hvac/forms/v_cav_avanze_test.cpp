@@ -167,7 +167,9 @@ TEST_F(AdvancedPanelSession, ThePrintedDescriptionTellsWhereItWentAndCarriesTheP
         const std::filesystem::path pdf =
             std::filesystem::path(
                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
-            "qel-systembeskrivning.pdf";
+            // Named in the language of the moment.
+            (std::string(language).starts_with("Svenska") ? "qel-systembeskrivning.pdf"
+                                                          : "qel-system-description.pdf");
         std::filesystem::remove(pdf);
         QPointer<V_VAL> dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
@@ -185,6 +187,14 @@ TEST_F(AdvancedPanelSession, ThePrintedDescriptionTellsWhereItWentAndCarriesTheP
             ASSERT_FALSE(shown.empty()) << box;
             EXPECT_NE(back.find(shown), nullptr) << box << " " << shown;
         }
+        // In the program's page frame under its title, its one page numbered at its foot: "sida 1 (1)".
+        const std::string title = popt().Language().Strings(7335);
+        EXPECT_NE(back.find(title.substr(0, title.find(' '))), nullptr) << title;
+        EXPECT_NE(back.find("QEL"), nullptr) << "the frame's product box";
+        const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+        EXPECT_EQ(back.pages, 1);
+        EXPECT_EQ(n.foot, 1);
+        EXPECT_EQ(n.footTotal, 1);
         // A description that cannot be written (a folder stands where its file would go) is told as a
         // failed printout, and why.
         std::filesystem::remove(pdf);

@@ -25,6 +25,7 @@
 #include "ui/forms/windows_state_access.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -575,6 +576,8 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
 }
 
 TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
+    // The program's language names the file.
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     qel::TempDir() = root.path().string();
     auto host = std::make_shared<ElHost>();
     host->stored[0] = {"Kaffebryggare", 2, 2000, 0, 1.2f, 0, 0, 2.4f};
@@ -593,6 +596,7 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
     name->insert(QStringLiteral("Diskmaskin")); // not stored, printed
     const QString pdf = w.EEF_Print_Click();
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(QFileInfo(pdf).fileName().toStdString(), "qel-extra-el.pdf");
     const std::string bytes = plat::readFileBytes(pdf.toStdString());
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
     EXPECT_GT(bytes.size(), 1000u);

@@ -586,6 +586,7 @@ TEST_F(ProgramPrint, TheHeatProductionWindowsSolarPrintIsReachedFromTheMenuAndCa
 }
 
 TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLearnsWhere) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     Grunden main;
     installProgramWindows(&main);
     main.show();
@@ -605,6 +606,12 @@ TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLear
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
     EXPECT_EQ(back.pages, 1);
     EXPECT_NE(back.find("Månadsdrifttider"), nullptr);
+    // Its one page numbered so at its foot: "sida 1 (1)".
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
+    // Named in the language of the moment.
+    EXPECT_EQ(QFileInfo(pdf).fileName().toStdString(), "qel-manadsdrifttider.pdf");
     // Its full path, told whatever becomes of a viewer.
     ASSERT_EQ(prompt.asked().size(), before + 1);
     EXPECT_NE(prompt.asked().back().text.find(QFileInfo(pdf).absoluteFilePath().toStdString()),
@@ -624,6 +631,8 @@ TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLear
         EXPECT_NE(page.find(c.unit), nullptr) << c.option;
         EXPECT_EQ(page.find(c.otherUnit), nullptr) << c.option;
     }
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    EXPECT_EQ(QFileInfo(dialog->Print_Click()).fileName().toStdString(), "qel-monthly-operating-times.pdf");
     dialog->close();
     installProgramWindows(nullptr);
 }

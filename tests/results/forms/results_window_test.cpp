@@ -24,6 +24,7 @@
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/windows_state_access.h"
 
@@ -263,7 +264,9 @@ TEST_F(ResultsWindowTest, ItsExportsAskTheDesktopItWasGivenAndWriteWhereItAnswer
                                       .durationReading = panel,
                                       .desktop = desktop,
                                       .durationChosen = [](const DurationChoice &) {},
-                                      .language = popt().Language()});
+                                      .language = popt().Language(),
+                                      .settings = popt(),
+                                      .frameInputs = [] { return programPageFrameInputs(1); }});
     w.resize(1200, 830);
     w.show();
     w.showRun({}, src);
@@ -508,12 +511,15 @@ TEST_F(ResultsWindowTest, ADurationClickOpensTheReadingPanelTheOpenerKeeps) {
     src.settings.Precentation_Mode_D = 3;
     plat::FormSlot<Inoomdiagram> panel;
     plat::FormSlot<ResultsWindow> own;
-    ResultsWindow &w = own.load(ResultsWindowContext{.services = programServices(),
-                                                     .openDocument = [](const std::string &) {},
-                                                     .durationReading = panel,
-                                                     .desktop = programDesktop(),
-                                                     .durationChosen = [](const DurationChoice &) {},
-                                                     .language = popt().Language()});
+    ResultsWindow &w =
+        own.load(ResultsWindowContext{.services = programServices(),
+                                      .openDocument = [](const std::string &) {},
+                                      .durationReading = panel,
+                                      .desktop = programDesktop(),
+                                      .durationChosen = [](const DurationChoice &) {},
+                                      .language = popt().Language(),
+                                      .settings = popt(),
+                                      .frameInputs = [] { return programPageFrameInputs(1); }});
     w.resize(1200, 830);
     w.show();
     w.showRun({}, src);

@@ -92,6 +92,10 @@ protected:
         QApplication::processEvents();
     }
     // Where a window's PDF goes without a printer: the user's documents folder.
+    // A window print's file is named in the language of the moment.
+    static const char *named(const char *language, const char *english, const char *swedish) {
+        return std::string(language).starts_with("Svenska") ? swedish : english;
+    }
     static fs::path documents(const char *file) {
         return fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
                file;
@@ -135,7 +139,7 @@ TEST_F(ProgramPrintButtons, ExtraElectricityPrintsTheRowsTheWindowShows) {
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        const fs::path pdf = documents("qel-extra-el.pdf");
+        const fs::path pdf = documents(named(language, "qel-extra-electricity.pdf", "qel-extra-el.pdf"));
         fs::remove(pdf);
         trigger("MNU_Extrael");
         ExtraEl *w = loadsWindows().extraEl().form();
@@ -164,7 +168,7 @@ TEST_F(ProgramPrintButtons, TheNotesPrintTheTextTheWindowShows) {
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        const fs::path pdf = documents("qel-notes.pdf");
+        const fs::path pdf = documents(named(language, "qel-notes.pdf", "qel-anteckningar.pdf"));
         fs::remove(pdf);
         trigger("MNUNotes");
         Notes *w = toolsWindows().notes().data();
@@ -193,7 +197,7 @@ TEST_F(ProgramPrintButtons, TheSystemPagePrintsTheCurvesTheSystemDialogShows) {
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        const fs::path pdf = documents("qel-systemprint.pdf");
+        const fs::path pdf = documents(named(language, "qel-system-curves.pdf", "qel-systemprint.pdf"));
         fs::remove(pdf);
         trigger("systems");
         heat::SystemDialog *d = heatSupplyWindows().systemDialog().data();
@@ -282,8 +286,16 @@ TEST_F(ProgramPrintButtons, TheResultsChartPrintsTheChartChosenInTheCopyPanel) {
             EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string())) << c.selection;
             const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
             ASSERT_TRUE(back.opened);
-            EXPECT_EQ(wordsOf(back), popt().Language().Strings(static_cast<std::int16_t>(c.heading)) + " ")
-                << c.selection;
+            // In the program's page frame under the chart's name, not the other's, numbered as its page.
+            const std::string words = wordsOf(back);
+            const std::string other = popt().Language().Strings(c.heading == 7083 ? 7084 : 7083);
+            EXPECT_NE(words.find(popt().Language().Strings(static_cast<std::int16_t>(c.heading))),
+                      std::string::npos)
+                << c.selection << ": " << words;
+            EXPECT_EQ(words.find(other), std::string::npos) << c.selection << ": " << words;
+            EXPECT_NE(back.find("QEL"), nullptr) << "the frame's product box";
+            EXPECT_EQ(back.pages, 1);
+            expectFootsNumbered(back, "chart");
         }
         results.ctl<plat::CommandButton>("CopyPanelCancel")->click();
         EXPECT_FALSE(panel->isVisible());
@@ -398,7 +410,7 @@ TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        const fs::path pdf = documents("qel-solinstralning.pdf");
+        const fs::path pdf = documents(named(language, "qel-solar-radiation.pdf", "qel-solinstralning.pdf"));
         fs::remove(pdf);
         trigger("MNU_FlowSun");
         SolarGraph *w = resultsWindows().solarGraph().data();
