@@ -30,6 +30,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "printing/print_job.h"
+#include "project/field_catalogue.h"
 #include "settings/program_settings.h"
 #include "ui_total_analys.h"
 
@@ -230,7 +231,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         boxes.words(u.FileName2);
         for (plat::TextBox *box : rents)
             boxes.number(box, boxRange("LowestRent", -1e6, 1e6, "%"), "Lowest rate");
-        boxes.number(u.SolfångarArea, boxRange("SolarArea", 0, 3.4e38, "m²"), "Solar area");
+        boxes.number(u.SolfångarArea, *RangeOfField("CurrentTotalAnalys.SolarArea"), "Solar area");
         for (plat::TextBox *box : {u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2})
             boxes.number(box, boxRange("ManuellIndata", -3.4e38, 3.4e38), "Manual value");
         boxes.number(u.AntalBrukstiderLabelText, boxRange("AntalBrukstider", 1, 25), "Lifetime classes");

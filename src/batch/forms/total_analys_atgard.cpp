@@ -15,6 +15,7 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "project/field_catalogue.h"
 #include "settings/program_settings.h"
 #include "ui_total_analys_atgard.h"
 
@@ -163,9 +164,11 @@ void TotalAnalysAtgard::declareBoxes() {
     boxes.words(u.TextText_1);
     for (std::size_t b = 0; b < DataText_.size(); ++b)
         boxes.number(DataText_[b], boxRange("Data", -3.4e38, 3.4e38), "Data " + std::to_string(b + 1));
-    boxes.number(u.kostnad, boxRange("kostnad", -3.4e38, 3.4e38), "Investerings kostnad");
-    boxes.number(u.DKostnad, boxRange("DriftKostnad", -3.4e38, 3.4e38), "Underhålls kostnader");
-    boxes.number(u.GruppÄndringKostnad, boxRange("GruppKostnad", -3.4e38, 3.4e38), "Ställkostnad för grupp");
+    // The costs are the run's money: a box takes no more than the analysis takes of its field.
+    boxes.number(u.kostnad, *RangeOfField("CurrentTotalAnalys.Åtgärd(1).kostnad"), "Investerings kostnad");
+    boxes.number(u.DKostnad, *RangeOfField("CurrentTotalAnalys.Åtgärd(1).DriftKostnad"), "Underhålls kostnader");
+    boxes.number(u.GruppÄndringKostnad, *RangeOfField("CurrentTotalAnalys.Grupp(1, 1).GruppKostnad"),
+                 "Ställkostnad för grupp");
     // Shares: 1 is the whole facade, roof, slab or building.
     const InputRange share = boxRange("andel", 0, 1);
     for (std::size_t k = 0; k < 4; ++k)

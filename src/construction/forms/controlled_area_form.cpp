@@ -18,6 +18,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/external_building_part.h"
+#include "project/field_catalogue.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -29,6 +30,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace qel {
 
@@ -123,12 +125,14 @@ public:
                 boxes.number(box, partRanges[r], kPartRows[r]);
         auto periodRange = [&](const char *row) {
             const std::string_view name = row;
+            // A flow and a load take no more than the run takes of the period's field.
+            const double most = RangeOfField("ControlledAreas." + std::string(name) + "(0)")->high;
             if (name == "Flow")
-                return boxRange(row, 0, 1e9, "l/s");
+                return boxRange(row, 0, most, "l/s");
             if (name == "AirCooling")
                 return boxRange(row, 0, 1);
             if (name == "Internalload" || name == "InternalloadE")
-                return boxRange(row, 0, 1e9, "W");
+                return boxRange(row, 0, most, "W");
             return temperature;
         };
         // In the order the rows were declared before: FlowTemp, Flow, then the others.

@@ -74,13 +74,6 @@ const InputRange &unitRange(const char *member) {
     return *RangeOfField(std::string("HeatSupply.Unit(1).") + member);
 }
 
-// A quantity that cannot be nought: an efficiency or an energy content divides the fuel bought.
-InputRange aboveNought(const char *name, double high, const char *unit = "") {
-    InputRange r = boxRange(name, 0, high, unit);
-    r.lowOpen = true;
-    return r;
-}
-
 // Whether the run buys the unit's heat through its efficiency: a heater or heat pump that serves the
 // building, which may not hold 0 (a unit no heater type was chosen for, or serving nothing, may).
 bool buysThroughEfficiency(const PrimärEnergiUnits &u) {
@@ -177,15 +170,17 @@ void EnergiTillforsel::declareBoxes() {
                            ui_->PropertySimple_FuelNameShort})
         boxes.words(box);
     boxes.number(ui_->NrOfUnits, boxRange("NrOfUnits", 0, HeatSupplyEditor::kMaxUnits), ui_->Nrofx);
-    boxes.number(ui_->PropertySimple_FuelEnergy, aboveNought("Energy", 1e9, "kWh"), ui_->FuelEnergyLabel);
+    InputRange fuelEnergy = unitRange("Energy"); // never nought: it divides the fuel bought
+    fuelEnergy.lowOpen = true;
+    boxes.number(ui_->PropertySimple_FuelEnergy, fuelEnergy, ui_->FuelEnergyLabel);
     boxes.number(ui_->PropertySimple_FuelPrice, boxRange("Price", 0, 1e9),
                  ui_->PropertySimple_FuelPriceLabel);
-    boxes.number(ui_->PropertySimple_FuelCO2, boxRange("FuelCO2", 0, 1e9), ui_->FuelCO2Label);
+    boxes.number(ui_->PropertySimple_FuelCO2, unitRange("FuelCO2"), ui_->FuelCO2Label);
     boxes.number(ui_->LimetedPower, unitRange("LimitedPower"), ui_->LimetedPowerLabel);
-    boxes.number(ui_->LimetedPowerInputTypeData, boxRange("LimitedPowerTypeData", 0, 1e6),
+    boxes.number(ui_->LimetedPowerInputTypeData, unitRange("LimitedPowerTypeData"),
                  ui_->LimetedPowerInputType1);
-    boxes.number(ui_->LimetedSourcePowerValue_v, unitRange("LimitedPower"), ui_->LimetedSourcePower);
-    boxes.number(ui_->LimetedSourcePowerValue_s, unitRange("LimitedPower"), ui_->LimetedSourcePower);
+    boxes.number(ui_->LimetedSourcePowerValue_v, unitRange("LimetedSourcePowerValue_v"), ui_->LimetedSourcePower);
+    boxes.number(ui_->LimetedSourcePowerValue_s, unitRange("LimetedSourcePowerValue_s"), ui_->LimetedSourcePower);
     boxes.number(ui_->CapitalCost, unitRange("CapitalCost"), ui_->CapitalCostLabel);
     boxes.number(ui_->LifeTime, boxRange("LifeTime", 0, 1000, "years"), ui_->LifeTimeLabel);
     // Row 1 of the first efficiency pages is the unit's efficiency: DetailDataLabel_1 captioned text(5472),

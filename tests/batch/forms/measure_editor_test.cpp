@@ -17,6 +17,7 @@
 #include "project/project_model.h"
 #include "startup/heat_supply_state.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_number_boxes.h"
 #include "support/shipped_program.h"
 #include "ui/forms/program_total_analys.h"
 // The form the editor is built from, as the build generates it beside the tests.
@@ -654,6 +655,20 @@ TEST_F(MeasureEditorRefusal, LettersAreRefusedByThePromptTheAnalysisWindowWasGiv
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_EQ(analysis.My_TotalAnalysVärde.AntalÅtgärder, n);
     EXPECT_TRUE(e.isVisible());
+    e.close();
+    analysis.Cancel_Click();
+    QApplication::processEvents();
+}
+
+// A measure's costs are money the run takes: the boxes take no cost beyond it.
+TEST_F(MeasureEditorRefusal, TheCostBoxesTakeOnlyWhatTheRunTakes) {
+    projectObjects().CurrentTotalAnalys = TotalAnalysClass::New();
+    TotalAnalys &analysis = showTotalAnalys(programTotalAnalysContext(2));
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(analysis, analysis.My_TotalAnalysVärde.AntalÅtgärder + 1, true);
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(e, {{"kostnad", "CurrentTotalAnalys.Åtgärd(1).kostnad"},
+                                                  {"DKostnad", "CurrentTotalAnalys.Åtgärd(1).DriftKostnad"},
+                                                  {"GruppÄndringKostnad", "CurrentTotalAnalys.Grupp(1, 1).GruppKostnad"}}),
+              std::vector<std::string>{});
     e.close();
     analysis.Cancel_Click();
     QApplication::processEvents();

@@ -108,6 +108,18 @@ TEST_F(TotalAnalysWindow, OkKeepsAndCancelDropsThirtyMeasures) {
     EXPECT_EQ(stored.ÅtgärdAt(29).Namn, "Åtgärd 29");
 }
 
+// The boxes that store a field of the analysis take no value the run refuses for it.
+TEST_F(TotalAnalysWindow, TheBoxesTakeOnlyWhatTheRunTakesForTheirFields) {
+    projectObjects().CurrentTotalAnalys = TotalAnalysClass::New();
+    TotalAnalys &w = opened();
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(w, {{"SolfångarArea", "CurrentTotalAnalys.SolarArea"},
+                                                  {"LowestRent_0", "CurrentTotalAnalys.LägstaLönsamhet"},
+                                                  {"BrukstiderÅrText_0", "CurrentTotalAnalys.BrukstidsTid(1)"}}),
+              std::vector<std::string>{});
+    w.Cancel_Click();
+    QApplication::processEvents();
+}
+
 TEST_F(TotalAnalysWindow, ListRowsNameTheGroupsAndTheEstimateFollowsTheCount) {
     TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
     stored = TotalAnalysClass::New();

@@ -13,9 +13,14 @@
 #include "startup/init_program.h"
 #include "ui/forms/program_construction_windows.h"
 
+#include "support/qt_number_boxes.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,27 @@ TEST_F(ControlledAreaChart, DrawsTheCalculatedDayTypeFromTheLastRun) {
             if (image.pixel(x, y) == qRgb(0x80, 0, 0))
                 ++above;
     EXPECT_GT(above, 0);
+}
+
+// Each box of a part or period stores that field of the controlled area: it takes no value the run refuses.
+TEST_F(ControlledAreaChart, EveryBoxTakesOnlyWhatTheRunTakesForItsField) {
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas, qel::programControlledAreaContext());
+    std::vector<std::string> names;
+    const auto add = [&names](const char *row, int count) {
+        for (int k = 0; k < count; ++k) {
+            names.push_back(std::string(row) + "_" + std::to_string(k));
+            names.push_back("ControlledAreas." + std::string(row) + "(" + std::to_string(k) + ")");
+        }
+    };
+    for (const char *row : {"Area", "Uval", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"})
+        add(row, 7);
+    for (const char *row : {"LowTemp", "StartAirtempcooltemp", "StopAirtempcooltemp", "AirCooling", "Maxtemp",
+                            "Internalload", "InternalloadE", "Flow", "FlowTemp"})
+        add(row, 4);
+    std::vector<qeltest::BoxField> boxes;
+    for (std::size_t i = 0; i + 1 < names.size(); i += 2)
+        boxes.push_back({names[i].c_str(), names[i + 1].c_str()});
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(w, boxes), std::vector<std::string>{});
 }
 
 } // namespace

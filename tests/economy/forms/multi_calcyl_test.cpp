@@ -202,6 +202,25 @@ TEST_F(MultiCalcylWindow, ThePricesTheBoxesTakeGiveCostsShownWhole) {
     EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1e4F);
 }
 
+// The largest costs the boxes take: the value axis's figures stand whole inside the chart, in every chart
+// the options give.
+TEST_F(MultiCalcylWindow, TheChartsAxisShowsTheLargestCostsWhole) {
+    for (const std::int16_t graph : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
+        SCOPED_TRACE("chart " + std::to_string(graph));
+        program.ShowGraph = graph;
+        MultiCalcyl &w = opened();
+        type(w, LcRow::energivh, 0, "10000000000");
+        type(w, LcRow::EnergyCostH, 0, "10000");
+        QApplication::processEvents();
+        auto *chart = w.findChild<plat::ChartControl *>("mschart");
+        ASSERT_TRUE(chart && chart->isVisible());
+        EXPECT_GE(chart->model().drawnScale().Maximum, 1e13);
+        EXPECT_EQ(qeltest::chartTextFaults(*chart), std::vector<std::string>{});
+        economyWindows().multiCalcyl().unload();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
     MultiCalcyl &w = opened();
     w.box(LcRow::EnergyCostH, 0)->setText("2,5");

@@ -286,6 +286,29 @@ TEST(EnergiTillforselWindow, TheEfficiencyBoxTakesWhatTheRunTakes) {
     EXPECT_TRUE(captioned);
 }
 
+// Every number box of the unit's pages that stores a field of the unit takes no value the run refuses for
+// that field.
+TEST(EnergiTillforselWindow, EveryUnitBoxTakesOnlyWhatTheRunTakesForItsField) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.Heater_TypeNr = 1;
+        u.DoRad = 1;
+        u.Efficiency = 0.9f;
+    });
+    const std::vector<qeltest::BoxField> boxes = {
+        {"PropertySimple_FuelEnergy", "HeatSupply.Unit(1).Energy"},
+        {"PropertySimple_FuelCO2", "HeatSupply.Unit(1).FuelCO2"},
+        {"LimetedPower", "HeatSupply.Unit(1).LimitedPower"},
+        {"LimetedPowerInputTypeData", "HeatSupply.Unit(1).LimitedPowerTypeData"},
+        {"LimetedSourcePowerValue_v", "HeatSupply.Unit(1).LimetedSourcePowerValue_v"},
+        {"LimetedSourcePowerValue_s", "HeatSupply.Unit(1).LimetedSourcePowerValue_s"},
+        {"CapitalCost", "HeatSupply.Unit(1).CapitalCost"},
+        {"LifeTime", "HeatSupply.Unit(1).LifeTime"},
+        {"SolarArea", "HeatSupply.Unit(1).SolarArea"},
+        {"DetailDataText_1", "HeatSupply.Unit(1).Efficiency"},
+    };
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(*f.w, boxes), std::vector<std::string>{});
+}
+
 // The new unit's name follows the type chosen in the list, from the keyboard as a user chooses, until a
 // name is typed; the unit added takes the name the box shows.
 TEST(EnergiTillforselWindow, ANewUnitIsNamedAfterItsOwnTypeUntilANameIsTyped) {

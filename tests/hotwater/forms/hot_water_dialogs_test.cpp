@@ -271,6 +271,24 @@ TEST_F(HotWaterDialogs, SimpleDialogChecksEveryBoxAndOkWaitsForNumbers) {
     EXPECT_FALSE(prompt.asked().empty());
 }
 
+// Each box that stores a field of the project's hot water takes no value the run refuses for that field.
+TEST_F(HotWaterDialogs, SimpleDialogBoxesTakeOnlyWhatTheRunTakesForTheirFields) {
+    officeProject();
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
+    QCoreApplication::processEvents();
+    const std::vector<qeltest::BoxField> boxes = {
+        {"LagenhT", "QVV.Lagenh"},           {"NormflperT", "QVV.Normflper"},
+        {"NormflT", "QVV.Normfl"},           {"sannoflT", "QVV.Sannofl"},
+        {"Utnytj_0", "QVV.Utnytj"},          {"ford_0", "QVV.HotWaterFord"},
+        {"HeatBalance", "HeatBalance"},      {"TempKallvatten", "QVV.TempKallvatten"},
+        {"TempVarmvatten", "QVV.TempVarmvatten"}, {"YtaPerlagenh", "QVV.YtaPerlagenh"},
+        {"gm", "QVV.HotWaterGm"},            {"Qm", "QVV.HotWaterQm"},
+        {"Fi", "QVV.HotWaterFi"},            {"a", "QVV.HotWaterA"},
+        {"racp", "QVV.HotWaterRaCp"},
+    };
+    EXPECT_EQ(qeltest::boxesBeyondTheirFields(f, boxes), std::vector<std::string>{});
+}
+
 // Letters in the cold-water temperature used to be stored as 0 °C; the detail panel now stays until it
 // holds a number, and the wizard's water use keeps its last number while its box is red.
 TEST_F(HotWaterDialogs, SimpleDialogPanelsKeepTheirLettersToThemselves) {

@@ -485,8 +485,11 @@ void placeIn(QChart *chart, const qel::ChartModel &m, QSizeF size) {
             chart->legend()->update();
         }
     }
-    if (m.labelsWhole)
+    if (m.labelsWhole) {
         keepLabelsWhole(*chart, size);
+        if (!m.plotRectAuto)
+            keepAxisLabelsInside(*chart);
+    }
 }
 
 QChart *buildChart(const qel::ChartModel &m) {

@@ -138,6 +138,37 @@ void keepLabelsWhole(QChart &chart, QSizeF size) {
     }
 }
 
+void keepAxisLabelsInside(QChart &chart) {
+    // A fixed plot leaves its axes' labels the room the window gave them, which a long figure overruns:
+    // the plot moves in by what stands outside the chart on either side.
+    chart.layout()->activate();
+    const QRectF frame = chart.rect();
+    double left = 0, right = 0;
+    std::vector<QGraphicsItem *> items{&chart};
+    while (!items.empty()) {
+        QGraphicsItem *item = items.back();
+        items.pop_back();
+        const QList<QGraphicsItem *> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty() || inLegend(text, chart.legend()))
+            continue;
+        const QRectF at = text->mapRectToItem(&chart, text->boundingRect());
+        left = std::max(left, frame.left() - at.left());
+        right = std::max(right, at.right() - frame.right());
+    }
+    if (left <= 0.5 && right <= 0.5)
+        return;
+    QRectF plot = chart.plotArea();
+    plot.setLeft(plot.left() + std::ceil(std::max(0.0, left)) + 1);
+    plot.setRight(plot.right() - std::ceil(std::max(0.0, right)) - 1);
+    if (plot.width() <= 1)
+        return;
+    chart.setPlotArea(plot);
+    chart.layout()->invalidate(); // else the value axis keeps its labels where they stood
+    chart.layout()->activate();
+}
+
 void fitBarLabels(QChart &chart, QSizeF size) {
     for (QAbstractAxis *axis : chart.axes(Qt::Horizontal)) {
         auto *bars = qobject_cast<QBarCategoryAxis *>(axis);

@@ -17,5 +17,7 @@ void connectClicks(QChart *chart, QObject &context, ChartClicks &clicks);
 // Laid out at that size, as its view will show it.
 void keepLabelsWhole(QChart &chart, QSizeF size);
 void fitBarLabels(QChart &chart, QSizeF size);
+// A plot placed by the model moves in where its axes' labels would stand outside the chart.
+void keepAxisLabelsInside(QChart &chart);
 
 } // namespace plat
