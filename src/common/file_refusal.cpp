@@ -13,7 +13,12 @@ constexpr int kSuchAFileMayText = 7755;  // " such a file may hold."
 constexpr int kCannotOpenText = 7756;    // ": it cannot be opened: "
 constexpr int kHoldsNothingText = 7757;  // ": it holds nothing."
 constexpr int kCutShortText = 7758;      // ": it is cut short: its last line has no line end."
+constexpr int kEndsEarlyText = 7760;     // ": it ends before the values it should hold."
 constexpr int kCannotBeReadText = 7762;  // ": it cannot be read: "
+constexpr int kDeclaresText = 7763;      // ": it is cut short: it declares "
+constexpr int kEntriesHoldsText = 7764;  // " entries and holds "
+constexpr int kOfThemText = 7765;        // " of them."
+constexpr int kNoCountText = 7766;       // ": its first line is not the count of its entries."
 
 } // namespace
 
@@ -46,6 +51,15 @@ std::optional<std::string> TextLibraryDamage(std::string_view bytes, const Langu
     if (bytes.back() != '\n' && bytes.back() != '\r')
         return text(kCutShortText);
     return std::nullopt;
+}
+
+std::string CountedLibraryDamage(bool countRead, int declared, int held, const LanguageText &text) {
+    if (!countRead)
+        return text(kNoCountText);
+    if (declared <= held)
+        return text(kEndsEarlyText);
+    return text(kDeclaresText) + std::to_string(declared) + text(kEntriesHoldsText) + std::to_string(held) +
+           text(kOfThemText);
 }
 
 std::string DamagedFileText(const std::string &file, const std::string &reason, const LanguageText &text) {

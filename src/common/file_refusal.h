@@ -21,7 +21,12 @@ std::string FileRefusalText(const plat::FileReadError &refusal, const LanguageTe
 // download cut short: every program that writes them ends each line).
 std::optional<std::string> TextLibraryDamage(std::string_view bytes, const LanguageText &text);
 
-// "Cannot read <file>" and the reason TextLibraryDamage gave.
+// The reason a library that declares the count of its entries cannot be used: its first line is no count
+// (countRead false), or it declares `declared` entries and holds only `held` of them whole. A file cut
+// before anything it declares says it ends before what it should hold.
+std::string CountedLibraryDamage(bool countRead, int declared, int held, const LanguageText &text);
+
+// "Cannot read <file>" and the reason TextLibraryDamage or CountedLibraryDamage gave.
 std::string DamagedFileText(const std::string &file, const std::string &reason, const LanguageText &text);
 
 } // namespace qel

@@ -82,10 +82,15 @@ public:
 
     bool atEnd() const { return (!haveLine_ || atLineEnd_) && file_.atEnd(); }
 
+    // Whether a field was wanted after the file's last one.
+    bool ranOut() const { return ranOut_; }
+
     std::optional<Field> next() {
         if (!haveLine_ || atLineEnd_) {
-            if (file_.atEnd())
+            if (file_.atEnd()) {
+                ranOut_ = true;
                 return std::nullopt;
+            }
             line_ = file_.nextLine();
             pos_ = 0;
             haveLine_ = true;
@@ -130,6 +135,7 @@ private:
     size_t pos_ = 0;
     bool haveLine_ = false;
     bool atLineEnd_ = false;
+    bool ranOut_ = false;
 };
 
 // One entry of the older generation: name, kind, lambda, thickness, base colour, front colour, pattern.
@@ -300,27 +306,38 @@ bool Material::hasSlot(int index) const {
     return index >= kFirst && index <= kLast && slots_[static_cast<size_t>(index - kFirst)] != nullptr;
 }
 
-bool Material::load2012(plat::LineReader &file, const NumberFormat &format) {
-    if (file.atEnd())
-        return false;
+Material::FileRead Material::load2012(plat::LineReader &file, const NumberFormat &format) {
+    FileRead read;
+    if (file.atEnd()) {
+        read.outcome = FileRead::Outcome::Cut;
+        return read;
+    }
     const std::string first = file.nextLine();
     double count = 0;
     try {
         count = vb::Val(first);
     } catch (const vb::Overflow &) {
-        return false;
+        read.outcome = FileRead::Outcome::BadCount;
+        return read;
     }
     auto c16 = wholeNumber16(count);
-    if (!c16)
-        return false;
+    if (!c16) {
+        read.outcome = FileRead::Outcome::BadCount;
+        return read;
+    }
     const bool current = *c16 < 0;
     const int n = std::min<int>(std::abs(int{*c16}), kMaxMaterials);
     NrOfMaterial = static_cast<std::int16_t>(n);
-    if (file.atEnd())
-        return false;
+    read.declared = n;
+    if (file.atEnd()) {
+        read.outcome = FileRead::Outcome::Cut;
+        return read;
+    }
     // The title is skipped whole: a comma in it must not shift the entries.
     file.nextLine();
     SequentialInput fields(file);
+    // The entries held whole, the no-material entry at -1 with them.
+    int held = 0;
     for (int p = -1; p <= n - 1; ++p) {
         if (current ? file.atEnd() : fields.atEnd())
             continue;
@@ -329,8 +346,15 @@ bool Material::load2012(plat::LineReader &file, const NumberFormat &format) {
             m.load(file.nextLine(), format);
         else
             loadOlderEntry(m, fields);
+        // An older entry whose fields run out at the file's end is cut, not whole.
+        if (current || !fields.ranOut())
+            ++held;
     }
-    return true;
+    // A file cut at a line end still ends each line: only the count tells what is missing.
+    read.held = std::max(0, held - 1);
+    if (held < n + 1)
+        read.outcome = FileRead::Outcome::Cut;
+    return read;
 }
 
 std::vector<std::string> Material::storeLines(const std::string &title, const NumberFormat &format) const {

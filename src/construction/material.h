@@ -78,10 +78,23 @@ public:
     // The built-in table of 39 materials; names are the language texts 675 and 1361..1399.
     void Initialize(const Language &language);
 
+    // What a read of a library file found.
+    struct FileRead {
+        enum class Outcome {
+            Whole,    // every entry its count declares
+            BadCount, // the first line is no count of materials: nothing was read
+            Cut,      // the file ends before its title or before the entries its count declares
+        };
+        Outcome outcome = Outcome::Whole;
+        int declared = 0; // the regular materials the count declares (at most 251)
+        int held = 0;     // those the file holds whole
+        bool whole() const { return outcome == Outcome::Whole; }
+    };
+
     // Reads a library file of either generation, positioned at its start, current-generation numbers in
-    // the notation given. True when the read ran to its end; false when it was broken off (a file ending
-    // before its title), what was read stays. A count above 251 is cut to 251 materials.
-    bool load2012(plat::LineReader &file, const NumberFormat &format);
+    // the notation given; what was read stays, also when the file is cut. A count above 251 is cut to 251
+    // materials.
+    FileRead load2012(plat::LineReader &file, const NumberFormat &format);
 
     // The current-generation text of the library: the count line, title, one line per entry.
     std::vector<std::string> storeLines(const std::string &title, const NumberFormat &format) const;

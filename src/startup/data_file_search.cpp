@@ -140,6 +140,9 @@ std::string languageText(int n) {
     return popt().Language().Strings(n);
 }
 
+// The session's texts as the refusal helpers take them.
+const LanguageText sessionText = languageText;
+
 constexpr int kNotUsedText = 7759; // "It is not used; the program goes on without it."
 
 // A library refused whole is named once, with what stands in the way; the program goes on without it.
@@ -163,18 +166,11 @@ std::optional<fs::path> nonFileOf(const std::string &folder, const std::string &
 
 // Reads a library's whole text; the reason it cannot be used is told and nothing is returned.
 std::optional<plat::LineReader> readLibraryText(const fs::path &file) {
-    std::string bytes;
-    try {
-        bytes = plat::readFileBytes(file, plat::kAnyFileLimit);
-    } catch (const plat::FileReadError &refusal) {
-        tellLibraryRefused(FileRefusalText(refusal, languageText));
-        return std::nullopt;
-    }
-    if (std::optional<std::string> damage = TextLibraryDamage(bytes, languageText)) {
-        tellLibraryRefused(DamagedFileText(file.string(), *damage, languageText));
-        return std::nullopt;
-    }
-    return plat::LineReader::fromBytes(std::move(bytes), file.string());
+    std::string refusal;
+    std::optional<plat::LineReader> text = ReadWholeLibrary(file, refusal);
+    if (!text)
+        tellLibraryRefused(refusal);
+    return text;
 }
 
 // The library file of kind What as the settings name it; when the chosen language's file is missing,
@@ -274,6 +270,25 @@ std::int16_t openLocated(DataFile &FileNo, Kind kind, const std::string &What, c
 }
 
 } // namespace
+
+std::optional<plat::LineReader> ReadWholeLibrary(const fs::path &file, std::string &refusal) {
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(file, plat::kAnyFileLimit);
+    } catch (const plat::FileReadError &e) {
+        refusal = FileRefusalText(e, sessionText);
+        return std::nullopt;
+    }
+    if (std::optional<std::string> damage = TextLibraryDamage(bytes, sessionText)) {
+        refusal = DamagedFileText(file.string(), *damage, sessionText);
+        return std::nullopt;
+    }
+    return plat::LineReader::fromBytes(std::move(bytes), file.string());
+}
+
+void TellLibraryDamaged(const fs::path &file, const std::string &reason) {
+    tellLibraryRefused(DamagedFileText(file.string(), reason, sessionText));
+}
 
 void ShowFileMessage(const std::string &Text) {
     tellUser(Text);

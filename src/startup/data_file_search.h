@@ -66,6 +66,15 @@ DataFileSearchGlobals &dataFileSearch();
 std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std::string &Mode,
                             std::string &Description);
 
+// The whole text of a library file for its reader. Nothing when it cannot be used whole (no regular
+// file, too large, empty, its last line cut), and refusal then says why in the user's language, the file
+// named once.
+std::optional<plat::LineReader> ReadWholeLibrary(const std::filesystem::path &file, std::string &refusal);
+
+// Tells the user that the library file cannot be used, reason as the refusal helpers word it, and that
+// the program goes on without it.
+void TellLibraryDamaged(const std::filesystem::path &file, const std::string &reason);
+
 // A message box with an OK button and the program's default title.
 void ShowFileMessage(const std::string &Text);
 

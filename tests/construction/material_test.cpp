@@ -73,7 +73,7 @@ TEST_F(MaterialLibrary, CurrentGenerationWrittenAndReadBack) {
             text += l + "\r\n";
         Material back;
         auto file = reader(text);
-        EXPECT_TRUE(back.load2012(file, format));
+        EXPECT_TRUE(back.load2012(file, format).whole());
         EXPECT_EQ(back.NrOfMaterial, 2);
         for (int p = -1; p <= 1; ++p)
             EXPECT_EQ(back.Lists(p), m.Lists(p)) << p << " " << format.decimalSign;
@@ -108,7 +108,7 @@ TEST_F(MaterialLibrary, OlderGenerationWithColourNames) {
                              "' a comment after the entries is not read\r\n";
     Material m;
     auto in = reader(file);
-    EXPECT_TRUE(m.load2012(in, comma));
+    EXPECT_TRUE(m.load2012(in, comma).whole());
     EXPECT_EQ(m.NrOfMaterial, 2);
     EXPECT_EQ(m.Lists(-1).BaseColor, qel::kWhite);
     EXPECT_EQ(m.Lists(-1).FrontColor, 0);
@@ -121,23 +121,52 @@ TEST_F(MaterialLibrary, OlderGenerationWithColourNames) {
     EXPECT_EQ(m.Lists(1).FrontColor, 0);
 }
 
-TEST_F(MaterialLibrary, CountBeyondTheEntriesKeepsTheSlotsBehind) {
+// A file holding fewer entries than its count declares is cut, also when its last line ends whole: what was
+// read stays, the slots behind it too, and the caller learns what is missing.
+TEST_F(MaterialLibrary, ACountBeyondTheEntriesNamesTheFileCut) {
+    using Outcome = Material::FileRead::Outcome;
     Material m;
     m.Lists(3).Name = "before";
     auto in = reader("-5\r\nT\r\n-1\tA\t-1\t0\t10\r\n0\tB\t0\t1\t100\r\n");
-    EXPECT_TRUE(m.load2012(in, dot));
+    const Material::FileRead read = m.load2012(in, dot);
+    EXPECT_EQ(read.outcome, Outcome::Cut);
+    EXPECT_EQ(read.declared, 5);
+    EXPECT_EQ(read.held, 1);
     EXPECT_EQ(m.NrOfMaterial, 5);
     EXPECT_EQ(m.Lists(0).Name, "B");
     EXPECT_EQ(m.Lists(3).Name, "before");
 }
 
-TEST_F(MaterialLibrary, CountAbove251IsCut) {
-    Material m;
-    auto in = reader("-400\r\nT\r\n");
-    EXPECT_TRUE(m.load2012(in, dot));
-    EXPECT_EQ(m.NrOfMaterial, 251);
-    auto empty = reader("");
-    EXPECT_FALSE(m.load2012(empty, dot));
+TEST_F(MaterialLibrary, WhatTheCountAndTheEntriesTell) {
+    using Outcome = Material::FileRead::Outcome;
+    const struct {
+        const char *name, *file;
+        Outcome outcome;
+        int declared, held;
+    } cases[] = {
+        {"all entries", "-1\r\nT\r\n-1\tA\t-1\t0\t10\r\n0\tB\t0\t1\t100\r\n", Outcome::Whole, 1, 1},
+        {"more entries than declared", "-1\r\nT\r\n-1\tA\t-1\t0\t10\r\n0\tB\t0\t1\t100\r\n1\tC\t0\t1\t100\r\n",
+         Outcome::Whole, 1, 1},
+        {"nothing", "", Outcome::Cut, 0, 0},
+        {"the count alone", "-3\r\n", Outcome::Cut, 3, 0},
+        {"no entry after the title", "-400\r\nT\r\n", Outcome::Cut, 251, 0},
+        {"older, cut at a line end", "2\r\nT\r\n\"Air\",-1,0,10,1,0,0\r\n\"Brick\",0,0.6,120,255,255,6\r\n",
+         Outcome::Cut, 2, 1},
+        {"older, last entry's fields run out", "1\r\nT\r\n\"Air\",-1,0,10,1,0,0\r\n\"Brick\",0,0.6\r\n",
+         Outcome::Cut, 1, 0},
+        {"older, last entry misread but whole", "1\r\nT\r\n\"Air\",-1,0,10,1,0,0\r\n\"Brick\",0,x,120,1,1,1\r\n",
+         Outcome::Whole, 1, 1},
+        {"a count beyond 16 bits", "-40000\r\nT\r\n", Outcome::BadCount, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Material m;
+        auto in = reader(c.file);
+        const Material::FileRead read = m.load2012(in, dot);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.declared, c.declared);
+        EXPECT_EQ(read.held, c.held);
+    }
 }
 
 TEST_F(MaterialLibrary, ColourNames) {
@@ -163,7 +192,7 @@ TEST_F(MaterialLibrary, StoreWritesOnlyAfterAnEditUnderTheNameReadAtTheNextStart
     ASSERT_TRUE(qel::storeMaterialLibrary());
     Material back;
     auto in = plat::LineReader::open(file);
-    EXPECT_TRUE(back.load2012(in, qel::machineNumberFormat()));
+    EXPECT_TRUE(back.load2012(in, qel::machineNumberFormat()).whole());
     EXPECT_EQ(back.Lists(4).Name, "edited");
     EXPECT_EQ(back.NrOfMaterial, 39);
 }
@@ -176,7 +205,7 @@ TEST_F(MaterialLibrary, ShippedLibrariesRead) {
         SCOPED_TRACE(name);
         Material m;
         auto in = plat::LineReader::open(folder / name);
-        ASSERT_TRUE(m.load2012(in, comma)); // the older generation reads the same in every region
+        ASSERT_TRUE(m.load2012(in, comma).whole()); // the older generation reads the same in every region
         ASSERT_GE(m.NrOfMaterial, 30);
         EXPECT_EQ(m.Lists(-1).Types, qel::kNoMaterial);
         int gaps = 0, fixed = 0;
@@ -215,7 +244,7 @@ TEST_F(MaterialLibrary, ShippedConcreteConductivitiesFollowTheirDensity) {
     for (const Case &c : cases) {
         Material m;
         auto in = plat::LineReader::open(folder / c.file);
-        ASSERT_TRUE(m.load2012(in, dot));
+        ASSERT_TRUE(m.load2012(in, dot).whole());
         std::map<std::string, float> lambda;
         for (int p = 0; p < m.NrOfMaterial; ++p)
             lambda[m.Lists(p).Name] = m.Lists(p).Lambda;

@@ -1,7 +1,12 @@
 #include "startup/data_libraries.h"
 
+#include "construction/construction_globals.h"
+#include "construction/material.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 #include "startup/data_root_fixture.h"
+#include "startup/material_library_file.h"
+#include "support/shipped_program.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +278,67 @@ TEST_F(LibraryLoaders, AnInstalledReaderGetsTheOpenedFile) {
     };
     qel::LoadHeatPlantData();
     EXPECT_EQ(read, (std::vector<std::string>{"[Fuels]", "1,Oil"}));
+}
+
+// A material library cut at a line end ends every line whole; only its count tells it is cut. It is named
+// with what is missing, in the session's language, and the materials stay as they were; so is one whose
+// count is out of range. A whole one is taken. The damaged files are kept as found.
+TEST_F(LibraryLoaders, AMaterialLibraryHoldingFewerEntriesThanItsCountIsNamedAndNotUsed) {
+    const fs::path kept = fs::path(QEL_SOURCE_DIR) / "tests" / "startup" / "damaged_libraries";
+    qel::projectGlobals().ProgramYear = 2012;
+    qel::installMaterialLibraryReader();
+    prompt.okBoxesAnswerThemselves();
+    const struct {
+        const char *languageFile, *language, *expected, *noCount;
+    } languages[] = {
+        {"English.cod", "English",
+         ": it is cut short: it declares 42 entries and holds 27 of them.\nIt is not used; the program goes on "
+         "without it.",
+         ": its first line is not the count of its entries.\nIt is not used; the program goes on without it."},
+        {"Svenska.cod", "Svenska",
+         ": den \xc3\xa4r avkortad: den anger 42 poster och rymmer 27 av dem.\nDen anv\xc3\xa4nds inte; "
+         "programmet forts\xc3\xa4tter utan den.",
+         ": dess f\xc3\xb6rsta rad \xc3\xa4r inte antalet poster.\nDen anv\xc3\xa4nds inte; programmet "
+         "forts\xc3\xa4tter utan den."},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(l.languageFile));
+        qel::popt().Language().DefinedLanguage = l.language;
+        qel::Material &library = qel::MaterialLib();
+        library = qel::Material();
+        library.Lists(0).Name = "built in";
+        library.NrOfMaterial = 39;
+        const fs::path file = qel::materialLibraryFile();
+        fs::create_directories(file.parent_path());
+        fs::copy_file(kept / "Material cut at a line end.QEI", file, fs::copy_options::overwrite_existing);
+        const size_t before = prompt.asked().size();
+
+        qel::LoadMaterialLibrary();
+
+        ASSERT_EQ(prompt.asked().size(), before + 1);
+        const std::string cannotRead = qel::popt().Language().Strings(7750);
+        EXPECT_EQ(prompt.asked().back().text, cannotRead + file.string() + l.expected);
+        EXPECT_EQ(library.NrOfMaterial, 39);
+        EXPECT_EQ(library.Lists(0).Name, "built in");
+        EXPECT_EQ(library.Lists(26).Name, "");
+
+        // A count beyond what the format can hold is no count.
+        fs::copy_file(kept / "Material count out of range.QEI", file, fs::copy_options::overwrite_existing);
+        qel::LoadMaterialLibrary();
+        ASSERT_EQ(prompt.asked().size(), before + 2);
+        EXPECT_EQ(prompt.asked().back().text, cannotRead + file.string() + l.noCount);
+        EXPECT_EQ(library.NrOfMaterial, 39);
+        EXPECT_EQ(library.Lists(0).Name, "built in");
+
+        fs::copy_file(shippedData / "Material_Descript" / ("Material II [" + std::string(l.language) + "].QEI"),
+                      file, fs::copy_options::overwrite_existing);
+        qel::LoadMaterialLibrary();
+        EXPECT_EQ(prompt.asked().size(), before + 2) << prompt.asked().back().text;
+        EXPECT_EQ(library.NrOfMaterial, 42);
+        EXPECT_NE(library.Lists(0).Name, "built in");
+        EXPECT_FALSE(library.Lists(41).Name.empty());
+    }
 }
 
 } // namespace

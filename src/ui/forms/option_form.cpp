@@ -470,7 +470,13 @@ void OptionForm::ReadFile_Click() {
         besideBox([&] { tellUser("Filen " + path + " finns ej!"); });
         return;
     }
-    DataFile file{plat::toLocalPath(path), std::nullopt};
+    // A damaged library is named with its reason, as at start; the one in use stays.
+    std::string refusal;
+    DataFile file{plat::toLocalPath(path), ReadWholeLibrary(plat::toLocalPath(path), refusal)};
+    if (!file.input) {
+        besideBox([&] { tellUser(refusal); });
+        return;
+    }
     try {
         readHeatPlantLibrary(file);
     } catch (const LibraryReadError &error) {

@@ -5,11 +5,14 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
+#include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/program_windows_state.h"
 
@@ -18,6 +21,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -224,6 +230,51 @@ TEST_F(OptionDialog, TheHeatPlantReadButtonNamesAMissingFile) {
     ASSERT_EQ(prompt.asked().size(), before + 1);
     EXPECT_EQ(prompt.asked().back().text,
               "Filen " + dir.path().string() + "/Data [svenska].QELHPData finns ej!");
+}
+
+// The read button takes a damaged heat-plant library as start does: named once with its reason in the
+// session's language; the library in use stays. A sound one is taken.
+TEST_F(OptionDialog, TheHeatPlantReadButtonNamesADamagedLibraryAndKeepsTheOneInUse) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
+    const fs::path library = dir.path() / ("Data [" + qel::popt().DefinedLanguage() + "].QELHPData");
+    qel::OptionForm &form = open();
+    form.ctl<ListBox>("SpaceFiles")->setCurrentRow(15);
+    form.ctl<TextBox>("FileDirBox")->setText(QString::fromStdString(dir.path().string()));
+    form.ctl<TextBox>("FileNameBox")->setText("Data [Selected language].QELHPData");
+    auto *read = form.ctl<CommandButton>("ReadFile");
+    const fs::path source = fs::path(QEL_SOURCE_DIR);
+    fs::copy_file(source / "data" / "HeatPlants" / "Data [Svenska].QELHPData", library);
+    const size_t before = prompt.asked().size();
+    read->click();
+    ASSERT_EQ(prompt.asked().size(), before) << prompt.asked().back().text;
+    const qel::heat::PrimEnergyDataUnitBlock &fuels = qel::heat::PrimEnergy().Fuels();
+    ASSERT_EQ(fuels.IndexStop, 10);
+    const std::string oil = fuels.Unit(4).FuelsName();
+    ASSERT_FALSE(oil.empty());
+
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        std::string reason;
+    } damaged[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(library.c_str(), 0600), 0); },
+         ": den \xc3\xa4r ingen vanlig fil (den kan vara en enhet eller ett r\xc3\xb6r)."},
+        {"a folder", [&] { fs::create_directory(library); }, ": den \xc3\xa4r en mapp."},
+        {"cut", [&] { fs::copy_file(source / "tests/startup/damaged_libraries/HeatPlant cut.QELHPData", library); },
+         ": den \xc3\xa4r avkortad: dess sista rad saknar radslut."},
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.name);
+        fs::remove_all(library);
+        d.make();
+        const size_t now = prompt.asked().size();
+        read->click();
+        ASSERT_EQ(prompt.asked().size(), now + 1);
+        EXPECT_EQ(prompt.asked().back().text, "Kan inte l\xc3\xa4sa " + library.string() + d.reason);
+        EXPECT_EQ(fuels.IndexStop, 10);
+        EXPECT_EQ(fuels.Unit(4).FuelsName(), oil);
+    }
 }
 
 TEST_F(OptionDialog, AdvancedInputShowsItsMenuAtOnceAndReturningResetsTheBox) {
