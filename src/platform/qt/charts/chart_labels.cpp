@@ -33,8 +33,8 @@ bool inLegend(const QGraphicsItem *item, const QLegend *legend) {
 struct CutTexts {
     bool legend = false, titles = false;
 };
-// Hands each shown text of the chart that its layout cut to found, until found answers true; whether one did.
-template <class Found> bool anyCutText(QChart &chart, Found found) {
+// Hands each shown text of the chart to found, until found answers true; whether one did.
+template <class Found> bool anyShownText(QChart &chart, Found found) {
     std::vector<QGraphicsItem *> items{&chart};
     while (!items.empty()) {
         QGraphicsItem *item = items.back();
@@ -42,10 +42,15 @@ template <class Found> bool anyCutText(QChart &chart, Found found) {
         const QList<QGraphicsItem *> children = item->childItems();
         items.insert(items.end(), children.begin(), children.end());
         auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-        if (text && text->isVisible() && isCut(*text) && found(*text))
+        if (text && text->isVisible() && found(*text))
             return true;
     }
     return false;
+}
+
+// Hands each shown text of the chart that its layout cut to found, until found answers true; whether one did.
+template <class Found> bool anyCutText(QChart &chart, Found found) {
+    return anyShownText(chart, [&](QGraphicsTextItem &text) { return isCut(text) && found(text); });
 }
 
 CutTexts cutTexts(QChart &chart) {
@@ -144,19 +149,14 @@ void keepAxisLabelsInside(QChart &chart) {
     chart.layout()->activate();
     const QRectF frame = chart.rect();
     double left = 0, right = 0;
-    std::vector<QGraphicsItem *> items{&chart};
-    while (!items.empty()) {
-        QGraphicsItem *item = items.back();
-        items.pop_back();
-        const QList<QGraphicsItem *> children = item->childItems();
-        items.insert(items.end(), children.begin(), children.end());
-        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-        if (!text || !text->isVisible() || text->toPlainText().isEmpty() || inLegend(text, chart.legend()))
-            continue;
-        const QRectF at = text->mapRectToItem(&chart, text->boundingRect());
+    anyShownText(chart, [&](QGraphicsTextItem &text) {
+        if (text.toPlainText().isEmpty() || inLegend(&text, chart.legend()))
+            return false;
+        const QRectF at = text.mapRectToItem(&chart, text.boundingRect());
         left = std::max(left, frame.left() - at.left());
         right = std::max(right, at.right() - frame.right());
-    }
+        return false;
+    });
     if (left <= 0.5 && right <= 0.5)
         return;
     QRectF plot = chart.plotArea();
