@@ -161,6 +161,27 @@ TEST(RunBackups, AFailedWriteIsReportedAndNotShownAsBackupOne) {
     EXPECT_FALSE(r.timeStampedCopy);
 }
 
+// The saver's three generations, in the saver's folder that another user's link leads to.
+void giveTheSaverBackups(const qeltest::ThirdUsersLinks &scene) {
+    for (const char *name : {"QEL_BackUp.qel", "QEL_BackUp_2.qel", "QEL_BackUp_3.qel"}) {
+        fs::copy_file(scene.precious, scene.saversFolder / name);
+        ASSERT_EQ(::chown((scene.saversFolder / name).c_str(), 65534, 65534), 0);
+    }
+}
+
+// A rotation into folder that writes backup 1 as a save does, with room for a time-stamped copy.
+qel::RunBackupInputs savingInputs(const fs::path &folder) {
+    qel::RunBackupInputs in;
+    in.folder = folder;
+    in.writeProject = [](const fs::path &target, std::string &error) {
+        const plat::WriteResult r = plat::replaceFileAtomically(target, "project");
+        error = r.error;
+        return r.ok;
+    };
+    in.optionalFreeBytes = [](const fs::path &) { return 2e9; };
+    return in;
+}
+
 // The generations are moved and removed by name: through another user's link to a folder of the saver's
 // they would remove and overwrite the saver's own files there. The saver is a second user.
 TEST(RunBackups, ABackupFolderReachedThroughALinkOfAnotherUserIsLeftAlone) {
@@ -168,20 +189,10 @@ TEST(RunBackups, ABackupFolderReachedThroughALinkOfAnotherUserIsLeftAlone) {
     const qeltest::ThirdUsersLinks scene(dir.path());
     if (!scene.skipReason().empty())
         GTEST_SKIP() << scene.skipReason();
-    for (const char *name : {"QEL_BackUp.qel", "QEL_BackUp_2.qel", "QEL_BackUp_3.qel"}) {
-        fs::copy_file(scene.precious, scene.saversFolder / name);
-        ASSERT_EQ(::chown((scene.saversFolder / name).c_str(), 65534, 65534), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(giveTheSaverBackups(scene));
     const auto before = scene.saversFiles();
     FixedClock clock;
-    qel::RunBackupInputs in;
-    in.folder = scene.linkToFolder();
-    in.writeProject = [](const fs::path &target, std::string &error) {
-        const plat::WriteResult r = plat::replaceFileAtomically(target, "project");
-        error = r.error;
-        return r.ok;
-    };
-    in.optionalFreeBytes = [](const fs::path &) { return 2e9; };
+    const qel::RunBackupInputs in = savingInputs(scene.linkToFolder());
     EXPECT_FALSE(scene.savedBySaver([&] {
         const qel::RunBackupResult r = qel::RotateRunBackups(in, clock);
         return r.problem.find(in.folder.string()) == std::string::npos || r.backup1 || r.backup2 || r.backup3;
@@ -198,22 +209,12 @@ TEST(RunBackups, ABackupFolderSwappedForALinkDuringTheRotationLeadsNowhereElse) 
     const qeltest::ThirdUsersLinks scene(dir.path());
     if (!scene.skipReason().empty())
         GTEST_SKIP() << scene.skipReason();
-    for (const char *name : {"QEL_BackUp.qel", "QEL_BackUp_2.qel", "QEL_BackUp_3.qel"}) {
-        fs::copy_file(scene.precious, scene.saversFolder / name);
-        ASSERT_EQ(::chown((scene.saversFolder / name).c_str(), 65534, 65534), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(giveTheSaverBackups(scene));
     const auto before = scene.saversFiles();
     const fs::path shared = qeltest::sharedFolderIn(dir.path());
     qeltest::FolderSwapper swapper(shared, scene.saversFolder);
     FixedClock clock;
-    qel::RunBackupInputs in;
-    in.folder = swapper.folder();
-    in.writeProject = [](const fs::path &target, std::string &error) {
-        const plat::WriteResult r = plat::replaceFileAtomically(target, "project");
-        error = r.error;
-        return r.ok;
-    };
-    in.optionalFreeBytes = [](const fs::path &) { return 2e9; };
+    const qel::RunBackupInputs in = savingInputs(swapper.folder());
     EXPECT_TRUE(scene.savedBySaver([&] {
         for (int i = 0; i < 1000; ++i)
             (void)qel::RotateRunBackups(in, clock);
