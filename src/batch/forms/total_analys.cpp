@@ -1576,8 +1576,12 @@ QString TotalAnalys::MNU_Print_Report_Click() {
             pages = job.PrintPageNr;
             return true;
         });
+    // Named in the language of the moment; a failure is told as "The printout failed." and why.
+    constexpr int kFileText = 9506;
+    constexpr int kPrintFailedText = 8105;
     return ctx_.print
-        .printPage("qel-totalkoncept.pdf", ctx_.settings, pages, page, "Utskriften misslyckades", devices)
+        .printPage(ctx_.services.text(kFileText), ctx_.settings, pages, page,
+                   ctx_.services.text(kPrintFailedText), devices)
         .file;
 }
 

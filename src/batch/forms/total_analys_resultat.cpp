@@ -178,7 +178,10 @@ QString TotalAnalysResultat::Print_Click() {
         twin.hide();
         return printer.finish();
     };
-    return ctx_.print.print("qel-totalanalys.pdf", draw, "Utskriften misslyckades").file;
+    // Named in the language of the moment; a failure is told as "The printout failed." and why.
+    constexpr int kFileText = 9505;
+    constexpr int kPrintFailedText = 8105;
+    return ctx_.print.print(ctx_.services.text(kFileText), draw, ctx_.services.text(kPrintFailedText)).file;
 }
 
 TotalAnalysResultatPrint::TotalAnalysResultatPrint(const AnalysisResultContext &context, QWidget *parent)

@@ -39,6 +39,9 @@ using plat::toStdString;
 namespace {
 
 constexpr int kTitleText = 7450;
+// The printouts' file names, in the language of the moment: the table's and the picture's.
+constexpr int kTablePrintFileText = 9497;
+constexpr int kPicturePrintFileText = 9498;
 
 const char *const kCategories[6] = {"Småhus",         "Småhus mindre än 50m²",
                                     "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
@@ -583,14 +586,14 @@ void BBRText12::ViewInfo_BBR_Click() {
     (void)ctx_.openAddress(QUrl(toQString(ctx_.authorityAddress)));
 }
 
-QString BBRText12::printToPdf(const char *file) {
+QString BBRText12::printToPdf(int fileText) {
     if (!ctx_.optionalPrintSettings) {
         tell(text(2730));
         return {};
     }
     return ctx_.print
         .printPage(
-            file, *ctx_.optionalPrintSettings, 1,
+            text(fileText), *ctx_.optionalPrintSettings, 1,
             [this](PrintJob &job, plat::PrinterCanvas &) {
                 const PageFrameInputs frame = ctx_.frameInputs();
                 return PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
@@ -600,7 +603,7 @@ QString BBRText12::printToPdf(const char *file) {
 }
 
 QString BBRText12::Print_Click() {
-    return printToPdf("qel-specifik-energi-bild.pdf");
+    return printToPdf(kPicturePrintFileText);
 }
 
 QString BBRText12::CmdPrint_Click() {
@@ -623,7 +626,7 @@ QString BBRText12::CmdPrint_Click() {
     // A cancelled printer dialog prints nothing.
     if (ctx_.optionalChoosePrinter && !ctx_.optionalChoosePrinter())
         return {};
-    return printToPdf("qel-specifik-energi.pdf");
+    return printToPdf(kTablePrintFileText);
 }
 
 void showBBRText12(ComplianceWindowContext context) {

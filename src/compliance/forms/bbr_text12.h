@@ -115,7 +115,8 @@ private:
     void layoutForEdition();
     compliance::ComplianceInputs inputs() const;
     std::string text(int n) const;
-    QString printToPdf(const char *file);
+    // The page to the PDF named by language text fileText, looked up as it prints.
+    QString printToPdf(int fileText);
     void tell(const std::string &message);
     void rememberInfoPanel();
     void showDayNight();

@@ -27,6 +27,8 @@ namespace {
 constexpr int kPlotLeft = 8, kPlotTop = 62, kPlotMargin = 8;
 constexpr int kCannotPrintText = 7720;
 constexpr int kDrawingListTitle = 7102;
+// The drawing list's file name, in the language of the moment.
+constexpr int kPrintFileText = 9500;
 } // namespace
 
 bool Graph_Menu::runGoing() const {
@@ -124,7 +126,7 @@ QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
         ws_.services().numberFormat());
     const plat::PrintOutput print(printFolder, ws_.prompt());
     const plat::PagePdf out =
-        plat::printToPdf(print.pdfPath("qel-ritning.pdf"), [&](plat::PrinterCanvas &printer) {
+        plat::printToPdf(print.pdfPath(language_.Strings(kPrintFileText)), [&](plat::PrinterCanvas &printer) {
             drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",
                                       [&printer] { printer.newPage(); });
             return printer.endDoc();

@@ -35,6 +35,9 @@ using plat::toQString;
 
 namespace {
 
+// The printout's file name, in the language of the moment.
+constexpr int kPrintFileText = 9499;
+
 const QColor kAccepted{255, 255, 255};
 const QColor kEditing{192, 255, 192}; // &HC0FFC0
 
@@ -736,7 +739,7 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         return PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
     };
     const plat::PagePdf out =
-        plat::printPageToPdf(ctx_.print.pdfPath("qel-livscykelkostnad.pdf"), ctx_.popt, 1, page);
+        plat::printPageToPdf(ctx_.print.pdfPath(text(kPrintFileText)), ctx_.popt, 1, page);
     if (cancelled)
         return {};
     return ctx_.print.told(out, text(2730));

@@ -1247,10 +1247,12 @@ QString EnergiTillforsel::PrinSolar_Click() {
 
     // The program's page frame under the title, numbered as the one page it is; a failure names the page
     // that failed and why, and the user is told either way.
+    // Named in the language of the moment.
+    constexpr int kFileText = 9504;
     const plat::PrintOutput print({}, in_.services.prompt());
     return print
         .printPage(
-            "qel-solfangare.pdf", ctx_.settings, 1,
+            in_.services.text(kFileText), ctx_.settings, 1,
             [&](PrintJob &job, plat::PrinterCanvas &) {
                 BeginPrintPage(job);
                 PrintPageFrame(job, ctx_.frameInputs(), page.title);

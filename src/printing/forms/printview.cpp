@@ -408,7 +408,9 @@ void printview::busy(bool on) {
 PrintRunResult printview::Ok_button_Click() {
     PrintRunResult result;
     // The files go to whoever the run delivers them to, who tells where they lie.
-    const QString pdf = plat::PrintOutput(ctx_.pdfFolder).pdfPath("qel-print.pdf");
+    // Named in the language of the moment.
+    constexpr int kFileText = 9507;
+    const QString pdf = plat::PrintOutput(ctx_.pdfFolder).pdfPath(text(kFileText));
     plat::PrinterCanvas printer(pdf, ctx_.pdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                   : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     const PrintSelection chosen = selection();

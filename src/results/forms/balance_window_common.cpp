@@ -22,6 +22,9 @@ using plat::toQString;
 namespace {
 
 constexpr int kPrintFailed = 2730;
+// The printouts' file names, the year's and the month's.
+constexpr int kPrintFileText = 9501;
+constexpr int kMonthPrintFileText = 9502;
 
 // The chart font size of the options panel: its text as a whole number; a text that is none keeps 10.
 int chartFontSize(const QString &text) {
@@ -100,8 +103,9 @@ BalanceLabelTable BalanceTableWindow::captions() const {
 QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartControl &chart,
                                   plat::PictureBox &holder) {
     const auto text = [&ctx](int n) { return ctx.language.Strings(n); };
-    const QString pdf = ctx.print.pdfPath(kind_ == BalanceWindow::Month ? "qel-energibalans-manad.pdf"
-                                                                        : "qel-energibalans.pdf");
+    // Named in the language of the moment.
+    const QString pdf =
+        ctx.print.pdfPath(text(kind_ == BalanceWindow::Month ? kMonthPrintFileText : kPrintFileText));
     const plat::PagePdf out =
         plat::printPageToPdf(pdf, ctx.popt, 1, [&](PrintJob &job, plat::PrinterCanvas &) {
             // The chart reaches the page through the clipboard, as a picture, the way the window shows it.

@@ -446,7 +446,9 @@ QString EnergyDistributionForm::mnuPrintgraph_Click() {
 }
 
 QString EnergyDistributionForm::Printme_Click() {
-    return printToPdf("qel-energifordelning-sida.pdf", [this](PrintJob &job, const PageFrameInputs &frame) {
+    // Named in the language of the moment.
+    constexpr int kFileText = 9503;
+    return printToPdf(text(kFileText), [this](PrintJob &job, const PageFrameInputs &frame) {
         const plat::PageChartPainter charts;
         return PrintDistributionPage(job, DistributionPageInput{model_, frame, &charts, false});
     });

@@ -191,11 +191,17 @@ TEST_F(BBRText12Window, BothPrintoutsAsPdfAndACancelledPrinterDialog) {
     c.optionalChoosePrinter = [&printerChosen] { return printerChosen; };
     BBRText12 &w = opened(std::move(c));
     EXPECT_TRUE(w.CmdPrint_Click().isEmpty()) << "a cancelled printer dialog prints nothing";
-    EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
     printerChosen = true;
-    for (QString (BBRText12::*print)() : {&BBRText12::CmdPrint_Click, &BBRText12::Print_Click}) {
-        const QString pdf = (w.*print)();
+    struct Case {
+        QString (BBRText12::*print)();
+        const char *file; // named in the session's language, English
+    };
+    for (const Case &c : {Case{&BBRText12::CmdPrint_Click, "qel-specific-energy.pdf"},
+                          Case{&BBRText12::Print_Click, "qel-specific-energy-picture.pdf"}}) {
+        const QString pdf = (w.*c.print)();
         ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_EQ(fs::path(pdf.toStdString()).filename().string(), c.file);
         EXPECT_TRUE(qeltest::toldWhere(run.prompt, pdf.toStdString()));
         const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
         ASSERT_TRUE(page.opened);
@@ -397,7 +403,7 @@ TEST_F(BBRText12Window, DebugModeShowsTheTableForASecondAndPrintsNothing) {
     EXPECT_TRUE(waitingOnASecond);
     EXPECT_FALSE(w.debugTimer().isActive());
     EXPECT_EQ(asked, 0) << "no printer dialog";
-    EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
+    EXPECT_TRUE(fs::is_empty(dir.path())) << "no printout";
     for (const char *name : {"CmdPrint", "Print", "ShowSetting", "ok"})
         EXPECT_TRUE(w.ctl<plat::CommandButton>(name)->isVisibleTo(&w)) << name;
 }

@@ -246,11 +246,19 @@ TEST_F(GraphMenuTest, PrintsTheDrawingsListToAPdfWithAPageForEveryFortyLines) {
         return static_cast<int>(
             QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
     };
-    const QString pdf = w->PrintGraph_Click(folder.path().toStdString());
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
-    EXPECT_TRUE(pdf.startsWith(folder.path()));
-    EXPECT_EQ(pages(pdf), 1);
+    // The list's file is named in the language of the moment, English and then Swedish.
+    languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
+    for (const auto &[file, name] :
+         {std::pair{"Svenska.cod", "qel-ritning.pdf"}, std::pair{"English.cod", "qel-drawing.pdf"}}) {
+        std::string loaded = file;
+        ASSERT_EQ(language.SetLanguage(loaded), 2) << file;
+        const QString pdf = w->PrintGraph_Click(folder.path().toStdString());
+        ASSERT_FALSE(pdf.isEmpty()) << file;
+        EXPECT_EQ(QFileInfo(pdf).fileName().toStdString(), name);
+        EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.toStdString()));
+        EXPECT_TRUE(pdf.startsWith(folder.path()));
+        EXPECT_EQ(pages(pdf), 1);
+    }
     // Nine lines a body: five bodies more take the list past forty lines.
     for (int i = 0; i < 5; ++i)
         w->ctl<plat::CommandButton>("NewSquar")->click();

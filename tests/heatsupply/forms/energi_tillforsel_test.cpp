@@ -571,6 +571,8 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     const QString pdf = f.w->PrinSolar_Click();
     state().prompt = installed;
     ASSERT_FALSE(pdf.isEmpty());
+    // Named in the session's language.
+    EXPECT_EQ(QFileInfo(pdf).fileName().toStdString(), "qel-solar-collector.pdf");
     // The user learns where the page went, and the page carries what the window shows: the unit's name,
     // the collector area typed and the estimate's first figure.
     ASSERT_EQ(told.asked().size(), 1u);
@@ -606,22 +608,28 @@ TEST(EnergiTillforselWindow, ASolarPageThatCannotBeWrittenIsToldAsFailed) {
         u.COPMenyNr = 5;
         u.SolarArea = 12;
     });
-    const QString where = plat::PrintOutput().pdfPath("qel-solfangare.pdf");
-    QFile::remove(where);              // an earlier page
-    ASSERT_TRUE(QDir().mkpath(where)); // a folder where the page's file would go
-    qeltest::ScriptedPrompt told;
-    told.okBoxesAnswerThemselves();
-    Prompt *const installed = state().prompt;
-    state().prompt = &told;
-    const QString pdf = f.w->PrinSolar_Click();
-    state().prompt = installed;
-    QDir().rmdir(where);
-    EXPECT_TRUE(pdf.isEmpty());
-    ASSERT_EQ(told.asked().size(), 1u);
-    const std::string &message = told.asked().back().text;
-    const std::string failed = languageText(8105);
-    EXPECT_EQ(message.rfind(failed + ": ", 0), 0u) << message;
-    EXPECT_GT(message.size(), failed.size() + 2) << "the reason follows";
+    // The page is named in the language of the moment, and so is its failure.
+    for (const auto &[language, name] : {std::pair{"Svenska.cod", "qel-solfangare.pdf"},
+                                         std::pair{"English.cod", "qel-solar-collector.pdf"}}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const QString where = plat::PrintOutput().pdfPath(name);
+        QFile::remove(where);              // an earlier page
+        ASSERT_TRUE(QDir().mkpath(where)); // a folder where the page's file would go
+        qeltest::ScriptedPrompt told;
+        told.okBoxesAnswerThemselves();
+        Prompt *const installed = state().prompt;
+        state().prompt = &told;
+        const QString pdf = f.w->PrinSolar_Click();
+        state().prompt = installed;
+        QDir().rmdir(where);
+        EXPECT_TRUE(pdf.isEmpty()) << pdf.toStdString();
+        ASSERT_EQ(told.asked().size(), 1u);
+        const std::string &message = told.asked().back().text;
+        const std::string failed = languageText(8105);
+        EXPECT_EQ(message.rfind(failed + ": ", 0), 0u) << message;
+        EXPECT_GT(message.size(), failed.size() + 2) << "the reason follows";
+    }
 }
 
 TEST(EnergiTillforselWindow, TheCircuitPictureIsDrawnForTheServedCircuits) {

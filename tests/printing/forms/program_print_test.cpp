@@ -517,8 +517,11 @@ TEST_F(ProgramPrint, TheHeatProductionWindowsSolarPrintIsReachedFromTheMenuAndCa
     unit.SolarArea = 40;
     unit.Right();
     prompt.okBoxesAnswerThemselves();
-    const QString where = plat::PrintOutput().pdfPath("qel-solfangare.pdf");
+    // Named in the language of the moment: the session's English, then Swedish after a switch.
+    const QString where = plat::PrintOutput().pdfPath("qel-solar-collector.pdf");
+    const QString swedish = plat::PrintOutput().pdfPath("qel-solfangare.pdf");
     QFile::remove(where); // an earlier page proves nothing
+    QFile::remove(swedish);
     Grunden main;
     installProgramWindows(&main);
     main.show();
@@ -528,7 +531,7 @@ TEST_F(ProgramPrint, TheHeatProductionWindowsSolarPrintIsReachedFromTheMenuAndCa
     bool reached = false;
     std::string nameShown, areaShown;
     size_t toldBefore = 0, toldAfter = 0;
-    bool toldOfPage = false;
+    bool toldOfPage = false, toldOfSwedishPage = false;
     // The window may be modal: it is worked once it is up, from inside its own loop.
     QTimer watch;
     watch.setInterval(0);
@@ -554,6 +557,11 @@ TEST_F(ProgramPrint, TheHeatProductionWindowsSolarPrintIsReachedFromTheMenuAndCa
         print->click();
         toldAfter = prompt.asked().size();
         toldOfPage = qeltest::toldWhere(prompt, where.toStdString());
+        if (qeltest::useShippedLanguage("Svenska.cod")) {
+            print->click();
+            toldOfSwedishPage = qeltest::toldWhere(prompt, swedish.toStdString());
+        }
+        EXPECT_TRUE(qeltest::useShippedLanguage("English.cod"));
         auto *cancel = w->findChild<QAbstractButton *>("Cancel");
         if (cancel != nullptr)
             cancel->click();
@@ -571,6 +579,9 @@ TEST_F(ProgramPrint, TheHeatProductionWindowsSolarPrintIsReachedFromTheMenuAndCa
     EXPECT_DOUBLE_EQ(*area, 40);
     EXPECT_EQ(toldAfter, toldBefore + 1) << "one message for one page";
     EXPECT_TRUE(toldOfPage);
+    EXPECT_TRUE(toldOfSwedishPage);
+    EXPECT_TRUE(QFile::exists(swedish));
+    QFile::remove(swedish);
     const qeltest::PdfReadBack pdf = qeltest::readPdf(where.toStdString());
     ASSERT_TRUE(pdf.opened);
     EXPECT_EQ(pdf.pages, 1);

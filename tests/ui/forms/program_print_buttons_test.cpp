@@ -8,7 +8,11 @@
 #include "compliance/compliance_limits.h"
 #include "compliance/forms/bbr_text12.h"
 #include "compliance/forms/compliance_windows_state.h"
+#include "drawing/forms/drawing_windows_state.h"
+#include "drawing/forms/graph_menu.h"
+#include "economy/forms/economy_windows_state.h"
 #include "economy/forms/ekonomi.h"
+#include "economy/forms/multi_calcyl.h"
 #include "engine/run_driver.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_dialog.h"
@@ -17,7 +21,12 @@
 #include "loads/forms/loads_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "printing/forms/printview.h"
+#include "printing/print_selection.h"
 #include "project/project_model.h"
+#include "results/forms/energy_balance.h"
+#include "results/forms/energy_balance_month.h"
+#include "results/forms/energy_distribution_window.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
@@ -30,6 +39,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "support/told_where.h"
 #include "tools/forms/notes.h"
 #include "tools/forms/tools_windows_state.h"
@@ -37,6 +47,8 @@
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_economy.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/windows_state_access.h"
@@ -448,13 +460,101 @@ TEST_F(ProgramPrintButtons, TheSolarGraphPrintsTheOrientationsItLists) {
     }
 }
 
+// Each window's print, reached through the main menu, is named in the language of the moment: opened in
+// English and printed, the English name; printed again after a switch to Swedish with the window still open,
+// the Swedish name; and after the switch back, the English one again.
+TEST_F(ProgramPrintButtons, EachWindowsPrintIsNamedInTheLanguageOfTheMoment) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    ProgramPrintPages pages;
+    std::unique_ptr<printview> selection;
+    struct Case {
+        const char *what;
+        const char *english, *swedish;
+        std::function<void()> open;     // as the user opens the window
+        std::function<QString()> print; // its own print command: the file written
+        std::function<void()> close;
+    };
+    const auto compliance = [] { return complianceWindows().bbrText12().form(); };
+    const auto unloadCompliance = [] { complianceWindows().bbrText12().unload(); };
+    const Case cases[] = {
+        {"compliance table", "qel-specific-energy.pdf", "qel-specifik-energi.pdf",
+         [&] { trigger("MNUSpecEnergy"); }, [&] { return compliance()->CmdPrint_Click(); }, unloadCompliance},
+        {"compliance picture", "qel-specific-energy-picture.pdf", "qel-specifik-energi-bild.pdf",
+         [&] { trigger("MNUSpecEnergy"); }, [&] { return compliance()->Print_Click(); }, unloadCompliance},
+        {"life-cycle cost", "qel-life-cycle-cost.pdf", "qel-livscykelkostnad.pdf",
+         [&] { trigger("MNUMMcalc"); },
+         [] { return economyWindows().multiCalcyl().form()->MNUFilePrint_Click(); },
+         [] { economyWindows().multiCalcyl().unload(); }},
+        {"drawing", "qel-drawing.pdf", "qel-ritning.pdf",
+         [&] {
+             // A project that takes its building from a drawing, as one read from its file does.
+             project().BuildingInputGraphic = 1;
+             trigger("MNUBuilding_kon");
+         },
+         [] { return drawingWindows().graphMenu().form()->PrintGraph_Click(); },
+         [] { drawingWindows().graphMenu().unload(); }},
+        {"energy balance", "qel-energy-balance.pdf", "qel-energibalans.pdf",
+         [&] { trigger("MNUEnergyBalance"); },
+         [] { return resultsWindows().energyBalanceForm().form()->Print_Click(); },
+         [] { resultsWindows().energyBalanceForm().unload(); }},
+        {"energy balance by month", "qel-energy-balance-month.pdf", "qel-energibalans-manad.pdf",
+         [&] { trigger("MNUEnergyBalanceMonth"); },
+         [] { return resultsWindows().energyBalanceMonthForm().form()->Print_Click(); },
+         [] { resultsWindows().energyBalanceMonthForm().unload(); }},
+        {"energy distribution page", "qel-energy-distribution-page.pdf", "qel-energifordelning-sida.pdf",
+         [&] { trigger("MNUEnergyDistribution"); },
+         [] { return resultsWindows().energyDistributionForm().form()->Printme_Click(); },
+         [] { resultsWindows().energyDistributionForm().unload(); }},
+        {"printout", "qel-printout.pdf", "qel-print.pdf",
+         [&] {
+             // The print selection as the File menu opens it, one section chosen.
+             PrintviewContext c = programPrintviewContext(pages, [](const QStringList &) {});
+             c.pdfOnly = true;
+             selection = std::make_unique<printview>(std::move(c));
+             selection->Qption(kBoxConstruction)->setValue(1);
+             if (plat::CheckBox *autoBox = selection->AutoPrint(kBoxConstruction))
+                 autoBox->setValue(0);
+         },
+         [&] {
+             selection->Ok_button_Click();
+             return selection->printedFiles().isEmpty() ? QString() : selection->printedFiles().front();
+         },
+         [&] { selection.reset(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+        c.open();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto &[language, name] :
+             {std::pair{"English.cod", c.english}, std::pair{"Svenska.cod", c.swedish},
+              std::pair{"English.cod", c.english}}) {
+            SCOPED_TRACE(language);
+            ASSERT_TRUE(qeltest::useShippedLanguage(language));
+            const fs::path pdf = documents(name);
+            fs::remove(pdf);
+            const QString written = c.print();
+            QApplication::processEvents();
+            ASSERT_FALSE(written.isEmpty()) << (prompt.asked().empty() ? "" : prompt.asked().back().text);
+            EXPECT_EQ(fs::path(written.toStdString()).filename().string(), name);
+            EXPECT_EQ(fs::path(written.toStdString()).parent_path(), pdf.parent_path());
+            EXPECT_EQ(qeltest::readAll(pdf.string()).substr(0, 4), "%PDF");
+            fs::remove(pdf);
+        }
+        c.close();
+        QApplication::processEvents();
+    }
+}
+
 // The total analysis from the main menu: its report, printed from its File menu, describes the measures
 // it lists; its result window's print tells where its page went.
 TEST_F(ProgramPrintButtons, TheTotalAnalysisPrintsItsReportAndItsResult) {
     for (const char *language : kLanguages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        const fs::path report = documents("qel-totalkoncept.pdf"), result = documents("qel-totalanalys.pdf");
+        const fs::path report = documents(named(language, "qel-total-concept.pdf", "qel-totalkoncept.pdf"));
+        const fs::path result =
+            documents(named(language, "qel-measures-analysis.pdf", "qel-totalanalys.pdf"));
         fs::remove(report);
         fs::remove(result);
         trigger("MNU_Total");
@@ -492,6 +592,12 @@ TEST_F(ProgramPrintButtons, TheTotalAnalysisPrintsItsReportAndItsResult) {
         QApplication::processEvents();
         EXPECT_TRUE(qeltest::toldWhere(prompt, result.string()));
         EXPECT_TRUE(qeltest::readPdf(result).opened);
+        // A page that cannot be written is told as a failed printout, in the session's language.
+        const std::string failed = popt().Language().Strings(8105);
+        expectToldFailed(
+            result, [&] { shown->ctl<plat::CommandButton>("Print")->click(); }, failed);
+        expectToldFailed(
+            report, [&] { print->trigger(); }, failed);
         shown->close();
         w->close();
         QApplication::processEvents();
