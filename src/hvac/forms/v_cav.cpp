@@ -451,7 +451,6 @@ void V_CAV::setFlowRanges() {
             while (high > 0 && toRun(high) > run.high)
                 high = std::nextafter(static_cast<float>(high), 0.0f);
             shown.high = high;
-            shown.field = "flow";
         } else if (unit != 0) {
             shown = boxRange("flow", 0, 1e7);
         }
