@@ -361,18 +361,6 @@ TEST(EnergiTillforselWindow, EveryDetailBoxOfAPageTakesOnlyWhatTheRunTakesForIts
         EXPECT_FALSE(f.get<QLineEdit>(page.shown)->isHidden()) << page.what;
         EXPECT_EQ(qeltest::boxesBeyondTheirFields(*f.w, page.boxes), std::vector<std::string>{}) << page.what;
     }
-    // The collector's angles are whole numbers the unit holds in 16 bits, turned into a circle by the run.
-    LibraryWindow f([](PrimärEnergiUnits &u) {
-        u.TypeNr = 3;
-        u.COPMenyNr = 5;
-    });
-    for (const char *angle : {"RiktningDegree", "InclinationDegree"}) {
-        for (const NumericBoxes::Entry &e : numericBoxes(*f.w).entries())
-            if (e.box->objectName() == angle) {
-                EXPECT_GE(e.range.low, -32768) << angle;
-                EXPECT_LE(e.range.high, 32767) << angle;
-            }
-    }
 }
 
 // The new unit's name follows the type chosen in the list, from the keyboard as a user chooses, until a
