@@ -219,11 +219,20 @@ std::vector<std::string> boxesBeyondTheirFields(plat::Form &form, const std::vec
             out.push_back(std::string(b.box) + " / " + b.field + ": not found");
             continue;
         }
-        const qel::InputRange &box = entry->range;
+        const qel::InputRange &shownRange = entry->range;
+        const auto toField = [&b](double v) { return b.toField ? b.toField(v) : v; };
+        qel::InputRange box = shownRange;
+        box.low = toField(shownRange.low);
+        box.high = toField(shownRange.high);
         const bool lowTaken = box.low > run->low || (box.low == run->low && (box.lowOpen || !run->lowOpen));
         if (!lowTaken || box.high > run->high)
-            out.push_back(std::string(b.box) + " takes " + shown(box) + ", " + b.field + " runs with " +
-                          shown(*run));
+            out.push_back(std::string(b.box) + " takes " + shown(shownRange) +
+                          (b.toField ? " (" + shown(box) + " in the field's unit)" : std::string()) + ", " +
+                          b.field + " runs with " + shown(*run));
+        for (const double always : {shownRange.unset, shownRange.noLimit})
+            if (std::isfinite(always) && !run->contains(toField(always)))
+                out.push_back(std::string(b.box) + " always takes " + number(always) + ", " + b.field +
+                              " runs with " + shown(*run));
     }
     return out;
 }

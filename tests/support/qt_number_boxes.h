@@ -37,11 +37,13 @@ std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
 std::string typeKeyByKey(QLineEdit *box, const QString &text);
 
 // The boxes of form that store the fields given (box name, field as the range table names it) with a range
-// of the window's own: each that takes a value its field's run refuses, with both ranges; a box or field
-// not found is named too.
+// of the window's own: each that takes a value its field's run refuses (an end of its range, or the value
+// it takes for "not given" or "no limit"), with both ranges; a box or field not found is named too. A box
+// that shows its field in another unit gives toField, the shown value in the field's unit (increasing).
 struct BoxField {
     const char *box;
     const char *field;
+    std::function<double(double)> toField{};
 };
 std::vector<std::string> boxesBeyondTheirFields(plat::Form &form, const std::vector<BoxField> &boxes);
 

@@ -91,16 +91,22 @@ InputRange detailRange(int p, int row, bool buys) {
         return r;
     }
     if (p == 5 || p == 7) {
+        // The collector's rows take what the run takes for the member each stores; the run checks neither
+        // the optimisation switch nor the circulation pump's.
         switch (row) {
+        case 1:
+            return unitRange("OutdoorTempMin");
         case 2:
+            return unitRange("SolarEfficiencyDiffuse");
         case 3:
+            return unitRange("SolarEfficiencyDirect");
+        case 5:
+            return unitRange("SolarUValue");
+        case 6:
+            return unitRange("SolarMediaMass");
         case 7:
         case 9:
             return boxRange("SolarEfficiency", 0, 1);
-        case 5:
-            return boxRange("SolarUValue", 0, 1000, "W/(m²·K)");
-        case 6:
-            return boxRange("SolarMediaMass", 0, 1e7, "Wh/K");
         case 8:
             return boxRange("SolarCirkPumpCap", 0, 1e6, "kW");
         default:
@@ -110,13 +116,22 @@ InputRange detailRange(int p, int row, bool buys) {
     return unitRange("OutdoorTempMin");
 }
 
-// What heat-pump field i holds: a switch, a COP or a temperature.
+// What heat-pump field i holds: the run's range of the unit's member it stores, and the switch to run
+// below a COP of 1, a whole number 0 or 1.
 InputRange heatPumpRange(int i) {
+    static constexpr const char *kMembers[kHeatPumpFields] = {
+        "UMinDt",           "OutdoorTempMin",          "",
+        "SysTempBrineLow",  "SysTempBrineHigh",        "SysTempHeatCircLow(3)",
+        "SysTempHeatCircLow(1)", "SysTempHeatCircLow(2)", "SysTempHeatCircHigh(3)",
+        "SysTempHeatCircHigh(1)", "SysTempHeatCircHigh(2)", "OutdoorTempLow",
+        "OutdoorTempHigh",  "BrineLow",                "BrineHigh",
+        "HeatCircHigh",     "HeatCircLow",             "COPBrineLowHeatCircHigh",
+        "COPBrineHighHeatCircHigh", "COPBrineLowHeatCircLow", "COPBrineHighHeatCircLow",
+        "HeatCircHighLimit", "BrineLowLimit",          "OutdoorTempMax",
+        "BrineHighLimit",   "HeatCircLowLimit"};
     if (i == 2)
         return boxRange("NoLoEff", 0, 1);
-    if (i >= 17 && i <= 20)
-        return boxRange("COP", 0, 100);
-    return unitRange("OutdoorTempMin");
+    return unitRange(kMembers[i]);
 }
 
 } // namespace

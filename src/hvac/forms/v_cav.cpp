@@ -13,8 +13,14 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "project/field_catalogue.h"
 #include "project/project_model.h"
 #include "ui_v_cav.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace qel {
 
@@ -298,6 +304,29 @@ private:
 
 } // namespace
 
+namespace {
+
+// A flow pair: the box in the unit chosen beside it, its twin in l/s m² and the field both store.
+struct FlowBoxes {
+    plat::TextBox *shown;
+    plat::TextBox *base;
+    AirControl unit;
+    int unitIndex;
+    const char *field;
+    const QWidget *label;
+};
+
+std::array<FlowBoxes, 6> flowBoxes(const Ui::V_CAV &ui) {
+    return {{{ui.MaxFlowExc, ui.invalueMaxFlow, A::SelSortMaxFlow, -1, "Qe_SupplyAirFlow_Max(1)", ui.maxflowtext},
+             {ui.MinFlowExc, ui.invalueMinFlow, A::SelSortMinFlow, -1, "Qe_MinFlow(1, 0)", ui.lowflowtext},
+             {ui.HygDayExc_0, ui.invalueHygDay_0, A::SelSortHygDay, 0, "Qe_HygienFlow(1, 1)", ui.Hygtext_0},
+             {ui.HygNightExc_0, ui.invalueHygNight_0, A::SelSortHygNight, 0, "Qe_HygienFlow(1, 2)", ui.Hygtext_1},
+             {ui.HygDayExc_1, ui.invalueHygDay_1, A::SelSortHygDay, 1, "Qe_HygienFlow(1, 1)", ui.Hygtext_2},
+             {ui.HygNightExc_1, ui.invalueHygNight_1, A::SelSortHygNight, 1, "Qe_HygienFlow(1, 2)", ui.Hygtext_3}}};
+}
+
+} // namespace
+
 V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     : plat::Form("V_CAV", parent), state_(state), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
@@ -369,21 +398,12 @@ void V_CAV::declareBoxes() {
     boxes.number(ui_->invalue_6, supplyAir, ui_->airtemptext_9);
     boxes.number(ui_->invalue_7, supplyAir, ui_->invalue7text);
     boxes.number(ui_->invalue_8, boxRange("invalue", -50, 100, "°C"), ui_->brytpunkt);
-    // Flows in the unit chosen beside each (a percentage among them), and their l/s m² twins.
-    const InputRange flow = boxRange("flow", 0, 1e7);
-    for (auto [box, label] : {std::pair{ui_->MaxFlowExc, ui_->maxflowtext},
-                              {ui_->invalueMaxFlow, ui_->maxflowtext},
-                              {ui_->MinFlowExc, ui_->lowflowtext},
-                              {ui_->invalueMinFlow, ui_->lowflowtext},
-                              {ui_->HygDayExc_0, ui_->Hygtext_0},
-                              {ui_->invalueHygDay_0, ui_->Hygtext_0},
-                              {ui_->HygNightExc_0, ui_->Hygtext_1},
-                              {ui_->invalueHygNight_0, ui_->Hygtext_1},
-                              {ui_->HygDayExc_1, ui_->Hygtext_2},
-                              {ui_->invalueHygDay_1, ui_->Hygtext_2},
-                              {ui_->HygNightExc_1, ui_->Hygtext_3},
-                              {ui_->invalueHygNight_1, ui_->Hygtext_3}})
-        boxes.number(box, flow, label);
+    // Flows in the unit chosen beside each (a percentage among them), and their l/s m² twins; the ranges
+    // follow the units (setFlowRanges).
+    for (const FlowBoxes &f : flowBoxes(*ui_)) {
+        boxes.number(f.shown, *RangeOfField(f.field), f.label);
+        boxes.number(f.base, *RangeOfField(f.field), f.label);
+    }
     // The fan power, its mirrors and the part-load law; an own hygiene SFP of -999 means the law applies.
     boxes.number(ui_->fantal, "Qe_Fantal(1)", ui_->fantext);
     boxes.number(ui_->Fantal2, "Qe_Fantal(1)", ui_->fantext2);
@@ -412,6 +432,32 @@ void V_CAV::declareBoxes() {
         boxes.words(box);
 }
 
+// A flow typed in another unit takes what, converted to l/s m² as OK converts it, the run takes for its
+// field; where the unit's divisor is 0 every value converts to 0.
+void V_CAV::setFlowRanges() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    const float area = context_.editor.floorArea, volume = context_.editor.volume;
+    const float reference = editor_->PercentBaseFlow;
+    for (const FlowBoxes &f : flowBoxes(*ui_)) {
+        const InputRange &run = *RangeOfField(f.field);
+        const auto unit = std::clamp<std::int16_t>(editor_->c(f.unit, f.unitIndex).value, 0, 11);
+        InputRange shown = run;
+        const auto toRun = [&](double v) {
+            return ParseAirFlowValue(vb::CStr(v, "."), unit, area, volume, reference, context_.services);
+        };
+        if (unit != 0 && toRun(1) > 0) {
+            double high = ConvertAirFlowFromBase(run.high, unit, area, volume, reference);
+            // The shown unit's figure of the run's end may convert back a rounding above it.
+            while (high > 0 && toRun(high) > run.high)
+                high = std::nextafter(static_cast<float>(high), 0.0f);
+            shown.high = high;
+        } else if (unit != 0) {
+            shown = boxRange("flow", 0, 1e7);
+        }
+        boxes.setRange(f.shown, shown);
+    }
+}
+
 V_CAV::~V_CAV() {
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
@@ -419,6 +465,7 @@ V_CAV::~V_CAV() {
 
 void V_CAV::refresh() {
     binding_->apply(editor_->controls());
+    setFlowRanges();
     // The supply-air picture lies over the air-flow diagram while it is shown.
     if (auto *supplyAir = ui_->pic; supplyAir && editor_->c(A::pic).visible)
         supplyAir->raise();

@@ -47,6 +47,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <deque>
 #include <fstream>
 
 namespace {
@@ -307,6 +308,59 @@ TEST(EnergiTillforselWindow, EveryUnitBoxTakesOnlyWhatTheRunTakesForItsField) {
         {"DetailDataText_1", "HeatSupply.Unit(1).Efficiency"},
     };
     EXPECT_EQ(qeltest::boxesBeyondTheirFields(*f.w, boxes), std::vector<std::string>{});
+}
+
+// The detail boxes each page shows for its kind of unit take no value the run refuses for the member they
+// store: a heat pump's COP table, limits and system temperatures, a collector's rows, a boiler's
+// outdoor-temperature limits.
+TEST(EnergiTillforselWindow, EveryDetailBoxOfAPageTakesOnlyWhatTheRunTakesForItsField) {
+    struct Page {
+        const char *what;
+        int copMenu;
+        const char *shown; // a box the page shows
+        std::vector<qeltest::BoxField> boxes;
+    };
+    const auto unit = [](const char *member) { return std::string("HeatSupply.Unit(1).") + member; };
+    const std::vector<std::string> heatPumpFields = {
+        "UMinDt",           "OutdoorTempMin",          "",
+        "SysTempBrineLow",  "SysTempBrineHigh",        "SysTempHeatCircLow(3)",
+        "SysTempHeatCircLow(1)", "SysTempHeatCircLow(2)", "SysTempHeatCircHigh(3)",
+        "SysTempHeatCircHigh(1)", "SysTempHeatCircHigh(2)", "OutdoorTempLow",
+        "OutdoorTempHigh",  "BrineLow",                "BrineHigh",
+        "HeatCircHigh",     "HeatCircLow",             "COPBrineLowHeatCircHigh",
+        "COPBrineHighHeatCircHigh", "COPBrineLowHeatCircLow", "COPBrineHighHeatCircLow",
+        "HeatCircHighLimit", "BrineLowLimit",          "OutdoorTempMax",
+        "BrineHighLimit",   "HeatCircLowLimit"};
+    std::deque<std::string> names, fields; // the boxes' texts, which stay where they are
+    const auto field = [&](const std::string &box, const std::string &member) {
+        names.push_back(box);
+        fields.push_back(unit(member.c_str()));
+        return qeltest::BoxField{names.back().c_str(), fields.back().c_str()};
+    };
+    Page heatPump{"heat pump", 3, "HPtext_17", {}};
+    for (std::size_t i = 0; i < heatPumpFields.size(); ++i)
+        if (!heatPumpFields[i].empty()) // field 2 is the whole-number switch to run below a COP of 1
+            heatPump.boxes.push_back(field("HPtext_" + std::to_string(i), heatPumpFields[i]));
+    const Page pages[] = {
+        heatPump,
+        {"solar collector", 5, "DetailDataText_6",
+         {field("DetailDataText_1", "OutdoorTempMin"), field("DetailDataText_2", "SolarEfficiencyDiffuse"),
+          field("DetailDataText_3", "SolarEfficiencyDirect"), field("DetailDataText_4", "SolarMediaTemp"),
+          field("DetailDataText_5", "SolarUValue"), field("DetailDataText_6", "SolarMediaMass")}},
+        {"boiler by outdoor temperature", 2, "DetailDataText_3",
+         {field("DetailDataText_2", "OutdoorTempMin"), field("DetailDataText_3", "OutdoorTempMax")}},
+    };
+    for (const Page &page : pages) {
+        LibraryWindow f([&](PrimärEnergiUnits &u) {
+            u.TypeNr = page.copMenu == 5 ? 3 : 1;
+            u.COPMenyNr = static_cast<std::int16_t>(page.copMenu);
+            u.Heater_TypeNr = 1;
+            u.DoRad = 1;
+            u.Efficiency = 0.9f;
+        });
+        EXPECT_FALSE(f.get<QLineEdit>(page.shown)->isHidden()) << page.what;
+        EXPECT_EQ(qeltest::boxesBeyondTheirFields(*f.w, page.boxes), std::vector<std::string>{}) << page.what;
+    }
 }
 
 // The new unit's name follows the type chosen in the list, from the keyboard as a user chooses, until a

@@ -5,8 +5,13 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/forms/numeric_boxes.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/forms/v_cav.h"
 #include "platform/qt/form_controls.h"
+#include "project/field_catalogue.h"
+#include "project/input_ranges.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -18,9 +23,11 @@
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +209,51 @@ TEST_F(EditorFlowTest, TheProgramsFullFlowIsTheFlowAtTheTypedTemperature) {
     const std::string kept = text(*editor, "invalueMaxFlow");
     type(*editor, "invalue", 1, "18");
     EXPECT_EQ(text(*editor, "invalueMaxFlow"), kept);
+}
+
+// The full flow typed in the unit chosen beside it, at the most its box takes, reaches the project through
+// both OKs as a flow the run takes; a little more stays red and the editor's OK refuses it.
+TEST_F(EditorFlowTest, TheMostAFullFlowBoxTakesInItsUnitIsAFlowTheRunTakes) {
+    const auto figure = [](double v) {
+        std::ostringstream s;
+        s.precision(17);
+        s << v;
+        return s.str();
+    };
+    for (int unit : {0, 2, 7, 8, 9, 11}) {
+        SCOPED_TRACE(unit);
+        SetUp();
+        prompt.okBoxesAnswerThemselves();
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        QPointer<V_CAV> editor = w->editorWindow();
+        ASSERT_FALSE(editor.isNull());
+        choose(*editor, "SelSortMaxFlow", unit);
+        auto *box = editor->ctl<plat::TextBox>("MaxFlowExc");
+        double most = 0;
+        for (const NumericBoxes::Entry &e : numericBoxes(*editor).entries())
+            if (e.box == box)
+                most = e.range.high;
+        ASSERT_GT(most, 0);
+        type(*editor, "MaxFlowExc", -1, figure(most * 1.001).c_str());
+        EXPECT_TRUE(NumericBoxes::isMarked(box));
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_TRUE(editor->isVisible()) << "OK took a flow beyond the run's";
+        type(*editor, "MaxFlowExc", -1, figure(most).c_str());
+        EXPECT_FALSE(NumericBoxes::isMarked(box));
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(editor.isNull() || !editor->isVisible());
+        w->ctl<plat::CommandButton>("ok", 0)->click();
+        QApplication::processEvents();
+        // The extreme reached the project: within a rounding of the run's end, and taken by the run.
+        EXPECT_GT(project().Qe_SupplyAirFlow_Max(1), 0.99 * RangeOfField("Qe_SupplyAirFlow_Max(1)")->high);
+        for (const InputValueProblem &p : InputsOutOfRange(InputSourcesOf(openDocument())))
+            EXPECT_NE(p.label, "Qe_SupplyAirFlow_Max(1)") << p.text();
+    }
 }
 
 // Moved here from the editor's own tests when the climate correction got a switch of its own: the

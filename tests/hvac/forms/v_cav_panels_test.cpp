@@ -160,6 +160,53 @@ TEST_F(EditorPanelsWindowTest, EveryBoxTakesOnlyWhatTheRunTakesForItsField) {
     EXPECT_EQ(qeltest::boxesBeyondTheirFields(*w, boxes), std::vector<std::string>{});
 }
 
+// A flow typed in any unit the list beside it offers converts to no more than the run takes for its field:
+// the Part's conversions by hand for the editor's 1000 m², 2500 m³ and 100 % = 1.2 l/s m² (the full flow,
+// the largest of the flows); the box in l/s m² beside each takes the field's range itself.
+TEST_F(EditorPanelsWindowTest, AFlowInEveryUnitTakesOnlyWhatTheRunTakesForItsField) {
+    QPointer<V_CAV> w = open();
+    ASSERT_FALSE(w.isNull());
+    constexpr double area = 1000, volume = 2500, reference = 1.2;
+    const double perUnit[12] = {1,
+                                1 / 0.06,
+                                1 / 3.6,
+                                1 / area,
+                                1 / (60 * area),
+                                1000 / area,
+                                1 / (0.06 * area),
+                                1 / (3.6 * area),
+                                volume / (3.6 * area),
+                                reference / 100,
+                                1 / (2.119 * area),
+                                3.28 * 3.28 / 2.119};
+    struct Pair {
+        const char *shown, *base, *units;
+        int index;
+        const char *field;
+    };
+    const Pair pairs[] = {
+        {"MaxFlowExc", "invalueMaxFlow", "SelSortMaxFlow", -1, "Qe_SupplyAirFlow_Max(1)"},
+        {"MinFlowExc", "invalueMinFlow", "SelSortMinFlow", -1, "Qe_MinFlow(1, 0)"},
+        {"HygDayExc_0", "invalueHygDay_0", "SelSortHygDay", 0, "Qe_HygienFlow(1, 1)"},
+        {"HygNightExc_0", "invalueHygNight_0", "SelSortHygNight", 0, "Qe_HygienFlow(1, 2)"},
+        {"HygDayExc_1", "invalueHygDay_1", "SelSortHygDay", 1, "Qe_HygienFlow(1, 1)"},
+        {"HygNightExc_1", "invalueHygNight_1", "SelSortHygNight", 1, "Qe_HygienFlow(1, 2)"},
+    };
+    for (const Pair &p : pairs)
+        for (int unit = 0; unit <= 11; ++unit) {
+            auto *units = w->ctl<plat::ComboBox>(p.units, p.index);
+            units->setListIndex(unit);
+            emit units->activated(unit);
+            QApplication::processEvents();
+            ASSERT_EQ(units->currentIndex(), unit);
+            // Converted, then held as the field holds it: a Single.
+            const auto toField = [factor = perUnit[unit]](double v) { return double(float(v * factor)); };
+            EXPECT_EQ(qeltest::boxesBeyondTheirFields(*w, {{p.shown, p.field, toField}, {p.base, p.field}}),
+                      std::vector<std::string>{})
+                << p.units << " " << units->currentText().toStdString();
+        }
+}
+
 TEST_F(EditorPanelsWindowTest, WithoutCoolingTheCoolingChoicesAreCovered) {
     ws.ACForm[1] = 0;
     QPointer<V_CAV> w = open();
