@@ -12,11 +12,12 @@ namespace qel {
 
 namespace {
 
-// Sizes on paper, centimetres; the pictures are 96 dpi images of that size.
+// Sizes on paper, centimetres; the pictures are 96 dpi images of that size. The small diagrams of the
+// right column end inside the frame's border (19.7 cm), those of the lower row above its foot (28 cm).
 constexpr double kDiagramWidthCm = 17.5;
 constexpr double kDiagramHeightCm = 7.5;
-constexpr double kSmallWidthCm = 3.5;
-constexpr double kSmallHeightCm = 2.0;
+constexpr double kSmallWidthCm = 3.0;
+constexpr double kSmallHeightCm = 1.5;
 // The printout's file name, in the language of the moment.
 constexpr int kFileText = 9456;
 

@@ -72,6 +72,11 @@ TEST(HorizonPrintout, TheTableTheDiagramAndTheSmallDiagramsInTheirPlaces) {
         EXPECT_NEAR(pictures[1 + 2 * i][1], 23.8, 1e-9);
         EXPECT_NEAR(pictures[2 + 2 * i][1], 26.3, 1e-9);
     }
+    // Each inside the page frame: left of its border at 19.7 cm and above its foot line at 28 cm.
+    for (const std::vector<double> &p : pictures) {
+        EXPECT_LE(p[0] + p[2], 19.7) << p[0] << " " << p[1];
+        EXPECT_LE(p[1] + p[3], 28.0) << p[0] << " " << p[1];
+    }
     // The name once, in the page frame's title box (from 5.5 cm across, in the upper half of its 0.1 to 1.1
     // cm), not as a heading of the page's own below the frame's header band.
     ASSERT_EQ(titles, 1);

@@ -472,6 +472,7 @@ TEST_F(HorizonEditor, PrintsInTheProgramsPageFrameUnderItsNameAndNamesTheFileInT
         const qeltest::PdfWord *heading = back.find("Stopp");
         ASSERT_NE(heading, nullptr) << c.language;
         EXPECT_NEAR(heading->top, 5, 0.1) << c.language;
+        qeltest::keepFile(pdf, std::string("horizon_page_") + c.language + ".pdf");
         std::filesystem::remove(pdf);
     }
 }
