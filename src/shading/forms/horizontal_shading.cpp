@@ -461,12 +461,11 @@ void HorizontalShading::calculate(bool makesCurrent) {
 QString HorizontalShading::PrintIt() {
     const plat::PagePdf out =
         PrintHorizonToPdf(edit_, ui_->Coarse->isChecked() ? 1 : 0, module(),
-                          {.settings = context_.settings, .frameInputs = context_.frameInputs}, context_.print,
-                          context_.numbers);
+                          {.settings = context_.settings, .frameInputs = context_.frameInputs},
+                          context_.print, context_.numbers);
     if (out.file.isEmpty())
-        tell(QString::fromStdString(
-            plat::printFailedMessage(text(kNotPrintedText, "Horisonten kunde inte skrivas ut.").toStdString(),
-                                     out.error)));
+        tell(QString::fromStdString(plat::printFailedMessage(
+            text(kNotPrintedText, "Horisonten kunde inte skrivas ut.").toStdString(), out.error)));
     return out.file;
 }
 

@@ -73,7 +73,8 @@ void HorizontalShadingPrint::printValueLabels() {
 }
 
 void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
-                                     PrintJob &job, const PageFrameInputs &frame, const NumberFormat &format) {
+                                     PrintJob &job, const PageFrameInputs &frame,
+                                     const NumberFormat &format) {
     // Typed factors draw only the axes and sun paths, in the coordinates the diagram had; a page's
     // diagram never had any, so it starts from the sky map's.
     drw_.cls();
@@ -143,15 +144,21 @@ void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolu
 plat::PagePdf PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
                                 const HorizonPrint &job, const plat::PrintOutput &print,
                                 const NumberFormat &format) {
-    // One page: the document starts with the first drawing, not with an empty page before it.
-    const plat::PagePdf out = plat::printPageToPdf(
-        print.pdfPath(job.settings.Language().Strings(kFileText)), job.settings, 1,
-        [&](PrintJob &printJob, plat::PrinterCanvas &) {
+    // The page goes to the printer's PDF whatever the settings say of the preview: the windows that print
+    // it have no preview page. One page: the document starts with the first drawing, not with an empty
+    // page before it.
+    const QString pdf = print.pdfPath(job.settings.Language().Strings(kFileText));
+    PrinterProp &prints = job.settings.prints();
+    const Boolean preview = prints.preview;
+    prints.preview = False;
+    const plat::PagePdf out =
+        plat::printPageToPdf(pdf, job.settings, 1, [&](PrintJob &printJob, plat::PrinterCanvas &) {
             BeginPrintPage(printJob);
             HorizontalShadingPrint surface;
             surface.PrintIt(horizon, resolution, module, printJob, job.frameInputs(), format);
             return EndPrintDocument(printJob);
         });
+    prints.preview = preview;
     if (!out.file.isEmpty())
         print.tellPrinted({out.file});
     return out;

@@ -113,7 +113,8 @@ TEST(HorizonPrintout, GoesToAPdfInTheGivenFolder) {
     ShadingFactor h = horizonWithParts(2);
     ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
     const QString pdf =
-        PrintHorizonToPdf(h, 0, missing, {.settings = popt(), .frameInputs = [] { return PageFrameInputs{}; }},
+        PrintHorizonToPdf(h, 0, missing,
+                          {.settings = popt(), .frameInputs = [] { return PageFrameInputs{}; }},
                           plat::PrintOutput(folder.path().string()))
             .file;
     ASSERT_FALSE(pdf.isEmpty());

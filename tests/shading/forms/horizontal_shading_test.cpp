@@ -3,6 +3,7 @@
 
 #include "common/forms/file_dialog.h"
 #include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/horizon_editor_help.h"
 #include "shading/horizon_file.h"
@@ -475,6 +476,20 @@ TEST_F(HorizonEditor, PrintsInTheProgramsPageFrameUnderItsNameAndNamesTheFileInT
         qeltest::keepFile(pdf, std::string("horizon_page_") + c.language + ".pdf");
         std::filesystem::remove(pdf);
     }
+}
+
+TEST_F(HorizonEditor, APreviewLeftOnInTheSettingsStillPrintsThePageAndKeepsIt) {
+    // The window has no preview page: its print goes to the PDF, and the settings keep what they said.
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    qeltest::ScriptedPrompt printed;
+    printed.okBoxesAnswerThemselves();
+    context.print = plat::PrintOutput(dir.path().string(), printed);
+    qel::popt().prints().preview = qel::True;
+    HorizontalShading d(target, context);
+    child<QPushButton>(d, "Print")->click();
+    EXPECT_TRUE(qeltest::toldWhere(printed, (dir / "qel-horizon.pdf").string()));
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_EQ(qel::popt().prints().preview, qel::True);
 }
 
 TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
