@@ -459,17 +459,14 @@ void HorizontalShading::calculate(bool makesCurrent) {
 }
 
 QString HorizontalShading::PrintIt() {
-    QString file;
-    try {
-        file = PrintHorizonToPdf(edit_, ui_->Coarse->isChecked() ? 1 : 0, module(), context_.print,
-                                 context_.numbers);
-    } catch (const std::exception &e) {
-        tell(QString::fromStdString(e.what()));
-        return {};
-    }
-    if (file.isEmpty())
-        tell(text(kNotPrintedText, "Horisonten kunde inte skrivas ut."));
-    return file;
+    const plat::PagePdf out =
+        PrintHorizonToPdf(edit_, ui_->Coarse->isChecked() ? 1 : 0, module(),
+                          {.settings = context_.settings, .frameInputs = context_.frameInputs},
+                          context_.print, context_.numbers);
+    if (out.file.isEmpty())
+        tell(QString::fromStdString(plat::printFailedMessage(
+            text(kNotPrintedText, "Horisonten kunde inte skrivas ut.").toStdString(), out.error)));
+    return out.file;
 }
 
 void HorizontalShading::PutToTheProgram(int row) {

@@ -8,6 +8,7 @@
 #include "common/services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/print_output.h"
+#include "printing/page_frame.h"
 #include "shading/horizon_calculation.h"
 
 #include <QMessageBox>
@@ -69,6 +70,10 @@ public:
         RequiredFunction<std::string(int)> text;
         // The file dialog of the horizon's Load and Save.
         WindowDesktop &desktop;
+        // The printout's print job: its settings, whose language names the file, and its page frame's
+        // header boxes.
+        ProgramSettings &settings;
+        RequiredFunction<PageFrameInputs()> frameInputs;
 
         bool collectors() const { return collectorsPartOfYear.has_value(); }
     };

@@ -3,17 +3,23 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/vb.h"
+#include "printing/print_job.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
 namespace qel {
 
 namespace {
 
-// Sizes on paper, centimetres; the pictures are 96 dpi images of that size.
+// Sizes on paper, centimetres; the pictures are 96 dpi images of that size. The small diagrams of the
+// right column end inside the frame's border (19.7 cm), those of the lower row above its foot (28 cm).
 constexpr double kDiagramWidthCm = 17.5;
 constexpr double kDiagramHeightCm = 7.5;
-constexpr double kSmallWidthCm = 3.5;
-constexpr double kSmallHeightCm = 2.0;
+constexpr double kSmallWidthCm = 3.0;
+constexpr double kSmallHeightCm = 1.5;
+// The printout's file name, in the language of the moment.
+constexpr int kFileText = 9456;
 
 int pixels(double cm) {
     return static_cast<int>(cm / 2.54 * 96 + 0.5);
@@ -67,7 +73,8 @@ void HorizontalShadingPrint::printValueLabels() {
 }
 
 void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
-                                     Canvas &page, const NumberFormat &format) {
+                                     PrintJob &job, const PageFrameInputs &frame,
+                                     const NumberFormat &format) {
     // Typed factors draw only the axes and sun paths, in the coordinates the diagram had; a page's
     // diagram never had any, so it starts from the sky map's.
     drw_.cls();
@@ -75,15 +82,13 @@ void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolu
     DRAW_(horizon, *this, *this, resolution, module, format);
     printValueLabels();
 
-    page.scaleCentimetres(0, 0);
+    // The frame carries the horizon's name in its two-line title box, the second line empty.
+    PrintPageFrame(job, frame, horizon.Name, kReportHeader, std::string());
+    Canvas &page = job.pageCanvas();
     page.setForeColor(kBlack);
     page.setFontName("Arial");
-    page.setFontSize(14);
     page.setFontBold(true);
-    page.setCurrentX(1.6);
-    page.setCurrentY(2);
-    page.printText(horizon.Name);
-
+    page.setFontItalic(false);
     page.setFontSize(8);
     constexpr double left = 1.6;
     page.setCurrentX(left + columnLeft(2));
@@ -136,16 +141,27 @@ void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolu
     }
 }
 
-QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
-                          const plat::PrintOutput &print, const NumberFormat &format) {
-    const QString pdf = print.pdfPath("qel-horisont.pdf");
-    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-    HorizontalShadingPrint surface;
-    surface.PrintIt(horizon, resolution, module, printer, format);
-    if (!printer.endDoc())
-        return {};
-    print.tellPrinted({pdf});
-    return pdf;
+plat::PagePdf PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
+                                const HorizonPrint &job, const plat::PrintOutput &print,
+                                const NumberFormat &format) {
+    // The page goes to the printer's PDF whatever the settings say of the preview: the windows that print
+    // it have no preview page. One page: the document starts with the first drawing, not with an empty
+    // page before it.
+    const QString pdf = print.pdfPath(job.settings.Language().Strings(kFileText));
+    PrinterProp &prints = job.settings.prints();
+    const Boolean preview = prints.preview;
+    prints.preview = False;
+    const plat::PagePdf out =
+        plat::printPageToPdf(pdf, job.settings, 1, [&](PrintJob &printJob, plat::PrinterCanvas &) {
+            BeginPrintPage(printJob);
+            HorizontalShadingPrint surface;
+            surface.PrintIt(horizon, resolution, module, printJob, job.frameInputs(), format);
+            return EndPrintDocument(printJob);
+        });
+    prints.preview = preview;
+    if (!out.file.isEmpty())
+        print.tellPrinted({out.file});
+    return out;
 }
 
 } // namespace qel

@@ -20,6 +20,12 @@
 
 namespace qel {
 
+namespace {
+
+constexpr int kNotPrintedText = 7649; // "The horizon could not be printed."
+
+} // namespace
+
 class HorizontalShadingW1::Window : public HorizonWindow {
 public:
     explicit Window(Ui::HorizontalShadingW1 &ui) : ui_(ui) {}
@@ -102,16 +108,16 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         close();
     });
     connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
-        QString why = QStringLiteral("Horisonten kunde inte skrivas ut.");
-        try {
-            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.print,
-                                   context_.numbers)
-                     .isEmpty())
-                return;
-        } catch (const std::exception &e) {
-            why += QStringLiteral(" ") + QString::fromStdString(e.what());
-        }
-        context_.tell(why);
+        const plat::PagePdf out =
+            PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_),
+                              {.settings = context_.settings, .frameInputs = context_.frameInputs},
+                              context_.print, context_.numbers);
+        if (!out.file.isEmpty())
+            return;
+        std::string failed = context_.text(kNotPrintedText);
+        if (failed.empty())
+            failed = "Horisonten kunde inte skrivas ut.";
+        context_.tell(QString::fromStdString(plat::printFailedMessage(failed, out.error)));
     });
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] {
         target_.CopyOf(edit_);

@@ -202,7 +202,7 @@ void ProgramWindowPrintPages::horizonPage(PrintJob &job, HorizonKind kind) {
         kind == HorizonKind::Building ? projectObjects().ShadingWindow : projectObjects().ShadingCollector;
     horizon.Name = kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare";
     HorizontalShadingPrint surface;
-    surface.PrintIt(horizon, 0, sunPathModule(), job.pageCanvas(),
+    surface.PrintIt(horizon, 0, sunPathModule(), job, programPageFrameInputs(programDayType()),
                     ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
 }
 

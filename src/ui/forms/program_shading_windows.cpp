@@ -7,6 +7,7 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/settings_globals.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/shading_windows_state.h"
 #include "shading/sun_path_module.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_desktop.h"
 #include "ui/forms/program_heat_windows.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/windows_state_access.h"
 
 #include <QMessageBox>
@@ -49,7 +51,9 @@ HorizontalShading::Context horizonContext(std::function<void()> accepted) {
         .tell = [services](const QString &message) { services.tell(plat::toStdString(message)); },
         .numbers = services.numberFormat(),
         .text = [services](int n) { return services.text(n); },
-        .desktop = programDesktop()};
+        .desktop = programDesktop(),
+        .settings = popt(),
+        .frameInputs = [] { return programPageFrameInputs(1); }};
     if (climate().ProjectClimate)
         c.latitude = climate().ProjectClimate->Latitude;
     return c;

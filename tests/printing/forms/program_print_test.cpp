@@ -411,6 +411,31 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
     }
 }
 
+// The print selection's two horizon pages, each in the page frame under its horizon's name (its title box
+// from 5.5 to 11 cm across, the name in its upper line above 0.6 cm), numbered as the run's pages 1 and 2.
+TEST_F(ProgramPrint, TheHorizonPagesOfAPrintRunAreFramedAndNumbered) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHorizonBuilding, kBoxHorizonCollectors});
+        const char *const names[] = {"byggnad", "solfångare"};
+        int k = 0;
+        for (const auto &pdf : pdfs)
+            for (int p = 1; p <= pdf.pages; ++p) {
+                ASSERT_LT(k, 2) << language;
+                const qeltest::PdfWord *title = pdf.find(names[k], p);
+                ASSERT_NE(title, nullptr) << language << " page " << k + 1;
+                EXPECT_GT(title->left, 5.5) << language << " page " << k + 1;
+                EXPECT_LT(title->right, 11) << language << " page " << k + 1;
+                EXPECT_LT(title->bottom, 0.7) << language << " page " << k + 1;
+                ++k;
+                const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(pdf, p, "-");
+                EXPECT_EQ(n.foot, k) << language << " page " << k;
+                EXPECT_EQ(n.footTotal, 2) << language << " page " << k;
+            }
+        EXPECT_EQ(k, 2) << language;
+    }
+}
+
 // The results row's power heading says the design power came from its menu exactly when it was entered by
 // hand there, in the language in use (its last word).
 TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {

@@ -3,12 +3,15 @@
 
 #include "common/forms/file_dialog.h"
 #include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "shading/horizon_editor_help.h"
 #include "shading/horizon_file.h"
 #include "shading/sun_path_module.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +21,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "support/pdf_words.h"
+#include "support/shipped_program.h"
 #include "support/told_where.h"
 #include "support/qt_answering_desktop.h"
 #include <cstdlib>
@@ -45,6 +50,7 @@ protected:
         return found;
     }
 
+    qel::ScopedProgramState program; // the printout's settings and page frame
     qeltest::TempDir dir;
     qel::SunPathModule noModule{dir.path() / "none"};
     ShadingFactor target;
@@ -57,7 +63,9 @@ protected:
                                      .ask = [this](const QString &) { return answer; },
                                      .tell = [this](const QString &t) { told.push_back(t.toStdString()); },
                                      .text = [](int) { return std::string(); },
-                                     .desktop = desktop};
+                                     .desktop = desktop,
+                                     .settings = qel::popt(),
+                                     .frameInputs = [] { return qel::programPageFrameInputs(1); }};
         c.latitude = 59;
         return c;
     }
@@ -407,6 +415,7 @@ TEST_F(HorizonEditor, FactorRowsGoToTheProjectsWindowGroups) {
 }
 
 TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     qeltest::ScriptedPrompt told;
     told.okBoxesAnswerThemselves();
     context.print = plat::PrintOutput(dir.path().string(), told);
@@ -427,6 +436,60 @@ TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
     EXPECT_EQ(target.WorkingMode, 1);
     EXPECT_EQ(switched, 1);
     EXPECT_EQ(accepted, 0); // the reset horizon is no accepted edit
+}
+
+TEST_F(HorizonEditor, PrintsInTheProgramsPageFrameUnderItsNameAndNamesTheFileInTheSessionsLanguage) {
+    // Layout centimetres as the frame places them: its title box from 5.5 to 11 cm across, its title in
+    // the upper line, 0.1 to 0.6 cm; the foot "sida 1 (1)" at 28 cm; the table's heading at 5 cm.
+    const struct {
+        const char *language;
+        const char *file;
+    } cases[] = {{"English.cod", "qel-horizon.pdf"}, {"Svenska.cod", "qel-horisont.pdf"}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
+        qeltest::ScriptedPrompt told;
+        told.okBoxesAnswerThemselves();
+        context.print = plat::PrintOutput(dir.path().string(), told);
+        HorizontalShading d(target, context);
+        child<QPushButton>(d, "Print")->click();
+        const std::filesystem::path pdf = dir / c.file;
+        ASSERT_TRUE(qeltest::toldWhere(told, pdf.string())) << c.language;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened) << c.language;
+        EXPECT_EQ(back.pages, 1) << c.language;
+        // The window names the building's horizon "Horisont för byggnad".
+        const qeltest::PdfWord *title = back.find("byggnad");
+        ASSERT_NE(title, nullptr) << c.language;
+        EXPECT_GT(title->left, 5.5) << c.language;
+        EXPECT_LT(title->right, 11) << c.language;
+        EXPECT_LT(title->bottom, 0.7) << c.language;
+        EXPECT_NE(back.find("QEL"), nullptr) << c.language << ": the frame's product box";
+        const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+        EXPECT_EQ(n.foot, 1) << c.language;
+        EXPECT_EQ(n.footTotal, 1) << c.language;
+        const qeltest::PdfWord *foot = back.find("sida");
+        ASSERT_NE(foot, nullptr) << c.language;
+        EXPECT_NEAR(foot->top, 28, 0.3) << c.language;
+        const qeltest::PdfWord *heading = back.find("Stopp");
+        ASSERT_NE(heading, nullptr) << c.language;
+        EXPECT_NEAR(heading->top, 5, 0.1) << c.language;
+        qeltest::keepFile(pdf, std::string("horizon_page_") + c.language + ".pdf");
+        std::filesystem::remove(pdf);
+    }
+}
+
+TEST_F(HorizonEditor, APreviewLeftOnInTheSettingsStillPrintsThePageAndKeepsIt) {
+    // The window has no preview page: its print goes to the PDF, and the settings keep what they said.
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    qeltest::ScriptedPrompt printed;
+    printed.okBoxesAnswerThemselves();
+    context.print = plat::PrintOutput(dir.path().string(), printed);
+    qel::popt().prints().preview = qel::True;
+    HorizontalShading d(target, context);
+    child<QPushButton>(d, "Print")->click();
+    EXPECT_TRUE(qeltest::toldWhere(printed, (dir / "qel-horizon.pdf").string()));
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_EQ(qel::popt().prints().preview, qel::True);
 }
 
 TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {

@@ -1,8 +1,15 @@
 #include "shading/forms/horizontal_shading_w1.h"
 
+#include "settings/settings_globals.h"
 #include "shading/sun_path_module.h"
+#include "startup/program_state.h"
+#include "support/pdf_words.h"
+#include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "support/told_where.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -34,6 +43,7 @@ protected:
         box->insert(text);
     }
 
+    qel::ScopedProgramState program; // the printout's settings and page frame
     qeltest::TempDir dir;
     qel::SunPathModule noModule{dir.path() / "none"};
     ShadingFactor target;
@@ -50,7 +60,9 @@ protected:
             },
         .tell = [](const QString &message) { ADD_FAILURE() << message.toStdString(); },
         .text = [](int) { return std::string(); },
-        .desktop = qel::programDesktop()};
+        .desktop = qel::programDesktop(),
+        .settings = qel::popt(),
+        .frameInputs = [] { return qel::programPageFrameInputs(1); }};
     int accepted = 0;
 };
 
@@ -117,6 +129,30 @@ TEST_F(SimpleHorizon, LooksLikeAWorkingWindow) {
                 << controls[i]->objectName().toStdString() << " and "
                 << controls[j]->objectName().toStdString();
     }
+}
+
+TEST_F(SimpleHorizon, PrintsInTheProgramsPageFrameUnderItsNameNamedInTheSessionsLanguage) {
+    // The detailed editor's page: the frame's title box (5.5 to 11 cm across, its upper line above 0.6
+    // cm) holds the horizon's name, the foot "sida 1 (1)"; an English session names the file in English.
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
+    qeltest::ScriptedPrompt told;
+    told.okBoxesAnswerThemselves();
+    context.print = plat::PrintOutput(dir.path().string(), told);
+    HorizontalShadingW1 d(target, context);
+    child<QPushButton>(d, "PrintIt")->click();
+    const std::filesystem::path pdf = dir / "qel-horizon.pdf";
+    ASSERT_TRUE(qeltest::toldWhere(told, pdf.string()));
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+    ASSERT_TRUE(back.opened);
+    EXPECT_EQ(back.pages, 1);
+    const qeltest::PdfWord *title = back.find("byggnad");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->left, 5.5);
+    EXPECT_LT(title->right, 11);
+    EXPECT_LT(title->bottom, 0.7);
+    const qeltest::PrintedPageNumber n = qeltest::printedPageNumber(back, 1, "-");
+    EXPECT_EQ(n.foot, 1);
+    EXPECT_EQ(n.footTotal, 1);
 }
 
 } // namespace

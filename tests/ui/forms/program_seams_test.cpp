@@ -272,6 +272,11 @@ protected:
             REQUIRED(s, HorizontalShading::Context, c, optionalPutToProgram);
             REQUIRED(s, HorizontalShading::Context, c, optionalSwitchToSimple);
             s.wrong("HorizontalShading::Context", "collectors", c.collectors());
+            // The printout's job runs on the program's settings, its frame on the open project's header.
+            s.wrong("HorizontalShading::Context", "settings", &c.settings != &qel::popt());
+            s.wrong("HorizontalShading::Context", "frameInputs",
+                    qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
+                        std::filesystem::path(p.Ps_AktuelProjectFile).filename().string());
             if (const qel::ClimateClass *climate = qel::climate().ProjectClimate.get())
                 s.wrong("HorizontalShading::Context", "latitude", c.latitude != climate->Latitude);
             if (c.optionalPutToProgram) {
