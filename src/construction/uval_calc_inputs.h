@@ -2,6 +2,7 @@
 // What the layered-construction calculator reads and writes besides its own controls, handed over by
 // whoever opens it.
 #include "common/required_function.h"
+#include "construction/page_print.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,8 @@ struct UvalCalcInputs {
     const std::int16_t &envelopeDialog;        // the envelope dialog open now: 2 facade, 3 roof, 4 base
     int programYear;
     RequiredFunction<void()> libraryChanged; // the material table editor wrote the library: saved at the end
+    // The material table editor's printout, on settings above.
+    RequiredFunction<PageFrameInputs()> frameInputs;
 };
 
 } // namespace qel
