@@ -2,7 +2,6 @@
 // What the layered-construction calculator reads and writes besides its own controls, handed over by
 // whoever opens it.
 #include "common/required_function.h"
-#include "construction/page_print.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +10,7 @@ namespace qel {
 
 class ConstructionHost;
 class Material;
+struct PageFrameInputs;
 class ProgramSettings;
 class UValue_Class;
 struct EnvelopeValues;
