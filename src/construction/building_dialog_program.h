@@ -5,6 +5,7 @@
 // services its boxes and messages use.
 #include "common/required_function.h"
 #include "common/services.h"
+#include "construction/page_print.h"
 #include "platform/offset_array.h"
 
 #include <cstdint>
@@ -70,6 +71,8 @@ struct BuildingDialogProgram {
         leakCalculator;
     // The main window the dialog and its part dialogs stand centred on.
     WindowDesktop &desktop;
+    // The summary's and the thermal-bridge editor's printouts.
+    ConstructionPagePrint pagePrint;
 };
 
 } // namespace qel

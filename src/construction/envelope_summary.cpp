@@ -84,25 +84,9 @@ void printEnvelopeSummary(Canvas &page, const EnvelopeSummaryTable &t,
     constexpr double kLeft = 1.6, kTop = 5.0; // cm: where the table starts
     constexpr double kCaptionWidth = 5.6;     // cm: letter and caption
     constexpr double kColumnWidth = 1.55, kRowHeight = 0.55;
-    const double widthCm = page.pixelWidth() / page.dotsPerInch() * 2.54;
-    const double heightCm = page.pixelHeight() / page.dotsPerInch() * 2.54;
-    page.scaleCentimetres(0, 0);
     page.setForeColor(kBlack);
     page.setDrawWidth(1);
     page.setFontName("Arial");
-
-    // The page frame: a border, the title and the page number.
-    page.box(1, 1, widthCm - 1, heightCm - 1, false);
-    page.setFontSize(14);
-    page.setFontBold(true);
-    page.setCurrentX(kLeft);
-    page.setCurrentY(1.6);
-    page.printText(kEnvelopeSummaryTitle);
-    page.setFontSize(8);
-    page.setFontBold(false);
-    page.setCurrentX(widthCm - 1.6 - page.textWidth("1"));
-    page.setCurrentY(1.6);
-    page.printText("1");
 
     const auto rightAligned = [&page](const std::string &text, double right, double y) {
         page.setCurrentX(right - page.textWidth(text));

@@ -35,8 +35,8 @@ EnvelopeSummaryTable fillEnvelopeSummary(const EnvelopeValues &w, UmClass &bridg
 // Four decimals below 1, three below 10, two below 100, one below 1000, none from 1000 on.
 std::string formatByMagnitude(double v, const NumberFormat &format);
 
-// The printed summary, one page in centimetres: a frame with the title "Sammanställning av Uvärden" and
-// page 1, then the table with its captions and the cells the panel shows, in the panel's number form.
+// The printed summary's table below the page frame titled "Sammanställning av Uvärden", on a canvas in
+// layout centimetres: its captions and the cells the panel shows, in the panel's number form.
 inline constexpr const char *kEnvelopeSummaryTitle = "Sammanställning av Uvärden";
 void printEnvelopeSummary(Canvas &page, const EnvelopeSummaryTable &t,
                           const std::array<std::string, EnvelopeSummaryTable::kColumns> &columnHeads,

@@ -10,6 +10,7 @@ namespace qel {
 
 class ConstructionHost;
 class Material;
+struct PageFrameInputs;
 class ProgramSettings;
 class UValue_Class;
 struct EnvelopeValues;
@@ -25,6 +26,8 @@ struct UvalCalcInputs {
     const std::int16_t &envelopeDialog;        // the envelope dialog open now: 2 facade, 3 roof, 4 base
     int programYear;
     RequiredFunction<void()> libraryChanged; // the material table editor wrote the library: saved at the end
+    // The material table editor's printout, on settings above.
+    RequiredFunction<PageFrameInputs()> frameInputs;
 };
 
 } // namespace qel

@@ -6,9 +6,11 @@
 #include "startup/data_libraries.h"
 #include "startup/main_module_globals.h"
 
+#include <utility>
+
 namespace qel {
 
-UvalCalcInputs openProjectUvalCalcInputs() {
+UvalCalcInputs openProjectUvalCalcInputs(RequiredFunction<PageFrameInputs()> frameInputs) {
     ConstructionGlobals &g = constructionGlobals();
     return {project(),
             g.BuildingDialogValues,
@@ -18,7 +20,8 @@ UvalCalcInputs openProjectUvalCalcInputs() {
             g.StoredWall,
             mainModule().Bygg_konActive,
             projectGlobals().ProgramYear,
-            [] { dataLibraries().MaterialLibChanged = vb::vbTrue; }};
+            [] { dataLibraries().MaterialLibChanged = vb::vbTrue; },
+            std::move(frameInputs)};
 }
 
 } // namespace qel

@@ -97,7 +97,7 @@ TEST_F(EnvelopeSummaryFill, CellsAreFormattedByMagnitude) {
 
 namespace {
 
-TEST_F(EnvelopeSummaryFill, ThePrintoutHoldsTheTitleCaptionsAndTheShownCellsOnly) {
+TEST_F(EnvelopeSummaryFill, ThePrintedTableHoldsTheCaptionsAndTheShownCellsOnly) {
     const EnvelopeSummaryTable t = fillEnvelopeSummary(w, bridges);
     std::array<std::string, R::kColumns> heads{"Tak", "S", "Ö", "V", "N", "Platta", "Summa"};
     std::array<std::string, R::kRows> captions;
@@ -105,6 +105,8 @@ TEST_F(EnvelopeSummaryFill, ThePrintoutHoldsTheTitleCaptionsAndTheShownCellsOnly
         captions[static_cast<size_t>(r)] = "rad " + std::string(1, static_cast<char>('A' + r));
     // A4 at 96 dpi.
     qel::RecordingCanvas page(794, 1123);
+    // In layout centimetres, as the page frame leaves the printer.
+    page.scaleCentimetres(0, 0);
     printEnvelopeSummary(page, t, heads, captions, machineNumberFormat());
 
     std::vector<std::string> texts;
@@ -115,7 +117,8 @@ TEST_F(EnvelopeSummaryFill, ThePrintoutHoldsTheTitleCaptionsAndTheShownCellsOnly
             placed.emplace(call.text, call.args);
         }
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front(), kEnvelopeSummaryTitle);
+    // The title is the page frame's.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEnvelopeSummaryTitle)), 0);
     for (const std::string expected : {"Tak", "Summa", "rad A", "rad O", "85.00", "29.00", "0.2900"})
         EXPECT_TRUE(placed.contains(expected)) << expected;
     // Roof: A 85, B 0.2, C 10, D 1.2, G 0.29, H 29, K 5, M 29, N 0.29, O 100 and the zeros of I, J, L;

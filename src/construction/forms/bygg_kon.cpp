@@ -9,13 +9,16 @@
 #include "construction/forms/building_model_binding.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/framed_print.h"
 #include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
-#include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
 #include "project/project_model.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/sol_sk_par.h"
@@ -29,6 +32,9 @@ using plat::toQString;
 using plat::toStdString;
 
 namespace {
+
+// The summary printout's file name, in the language of the moment.
+constexpr int kSummaryFileText = 9460;
 
 // The window's own OK: the model goes into the project, the runs wait until the window has closed.
 class WindowHost : public BuildingDialogHost {
@@ -611,21 +617,23 @@ std::string Bygg_kon::UMPrint_Click() {
     std::array<std::string, EnvelopeSummaryTable::kRows> captions;
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         captions[static_cast<size_t>(r)] = toStdString(RowCaption_.at(static_cast<size_t>(r))->text());
-    // The printer, or a PDF where there is none, as the bridge editor's printouts.
+    // The printer, or a PDF where there is none, as the bridge editor's printouts: one page in the
+    // program's page frame under the summary's title with an empty second line, numbered as its one page.
     const ConstructionDialogHooks &hooks = dialogHooks();
-    const QString pdf = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
-                                                   : QString::fromStdString(hooks.printPdfPath);
-    plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
-                                                          : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
-    // The document starts with the first drawing; a new page before it would leave page 1 empty.
-    printEnvelopeSummary(printer, t, heads, captions, services().numberFormat());
-    if (!printer.endDoc()) {
-        ask(services().text(7636) +
-            toStdString(printer.errorString())); // "The summary could not be printed: "
+    const ConstructionPagePrint &print = program_.pagePrint;
+    const FramedPrintOutcome out =
+        printFramedPages(hooks, print, program_.language().Strings(kSummaryFileText), 1, [&](PrintJob &job) {
+            BeginPrintPage(job);
+            PrintPageFrame(job, print.frameInputs(), kEnvelopeSummaryTitle, kReportHeader, std::string());
+            printEnvelopeSummary(job.printerCanvas(), t, heads, captions, services().numberFormat());
+            return EndPrintDocument(job);
+        });
+    if (!out.written) {
+        ask(services().text(7636) + out.error); // "The summary could not be printed: "
         return {};
     }
-    hooks.print.tellPrinted(printer.writtenFiles());
-    return printer.printsToPdf() ? toStdString(printer.pdfPath()) : std::string("printer");
+    hooks.print.tellPrinted(out.files);
+    return out.toPdf ? toStdString(out.pdf) : std::string("printer");
 }
 
 std::shared_ptr<UmClass> Bygg_kon::LocalCooldbrige() {
@@ -689,7 +697,7 @@ void Bygg_kon::unloadSteps() {
 
 BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
     return {program.language, program.programYear, program.constructionHost, program.services,
-            program.windows, program.desktop};
+            program.windows,  program.desktop,     program.pagePrint};
 }
 
 Bygg_kon &showBygg_kon(const BuildingDialogProgram &program) {

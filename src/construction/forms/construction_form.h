@@ -38,7 +38,7 @@ struct EnvelopeTarget {
 // The common dialogs, one set per program state, which each window is given by its opener. Left empty, the Qt
 // dialogs answer.
 struct ConstructionDialogHooks {
-    // Where printouts go when no printer is used, and the user told so: "QEL print.pdf" in its folder.
+    // Where printouts go when no printer is used, and the user told so: each its own PDF in its folder.
     plat::PrintOutput print;
     // The PDF's whole path instead; empty: as print says.
     std::string printPdfPath;

@@ -15,6 +15,9 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/vb.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_edit_uval.h"
@@ -24,10 +27,16 @@
 
 namespace qel {
 
+namespace {
+// The printout's file name, in the language of the moment.
+constexpr int kFileText = 9463;
+} // namespace
+
 Edit_Uval::Edit_Uval(State &state, Material &library, const Services &services, const Language &language,
-                     RequiredFunction<void(const std::map<int, int> &)> accepted, QWidget *parent)
+                     ConstructionPagePrint print, RequiredFunction<void(const std::map<int, int> &)> accepted,
+                     QWidget *parent)
     : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), services_(services),
-      language_(language), accepted_(std::move(accepted)), edit_(services) {
+      language_(language), print_(std::move(print)), accepted_(std::move(accepted)), edit_(services) {
     ui_ = std::make_unique<Ui::Edit_Uval>();
     ui_->setupUi(this);
     adoptControls();
@@ -176,7 +185,7 @@ void Edit_Uval::ater_Click() {
 }
 
 QString Edit_Uval::skriv_Click() {
-    const QString pdf = state_.print.pdfPath("qel-materialtabell.pdf");
+    const QString pdf = state_.print.pdfPath(print_.settings.Language().Strings(kFileText));
     QWidget *panel = ui_->Utskr_panel->asWidget();
     abortPrint_ = false;
     printing_ = true;
@@ -187,24 +196,19 @@ QString Edit_Uval::skriv_Click() {
         QCoreApplication::processEvents();
         return abortPrint_;
     });
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    // Each page in the program's page frame with the short header under the table's title, numbered of
+    // the pages on paper (a stopped printout ends early).
+    const auto draw = [&](PrintJob &job, plat::PrinterCanvas &) {
         for (size_t p = 0; p < pages.size(); ++p) {
-            // The document opens with its first page; a new page only between pages.
             if (p > 0)
-                printer.newPage();
-            printer.scaleCentimetres(0, 0);
+                NewPrintPage(job);
+            BeginPrintPage(job);
+            PrintPageFrame(job, print_.frameInputs(), services_.text(681), 0);
+            Canvas &printer = job.printerCanvas();
             printer.setForeColor(kBlack);
             printer.setFontName("Arial");
-            // The page frame: the title over a ruled head.
-            printer.setFontSize(12);
-            printer.setFontBold(true);
-            printer.setCurrentX(2);
-            printer.setCurrentY(1);
-            printer.printText(services_.text(681));
             printer.setFontBold(false);
-            printer.line(2, 1.7, 19, 1.7);
+            printer.setFontItalic(false);
             printer.setFontSize(8);
             for (const PrintCell &cell : pages[p].cells) {
                 printer.setCurrentX(cell.x);
@@ -212,18 +216,18 @@ QString Edit_Uval::skriv_Click() {
                 printer.printText(cell.text);
             }
         }
-        written = printer.endDoc();
-    } catch (const std::exception &) {
-        written = false;
-    }
+        return EndPrintDocument(job);
+    };
+    const plat::PagePdf out =
+        plat::printPageToPdf(pdf, print_.settings, static_cast<std::int32_t>(pages.size()), draw);
     panel->hide();
     printing_ = false;
-    if (!written) {
+    if (out.file.isEmpty()) {
         services_.prompt().messageBox(services_.text(7731));
         return {};
     }
-    state_.print.tellPrinted({pdf});
-    return pdf;
+    state_.print.tellPrinted({out.file});
+    return out.file;
 }
 
 void Edit_Uval::ok_k_Click() {
@@ -242,6 +246,7 @@ void showEdit_Uval(ConstructionWindowsState &windows, Uval_calc &calculator) {
     slot.unload();
     Edit_Uval &w = slot.load(
         calculator.inputs().library, calculator.services(), settings->Language(),
+        ConstructionPagePrint{*settings, calculator.inputs().frameInputs},
         [calc, settings, changed = calculator.inputs().libraryChanged](const std::map<int, int> &moved) {
             changed();
             for (int k = 0; k <= 11; ++k) {

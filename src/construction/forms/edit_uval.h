@@ -5,6 +5,7 @@
 #include "common/required_function.h"
 #include "common/services.h"
 #include "construction/material_table_edit.h"
+#include "construction/page_print.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -35,8 +36,10 @@ public:
     };
     // accepted runs after OK wrote the library, with the new number of every material loaded (kRemoved
     // for a removed one). services: the texts, the numbers shown and typed, the questions.
+    // print: the printout's settings and page frame.
     Edit_Uval(State &state, Material &library, const Services &services, const Language &language,
-              RequiredFunction<void(const std::map<int, int> &)> accepted, QWidget *parent = nullptr);
+              ConstructionPagePrint print, RequiredFunction<void(const std::map<int, int> &)> accepted,
+              QWidget *parent = nullptr);
     ~Edit_Uval() override;
 
     MaterialTableEdit &edit() { return edit_; }
@@ -59,6 +62,7 @@ private:
     Material &library_;
     Services services_;
     const Language &language_;
+    ConstructionPagePrint print_;
     RequiredFunction<void(const std::map<int, int> &)> accepted_;
     MaterialTableEdit edit_;
     bool filling_ = false;

@@ -9,6 +9,7 @@
 #include "common/required_function.h"
 #include "construction/bridge_list_rows.h"
 #include "construction/forms/construction_form.h"
+#include "construction/page_print.h"
 #include "construction/um_class.h"
 
 #include <QPointer>
@@ -67,6 +68,7 @@ struct BridgeEditorInputs {
     Services services;                            // the numbers shown and typed, the questions
     ConstructionWindowsState &windows;            // the one editor the program keeps
     WindowDesktop &desktop;                       // the main window it stands centred on
+    ConstructionPagePrint pagePrint;              // its printouts
 };
 
 class UmItegated : public ConstructionForm {
@@ -128,6 +130,9 @@ public:
     void UMPrint_Click();
 
     plat::TabControl *tabs() const;
+
+private:
+    void printFramedPage(int fileText, int titleText, const std::function<void(Canvas &)> &content);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

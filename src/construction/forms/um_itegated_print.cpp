@@ -4,11 +4,12 @@
 #include "construction/bridge_printout.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/framed_print.h"
 #include "construction/forms/shown_numbers.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/image_canvas.h"
-#include "platform/qt/print_output.h"
-#include "platform/qt/printer_canvas.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
 #include "settings/language.h"
 
 namespace qel {
@@ -21,30 +22,11 @@ std::string textOf(const Language &language, int n) {
     return language.Strings(n);
 }
 
-std::unique_ptr<plat::PrinterCanvas> openPrinter(const ConstructionDialogHooks &hooks) {
-    const QString path = hooks.printPdfPath.empty() ? hooks.print.pdfPath("QEL print.pdf")
-                                                    : QString::fromStdString(hooks.printPdfPath);
-    return std::make_unique<plat::PrinterCanvas>(
-        path, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
-                                   : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
-}
-
-// The page set-up and the page frame: centimetres from a 1 cm margin, the title as the page heading.
-void beginPage(plat::PrinterCanvas &page, const std::string &title) {
-    page.scaleCentimetres(-1, -1);
-    page.setFontName("Arial");
-    page.setFontSize(14);
-    page.setFontBold(true);
-    page.setCurrentX(1.6);
-    page.setCurrentY(1.5);
-    page.printText(title);
-    page.setFontBold(false);
-    page.setFontSize(10);
-    page.line(1.6, 2.6, 19, 2.6);
-}
+// The printouts' file names, in the language of the moment.
+constexpr int kInputFileText = 9461, kSummaryFileText = 9462;
 
 // A table drawn into a picture of its own height, placed at (left, top) at its own size.
-void placePicture(plat::PrinterCanvas &page, const plat::ImageCanvas &picture, double left, double top) {
+void placePicture(Canvas &page, const plat::ImageCanvas &picture, double left, double top) {
     const double width = picture.pixelWidth() * 15.0 / kTwipsPerCm;
     const double height = picture.pixelHeight() * 15.0 / kTwipsPerCm;
     page.paintPicture(picture.picture(), left, top, width, height);
@@ -93,6 +75,24 @@ std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang
 
 } // namespace
 
+// One page in the program's page frame under its title (a two-line title box, its second line empty),
+// numbered as the one page it is; content draws the rest. A page that could not be printed says why.
+void UmItegated::printFramedPage(int fileText, int titleText, const std::function<void(Canvas &)> &content) {
+    const Language &lang = state_.inputs->language();
+    const ConstructionPagePrint &print = state_.inputs->pagePrint;
+    const FramedPrintOutcome out =
+        printFramedPages(dialogHooks(), print, textOf(lang, fileText), 1, [&](PrintJob &job) {
+            BeginPrintPage(job);
+            PrintPageFrame(job, print.frameInputs(), textOf(lang, titleText), kReportHeader, std::string());
+            content(job.printerCanvas());
+            return EndPrintDocument(job);
+        });
+    if (!out.written)
+        ask(services().text(7654) + out.error); // "The page could not be printed: "
+    else
+        dialogHooks().print.tellPrinted(out.files);
+}
+
 void UmItegated::PrinHole_Click() {
     const Language &lang = state_.inputs->language();
     UmClass &u = working();
@@ -100,42 +100,28 @@ void UmItegated::PrinHole_Click() {
     if (counts[0] < 1 && counts[1] < 1 && counts[2] < 1) {
         if (ask(textOf(lang, 4389), MsgButtons::YesNo, textOf(lang, 4390)) != MsgResult::Yes)
             return;
-        auto page = openPrinter(dialogHooks());
-        beginPage(*page, textOf(lang, 4388));
-        if (!page->endDoc())
-            ask(services().text(7654) +
-                page->errorString().toStdString()); // "The page could not be printed: "
-        else
-            dialogHooks().print.tellPrinted(page->writtenFiles());
+        printFramedPage(kInputFileText, 4388, [](Canvas &) {});
         return;
     }
-    auto page = openPrinter(dialogHooks());
-    beginPage(*page, textOf(lang, 4388));
     const auto layout = inputPageLayout(counts[0], counts[1], counts[2], [&counts](int kind) {
         return bridgeTableHeightTwips(counts[kind]) / kTwipsPerCm;
     });
-    for (const PlacedTable &t : layout) {
-        const auto picture = t.kind == kSummaryTable
-                                 ? summaryTable(u, lang, state_.inputs->host, services())
-                                 : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind], lang,
-                                               state_.inputs->host, services());
-        placePicture(*page, *picture, t.left, t.top);
-    }
-    if (!page->endDoc())
-        ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
-    else
-        dialogHooks().print.tellPrinted(page->writtenFiles());
+    printFramedPage(kInputFileText, 4388, [&](Canvas &page) {
+        for (const PlacedTable &t : layout) {
+            const auto picture = t.kind == kSummaryTable
+                                     ? summaryTable(u, lang, state_.inputs->host, services())
+                                     : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind], lang,
+                                                   state_.inputs->host, services());
+            placePicture(page, *picture, t.left, t.top);
+        }
+    });
 }
 
 void UmItegated::UMPrint_Click() {
     const Language &lang = state_.inputs->language();
-    auto page = openPrinter(dialogHooks());
-    beginPage(*page, textOf(lang, 4393));
-    placePicture(*page, *summaryTable(working(), lang, state_.inputs->host, services()), 1.6, 5);
-    if (!page->endDoc())
-        ask(services().text(7654) + page->errorString().toStdString()); // "The page could not be printed: "
-    else
-        dialogHooks().print.tellPrinted(page->writtenFiles());
+    printFramedPage(kSummaryFileText, 4393, [&](Canvas &page) {
+        placePicture(page, *summaryTable(working(), lang, state_.inputs->host, services()), 1.6, 5);
+    });
 }
 
 } // namespace qel

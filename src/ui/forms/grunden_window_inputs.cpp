@@ -540,7 +540,7 @@ ConstructionCalculators programConstructionCalculators() {
             .buildingValues = constructionGlobals().BuildingDialogValues,
             .slabSettings = popt().UvalBase(),
             .winList = programWinList,
-            .uvalCalc = [] { return openProjectUvalCalcInputs(); },
+            .uvalCalc = [] { return openProjectUvalCalcInputs([] { return programPageFrameInputs(1); }); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
             .solarShade = programSolarShadeContext,
             .windows = constructionWindows(),

@@ -15,6 +15,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_shading_windows.h"
 #include "ui/forms/windows_state_access.h"
 
@@ -53,7 +54,8 @@ BuildingDialogProgram programBuildingDialogContext() {
                 [](CalcLeakForm::Transfer transfer, const Services &services, QWidget *owner) {
                     showCalcLeakForm(hvacWindows().calcLeakForm(), std::move(transfer), services, owner);
                 },
-            .desktop = programDesktop()};
+            .desktop = programDesktop(),
+            .pagePrint = {.settings = popt(), .frameInputs = [] { return programPageFrameInputs(1); }}};
 }
 
 } // namespace qel

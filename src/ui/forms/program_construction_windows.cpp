@@ -12,6 +12,7 @@
 #include "startup/program_state.h"
 #include "startup/uval_calc_inputs.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/windows_state_access.h"
 
 namespace qel {
@@ -32,7 +33,7 @@ ControlledAreaProgram programControlledAreaContext() {
 }
 
 UvalCalcProgram programUvalCalcContext() {
-    return {.inputs = openProjectUvalCalcInputs(),
+    return {.inputs = openProjectUvalCalcInputs([] { return programPageFrameInputs(1); }),
             .services = programServices(),
             .windows = constructionWindows(),
             .desktop = programDesktop()};

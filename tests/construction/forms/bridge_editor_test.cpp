@@ -28,6 +28,7 @@
 #include "support/source_dir.h"
 #include "support/told_where.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 #include <filesystem>
 
 namespace {
@@ -42,8 +43,12 @@ const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 // What the main window hands the editor: the settings' language and the project's rules year.
 qel::BridgeEditorInputs programInputs() {
     return {[]() -> qel::Language & { return qel::popt().Language(); },
-            [] { return qel::projectGlobals().ProgramYear; }, qel::constructionHost(), qel::programServices(),
-            qel::constructionWindows(), qel::programDesktop()};
+            [] { return qel::projectGlobals().ProgramYear; },
+            qel::constructionHost(),
+            qel::programServices(),
+            qel::constructionWindows(),
+            qel::programDesktop(),
+            {.settings = qel::popt(), .frameInputs = [] { return qel::programPageFrameInputs(1); }}};
 }
 
 // An envelope dialog that keeps its own working summary.
@@ -347,8 +352,9 @@ std::string inflatedStreams(const std::string &pdf) {
     return all;
 }
 
-// Where the printed page puts its pictures: their top-left corners in the page content, in cm from the
-// printer's 1 cm page margin (the PDF is drawn at 600 dpi).
+// Where the printed page puts its pictures: their top-left corners in the page content, in the layout
+// centimetres the page frame and its content share (the PDF is drawn at 600 dpi, from the printable area's
+// corner; the settings here move it by no printer offset).
 std::vector<std::pair<double, double>> placedPictures(const std::string &pdf) {
     static const std::regex picture(
         R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm\n\d+ 0 0 -\d+ 0 \d+ cm /Im\d+\s+Do)");
@@ -357,8 +363,8 @@ std::vector<std::pair<double, double>> placedPictures(const std::string &pdf) {
     constexpr double pixelsPerCm = 600 / 2.54;
     for (auto it = std::sregex_iterator(content.begin(), content.end(), picture);
          it != std::sregex_iterator(); ++it)
-        placed.emplace_back(qeltest::parseDouble((*it)[3].str()) / pixelsPerCm - 1,
-                            qeltest::parseDouble((*it)[4].str()) / pixelsPerCm - 1);
+        placed.emplace_back(qeltest::parseDouble((*it)[3].str()) / pixelsPerCm,
+                            qeltest::parseDouble((*it)[4].str()) / pixelsPerCm);
     return placed;
 }
 

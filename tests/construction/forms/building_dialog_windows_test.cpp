@@ -7,6 +7,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
+#include "construction/envelope_summary.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
@@ -23,6 +24,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -576,6 +578,62 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     EXPECT_EQ(b.UMPrint_Click(), hooks.printPdfPath);
     for (const qeltest::AskedQuestion &q : prompt.asked())
         EXPECT_EQ(q.text.rfind("PDF: ", 0), 0u) << q.text; // where the summary went, and nothing else
+}
+
+// The summary's and the bridge editor's printouts, each from its window's button: one page in the program's
+// page frame under its title, numbered "sida 1 (1)" at its foot, and named in the language of the moment.
+TEST_F(BuildingDialogWindows, TheSummaryAndBridgePrintoutsAreFramedNumberedAndNamedInTheLanguage) {
+    UmData().setLength_Bridge_Nr(1);
+    UmData().setLength_Bridge_Name(1, "Balcony slab");
+    ConstructionDialogHooks &hooks = constructionWindows().constructionDialogHooks();
+    hooks.printToPdfOnly = true;
+    struct Print {
+        const char *form, *button;
+        const char *english, *swedish;
+        std::string title; // as the language has it
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(language);
+        popt().GetAdress().Language().Filename = language;
+        std::string file = language;
+        ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+        const bool swedish = std::string(language) == "Svenska.cod";
+        const fs::path folder = root.path() / language;
+        fs::create_directories(folder);
+        hooks.print = plat::PrintOutput(folder.string(), prompt);
+        showBygg_kon(building());
+        click("Bygg_kon", "RefView");
+        click("Bygg_kon", "BRIGES");
+        ASSERT_TRUE(openForm("UmItegated"));
+        const Print prints[] = {
+            {"Bygg_kon", "UMPrint", "qel-u-values.pdf", "qel-u-varden.pdf", kEnvelopeSummaryTitle},
+            {"UmItegated", "PrinHole", "qel-thermal-bridges.pdf", "qel-koldbryggor.pdf", languageText(4388)},
+            {"UmItegated", "UMPrint", "qel-thermal-bridge-summary.pdf", "qel-koldbryggor-sammanfattning.pdf",
+             languageText(4393)},
+        };
+        for (const Print &p : prints) {
+            SCOPED_TRACE(std::string(p.form) + "." + p.button);
+            const fs::path pdf = folder / (swedish ? p.swedish : p.english);
+            click(p.form, p.button);
+            ASSERT_TRUE(fs::exists(pdf));
+            qeltest::keepFile(pdf, pdf.filename().string());
+            EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string()));
+            const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+            ASSERT_EQ(back.pages, 1);
+            EXPECT_TRUE(qeltest::numberedAsThePaper(back, "-"));
+            EXPECT_NE(back.find("QEL"), nullptr) << "the frame's product box";
+            // The title's first word in the frame's title box, at its top.
+            const std::string first = p.title.substr(0, p.title.find(' '));
+            const qeltest::PdfWord *title = back.find(first);
+            ASSERT_NE(title, nullptr) << p.title;
+            EXPECT_GT(title->left, 5.4);
+            EXPECT_LT(title->top, 0.7);
+        }
+        openForm("UmItegated")->close();
+        openForm("Bygg_kon")->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 class WindowTypeList : public BuildingDialogWindows {

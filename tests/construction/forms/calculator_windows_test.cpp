@@ -17,11 +17,12 @@
 #include "startup/program_state.h"
 #include "startup/uval_calc_inputs.h"
 #include "support/helper_fakes.h"
+#include "support/qt_answering_desktop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
-#include "support/qt_answering_desktop.h"
-#include "ui/forms/windows_state_access.h"
 #include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
+#include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -29,6 +30,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The layered calculator's inputs as the program hands them over.
+qel::UvalCalcInputs programUvalCalcInputs() {
+    return qel::openProjectUvalCalcInputs([] { return qel::programPageFrameInputs(1); });
+}
 
 // The construction-specification dialog as a calculator sees it: a window named "ConstructSpec" with a
 // public SetUVal taking the value as text.
@@ -177,7 +183,7 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
 // ---- Layered construction -------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     EXPECT_EQ(w.find<plat::Label>("resultat")->Caption(), "5.88");
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
@@ -192,7 +198,7 @@ TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
 }
 
 TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     w.selectRow(2);
     w.chooseMaterial(24); // library material 23, λ 0.055, 100 mm
@@ -211,7 +217,7 @@ TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
 
 TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
     qel::project().Qe_Roof(2) = 0.3f;
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     w.find<plat::CheckBox>("Ry_chk")->setValue(0);
     w.find<plat::CheckBox>("Ri_chk")->setValue(0);
@@ -225,7 +231,7 @@ TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
 }
 
 TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     w.selectRow(0);
     w.chooseMaterial(24);
@@ -242,7 +248,7 @@ TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
 
 TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     FakeConstructSpec spec;
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop(), &spec, 1);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
     w.find<plat::CommandButton>("buidquit")->click();
@@ -251,7 +257,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     EXPECT_TRUE(runs.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::Uval_calc &later = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &later = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                                qel::programServices(), qel::programDesktop());
     later.array<plat::CheckBox>("Var")(0)->setValue(1);
     later.find<plat::CommandButton>("buidquit")->click();
@@ -261,7 +267,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
 
 TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
     qel::mainModule().Bygg_konActive = 3;
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(0)->Value(), 1);
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(5)->Value(), 0);
@@ -271,7 +277,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
     qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     w.selectRow(0);
     w.chooseMaterial(2);
@@ -302,7 +308,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFilesAreAskedOfTheWindowsOwnDesktop
     qeltest::TempDir dir;
     qeltest::AnsweringDesktop desktop; // the program's file dialog fails the test if asked
     desktop.answers = {(dir / "own.qem").string(), (dir / "own.qem").string()};
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), desktop);
     w.selectRow(0);
     w.chooseMaterial(24); // library material 23
@@ -330,7 +336,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
     // Two names alike in their first 22 characters: only the whole name tells them apart.
     qel::MaterialLib().Lists(2).Name = "Concrete, reinforced (1 % steel)";
     qel::MaterialLib().Lists(3).Name = "Concrete, reinforced (2 % steel)";
-    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), qel::openProjectUvalCalcInputs(),
+    qel::Uval_calc &w = qel::showUval_calc(qel::constructionWindows(), programUvalCalcInputs(),
                                            qel::programServices(), qel::programDesktop());
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     w.selectRow(0);
@@ -476,12 +482,12 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     EXPECT_NEAR(otherDialog.Base(2), 0.504f, 1e-6);
     untouched("slab into the building dialog");
 
-    qel::UvalCalcInputs onOther = qel::openProjectUvalCalcInputs();
-    qel::Uval_calc &layered = qel::showUval_calc(qel::constructionWindows(),
-                                                 {other, otherDialog, onOther.settings, onOther.library,
-                                                  onOther.host, onOther.storedWall, onOther.envelopeDialog,
-                                                  onOther.programYear, onOther.libraryChanged},
-                                                 qel::programServices(), qel::programDesktop());
+    qel::UvalCalcInputs onOther = programUvalCalcInputs();
+    qel::Uval_calc &layered = qel::showUval_calc(
+        qel::constructionWindows(),
+        {other, otherDialog, onOther.settings, onOther.library, onOther.host, onOther.storedWall,
+         onOther.envelopeDialog, onOther.programYear, onOther.libraryChanged, onOther.frameInputs},
+        qel::programServices(), qel::programDesktop());
     layered.array<plat::CheckBox>("Var")(0)->setValue(1);
     layered.find<plat::CommandButton>("buidquit")->click();
     EXPECT_FLOAT_EQ(other.Qe_Roof(2), 5.88f);

@@ -7,14 +7,22 @@
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/pdf_words.h"
 #include "support/scripted_prompt.h"
+#include "support/source_dir.h"
+#include "support/test_env.h"
+#include "ui/forms/program_page_frame.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <filesystem>
 
 #include "support/told_where.h"
 #include <gtest/gtest.h>
@@ -28,6 +36,12 @@ protected:
     EditUvalWindow() {
         language.Parent = &languageParent;
         state->prompt = &prompt;
+        // The printout's file name and page frame come from the program's language.
+        popt().GetAdress().Language().Dir =
+            (std::filesystem::path(QEL_SOURCE_DIR) / "data" / "Language").string();
+        popt().GetAdress().Language().Filename = "English.cod";
+        std::string file = "English.cod";
+        EXPECT_EQ(popt().Language().SetLanguage(file), 2);
         prompt.okBoxesAnswerThemselves();
         lib.NrOfMaterial = 3;
         lib.Lists(-1).Name = "none";
@@ -38,8 +52,10 @@ protected:
             lib.Lists(i).Thickness = 20;
         }
         lib.Lists(2).Types = kAirGap;
-        w = std::make_unique<Edit_Uval>(windowState, lib, programServices(prompt), language,
-                                        [this](const std::map<int, int> &m) { moved = m; });
+        w = std::make_unique<Edit_Uval>(
+            windowState, lib, programServices(prompt), language,
+            ConstructionPagePrint{popt(), [] { return programPageFrameInputs(1); }},
+            [this](const std::map<int, int> &m) { moved = m; });
         w->show();
     }
     void choose(int row) { w->ctl<plat::ListBox>("lmaterial")->setCurrentRow(row); }
@@ -143,9 +159,28 @@ TEST_F(EditUvalWindow, SeventyOneMaterialsTakeTwoPagesAndAStopEndsThePrintoutAtO
     windowState.print = plat::PrintOutput(folder.path().toStdString());
     while (w->edit().n() < 70)
         w->ctl<plat::CommandButton>("Addera")->click();
-    EXPECT_EQ(pdfPages(w->skriv_Click()), 2);
+    const QString pdf = w->skriv_Click();
+    EXPECT_EQ(pdfPages(pdf), 2);
+    qeltest::keepFile(pdf.toStdString(), "material_table_two_pages.pdf");
+    // Each page in the program's page frame under the table's title, numbered of the two: "sida 1 (2)",
+    // "sida 2 (2)"; under the frame's band the headings, and the 71st row (number 70) heads page 2.
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    ASSERT_EQ(back.pages, 2);
+    EXPECT_TRUE(qeltest::numberedAsThePaper(back, "-"));
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_NE(back.find("Material", p), nullptr) << "the title, page " << p;
+        EXPECT_NE(back.find("QEL", p), nullptr) << "the frame's product box, page " << p;
+    }
+    const qeltest::PdfWord *heading = back.find("Thickness", 2), *row = back.find("70", 2);
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(heading->top, 2.5, 0.15);
+    EXPECT_NEAR(row->top, 3, 0.15);
+    // A stop during page 1 leaves that page alone, numbered as the one page on paper.
     QTimer::singleShot(0, w.get(), [this] { w->ctl<plat::CommandButton>("abrutskr")->click(); });
-    EXPECT_EQ(pdfPages(w->skriv_Click()), 1);
+    const qeltest::PdfReadBack stopped = qeltest::readPdf(w->skriv_Click().toStdString());
+    EXPECT_EQ(stopped.pages, 1);
+    EXPECT_TRUE(qeltest::numberedAsThePaper(stopped, "-"));
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "ui/forms/program_building_dialog.h"
 #include "startup/data_libraries.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -28,10 +27,12 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
+#include "ui/forms/program_building_dialog.h"
 #include "ui/forms/program_construction_windows.h"
+#include "ui/forms/program_desktop.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_window_contexts.h"
 #include "ui/forms/windows_state_access.h"
-#include "ui/forms/program_desktop.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,6 +43,11 @@
 #include <functional>
 
 namespace {
+
+// The layered calculator's inputs as the program hands them over.
+qel::UvalCalcInputs programUvalCalcInputs() {
+    return qel::openProjectUvalCalcInputs([] { return qel::programPageFrameInputs(1); });
+}
 
 namespace fs = std::filesystem;
 using namespace qel;
@@ -258,7 +264,10 @@ TEST_F(EnvelopeNumberBoxes, ARefusalIsShownWithTheMessagesTheWindowWasGiven) {
          }},
         // The drawn calculator, opened by the layered one with what that was given.
         {"Uval_calc_II", "ok",
-         [&] { showUval_calc(constructionWindows(), openProjectUvalCalcInputs(), given, programDesktop()).Altmenu_Click(); }},
+         [&] {
+             showUval_calc(constructionWindows(), programUvalCalcInputs(), given, programDesktop())
+                 .Altmenu_Click();
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.form);
