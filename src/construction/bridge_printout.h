@@ -5,7 +5,8 @@
 // in centimetres from the page origin; tables sit 1.6 cm from the left.
 //
 // The tables themselves are drawn into pictures: a bridge table is 975 twips of heading plus 240 twips
-// per entry high, the summary table 975 twips plus 240 per row.
+// per entry high, the summary table 975 twips plus 240 per row. Their texts fit their cells: a heading
+// wraps (and is set smaller where a word is too long for its column), a cell's text is set smaller.
 #include "common/canvas.h"
 #include "construction/bridge_list_rows.h"
 #include "construction/bridge_summary_table.h"
@@ -35,6 +36,9 @@ std::vector<PlacedTable> inputPageLayout(int points, int linears, int areas,
 // The height of a drawn table in twips.
 double bridgeTableHeightTwips(int entries);
 double summaryTableHeightTwips();
+// The width of a drawn table in twips: within the page frame's room from the tables' left edge.
+double bridgeTableWidthTwips(BridgeKind kind);
+double summaryTableWidthTwips();
 
 // The texts the tables are headed with (language texts the editor registers).
 struct BridgeTableTexts {

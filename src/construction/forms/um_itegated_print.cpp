@@ -32,6 +32,12 @@ void placePicture(Canvas &page, const plat::ImageCanvas &picture, double left, d
     page.paintPicture(picture.picture(), left, top, width, height);
 }
 
+// A picture as wide as its table and its right-hand rule (15 twips a pixel): it ends where the table
+// does, inside the page frame.
+int pictureWidth(double tableTwips) {
+    return static_cast<int>(tableTwips / 15) + 1;
+}
+
 BridgeTableTexts tableTexts(BridgeKind kind, const Language &lang) {
     BridgeTableTexts t;
     const int titles[3] = {4134, 4135, 4136};
@@ -49,7 +55,7 @@ std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int 
                                                ConstructionHost &host, const Services &services) {
     const std::string sign = decimalSign(services);
     auto picture = std::make_unique<plat::ImageCanvas>(
-        static_cast<int>(11000 / 15), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
+        pictureWidth(bridgeTableWidthTwips(kind)), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
     drawBridgeTable(*picture, u, kind, tableTexts(kind, lang), {sign, sign == "," ? " " : ","},
                     host.envelopeValues(u.Mode), services.prompt());
     return picture;
@@ -67,7 +73,7 @@ std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang
         t.columns[static_cast<size_t>(p)] = textOf(lang, columns[p]);
     for (int r = 0; r < 15; ++r)
         t.rows[static_cast<size_t>(r)] = textOf(lang, rows[r]);
-    auto picture = std::make_unique<plat::ImageCanvas>(static_cast<int>(11300 / 15),
+    auto picture = std::make_unique<plat::ImageCanvas>(pictureWidth(summaryTableWidthTwips()),
                                                        static_cast<int>(summaryTableHeightTwips() / 15));
     drawSummaryTable(*picture, table, t, decimalSign(services));
     return picture;

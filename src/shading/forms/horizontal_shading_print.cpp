@@ -32,6 +32,9 @@ const char *const kCaptions[10] = {
     "Direkt Norrl faktor",       "Diffus Horisontell faktor", "Diffus  Söder faktor", "Diffus Österl faktor",
     "Diffus Väster faktor",      "Diffus Norrl faktor"};
 
+// The least room between a heading and the next column's, cm.
+constexpr double kHeadingGapCm = 0.1;
+
 // Left edge of table column c, centimetres from the table's left.
 double columnLeft(int c) {
     if (c == 0)
@@ -97,11 +100,21 @@ void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolu
     page.setCurrentX(left + columnLeft(7));
     page.setCurrentY(5);
     page.printText("Stopp");
+    // The headings at the largest size up to 8 pt at which each leaves a gap before the next column.
+    for (double size = 8; size > 5; size -= 0.5) {
+        bool fit = true;
+        for (int c = 0; c < 11; ++c)
+            fit = fit && page.textWidth(kHeadings[c]) <= columnLeft(c + 1) - columnLeft(c) - kHeadingGapCm;
+        if (fit)
+            break;
+        page.setFontSize(size - 0.5);
+    }
     for (int c = 0; c < 12; ++c) {
         page.setCurrentX(left + columnLeft(c));
         page.setCurrentY(5.45);
         page.printText(kHeadings[c]);
     }
+    page.setFontSize(8);
     page.setFontBold(false);
     const std::string &sign = format.decimalSign;
     for (int n = 0; n <= horizon.NrOfPart(); ++n) {

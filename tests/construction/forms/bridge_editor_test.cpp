@@ -11,6 +11,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
+#include "support/pdf_words.h"
 #include "support/helper_fakes.h"
 #include "support/qt_event_waits.h"
 #include "support/scripted_prompt.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <vector>
 
@@ -413,6 +415,92 @@ TEST_F(BridgeEditor, PrintedTablesStackWithTheirGapAndTheSummaryAtItsPlace) {
     EXPECT_NEAR(placed[1].second, pointsEnd + 0.3, 0.01) << "the linears after the points";
     EXPECT_NEAR(placed[2].second, pointsEnd + 0.3 + (975 + 45 * 240) / 567.0 + 0.3, 0.01)
         << "the areas after the linears";
+}
+
+// Where the printed page puts its pictures and how large they are: their boxes in layout centimetres, as
+// placedPictures reads them.
+struct PictureBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+std::vector<PictureBox> placedPictureBoxes(const std::string &pdf) {
+    static const std::regex picture(
+        R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm\n(\d+) 0 0 -(\d+) 0 \d+ cm /Im\d+\s+Do)");
+    const std::string content = inflatedStreams(pdf);
+    std::vector<PictureBox> placed;
+    constexpr double pixelsPerCm = 600 / 2.54;
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+        const auto number = [&](int i) { return qeltest::parseDouble((*it)[i].str()); };
+        PictureBox box;
+        box.left = number(3) / pixelsPerCm;
+        box.top = number(4) / pixelsPerCm;
+        box.right = box.left + std::fabs(number(1) * number(5)) / pixelsPerCm;
+        box.bottom = box.top + std::fabs(number(2) * number(6)) / pixelsPerCm;
+        placed.push_back(box);
+    }
+    return placed;
+}
+
+// Two bridges of each kind as the editor enters them: counted on every part of the envelope, the base
+// (the tables' last column) too.
+void enterEveryKind(UmItegated &w) {
+    for (int kind = 0; kind < 3; ++kind)
+        for (int i = 0; i < 2; ++i) {
+            w.Add_Click(static_cast<BridgeKind>(kind));
+            w.PointOK_Click(kind);
+        }
+    qel::UmClass &u = w.working();
+    for (int b = 1; b <= 2; ++b)
+        for (int d = 0; d < 6; ++d) {
+            u.setPoint_Bridge_NumberPerDirection(d, b, 12.5f);
+            u.setLength_Bridge_NumberPerDirection(d, b, 12.5f);
+            u.setArea_Bridge_NumberPerDirection(d, b, 12.5f);
+        }
+}
+
+TEST_F(BridgeEditor, PrintedTablesEndInsideThePageFrameWithTheirLastColumn) {
+    // The frame's border runs at 19.7 cm across, its foot at 28 cm down; the paper ends at 20.3 cm.
+    constexpr double border = 19.7, foot = 28, paperEdge = 20.3;
+    qeltest::TempDir dir;
+    const fs::path pdf = dir / "bridges.pdf";
+    qel::constructionWindows().constructionDialogHooks().printPdfPath = pdf.string();
+    qel::constructionWindows().constructionDialogHooks().printToPdfOnly = true;
+    prompt.okBoxesAnswerThemselves();
+    for (const char *language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        qel::popt().setDefinedLanguageProperty(language);
+        UmItegated &w = openSeparate();
+        enterEveryKind(w);
+        const struct {
+            const char *page;
+            void (UmItegated::*print)();
+            size_t pictures;
+        } pages[] = {{"input", &UmItegated::PrinHole_Click, 4}, {"summary", &UmItegated::UMPrint_Click, 1}};
+        for (const auto &p : pages) {
+            SCOPED_TRACE(p.page);
+            fs::remove(pdf);
+            (w.*p.print)();
+            ASSERT_TRUE(fs::exists(pdf));
+            qeltest::keepFile(pdf, std::string("bridge_") + p.page + "_" + language + ".pdf");
+            const std::vector<PictureBox> placed = placedPictureBoxes(qeltest::readAll(pdf));
+            ASSERT_EQ(placed.size(), p.pictures);
+            const qeltest::PdfPageImage page = qeltest::renderPdfPage(pdf, 1, 150);
+            ASSERT_GT(page.width, 0);
+            for (size_t i = 0; i < placed.size(); ++i) {
+                const PictureBox &b = placed[i];
+                EXPECT_NEAR(b.left, 1.6, 0.01) << i;
+                EXPECT_LT(b.right, border) << i;
+                EXPECT_LT(b.bottom, foot) << i;
+                // Nothing of the table lies between the frame's border and the paper's edge, and its last
+                // column (the base, or the summary's total) is printed: its rule or texts within the last
+                // part's width of the picture.
+                EXPECT_EQ(page.darkest(border + 0.1, b.top, paperEdge, b.bottom), 255) << i;
+                EXPECT_LT(page.darkest(b.right - 1.2, b.top + 1.3, b.right - 0.2, b.bottom), 128) << i;
+            }
+        }
+        w.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(BridgeEditor, AdministrationButtonsOnlyTell) {
