@@ -2,17 +2,19 @@
 // activation and printouts.
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "construction/bridge_printout.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/figures.h"
-#include "support/pdf_words.h"
 #include "support/helper_fakes.h"
+#include "support/pdf_words.h"
 #include "support/qt_event_waits.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -23,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "support/source_dir.h"
@@ -498,6 +502,129 @@ TEST_F(BridgeEditor, PrintedTablesEndInsideThePageFrameWithTheirLastColumn) {
                 EXPECT_LT(page.darkest(b.right - 1.2, b.top + 1.3, b.right - 0.2, b.bottom), 128) << i;
             }
         }
+        w.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A table's picture that keeps each text written on it, its box in twips measured in the font it is drawn
+// in, and how far right its rules reach.
+class WrittenPicture : public plat::ImageCanvas {
+public:
+    struct Written {
+        std::string text;
+        double left, top, right, bottom;
+        bool bold;
+    };
+    using plat::ImageCanvas::ImageCanvas;
+    std::vector<Written> written;
+    double rulesRight = 0;
+
+protected:
+    void drawText(const std::string &text, double x, double y, const qel::TextExtent &extent) override {
+        // 96 dpi: 15 twips a pixel.
+        written.push_back({text, x, y, x + extent.width * 15, y + extent.height * 15, fontBold()});
+        plat::ImageCanvas::drawText(text, x, y, extent);
+    }
+    void drawLine(double x1, double y1, double x2, double y2, qel::RgbColor color) override {
+        rulesRight = std::max({rulesRight, x1, x2});
+        plat::ImageCanvas::drawLine(x1, y1, x2, y2, color);
+    }
+};
+
+bool overlap(const WrittenPicture::Written &a, const WrittenPicture::Written &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::vector<std::string> wordsOf(const std::string &text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+// What a drawn table must hold: every text within the room the page frame leaves it, its headings (the
+// plain texts above its first rule) apart from each other and each whole, no two texts of a row on each
+// other, and the last column's heading and texts there.
+void expectWholeAndApart(const WrittenPicture &p, const std::vector<std::string> &headings,
+                         const std::string &lastHeading, const std::string &lastCellText) {
+    // From the tables' left edge at 1.6 cm to the frame's border at 19.7 cm.
+    constexpr double room = (19.7 - 1.6) / 2.54 * 1440;
+    constexpr double firstRule = 975 - 240;
+    EXPECT_LE(p.rulesRight, room);
+    std::vector<WrittenPicture::Written> heads;
+    std::vector<std::string> headWords;
+    for (const auto &w : p.written) {
+        EXPECT_LE(w.right, room) << w.text;
+        if (!w.bold && w.top < firstRule) {
+            heads.push_back(w);
+            for (const std::string &word : wordsOf(w.text))
+                headWords.push_back(word);
+        }
+    }
+    for (size_t i = 0; i < p.written.size(); ++i)
+        for (size_t j = i + 1; j < p.written.size(); ++j)
+            EXPECT_FALSE(overlap(p.written[i], p.written[j]))
+                << "\"" << p.written[i].text << "\" and \"" << p.written[j].text << "\"";
+    for (const std::string &h : headings)
+        for (const std::string &word : wordsOf(h))
+            EXPECT_NE(std::find(headWords.begin(), headWords.end(), word), headWords.end())
+                << "\"" << word << "\" of the heading \"" << h << "\"";
+    const auto last = std::find_if(heads.begin(), heads.end(), [&](const auto &w) {
+        return lastHeading.rfind(w.text, 0) == 0 || w.text == lastHeading;
+    });
+    ASSERT_NE(last, heads.end()) << lastHeading;
+    int below = 0;
+    for (const auto &w : p.written)
+        below += w.top > firstRule && w.text == lastCellText && w.left >= last->left - 1;
+    EXPECT_GE(below, 1) << "\"" << lastCellText << "\" under \"" << lastHeading << "\"";
+}
+
+TEST_F(BridgeEditor, DrawnTablesKeepTheirHeadingsApartAndWholeInsideTheFramesRoom) {
+    qel::EnvelopeValues &values = qel::constructionGlobals().BuildingDialogValues;
+    for (const char *language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        qel::popt().setDefinedLanguageProperty(language);
+        const qel::Language &lang = qel::popt().Language();
+        const auto text = [&lang](int n) { return lang.Strings(n); };
+        UmItegated &w = openSeparate();
+        enterEveryKind(w);
+        qel::UmClass &u = w.working();
+        // The pictures as wide as the page allows: from 1.6 cm to the paper's edge.
+        const int pixels = static_cast<int>((21 - 1.6) / 2.54 * 96);
+        // The editor's headings of each kind: title, name, value, size, the six parts.
+        const int titles[3] = {4134, 4135, 4136}, valueTexts[3] = {4159, 4144, 4168};
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            qel::BridgeTableTexts t;
+            t.title = text(titles[kind]);
+            t.name = text(4141);
+            t.value = text(valueTexts[kind]);
+            t.size = text(kind == 1 ? 4195 : 4196);
+            for (int d = 0; d < 6; ++d)
+                t.parts[static_cast<size_t>(d)] = text(4180 + d);
+            WrittenPicture picture(pixels, static_cast<int>(qel::bridgeTableHeightTwips(2) / 15));
+            qel::drawBridgeTable(picture, u, static_cast<BridgeKind>(kind), t, {".", ","}, values, prompt);
+            std::vector<std::string> headings = {t.name, t.value};
+            if (kind != 0)
+                headings.push_back(t.size);
+            headings.insert(headings.end(), t.parts.begin(), t.parts.end());
+            expectWholeAndApart(picture, headings, t.parts[5], "12.5");
+        }
+        u.IntegratedCalc(1, values);
+        qel::SummaryTableTexts t;
+        const int columns[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
+        const int rows[15] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
+                              4373, 4374, 4375, 4376, 4377, 4378, 4379};
+        for (size_t p = 0; p < 7; ++p)
+            t.columns[p] = text(columns[p]);
+        for (size_t r = 0; r < 15; ++r)
+            t.rows[r] = text(rows[r]);
+        WrittenPicture picture(pixels, static_cast<int>(qel::summaryTableHeightTwips() / 15));
+        qel::drawSummaryTable(picture, qel::makeBridgeSummaryTable(values, u), t, ".");
+        // The total of the south wall's 100 m² (row A, O): 100.
+        expectWholeAndApart(picture, {t.columns.begin(), t.columns.end()}, t.columns[6], "100");
         w.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
