@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/pdf_words.h"
 #include "support/shipped_program.h"
 #include "support/told_where.h"
@@ -474,6 +477,72 @@ TEST_F(HorizonEditor, PrintsInTheProgramsPageFrameUnderItsNameAndNamesTheFileInT
         ASSERT_NE(heading, nullptr) << c.language;
         EXPECT_NEAR(heading->top, 5, 0.1) << c.language;
         qeltest::keepFile(pdf, std::string("horizon_page_") + c.language + ".pdf");
+        std::filesystem::remove(pdf);
+    }
+}
+
+TEST_F(HorizonEditor, PrintedTableHeadingsStandApartAndItsLastColumnEndsInsideTheFrame) {
+    // A part with a value in every column, the stop end's low density (the last column) too.
+    qel::ShadingFactorData forest;
+    forest.Name = "Skog";
+    forest.AngleLow = -90;
+    forest.TopAngleLow = 20;
+    forest.OpacTopAngleLow = 0.85f;
+    forest.BottomAngleLow = 5;
+    forest.OpacBottomAngleLow = 0.95f;
+    forest.AngleHigh = 90;
+    forest.TopAngleHigh = 25;
+    forest.OpacTopAngleHigh = 0.8f;
+    forest.BottomAngleHigh = 4;
+    forest.OpacBottomAngleHigh = 0.75f;
+    target.AddPart(forest);
+    // The frame's border runs at 19.7 cm; the headings' line at 5.45 cm, part 1's row at 6.5 cm.
+    constexpr double border = 19.7;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        qeltest::ScriptedPrompt printed;
+        printed.okBoxesAnswerThemselves();
+        context.print = plat::PrintOutput(dir.path().string(), printed);
+        HorizontalShading d(target, context);
+        child<QPushButton>(d, "Print")->click();
+        ASSERT_EQ(printed.asked().size(), 1u);
+        const std::string &tellsPdf = printed.asked()[0].text;
+        const std::filesystem::path pdf =
+            dir / (std::string(language) == "Svenska.cod" ? "qel-horisont.pdf" : "qel-horizon.pdf");
+        ASSERT_NE(tellsPdf.find(pdf.string()), std::string::npos) << tellsPdf;
+        const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+        ASSERT_TRUE(back.opened);
+        qeltest::keepFile(pdf, std::string("horizon_table_") + language + ".pdf");
+        std::vector<qeltest::PdfWord> headings, row;
+        for (const qeltest::PdfWord &w : back.words) {
+            if (std::fabs(w.top - 5.45) < 0.15)
+                headings.push_back(w);
+            if (std::fabs(w.top - 6.5) < 0.15)
+                row.push_back(w);
+        }
+        const auto byLeft = [](const qeltest::PdfWord &a, const qeltest::PdfWord &b) { return a.left < b.left; };
+        std::sort(headings.begin(), headings.end(), byLeft);
+        std::sort(row.begin(), row.end(), byLeft);
+        const std::vector<std::string> expected = {"Nr",        "Namn",   "Vinkel",    "Högvinkel",
+                                                   "HögTäthet", "LågVinkel", "LågTäthet", "Vinkel",
+                                                   "Högvinkel", "HögTäthet", "LågVinkel", "LågTäthet"};
+        std::string line; // headings that touch read back as one word
+        for (const auto &h : headings)
+            line += "[" + h.text + "]";
+        ASSERT_EQ(headings.size(), expected.size()) << line;
+        for (size_t c = 0; c < headings.size(); ++c) {
+            EXPECT_EQ(headings[c].text, expected[c]) << c;
+            if (c + 1 < headings.size()) {
+                EXPECT_LT(headings[c].right, headings[c + 1].left)
+                    << "\"" << headings[c].text << "\" runs into \"" << headings[c + 1].text << "\"";
+            }
+        }
+        EXPECT_LT(headings.back().right, border);
+        ASSERT_EQ(row.size(), 12u);
+        EXPECT_TRUE(row.back().text == "0.75" || row.back().text == "0,75") << row.back().text;
+        EXPECT_GE(row.back().left, headings.back().left - 0.01) << "under its heading";
+        EXPECT_LT(row.back().right, border);
         std::filesystem::remove(pdf);
     }
 }
