@@ -169,8 +169,8 @@ void drawBridgeTable(Canvas &c, UmClass &u, BridgeKind kind, const BridgeTableTe
     const bool hasSize = kind != BridgeKind::Point;
     // Column edges in twips: number, name, value, size, six parts; the kinds with a size give the name
     // less room so that the table fits the frame.
-    std::vector<double> x = hasSize ? std::vector<double>{0, 400, 2400, 4600, 5800}
-                                    : std::vector<double>{0, 400, 3400, 4600};
+    std::vector<double> x =
+        hasSize ? std::vector<double>{0, 400, 2400, 4600, 5800} : std::vector<double>{0, 400, 3400, 4600};
     const double part = (bridgeTableWidthTwips(kind) - x.back()) / 6;
     for (int d = 0; d < 6; ++d)
         x.push_back(x.back() + part);

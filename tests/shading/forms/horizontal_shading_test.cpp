@@ -521,10 +521,12 @@ TEST_F(HorizonEditor, PrintedTableHeadingsStandApartAndItsLastColumnEndsInsideTh
             if (std::fabs(w.top - 6.5) < 0.15)
                 row.push_back(w);
         }
-        const auto byLeft = [](const qeltest::PdfWord &a, const qeltest::PdfWord &b) { return a.left < b.left; };
+        const auto byLeft = [](const qeltest::PdfWord &a, const qeltest::PdfWord &b) {
+            return a.left < b.left;
+        };
         std::sort(headings.begin(), headings.end(), byLeft);
         std::sort(row.begin(), row.end(), byLeft);
-        const std::vector<std::string> expected = {"Nr",        "Namn",   "Vinkel",    "Högvinkel",
+        const std::vector<std::string> expected = {"Nr",        "Namn",      "Vinkel",    "Högvinkel",
                                                    "HögTäthet", "LågVinkel", "LågTäthet", "Vinkel",
                                                    "Högvinkel", "HögTäthet", "LågVinkel", "LågTäthet"};
         std::string line; // headings that touch read back as one word
