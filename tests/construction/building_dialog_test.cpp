@@ -3,9 +3,9 @@
 #include "common/helper_services.h"
 #include "construction/building_dialog.h"
 #include "construction/facade_fields.h"
+#include "construction_fixture.h"
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
-#include "construction_fixture.h"
 #include "support/helper_fakes.h"
 
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "loads/forms/extra_el_print.h"
-#include "project/field_catalogue.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "project/field_catalogue.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_extra_el.h"
@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char *kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 constexpr int kFieldCodes[] = {1, 2, 3, 5, 6, 7};
-constexpr const char *kDataFields[] = {"Qe_ExtraEl(0).Data_1", "Qe_ExtraEl(0).Data_2", "Qe_ExtraEl(0).Data_3"};
+constexpr const char *kDataFields[] = {"Qe_ExtraEl(0).Data_1", "Qe_ExtraEl(0).Data_2",
+                                       "Qe_ExtraEl(0).Data_3"};
 
 QString number(float v, const Services &services) {
     return QString::fromStdString(vb::CStr(v, services.numberFormat().decimalSign));

@@ -8,9 +8,10 @@
 //
 // A window whose OK refuses the value for a rule between its boxes (a sum, an order) stored nothing; those
 // are counted and named, not failed, as are the relations the run keeps between fields (a facade's doors
-// no larger than its wall) that one box's end alone breaks: neither is the box's own range. A window that keeps its values outside the project (a library, a
-// climate file, the program's settings) changes no field of the run: its OK leaves the project as it was,
-// and it is counted as such.
+// no larger than its wall) that one box's end alone breaks: neither is the box's own range. A window that
+// keeps its values outside the project (a library, a climate file, the program's settings) or only shows
+// or works out figures has no field of the run: its values leave the project as they found it, and those
+// windows are named.
 #include "common/forms/numeric_boxes.h"
 #include "every_window.h"
 #include "platform/qt/form.h"
@@ -22,10 +23,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -133,9 +134,10 @@ protected:
                 for (std::size_t i = 0; i < boxes->entries().size(); ++i) {
                     const NumericBoxes::Entry &e = boxes->entries()[i];
                     if (boxes->isReachable(e.box) && !e.unused && e.box->isEnabled() && !e.box->isReadOnly())
-                        found.push_back({w, name, i, name + "." + e.box->objectName().toStdString() + " (" +
-                                                          e.name() + ")",
-                                         e.range});
+                        found.push_back(
+                            {w, name, i,
+                             name + "." + e.box->objectName().toStdString() + " (" + e.name() + ")",
+                             e.range});
                 }
             });
             closeWindows();

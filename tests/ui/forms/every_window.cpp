@@ -137,7 +137,8 @@ std::vector<EveryWindow::WayIn> EveryWindow::waysIn() {
                             {"MNUBuilding_kon", "Bygg_kon", "DOORS"},
                             {"MNUBuilding_kon", "Bygg_kon", "CalcLeak"},
                             {"MNUVkv", "V_VAL", "WorkMode_0"}})
-        ways.push_back({std::string(b.form) + "." + b.button, [this, b](const Visit &visit) { behind(b.menu, b.form, b.button, visit); }});
+        ways.push_back({std::string(b.form) + "." + b.button,
+                        [this, b](const Visit &visit) { behind(b.menu, b.form, b.button, visit); }});
     return ways;
 }
 
