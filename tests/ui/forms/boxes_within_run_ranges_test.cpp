@@ -145,9 +145,10 @@ protected:
         return found;
     }
 
-    // The ends of a box's range a user can type: its high, and its low or a value just inside an open one.
+    // The ends of a box's range a user can type: its high, and its low or a value just inside an open one
+    // (a thousandth, as a run's lowest value of a quantity is seldom that near).
     static std::vector<std::string> endsOf(const InputRange &r) {
-        const double step = std::min(std::max(1e-3, (r.high - r.low) * 1e-3), (r.high - r.low) / 2);
+        const double step = std::min(1e-3, (r.high - r.low) / 2);
         return {number(r.high), number(r.lowOpen ? r.low + step : r.low)};
     }
 
