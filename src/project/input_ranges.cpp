@@ -438,8 +438,10 @@ const InputRange kMediaMass = kind("heat capacity", 0, 1e6, "Wh/K");
 const InputRange kInverseShare = kind("inverse share", 0, 1e6, "");
 const InputRange kRequirement = kind("requirement", 0, 1e4, ""); // kWh/m², W/(m²·K), kW, a zone's choice
 const InputRange kInputValue = kind("input value", 0, 1e6, "");
-// % per √K, below 0 when the second leakage value is the smaller.
-const InputRange kLeakageFactor = kind("factor", -100, 100, "% per √K");
+// % per √K, below 0 when the second leakage value is the smaller. The building dialog works it out of its
+// two leakages (the second at 20 K) when the first is above 0.01 1/h: the largest at 20 K over a first just
+// above 0.01 gives (5 / 0.01 - 1) / √20 × 100, some 11 158.
+const InputRange kLeakageFactor = kind("factor", -100, 1.2e4, "% per √K");
 
 struct KindRule {
     const char *name;

@@ -4,6 +4,8 @@
 #include "construction/building_dialog.h"
 #include "construction/facade_fields.h"
 #include "construction_fixture.h"
+#include "project/field_catalogue.h"
+#include "project/input_ranges.h"
 #include "support/helper_fakes.h"
 
 #include <cmath>
@@ -241,6 +243,22 @@ TEST_F(BuildingDialog, LeakageBelowTheFirstValueAsksAndNoMakesThemEqual) {
     EXPECT_EQ(m.Qe_Leakfakt, 0);
     EXPECT_EQ(storedLeakageFactor(0.01f, 0.5f), 0);
     EXPECT_NEAR(storedLeakageFactor(1, 2), 22.36f, 0.005f);
+}
+
+// The factor worked out of any two leakages the dialog's boxes take is one the run takes: the first just
+// above 0.01 (the last value that gives 0) with the second at its largest gives (5 / 0.01 - 1) / √20 × 100.
+TEST(BuildingDialogLeakage, EveryPairOfLeakagesTheBoxesTakeGivesAFactorTheRunTakes) {
+    const InputRange *first = FindInputRange("Qe_Leaking");
+    const InputRange *second = FindInputRange("Qe_Leaking2");
+    const InputRange *factor = RangeOfField("Qe_Leakfakt");
+    ASSERT_TRUE(first && second && factor);
+    const float justAbove = std::nextafter(0.01f, 1.0f);
+    for (float l0 : {0.0f, 0.01f, justAbove, 0.2f, static_cast<float>(first->high)})
+        for (float l20 : {0.0f, justAbove, 0.2f, static_cast<float>(second->high)}) {
+            const float f = storedLeakageFactor(l0, l20);
+            EXPECT_TRUE(factor->contains(f)) << l0 << ", " << l20 << ": " << f << " " << factor->rangeText();
+        }
+    EXPECT_NEAR(storedLeakageFactor(justAbove, 5), (5 / 0.01 - 1) / std::sqrt(20.0) * 100, 0.01);
 }
 
 TEST_F(BuildingDialog, KeyFigureTexts) {

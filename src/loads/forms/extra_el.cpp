@@ -9,6 +9,7 @@
 #include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "project/field_catalogue.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_extra_el.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char *kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 constexpr int kFieldCodes[] = {1, 2, 3, 5, 6, 7};
+constexpr const char *kDataFields[] = {"Qe_ExtraEl(0).Data_1", "Qe_ExtraEl(0).Data_2",
+                                       "Qe_ExtraEl(0).Data_3"};
 
 QString number(float v, const Services &services) {
     return QString::fromStdString(vb::CStr(v, services.numberFormat().decimalSign));
@@ -64,8 +67,9 @@ ExtraEl::ExtraEl(State &, Context context, QWidget *parent)
         boxes.words(at(text1_, r));
         boxes.number(at(text2_, r), "Qe_ExtraEl(0).Antal", "Text2");
         boxes.number(at(text3_, r), "Qe_ExtraEl(0).Drifttid", "Text3");
+        // The kind's data values, as the run holds them.
         for (int f = 3; f < 6; ++f)
-            boxes.number(field(f, r), boxRange(kFields[f], 0, 1e9), kFields[f]);
+            boxes.number(field(f, r), *RangeOfField(kDataFields[f - 3]), kFields[f]);
     }
     list_.open();
     for (int r = 0; r < ExtraElList::kRows; ++r) {

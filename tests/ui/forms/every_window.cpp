@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -101,24 +102,28 @@ void EveryWindow::visitWhatOpens(const std::string &how, const std::function<voi
     visitNew();
 }
 
-void EveryWindow::visitEveryWindow(const Visit &visit) {
-    std::set<const QWidget *> keep;
-    for (plat::Form *f : shownForms())
-        keep.insert(f);
+QAbstractButton *EveryWindow::okButton(plat::Form &form) {
+    for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&form) && b->isEnabled() &&
+            plat::displayCaption(b->text()).trimmed().compare("OK", Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+std::vector<EveryWindow::WayIn> EveryWindow::waysIn() {
+    std::vector<WayIn> ways;
     const auto table = mainMenuTable();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const MainMenuEntry &e = table[i];
         if (e.command != MenuCommand::OpenWindow)
             continue;
-        QAction *a = window->menuAction(i);
-        if (!a || !a->isVisible() || !a->isEnabled())
-            continue;
-        visitWhatOpens(
-            e.name, [a] { a->trigger(); }, visit);
-        closeAllBut(keep);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (stopOnFailure && ::testing::Test::HasFailure())
-            return;
+        ways.push_back({e.name, [this, i, how = std::string(e.name)](const Visit &visit) {
+                            QAction *a = window->menuAction(i);
+                            if (!a || !a->isVisible() || !a->isEnabled())
+                                return;
+                            visitWhatOpens(
+                                how, [a] { a->trigger(); }, visit);
+                        }});
     }
     // The part dialogs of the building dialog behind its buttons, and the air system's parameters behind
     // the system dialog's.
@@ -131,36 +136,55 @@ void EveryWindow::visitEveryWindow(const Visit &visit) {
                             {"MNUBuilding_kon", "Bygg_kon", "WINDOWS"},
                             {"MNUBuilding_kon", "Bygg_kon", "DOORS"},
                             {"MNUBuilding_kon", "Bygg_kon", "CalcLeak"},
-                            {"MNUVkv", "V_VAL", "WorkMode_0"}}) {
-        QAction *opener = window->menuAction(b.menu);
-        ASSERT_NE(opener, nullptr) << b.menu;
-        opener->trigger();
-        QApplication::processEvents();
-        plat::Form *dialog = nullptr;
-        for (plat::Form *f : shownForms())
-            if (f->objectName() == b.form)
-                dialog = f;
-        ASSERT_NE(dialog, nullptr) << b.form;
-        if (visited.insert(b.form).second)
-            visit(*dialog, b.menu);
-        // A user clicks the button of the dialog in front; under a window manager it comes in front a
-        // moment after it shows.
-        if (!dialog->isActiveWindow()) {
-            QEventLoop active;
-            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &active, [&] {
-                if (dialog->isActiveWindow())
-                    active.quit();
-            });
-            QTimer::singleShot(60 * 1000, &active, &QEventLoop::quit); // only against a hang
-            active.exec();
-            ASSERT_TRUE(dialog->isActiveWindow()) << b.form << " never came in front";
-        }
-        auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(b.button));
-        ASSERT_NE(button, nullptr) << b.button;
-        visitWhatOpens(
-            std::string(b.form) + "." + b.button, [button] { button->click(); }, visit);
+                            {"MNUVkv", "V_VAL", "WorkMode_0"}})
+        ways.push_back({std::string(b.form) + "." + b.button,
+                        [this, b](const Visit &visit) { behind(b.menu, b.form, b.button, visit); }});
+    return ways;
+}
+
+void EveryWindow::behind(const char *menu, const char *form, const char *buttonName, const Visit &visit) {
+    QAction *opener = window->menuAction(menu);
+    ASSERT_NE(opener, nullptr) << menu;
+    opener->trigger();
+    QApplication::processEvents();
+    plat::Form *dialog = nullptr;
+    for (plat::Form *f : shownForms())
+        if (f->objectName() == form)
+            dialog = f;
+    ASSERT_NE(dialog, nullptr) << form;
+    const QPointer<plat::Form> alive(dialog);
+    if (visited.insert(form).second)
+        visit(*dialog, menu);
+    if (!alive || !alive->isVisible())
+        return; // the visit closed it (its OK)
+    // A user clicks the button of the dialog in front; under a window manager it comes in front a
+    // moment after it shows.
+    if (!dialog->isActiveWindow()) {
+        QEventLoop active;
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &active, [&] {
+            if (dialog->isActiveWindow())
+                active.quit();
+        });
+        QTimer::singleShot(60 * 1000, &active, &QEventLoop::quit); // only against a hang
+        active.exec();
+        ASSERT_TRUE(dialog->isActiveWindow()) << form << " never came in front";
+    }
+    auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(buttonName));
+    ASSERT_NE(button, nullptr) << buttonName;
+    visitWhatOpens(
+        std::string(form) + "." + buttonName, [button] { button->click(); }, visit);
+}
+
+void EveryWindow::visitEveryWindow(const Visit &visit) {
+    std::set<const QWidget *> keep;
+    for (plat::Form *f : shownForms())
+        keep.insert(f);
+    for (const WayIn &way : waysIn()) {
+        way.walk(visit);
         closeAllBut(keep);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (stopOnFailure && ::testing::Test::HasFailure())
+            return;
     }
 }
 

@@ -104,14 +104,6 @@ protected:
             texts[e.box->objectName()] = e.box->text();
         return texts;
     }
-    // The window's OK (or Ok) button, when it has one the user can press.
-    static QAbstractButton *okButton(plat::Form &form) {
-        for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
-            if (b->isVisibleTo(&form) && b->isEnabled() &&
-                plat::displayCaption(b->text()).trimmed().compare("OK", Qt::CaseInsensitive) == 0)
-                return b;
-        return nullptr;
-    }
     // OK with a bad text in box: refused with a message, the window open, its other boxes as they were
     // before the text was typed, the typed one as typed, and the open project unchanged.
     void refusedOk(plat::Form &form, const NumericBoxes &boxes, QLineEdit *box,
