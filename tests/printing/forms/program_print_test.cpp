@@ -437,8 +437,9 @@ TEST_F(ProgramPrint, TheHorizonPagesOfAPrintRunAreFramedAndNumbered) {
 }
 
 // The building's horizon page of a project whose horizon holds no calculation for its parts (the template's,
-// never calculated; here its part made a horizon of 15 degrees all round) draws the sky its parts leave: white above 15
-// degrees, black below, never the black box of an empty sky view; the project's horizon is left as it was.
+// never calculated; here its part made a horizon of 15 degrees all round) draws the sky its parts leave:
+// white above 15 degrees, black below, never the black box of an empty sky view; the project's horizon is
+// left as it was.
 TEST_F(ProgramPrint, TheHorizonPageOfAnUncalculatedHorizonShowsTheSkyItsPartsLeave) {
     ShadingFactor &horizon = projectObjects().ShadingWindow;
     ASSERT_NE(horizon.Actual, 1) << "the template's horizon is calculated: this sees nothing";
