@@ -408,14 +408,9 @@ void Zero_(ShadingFactor &horizon, HorizonWindow &window) {
     if (!print) {
         window.setManualModeVisible(false);
         window.SetAct(-13);
-    }
-    for (int c = 0; c <= 360; ++c)
-        for (int e = 0; e <= 90; ++e)
-            horizon.SkyViewTable(c, e) = 1.0f;
-    if (!print)
         window.SetAct(1);
-    for (int i = 0; i <= horizon.NrOfPart(); ++i)
-        SetSky(horizon.Part.at(static_cast<size_t>(i)), horizon);
+    }
+    SkyFromParts(horizon);
     if (!print) {
         window.SetAct(2);
         window.SetAct(3);
@@ -424,6 +419,14 @@ void Zero_(ShadingFactor &horizon, HorizonWindow &window) {
         for (int d = 0; d <= 4; ++d)
             for (int p = 0; p <= 2; ++p)
                 horizon.TotalCounter(t, d, p) = horizon.ShadeCounter(t, d, p) = 0;
+}
+
+void SkyFromParts(ShadingFactor &horizon) {
+    for (int c = 0; c <= 360; ++c)
+        for (int e = 0; e <= 90; ++e)
+            horizon.SkyViewTable(c, e) = 1.0f;
+    for (int i = 0; i <= horizon.NrOfPart(); ++i)
+        SetSky(horizon.Part.at(static_cast<size_t>(i)), horizon);
 }
 
 std::vector<std::string> HorizonPartLines(const ShadingFactor &horizon, const NumberFormat &format) {

@@ -121,4 +121,7 @@ float HorizonAngleFromHeights(double obstruction, double viewer, double distance
 // the horizon's sky view by the part's obstruction.
 void SetSky(ShadingFactorData &part, ShadingFactor &horizon);
 
+// The sky view from the parts alone: an open sky (1) lowered by parts 0..NrOfPart in turn (SetSky).
+void SkyFromParts(ShadingFactor &horizon);
+
 } // namespace qel

@@ -137,19 +137,37 @@ PdfReadBack readPdf(const std::filesystem::path &pdf, PdfOrigin origin) {
     return back;
 }
 
-int PdfPageImage::darkest(double left, double top, double right, double bottom) const {
-    const double pixelsPerCm = dpi / 2.54;
-    const auto px = [&](double cm, double offset, double scale) { return (cm * scale + offset) * pixelsPerCm; };
+namespace {
+
+// The greys of a box given in cm from the image's origin, folded with pick from start.
+template <class Pick>
+int foldBox(const PdfPageImage &image, double left, double top, double right, double bottom, int start,
+            Pick pick) {
+    const PdfOrigin &origin = image.origin;
+    const double pixelsPerCm = image.dpi / 2.54;
+    const auto px = [&](double cm, double offset, double scale) {
+        return (cm * scale + offset) * pixelsPerCm;
+    };
     const int x1 = std::max(0, static_cast<int>(std::floor(px(left, origin.left, origin.scaleX))));
-    const int x2 = std::min(width, static_cast<int>(std::ceil(px(right, origin.left, origin.scaleX))));
+    const int x2 = std::min(image.width, static_cast<int>(std::ceil(px(right, origin.left, origin.scaleX))));
     const int y1 = std::max(0, static_cast<int>(std::floor(px(top, origin.top, origin.scaleY))));
-    const int y2 = std::min(height, static_cast<int>(std::ceil(px(bottom, origin.top, origin.scaleY))));
-    int dark = 255;
+    const int y2 = std::min(image.height, static_cast<int>(std::ceil(px(bottom, origin.top, origin.scaleY))));
+    int folded = start;
     for (int y = y1; y < y2; ++y)
         for (int x = x1; x < x2; ++x)
-            dark = std::min<int>(dark, grey[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                            static_cast<size_t>(x)]);
-    return dark;
+            folded = pick(folded, image.grey[static_cast<size_t>(y) * static_cast<size_t>(image.width) +
+                                             static_cast<size_t>(x)]);
+    return folded;
+}
+
+} // namespace
+
+int PdfPageImage::darkest(double left, double top, double right, double bottom) const {
+    return foldBox(*this, left, top, right, bottom, 255, [](int a, int b) { return std::min(a, b); });
+}
+
+int PdfPageImage::lightest(double left, double top, double right, double bottom) const {
+    return foldBox(*this, left, top, right, bottom, 0, [](int a, int b) { return std::max(a, b); });
 }
 
 PdfPageImage renderPdfPage(const std::filesystem::path &pdf, int page, double dpi, PdfOrigin origin) {

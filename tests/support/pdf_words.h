@@ -77,6 +77,8 @@ struct PdfPageImage {
 
     // The darkest grey in a box given as a PdfWord's (cm from the origin); 255 for a box off the page.
     int darkest(double left, double top, double right, double bottom) const;
+    // The lightest grey in such a box; 0 for a box off the page.
+    int lightest(double left, double top, double right, double bottom) const;
 };
 
 // Page 1 is the first.

@@ -82,6 +82,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         part.TopAngleHigh = part.TopAngleLow =
             static_cast<float>(NumValue(text.toStdString(), context_.services));
         edit_.EditData = 1;
+        // The print draws the working copy's sky view: it follows the angle as the picture does.
+        SkyFromParts(edit_);
         drawSky();
     });
     for (QLineEdit *box : {ui_->Buildingheight, ui_->Distance, ui_->Shaddowheight})
@@ -129,7 +131,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         close();
     });
     computeHelpAngles();
-    SetSky(edit_.Part.at(0), edit_);
+    // A horizon never calculated (a new project's) holds no sky view yet.
+    SkyFromParts(edit_);
     drawSky();
 }
 

@@ -29,6 +29,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/horizontal_shading_print.h"
+#include "shading/horizon_calculation.h"
 #include "shading/shading_factor.h"
 #include "shading/sun_path_module.h"
 #include "startup/calculation_run.h"
@@ -202,8 +203,20 @@ void ProgramWindowPrintPages::horizonPage(PrintJob &job, HorizonKind kind) {
         kind == HorizonKind::Building ? projectObjects().ShadingWindow : projectObjects().ShadingCollector;
     horizon.Name = kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare";
     HorizontalShadingPrint surface;
-    surface.PrintIt(horizon, 0, sunPathModule(), job, programPageFrameInputs(programDayType()),
-                    ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+    const auto print = [&](ShadingFactor &drawn) {
+        surface.PrintIt(drawn, 0, sunPathModule(), job, programPageFrameInputs(programDayType()),
+                        ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+    };
+    if (horizon.Actual == 1) {
+        print(horizon);
+        return;
+    }
+    // A horizon not calculated for its parts (a new project's) holds no sky view of them: the page shows
+    // the sky its parts leave, and the project's horizon stays as it is.
+    ShadingFactor shown;
+    shown.CopyOf(horizon);
+    SkyFromParts(shown);
+    print(shown);
 }
 
 SolarPageInputs ProgramWindowPrintPages::solarPageInputs(const heat::PrimärEnergiUnits &unit) {

@@ -436,6 +436,39 @@ TEST_F(ProgramPrint, TheHorizonPagesOfAPrintRunAreFramedAndNumbered) {
     }
 }
 
+// The building's horizon page of a project whose horizon holds no calculation for its parts (the template's,
+// never calculated; here its part made a horizon of 15 degrees all round) draws the sky its parts leave:
+// white above 15 degrees, black below, never the black box of an empty sky view; the project's horizon is
+// left as it was.
+TEST_F(ProgramPrint, TheHorizonPageOfAnUncalculatedHorizonShowsTheSkyItsPartsLeave) {
+    ShadingFactor &horizon = projectObjects().ShadingWindow;
+    ASSERT_NE(horizon.Actual, 1) << "the template's horizon is calculated: this sees nothing";
+    ShadingFactorData &all = horizon.Part.at(0);
+    all.AngleLow = -180;
+    all.AngleHigh = 180;
+    all.TopAngleLow = all.TopAngleHigh = 15;
+    all.OpacTopAngleLow = all.OpacTopAngleHigh = all.OpacBottomAngleLow = all.OpacBottomAngleHigh = 1;
+    const ShadingFactor before = horizon;
+    // The diagram at (1.6, 15) cm, 17.5 x 7.5 cm, in the coordinates (-190, 110)-(190, -10).
+    const auto x = [](double azimuth) { return 1.6 + (azimuth + 190) / 380 * 17.5; };
+    const auto y = [](double elevation) { return 15 + (110 - elevation) / 120 * 7.5; };
+    const double west = x(-150), east = x(-110); // between the axes, clear of the sun paths
+    sheetDpi = 150;
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ASSERT_EQ(print({kBoxHorizonBuilding}).size(), 1u);
+        ASSERT_EQ(sheets.size(), 1u);
+        ASSERT_EQ(sheets[0].size(), 1u);
+        const qeltest::PdfPageImage &page = sheets[0][0];
+        EXPECT_GT(page.darkest(west, y(80), east, y(30)), 200) << "the sky high up";
+        EXPECT_GT(page.darkest(west, y(25), east, y(18)), 200) << "the sky just above the angle";
+        EXPECT_LT(page.lightest(west, y(12), east, y(3)), 60) << "the horizon below the angle";
+        horizon.Name = before.Name; // the page names the horizon, as it always did
+        EXPECT_TRUE(horizon == before);
+    }
+}
+
 // The results row's power heading says the design power came from its menu exactly when it was entered by
 // hand there, in the language in use (its last word).
 TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {

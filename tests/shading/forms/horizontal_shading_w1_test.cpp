@@ -155,4 +155,43 @@ TEST_F(SimpleHorizon, PrintsInTheProgramsPageFrameUnderItsNameNamedInTheSessions
     EXPECT_EQ(n.footTotal, 1);
 }
 
+TEST_F(SimpleHorizon, ThePrintedSunCurveDiagramShowsTheOpenSkyAboveTheTypedAngleAndTheHorizonBelowIt) {
+    // The diagram lies at (1.6, 15) cm, 17.5 x 7.5 cm, in the coordinates (-190, 110)-(190, -10): azimuth
+    // across, elevation up. The open sky is white, the horizon all round black up to the typed 15 degrees.
+    const auto x = [](double azimuth) { return 1.6 + (azimuth + 190) / 380 * 17.5; };
+    const auto y = [](double elevation) { return 15 + (110 - elevation) / 120 * 7.5; };
+    // Between the north and east axes, clear of the sun paths and the ticks; a few degrees off the
+    // band's edge.
+    const double west = x(-150), east = x(-110);
+    ShadingFactor fresh; // a new project's horizon, never calculated
+    const struct {
+        const char *horizon;
+        ShadingFactor *start;
+    } horizons[] = {{"a new project's", &fresh}, {"a reset", &target}};
+    const struct {
+        const char *language;
+        const char *file;
+    } languages[] = {{"English.cod", "qel-horizon.pdf"}, {"Svenska.cod", "qel-horisont.pdf"}};
+    for (const auto &h : horizons)
+        for (const auto &l : languages) {
+            SCOPED_TRACE(std::string(h.horizon) + " horizon, " + l.language);
+            ASSERT_TRUE(qeltest::useShippedLanguage(l.language));
+            qeltest::ScriptedPrompt told;
+            told.okBoxesAnswerThemselves();
+            context.print = plat::PrintOutput(dir.path().string(), told);
+            HorizontalShadingW1 d(*h.start, context);
+            type(child<QLineEdit>(d, "Hights"), "15");
+            child<QPushButton>(d, "PrintIt")->click();
+            const std::filesystem::path pdf = dir / l.file;
+            ASSERT_TRUE(qeltest::toldWhere(told, pdf.string()));
+            const qeltest::PdfPageImage page = qeltest::renderPdfPage(pdf, 1, 150);
+            ASSERT_GT(page.width, 0);
+            EXPECT_GT(page.darkest(west, y(80), east, y(30)), 200) << "the sky high up";
+            EXPECT_GT(page.darkest(west, y(25), east, y(18)), 200) << "the sky just above the angle";
+            EXPECT_LT(page.lightest(west, y(12), east, y(3)), 60) << "the horizon below the angle";
+            qeltest::keepFile(pdf, std::string("simple_horizon_") + l.language + ".pdf");
+            std::filesystem::remove(pdf);
+        }
+}
+
 } // namespace
