@@ -88,6 +88,8 @@ public:
 
     int dayType() const { return d_; }
     int systemType() const { return ws_.SystemValOption[d_]; }
+    // The day type cools as the run sees it: air conditioning on (or the system's own), or a cooling power.
+    bool coolsDayType() const { return c(AirControl::AC).value != 0 || ws_.CoolOnValueForm[d_] != 0; }
     ShemaGrupp &editGroup() { return *group_; }
     const std::shared_ptr<ShemaGrupp> &editGroupPointer() const { return group_; }
     SystemEditorCopies &copies() { return memory_.copies; }

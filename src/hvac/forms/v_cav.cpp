@@ -415,7 +415,7 @@ void V_CAV::declareBoxes() {
     boxes.number(ui_->SFP_ZeroFlow_M, boxRange("SFP_ZeroFlow_M", 0, 1), ui_->SFPSpecLabel_4);
     boxes.number(ui_->SFP_Exponent_M, boxRange("SFP_Exponent_M", 0, 10), ui_->SFPSpecLabel_5);
     // Cooling.
-    boxes.number(ui_->kylfaktor, boxRange("kylfaktor", 0, 100), ui_->Kylfaktorlabel);
+    boxes.number(ui_->kylfaktor, boxRange("kylfaktor", 0, 100), ui_->Kylfaktorlabel); // setCoolFactorRange
     boxes.number(ui_->CTTD, boxRange("CTTD", -50, 50, "°C"), ui_->FreeCoolingLabel);
     boxes.number(ui_->MaxCoolM, boxRange("MaxCoolM", 0, 100, "%"), ui_->BegrCoolMsk);
     boxes.number(ui_->maxcoolmp, boxRange("maxcoolmp", 0, 1e9, "W"), ui_->maxcooltext);
@@ -458,6 +458,14 @@ void V_CAV::setFlowRanges() {
     }
 }
 
+// A day type that cools turns its cooling power into electricity by dividing by the factor, so there the
+// run refuses 0; a day type that does not cool leaves the factor unused.
+void V_CAV::setCoolFactorRange() {
+    InputRange factor = boxRange("kylfaktor", 0, 100);
+    factor.lowOpen = editor_->coolsDayType();
+    numericBoxes(*this).setRange(ui_->kylfaktor, factor);
+}
+
 V_CAV::~V_CAV() {
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
@@ -466,6 +474,7 @@ V_CAV::~V_CAV() {
 void V_CAV::refresh() {
     binding_->apply(editor_->controls());
     setFlowRanges();
+    setCoolFactorRange();
     // The supply-air picture lies over the air-flow diagram while it is shown.
     if (auto *supplyAir = ui_->pic; supplyAir && editor_->c(A::pic).visible)
         supplyAir->raise();

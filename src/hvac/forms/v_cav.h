@@ -138,6 +138,7 @@ protected:
 private:
     void declareBoxes();
     void setFlowRanges();
+    void setCoolFactorRange();
     void pressed(AirControl name, int index);
     void hovered(AirControl name, int index, const plat::Control &control);
     void openScheduleEditor();

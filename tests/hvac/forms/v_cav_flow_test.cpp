@@ -88,6 +88,7 @@ protected:
             p.SetpointOn(d, 1) = -999;
             p.SetpointOn(d, 2) = -999;
             p.CoolOnValue[d] = 100;
+            p.Qe_CoolFactor[d] = 2.5f; // a day type that cools needs a factor the run takes
             p.CalculatedAirFlow[d] = 1.5f;
         }
         p.Qe_Leaking = 0.1f;
@@ -304,3 +305,30 @@ TEST_F(EditorFlowTest, TheSupplyAirSwitchLeavesTheClimatesCorrection) {
 }
 
 } // namespace
+
+// The cooling factor divides a cooling day type's cooling power, so where the box shows (cooling on) 0 is
+// refused as the run refuses it, with or without a cooling power of the system's.
+TEST_F(EditorFlowTest, TheCoolingFactorOfADayTypeThatCoolsRefusesNought) {
+    for (const float coolPower : {100.0f, 0.0f}) {
+        SCOPED_TRACE(coolPower);
+        SetUp();
+        Project &p = project();
+        p.CoolOnValue[1] = p.CoolOnValue[2] = coolPower;
+        p.Bl_AC[1] = 1;
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        V_CAV *editor = w->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        auto *box = editor->ctl<plat::TextBox>("kylfaktor");
+        ASSERT_TRUE(box->isVisibleTo(editor));
+        type(*editor, "kylfaktor", -1, "0");
+        EXPECT_TRUE(NumericBoxes::isMarked(box));
+        prompt.okBoxesAnswerThemselves();
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(editor->isVisible()) << "OK took a factor of 0";
+        type(*editor, "kylfaktor", -1, "0.01");
+        EXPECT_FALSE(NumericBoxes::isMarked(box));
+    }
+}
