@@ -160,34 +160,24 @@ int DrawingListPages(int lineCount) {
     return lineCount <= kDrawingListLinesPerPage ? 1 : (lineCount - 1) / kDrawingListLinesPerPage + 1;
 }
 
-void PrintDrawingList(Canvas &page, const std::vector<std::string> &lines, int lineCount,
-                      const std::string &title, const std::string &pagesWord,
-                      const std::function<void()> &newPage) {
+std::string DrawingListTitle(const std::string &title, int lineCount, const std::string &pagesWord) {
     const int pages = DrawingListPages(lineCount);
-    const std::string heading = pages == 1 ? title : title + ", " + std::to_string(pages) + " " + pagesWord;
+    return pages == 1 ? title : title + ", " + std::to_string(pages) + " " + pagesWord;
+}
+
+void PrintDrawingListPage(Canvas &page, const std::vector<std::string> &lines, int lineCount, int pageIndex) {
     const int available = std::min(lineCount, static_cast<int>(lines.size()));
-    for (int k = 0; k < pages; ++k) {
-        if (k > 0 && newPage)
-            newPage();
-        page.scaleCentimetres(0, 0);
-        page.setForeColor(kBlack);
-        page.setFontName("Arial");
-        page.setFontSize(12);
-        page.setFontBold(true);
-        page.setCurrentX(2);
-        page.setCurrentY(1);
-        page.printText(heading);
-        page.setFontBold(false);
-        page.line(2, 1.7, 19, 1.7);
-        page.setFontSize(9);
-        for (int i = 1; i <= kDrawingListLinesPerPage; ++i) {
-            const int row = k * kDrawingListLinesPerPage + i - 1;
-            if (row >= available)
-                break;
-            page.setCurrentX(3);
-            page.setCurrentY(7 + 0.4 * i);
-            page.printText(lines[static_cast<size_t>(row)]);
-        }
+    page.setForeColor(kBlack);
+    page.setFontName("Arial");
+    page.setFontSize(9);
+    page.setFontBold(false);
+    for (int i = 1; i <= kDrawingListLinesPerPage; ++i) {
+        const int row = pageIndex * kDrawingListLinesPerPage + i - 1;
+        if (row >= available)
+            break;
+        page.setCurrentX(3);
+        page.setCurrentY(7 + 0.4 * i);
+        page.printText(lines[static_cast<size_t>(row)]);
     }
 }
 

@@ -61,12 +61,12 @@ void DrawPlan(Canvas &lot, Canvas *overview, DrawingWorkspace &ws, const PlanSta
 // centre, 1..4 the corners.
 void DrawOutline(Canvas &lot, const DrawingWorkspace &ws);
 
-// The printed list of the drawing: 40 lines a page at 7 + 0.4 i cm, under a page title. The title of a
-// list of more than one page carries the page count. newPage is called before every page but the first.
+// The printed list of the drawing: 40 lines a page at 7 + 0.4 i cm, each page under the program's page
+// frame. The title of a list of more than one page carries the page count.
 inline constexpr int kDrawingListLinesPerPage = 40;
 int DrawingListPages(int lineCount);
-void PrintDrawingList(Canvas &page, const std::vector<std::string> &lines, int lineCount,
-                      const std::string &title, const std::string &pagesWord,
-                      const std::function<void()> &newPage);
+std::string DrawingListTitle(const std::string &title, int lineCount, const std::string &pagesWord);
+// The lines of page (0 the first) on a canvas already in layout centimetres.
+void PrintDrawingListPage(Canvas &page, const std::vector<std::string> &lines, int lineCount, int pageIndex);
 
 } // namespace qel::drawing

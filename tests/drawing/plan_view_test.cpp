@@ -199,30 +199,19 @@ TEST_F(PlanDrawingTest, TheDragOutlineIsDashedThroughTheFourCornersWithARedRingA
         EXPECT_EQ(calls[i].drawStyle, DrawStyle::Dash);
 }
 
-struct PrintedPage {
-    std::vector<std::pair<double, std::string>> rows; // y in cm, text
-    std::string title;
-};
-
-std::vector<PrintedPage> printList(int lineCount) {
+// The rows each page of a list of lineCount lines prints: y in cm and text.
+std::vector<std::vector<std::pair<double, std::string>>> printList(int lineCount) {
     std::vector<std::string> lines;
     for (int i = 0; i < lineCount; ++i)
         lines.push_back("line " + std::to_string(i));
-    RecordingCanvas page(2000, 3000, 254);
-    std::vector<PrintedPage> pages(1);
-    PrintDrawingList(page, lines, lineCount, "Building input by drawing", "sidor",
-                     [&pages] { pages.emplace_back(); });
-    size_t at = 0, onPage = 0;
-    for (const CanvasCall &call : page.calls()) {
-        if (call.op != "text")
-            continue;
-        // Each page starts with its title.
-        if (call.fontBold) {
-            at = onPage++;
-            pages.at(at).title = call.text;
-            continue;
-        }
-        pages.at(at).rows.emplace_back(call.args[1], call.text);
+    std::vector<std::vector<std::pair<double, std::string>>> pages;
+    for (int k = 0; k < DrawingListPages(lineCount); ++k) {
+        RecordingCanvas page(2000, 3000, 254);
+        PrintDrawingListPage(page, lines, lineCount, k);
+        auto &rows = pages.emplace_back();
+        for (const CanvasCall &call : page.calls())
+            if (call.op == "text")
+                rows.emplace_back(call.args[1], call.text);
     }
     return pages;
 }
@@ -230,19 +219,18 @@ std::vector<PrintedPage> printList(int lineCount) {
 TEST(DrawingListPrintTest, FortyLinesAPageAndTheTitleOfSeveralPagesCountsThem) {
     const auto one = printList(40);
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].title, "Building input by drawing");
-    ASSERT_EQ(one[0].rows.size(), 40u);
-    EXPECT_NEAR(one[0].rows.front().first, 7.4, 1e-9);
-    EXPECT_EQ(one[0].rows.front().second, "line 0");
-    EXPECT_NEAR(one[0].rows.back().first, 23, 1e-9);
+    EXPECT_EQ(DrawingListTitle("Building input by drawing", 40, "sidor"), "Building input by drawing");
+    ASSERT_EQ(one[0].size(), 40u);
+    EXPECT_NEAR(one[0].front().first, 7.4, 1e-9);
+    EXPECT_EQ(one[0].front().second, "line 0");
+    EXPECT_NEAR(one[0].back().first, 23, 1e-9);
 
     const auto two = printList(41);
     ASSERT_EQ(two.size(), 2u);
-    for (const PrintedPage &p : two)
-        EXPECT_EQ(p.title, "Building input by drawing, 2 sidor");
-    EXPECT_EQ(two[0].rows.size(), 40u);
-    ASSERT_EQ(two[1].rows.size(), 1u);
-    EXPECT_EQ(two[1].rows[0], (std::pair<double, std::string>{7 + 0.4, "line 40"}));
+    EXPECT_EQ(DrawingListTitle("Building input by drawing", 41, "sidor"), "Building input by drawing, 2 sidor");
+    EXPECT_EQ(two[0].size(), 40u);
+    ASSERT_EQ(two[1].size(), 1u);
+    EXPECT_EQ(two[1][0], (std::pair<double, std::string>{7 + 0.4, "line 40"}));
     EXPECT_EQ(DrawingListPages(81), 3);
     EXPECT_EQ(DrawingListPages(0), 1);
 }

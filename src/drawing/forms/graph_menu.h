@@ -5,6 +5,7 @@
 #include "common/required_function.h"
 #include "common/services.h"
 #include "construction/forms/build_part.h"
+#include "construction/page_print.h"
 #include "drawing/drawing_editor.h"
 #include "drawing/drawing_transfer.h"
 #include "platform/qt/form.h"
@@ -46,12 +47,13 @@ public:
     // stamp renews the open project's change stamp; run calculates the open project once under a name;
     // showResults shows the results window, when the editor is left and after its calculation;
     // calculators go on to the construction windows. The settings window opens in optionsGraf; the
-    // results window (results) is hidden while the plan is worked on.
+    // results window (results) is hidden while the plan is worked on. print: the list print's settings
+    // and page frame.
     Graph_Menu(State &state, plat::FormSlot<OptionsGraf> &optionsGraf, plat::FormSlot<ResultsWindow> &results,
                drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
                RequiredFunction<void()> stamp, RequiredFunction<void(const std::string &startedFrom)> run,
                RequiredFunction<void()> showResults, ConstructionCalculators calculators,
-               QWidget *parent = nullptr);
+               ConstructionPagePrint print, QWidget *parent = nullptr);
     ~Graph_Menu() override;
 
     drawing::DrawingEditor &editor() { return editor_; }
@@ -59,8 +61,9 @@ public:
     BuildPart *buildPart() { return buildPart_.get(); }
     // Lays the plot out in the window, fitted or filling it, and redraws.
     void DrawLot();
-    // Prints the drawing's list into a PDF in printFolder (the documents folder when empty) and answers
-    // its path; empty, after a message, when it could not be written.
+    // Prints the drawing's list in printFolder (the documents folder when empty), each page in the page
+    // frame and its own print job and PDF, and answers the first page's path; empty, after a message,
+    // when a page could not be written.
     QString PrintGraph_Click(const std::string &printFolder = {});
     // Redraws the plot, the bodies and, while a body is dragged, its outline.
     void DrawAll();
@@ -106,6 +109,7 @@ private:
     RequiredFunction<void(const std::string &startedFrom)> calculate_;
     RequiredFunction<void()> showResults_;
     ConstructionCalculators calculators_;
+    ConstructionPagePrint print_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
     drawing::GeometryRun run_;
@@ -127,6 +131,7 @@ Graph_Menu &showGraph_Menu(DrawingWindowsState &windows, plat::FormSlot<ResultsW
                            QELArchFile &drawing, Project &project, const Language &language,
                            const Services &services, RequiredFunction<void()> stamp,
                            RequiredFunction<void(const std::string &startedFrom)> run,
-                           RequiredFunction<void()> showResults, ConstructionCalculators calculators);
+                           RequiredFunction<void()> showResults, ConstructionCalculators calculators,
+                           ConstructionPagePrint print);
 
 } // namespace qel

@@ -12,6 +12,8 @@
 #include "drawing/plan_view.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
+#include "printing/page_frame.h"
+#include "printing/print_job.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
 #include "settings/language.h"
@@ -124,15 +126,38 @@ QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
     const int n = drawing::Printme(
         ws_.drawing(), lines, [this](int number) { return language_.Strings(number); },
         ws_.services().numberFormat());
+    const int pages = drawing::DrawingListPages(n);
+    const std::string title = drawing::DrawingListTitle(language_.Strings(kDrawingListTitle), n, "sidor");
     const plat::PrintOutput print(printFolder, ws_.prompt());
-    const plat::PagePdf out =
-        plat::printToPdf(print.pdfPath(language_.Strings(kPrintFileText)), [&](plat::PrinterCanvas &printer) {
-            drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",
-                                      [&printer] { printer.newPage(); });
-            return printer.endDoc();
-        });
-    // The drawing's own failure text, without the printer's reason.
-    return print.told({out.file, {}}, language_.Strings(kCannotPrintText));
+    // Each page is its own print job and so its own PDF, numbered of the list's pages as the paper has
+    // them; more than one page take the page's number into their file names.
+    const QString fileName = QString::fromStdString(language_.Strings(kPrintFileText));
+    QStringList written;
+    for (int k = 0; k < pages; ++k) {
+        QString name = fileName;
+        if (pages > 1) {
+            const qsizetype dot = name.lastIndexOf('.');
+            name.insert(dot < 0 ? name.size() : dot, QStringLiteral("-%1").arg(k + 1));
+        }
+        const plat::PagePdf out =
+            plat::printToPdf(print.pdfPath(name.toStdString()), [&](plat::PrinterCanvas &printer) {
+                PrintJob job(print_.settings, PrintDevices{.printer = &printer});
+                const NumberedPages numbering(job, pages, k);
+                BeginPrintPage(job);
+                PrintPageFrame(job, print_.frameInputs(), title, kReportHeader, std::string());
+                drawing::PrintDrawingListPage(job.printerCanvas(), lines, n, k);
+                return EndPrintDocument(job);
+            });
+        if (out.file.isEmpty()) {
+            print.tellPrinted(written);
+            // The drawing's own failure text, without the printer's reason.
+            print.told({}, language_.Strings(kCannotPrintText));
+            return {};
+        }
+        written.append(out.file);
+    }
+    print.tellPrinted(written);
+    return written.front();
 }
 
 void Graph_Menu::TurnAngle_Change() {

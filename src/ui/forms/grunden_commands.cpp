@@ -252,7 +252,8 @@ void openBuildingInput() {
             drawingWindows(), resultsWindows().resultsWindow(), drawing, project(), popt().Language(),
             programServices(), [] { StampDateTime(); },
             [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
-            [] { programResultsWindow(); }, programConstructionCalculators());
+            [] { programResultsWindow(); }, programConstructionCalculators(),
+            programDrawingListPrint());
         return;
     }
     if (p.DrawingInUse == 1) {

@@ -535,6 +535,10 @@ HotWaterDialogInputs programHotWaterInputs() {
             .forms = formGlobals()};
 }
 
+ConstructionPagePrint programDrawingListPrint() {
+    return {popt(), [] { return programPageFrameInputs(1); }};
+}
+
 ConstructionCalculators programConstructionCalculators() {
     return {.project = project(),
             .buildingValues = constructionGlobals().BuildingDialogValues,

@@ -3,6 +3,7 @@
 // the last run and its result store, the heat supply, the climate and the settings.
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
+#include "construction/page_print.h"
 #include "economy/forms/multi_calcyl.h"
 #include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "hvac/forms/hvac_show_air_flow.h"
@@ -79,6 +80,9 @@ HotWaterDialogInputs programHotWaterInputs();
 // The construction windows' calculators: the open project, the building dialog's values, the program's
 // window library and the layered calculator's inputs from the program.
 ConstructionCalculators programConstructionCalculators();
+
+// The drawing editor's list print: the program's settings and the page frame of the open project.
+ConstructionPagePrint programDrawingListPrint();
 
 // The window-type list's: the settings' language and the open project's results flag.
 WinListProgram programWinList();

@@ -5,18 +5,23 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/qel_arch_file.h"
+#include "drawing/drawing_printout.h"
 #include "drawing/forms/options_graf.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
+#include "support/pdf_words.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "support/told_where.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -24,6 +29,7 @@
 #include "ui/forms/windows_state_access.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -33,7 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -64,7 +73,7 @@ protected:
         w = std::make_unique<Graph_Menu>(
             windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
             language, [this] { ++stamps; }, runOpenProject, [] { programResultsWindow(); },
-            qel::programConstructionCalculators());
+            qel::programConstructionCalculators(), qel::programDrawingListPrint());
         w->show();
     }
     // The plan shows the plot with a margin of 2 % on every side.
@@ -110,7 +119,7 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         w = std::make_unique<Graph_Menu>(
             windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
             language, [] {}, runOpenProject, [] { programResultsWindow(); },
-            qel::programConstructionCalculators());
+            qel::programConstructionCalculators(), qel::programDrawingListPrint());
         w->resize(900, 640);
         w->show();
         mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
@@ -131,7 +140,7 @@ TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
         w = std::make_unique<Graph_Menu>(
             windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
             language, [] {}, runOpenProject, [] { programResultsWindow(); },
-            qel::programConstructionCalculators());
+            qel::programConstructionCalculators(), qel::programDrawingListPrint());
         w->resize(900, 640);
         w->show();
         QCoreApplication::processEvents();
@@ -262,11 +271,114 @@ TEST_F(GraphMenuTest, PrintsTheDrawingsListToAPdfWithAPageForEveryFortyLines) {
     // Nine lines a body: five bodies more take the list past forty lines.
     for (int i = 0; i < 5; ++i)
         w->ctl<plat::CommandButton>("NewSquar")->click();
-    EXPECT_EQ(pages(w->PrintGraph_Click(folder.path().toStdString())), 2);
+    // Each page its own print job: two files of a page each.
+    EXPECT_EQ(pages(w->PrintGraph_Click(folder.path().toStdString())), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("qel-drawing-*.pdf")}).size(), 2);
     for (const qeltest::AskedQuestion &q : prompt.asked())
         EXPECT_EQ(q.text.rfind("PDF: ", 0), 0u) << q.text; // where each list went, and nothing else
     if (const std::filesystem::path kept = qeltest::keptFolder(); !kept.empty())
         w->PrintGraph_Click(kept.string());
+}
+
+// Every page of the list in the program's page frame, each its own print job and PDF: the title in the
+// frame's title box (5.5 to 11 cm across, its upper line above 0.7 cm), the product box, the foot's
+// "sida k (pages)" at 28 cm, and the page's lines at x 3 cm and y 7 + 0.4 i cm, i = 1..40.
+TEST_F(GraphMenuTest, PrintsEveryPageOfTheListInTheProgramsPageFrameNumberedOfTheListsPages) {
+    QTemporaryDir folder;
+    const struct {
+        const char *language;
+        const char *stem;
+    } cases[] = {{"English.cod", "qel-drawing"}, {"Svenska.cod", "qel-ritning"}};
+    const QELArchFile threeBodies = drawing;
+    for (const auto &c : cases) {
+        drawing = threeBodies;
+        ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
+        // The window as the program makes it, in the session's language.
+        const Language &session = popt().Language();
+        w = std::make_unique<Graph_Menu>(
+            windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
+            session, [] {}, runOpenProject, [] { programResultsWindow(); },
+            qel::programConstructionCalculators(), qel::programDrawingListPrint());
+        w->editor().Set_all_point_and_lines();
+        const std::string title = session.Strings(7102);
+        ASSERT_FALSE(title.empty()) << c.language;
+        const std::string titleWord = title.substr(0, title.find(' '));
+        // Page files, first the short list of the three bodies, then one past forty lines.
+        for (const std::vector<std::string> &files :
+             {std::vector<std::string>{std::string(c.stem) + ".pdf"},
+              std::vector<std::string>{std::string(c.stem) + "-1.pdf", std::string(c.stem) + "-2.pdf"}}) {
+            if (files.size() > 1)
+                for (int i = 0; i < 2; ++i) // nine lines a body
+                    w->ctl<plat::CommandButton>("NewSquar")->click();
+            std::vector<std::string> lines;
+            const int n = drawing::Printme(
+                drawing, lines, [&session](int number) { return session.Strings(number); },
+                ws.services().numberFormat());
+            ASSERT_EQ(n > 40, files.size() > 1) << c.language << ": " << n << " lines";
+            const int pages = static_cast<int>(files.size());
+            const QString first = w->PrintGraph_Click(folder.path().toStdString());
+            EXPECT_EQ(first, QDir(folder.path()).filePath(QString::fromStdString(files.front())));
+            for (int k = 1; k <= pages; ++k) {
+                const std::string where = std::string(c.language) + " " + files[static_cast<size_t>(k - 1)];
+                const std::filesystem::path pdf =
+                    std::filesystem::path(folder.path().toStdString()) / files[static_cast<size_t>(k - 1)];
+                EXPECT_TRUE(qeltest::toldWhere(prompt, pdf.string())) << where;
+                const qeltest::PdfReadBack back = qeltest::readPdf(pdf);
+                ASSERT_TRUE(back.opened) << where;
+                EXPECT_EQ(back.pages, 1) << where;
+                const qeltest::PdfWord *inBox = back.find(titleWord);
+                ASSERT_NE(inBox, nullptr) << where;
+                EXPECT_GT(inBox->left, 5.5) << where;
+                EXPECT_LT(inBox->right, 11) << where;
+                EXPECT_LT(inBox->bottom, 0.7) << where;
+                if (pages > 1) {
+                    // "<title>, 2 sidor" in the same box.
+                    const qeltest::PdfWord *count = back.find("sidor");
+                    ASSERT_NE(count, nullptr) << where;
+                    EXPECT_LT(count->right, 11) << where;
+                    EXPECT_LT(count->bottom, 0.7) << where;
+                    const std::vector<std::string> said = back.texts(1);
+                    const std::vector<std::string> counted = {title.substr(title.rfind(' ') + 1) + ",", "2",
+                                                              "sidor"};
+                    EXPECT_NE(std::search(said.begin(), said.end(), counted.begin(), counted.end()), said.end())
+                        << where;
+                }
+                EXPECT_NE(back.find("QEL"), nullptr) << where << ": the frame's product box";
+                const qeltest::PrintedPageNumber number = qeltest::printedPageNumber(back, 1, "-");
+                EXPECT_EQ(number.foot, k) << where;
+                EXPECT_EQ(number.footTotal, pages) << where;
+                const qeltest::PdfWord *foot = back.find("sida");
+                ASSERT_NE(foot, nullptr) << where;
+                EXPECT_NEAR(foot->top, 28, 0.3) << where;
+                // The page's lines from 3 cm across (a line's leading blanks move its first word on), one
+                // every 0.4 cm from 7.4 cm, and nothing else below the header and above the foot.
+                std::vector<double> rows;
+                for (int row = 40 * (k - 1), i = 1; row < std::min(n, 40 * k); ++row, ++i) {
+                    const std::string &line = lines[static_cast<size_t>(row)];
+                    if (line.find_first_not_of(' ') == std::string::npos)
+                        continue;
+                    rows.push_back(7 + 0.4 * i);
+                    const qeltest::PdfWord *start = nullptr;
+                    for (const qeltest::PdfWord &word : back.words)
+                        if (std::abs(word.top - rows.back()) < 0.05 && (!start || word.left < start->left))
+                            start = &word;
+                    ASSERT_NE(start, nullptr) << where << ": line " << i << " " << line;
+                    const std::string text = line.substr(line.find_first_not_of(' '));
+                    EXPECT_EQ(text.rfind(start->text, 0), 0u) << where << ": line " << i << " " << line;
+                    EXPECT_GE(start->left, 3 - 0.05) << where << ": line " << i;
+                    EXPECT_LT(start->left, 3 + (line.size() - text.size()) * 0.2 + 0.05) << where << ": line " << i;
+                }
+                ASSERT_FALSE(rows.empty()) << where;
+                for (const qeltest::PdfWord &word : back.words) {
+                    if (word.top > 6 && word.top < 27) {
+                        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                                [&word](double y) { return std::abs(word.top - y) < 0.05; }))
+                            << where << ": " << word.text << " at " << word.top;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GraphMenuTest, APrintThatCannotBeWrittenSaysSo) {
