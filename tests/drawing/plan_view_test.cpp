@@ -227,7 +227,8 @@ TEST(DrawingListPrintTest, FortyLinesAPageAndTheTitleOfSeveralPagesCountsThem) {
 
     const auto two = printList(41);
     ASSERT_EQ(two.size(), 2u);
-    EXPECT_EQ(DrawingListTitle("Building input by drawing", 41, "sidor"), "Building input by drawing, 2 sidor");
+    EXPECT_EQ(DrawingListTitle("Building input by drawing", 41, "sidor"),
+              "Building input by drawing, 2 sidor");
     EXPECT_EQ(two[0].size(), 40u);
     ASSERT_EQ(two[1].size(), 1u);
     EXPECT_EQ(two[1][0], (std::pair<double, std::string>{7 + 0.4, "line 40"}));

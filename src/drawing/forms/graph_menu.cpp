@@ -26,7 +26,8 @@ Graph_Menu::Graph_Menu(State &state, plat::FormSlot<OptionsGraf> &optionsGraf,
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state),
       optionsGraf_(optionsGraf), results_(results), project_(project), language_(language),
       stamp_(std::move(stamp)), calculate_(std::move(run)), showResults_(std::move(showResults)),
-      calculators_(std::move(calculators)), print_(std::move(print)), editor_(workspace, *this), run_(workspace, this) {
+      calculators_(std::move(calculators)), print_(std::move(print)), editor_(workspace, *this),
+      run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
     ui_->setupUi(this);
@@ -267,9 +268,9 @@ Graph_Menu &showGraph_Menu(DrawingWindowsState &windows, plat::FormSlot<ResultsW
     }
     if (!held.ws)
         held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, services);
-    Graph_Menu &w = slot.load(windows.optionsGraf(), results, *held.ws, project, language, std::move(stamp),
-                              std::move(run), std::move(showResults), std::move(calculators),
-                              std::move(print));
+    Graph_Menu &w =
+        slot.load(windows.optionsGraf(), results, *held.ws, project, language, std::move(stamp),
+                  std::move(run), std::move(showResults), std::move(calculators), std::move(print));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

@@ -63,7 +63,8 @@ protected:
         w = std::make_unique<Graph_Menu>(
             windowState, drawingWindows().optionsGraf(), resultsWindows().resultsWindow(), ws, project(),
             language, [this] { ++stamps; }, [this](const std::string &name) { runs.push_back(name); },
-            [this] { ++resultsShown; }, qel::programConstructionCalculators(), qel::programDrawingListPrint());
+            [this] { ++resultsShown; }, qel::programConstructionCalculators(),
+            qel::programDrawingListPrint());
         w->show();
     }
 

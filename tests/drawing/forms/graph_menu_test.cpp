@@ -16,10 +16,10 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/program_state.h"
+#include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
-#include "support/pdf_words.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -340,7 +340,8 @@ TEST_F(GraphMenuTest, PrintsEveryPageOfTheListInTheProgramsPageFrameNumberedOfTh
                     const std::vector<std::string> said = back.texts(1);
                     const std::vector<std::string> counted = {title.substr(title.rfind(' ') + 1) + ",", "2",
                                                               "sidor"};
-                    EXPECT_NE(std::search(said.begin(), said.end(), counted.begin(), counted.end()), said.end())
+                    EXPECT_NE(std::search(said.begin(), said.end(), counted.begin(), counted.end()),
+                              said.end())
                         << where;
                 }
                 EXPECT_NE(back.find("QEL"), nullptr) << where << ": the frame's product box";
@@ -366,7 +367,8 @@ TEST_F(GraphMenuTest, PrintsEveryPageOfTheListInTheProgramsPageFrameNumberedOfTh
                     const std::string text = line.substr(line.find_first_not_of(' '));
                     EXPECT_EQ(text.rfind(start->text, 0), 0u) << where << ": line " << i << " " << line;
                     EXPECT_GE(start->left, 3 - 0.05) << where << ": line " << i;
-                    EXPECT_LT(start->left, 3 + (line.size() - text.size()) * 0.2 + 0.05) << where << ": line " << i;
+                    EXPECT_LT(start->left, 3 + (line.size() - text.size()) * 0.2 + 0.05)
+                        << where << ": line " << i;
                 }
                 ASSERT_FALSE(rows.empty()) << where;
                 for (const qeltest::PdfWord &word : back.words) {
