@@ -60,6 +60,21 @@ float *member(PrimärEnergiUnits &u, int i) {
 
 } // namespace
 
+const char *HeatPumpFieldMember(int index) {
+    // In field order, as member() and kServiceOfField bind them.
+    static constexpr const char *kMembers[kHeatPumpFields] = {
+        "UMinDt",           "OutdoorTempMin",          "",
+        "SysTempBrineLow",  "SysTempBrineHigh",        "SysTempHeatCircLow(3)",
+        "SysTempHeatCircLow(1)", "SysTempHeatCircLow(2)", "SysTempHeatCircHigh(3)",
+        "SysTempHeatCircHigh(1)", "SysTempHeatCircHigh(2)", "OutdoorTempLow",
+        "OutdoorTempHigh",  "BrineLow",                "BrineHigh",
+        "HeatCircHigh",     "HeatCircLow",             "COPBrineLowHeatCircHigh",
+        "COPBrineHighHeatCircHigh", "COPBrineLowHeatCircLow", "COPBrineHighHeatCircLow",
+        "HeatCircHighLimit", "BrineLowLimit",          "OutdoorTempMax",
+        "BrineHighLimit",   "HeatCircLowLimit"};
+    return index >= 0 && index < kHeatPumpFields ? kMembers[index] : "";
+}
+
 std::string Print_HPtext_UnoData(const PrimärEnergiUnits &unit, int index, const std::string &decimalSign) {
     auto &u = const_cast<PrimärEnergiUnits &>(unit);
     if (index == 2)

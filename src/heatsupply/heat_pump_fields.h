@@ -17,6 +17,10 @@ class PrimärEnergiUnits;
 inline constexpr int kHeatPumpFields = 26;
 using HeatPumpFieldTexts = std::array<std::string, kHeatPumpFields>;
 
+// The unit member field index holds, as the input range table names it ("SysTempHeatCircLow(3)"); empty for
+// field 2, the switch to run below a COP of 1, and for an index outside 0..25.
+const char *HeatPumpFieldMember(int index);
+
 // Field index's member as the box shows it (plain number text with the given decimal sign).
 std::string Print_HPtext_UnoData(const PrimärEnergiUnits &unit, int index,
                                  const std::string &decimalSign = ".");

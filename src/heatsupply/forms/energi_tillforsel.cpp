@@ -119,19 +119,9 @@ InputRange detailRange(int p, int row, bool buys) {
 // What heat-pump field i holds: the run's range of the unit's member it stores, and the switch to run
 // below a COP of 1, a whole number 0 or 1.
 InputRange heatPumpRange(int i) {
-    static constexpr const char *kMembers[kHeatPumpFields] = {
-        "UMinDt",           "OutdoorTempMin",          "",
-        "SysTempBrineLow",  "SysTempBrineHigh",        "SysTempHeatCircLow(3)",
-        "SysTempHeatCircLow(1)", "SysTempHeatCircLow(2)", "SysTempHeatCircHigh(3)",
-        "SysTempHeatCircHigh(1)", "SysTempHeatCircHigh(2)", "OutdoorTempLow",
-        "OutdoorTempHigh",  "BrineLow",                "BrineHigh",
-        "HeatCircHigh",     "HeatCircLow",             "COPBrineLowHeatCircHigh",
-        "COPBrineHighHeatCircHigh", "COPBrineLowHeatCircLow", "COPBrineHighHeatCircLow",
-        "HeatCircHighLimit", "BrineLowLimit",          "OutdoorTempMax",
-        "BrineHighLimit",   "HeatCircLowLimit"};
     if (i == 2)
         return boxRange("NoLoEff", 0, 1);
-    return unitRange(kMembers[i]);
+    return unitRange(HeatPumpFieldMember(i));
 }
 
 } // namespace
